@@ -3,6 +3,7 @@
 #include "spreadsheet_import.h"
 
 #include "numbers.h"
+#include "refused_rows.h"
 #include "spreadsheet_reader.h"
 
 #include "db/dataset.h"
@@ -75,20 +76,17 @@ int findRow(const db::Dataset& data, int keyColumn, const QVariant& key)
     return -1;
 }
 
-// Why a walked row was not taken, as the user reads it: sheet rows count from 1.
+// Why a walked row was not taken.
 QString refusal(int row, const QVariant& key, const QVariant& value, bool found)
 {
-    const QString at = QStringLiteral("Satır %1: ").arg(row + 1);
-    if (!found && !filled(key))
-        return at + QStringLiteral("kod boş");
+    const QString k = cellText(key);
     if (!found)
-        return at + QStringLiteral("%1 kodu bulunamadı").arg(cellText(key));
+        return refusedRowLine(row, filled(key) ? Refusal::KeyNotFound : Refusal::NoKey, k);
     if (!filled(value))
-        return at + QStringLiteral("%1 için değer boş").arg(cellText(key));
+        return refusedRowLine(row, Refusal::Blank, k);
     double number = 0;
-    if (!cellNumber(value, &number))
-        return at + QStringLiteral("%1 için '%2' sayı olarak okunamadı").arg(cellText(key), cellText(value));
-    return at + QStringLiteral("%1 için %2 sıfırdan büyük değil").arg(cellText(key), cellText(value));
+    return refusedRowLine(row, cellNumber(value, &number) ? Refusal::NotAboveZero : Refusal::NotANumber, k,
+                          cellText(value));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "dosya_sorusu.h"
 #include "sablon_dosyasi.h"
 
+#include "refused_rows.h"
+
 #include "frame/kutuphane_sarmalayicilari.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
@@ -23,22 +25,6 @@ const QString& sablonSuzgeci()
 {
     static const QString s = u("Fiyat Kontrol Şablon Dosyası|*.000");
     return s;
-}
-
-// The rows of the sheet that were read but not taken, for the information box: how many rows
-// were read, how many not taken, and the first reasons (all of them are in the log).
-QString reddedilenlerMetni(int alinan, const QStringList& reddedilenler)
-{
-    constexpr int kGosterilen = 10;
-    if (reddedilenler.isEmpty())
-        return {};
-    QString metin = u("\n\n") + QString::number(alinan + reddedilenler.size()) + u(" satır okundu, ")
-                    + QString::number(reddedilenler.size()) + u(" satır alınmadı:");
-    for (const QString& satir : reddedilenler.mid(0, kGosterilen))
-        metin += u'\n' + satir;
-    if (reddedilenler.size() > kGosterilen)
-        metin += u("\n… ve ") + QString::number(reddedilenler.size() - kGosterilen) + u(" satır daha (ayrıntısı logda)");
-    return metin;
 }
 
 } // namespace
@@ -151,7 +137,7 @@ void Tfiyatfrm::exceldenDoldur()
         logYaz(satir);
     logYaz(u("Tamamlandı"));
     durumGoster();
-    k::mesaj_tamam(QString::number(n) + u(" Stok Kartı için Değerler Dolduruldu") + reddedilenlerMetni(n, reddedilenler));
+    k::mesaj_tamam(QString::number(n) + u(" Stok Kartı için Değerler Dolduruldu") + dbu::refusedRowsSummary(n, reddedilenler));
 }
 
 } // namespace fiyatyonetim

@@ -1,0 +1,20 @@
+// The lines an import from a sheet gives for the rows it read but did not take, and the summary
+// a window shows of them, so that every fill from a sheet tells the user the same way.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace dbu {
+
+enum class Refusal { NoKey, KeyNotFound, Blank, NotANumber, NotAboveZero, Negative };
+
+// "Satır 3: S9 kodu bulunamadı", "Satır 4: S2 için '1,234.50' sayı olarak okunamadı", …; `row`
+// counts from 0, the text from 1.
+QString refusedRowLine(int row, Refusal why, const QString& key, const QString& value = {});
+
+// Empty without refused rows; otherwise a paragraph to append to the import's message: how
+// many rows were read (taken plus refused), how many were not taken, and the first lines.
+QString refusedRowsSummary(int taken, const QStringList& refused);
+
+} // namespace dbu
