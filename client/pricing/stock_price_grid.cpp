@@ -331,7 +331,8 @@ int StockPriceGrid::exceldenFiyatAl(const QString& dosya, int ondalik, const QSt
     for (int i = satirSayisi() - 1; i >= 0; --i) // the first row of a key wins
         satirlar.insert(db::Dataset::toText(deger(i, anahtar)), i);
     int sayi = 0;
-    for (int r = 0;; ++r) {
+    int r = 0;
+    for (;; ++r) {
         const QString kod = db::Dataset::toText(cells.cell(r, 0)).trimmed();
         if (kod.isEmpty())
             break;
@@ -352,6 +353,9 @@ int StockPriceGrid::exceldenFiyatAl(const QString& dosya, int ondalik, const QSt
             ++sayi;
         }
     }
+    alinmayanlar_ << dbu::rowsAfterStop(r, cells.rowCount(), [&](int satir, int sutun) {
+        return !db::Dataset::toText(cells.cell(satir, sutun)).trimmed().isEmpty();
+    });
     return sayi;
 }
 

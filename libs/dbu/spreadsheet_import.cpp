@@ -110,7 +110,8 @@ int transfer_exceldenal_referansli(const QString& file, db::Dataset* data, const
         return -1;
     const int keyColumn = data->fieldIndex(keyField);
     int count = 0;
-    for (int row = 0; row == 0 || filled(sheet.cell(row, 0)); ++row) {
+    int row = 0;
+    for (; row == 0 || filled(sheet.cell(row, 0)); ++row) {
         const QVariant value = sheet.cell(row, 1);
         const int found = findRow(*data, keyColumn, sheet.cell(row, 0));
         const auto refuse = [&] {
@@ -138,6 +139,8 @@ int transfer_exceldenal_referansli(const QString& file, db::Dataset* data, const
             data->setValue(valueField, roundAt(number, -decimals));
         ++count;
     }
+    if (refused)
+        *refused << rowsAfterStop(row, sheet.rowCount(), [&](int r, int c) { return filled(sheet.cell(r, c)); });
     return count;
 }
 

@@ -237,7 +237,7 @@ private slots:
         w.exceldenDoldur(1);
         // The rows the grid does not show are named, not dropped without a word.
         QCOMPARE(gorulen(scm::tur::bilgi).value(0).text,
-                 s("2 Stok Kartı İçin İskonto1 Değeri Dolduruldu\n\n5 satır okundu, 3 satır alınmadı:\n"
+                 s("2 Stok Kartı İçin İskonto1 Değeri Dolduruldu\n\n5 satırdan 3 satır alınmadı:\n"
                    "Satır 3: D kodu bulunamadı\nSatır 4: P kodu bulunamadı\nSatır 5: X kodu bulunamadı"));
         QCOMPARE(w.model()->displayText(w.satirOf(QStringLiteral("B")), FiyatSatirModeli::Iskonto1), QStringLiteral("4"));
         w.CheckBox1->setChecked(false);
@@ -246,7 +246,7 @@ private slots:
         cevap(scm::tur::teklisecim, scm::kKabul, {}, {0});
         w.exceldenDoldur(0);
         QCOMPARE(gorulen(scm::tur::bilgi).value(0).text,
-                 s("3 Stok Kartı İçin Fiyat Değeri Dolduruldu\n\n5 satır okundu, 2 satır alınmadı:\n"
+                 s("3 Stok Kartı İçin Fiyat Değeri Dolduruldu\n\n5 satırdan 2 satır alınmadı:\n"
                    "Satır 4: P kodu bulunamadı\nSatır 5: X kodu bulunamadı"));
         QCOMPARE(gorunenler(w), (QStringList{"A=3", "B=4", "D=7"}));
         QCOMPARE(w.satirlar()[w.satirOf(QStringLiteral("P"))].deger[0], std::optional<double>(30));

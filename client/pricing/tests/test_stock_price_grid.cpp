@@ -240,7 +240,8 @@ private slots:
         // value, a negative one (a minus is never dropped into a positive price), a blank one.
         f.setFileName(csv);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("Stok Kodu;Fiyat\r\nA001;12.5\r\nX999;3\r\nB002;1,234.50\r\nC004;-5 TL\r\nC004;-2\r\nB002;\r\n");
+        f.write("Stok Kodu;Fiyat\r\nA001;12.5\r\nX999;3\r\nB002;1,234.50\r\nC004;-5 TL\r\nC004;-2\r\nB002;\r\n"
+                ";9\r\n\r\nC004;4\r\n");
         f.close();
         const QVariant onceB = g.deger(1, QStringLiteral("FIYAT3")), onceC = g.deger(2, QStringLiteral("FIYAT3"));
         QCOMPARE(g.exceldenFiyatAl(csv, 2, QStringLiteral("FIYAT3"), QStringLiteral("STOKKOD")), 1);
@@ -250,7 +251,9 @@ private slots:
                               QString::fromUtf8("Satır 4: B002 için '1,234.50' sayı olarak okunamadı"),
                               QString::fromUtf8("Satır 5: C004 için -5 TL eksi bir değer"),
                               QString::fromUtf8("Satır 6: C004 için -2 eksi bir değer"),
-                              QString::fromUtf8("Satır 7: B002 için değer boş")}));
+                              QString::fromUtf8("Satır 7: B002 için değer boş"),
+                              QString::fromUtf8("Satır 8: kod boş"),
+                              QString::fromUtf8("Satır 10: boş satırdan sonra geldiği için okunmadı")}));
         QCOMPARE(g.deger(0, QStringLiteral("FIYAT3")).toDouble(), 12.5);
         QCOMPARE(g.deger(1, QStringLiteral("FIYAT3")), onceB);
         QCOMPARE(g.deger(2, QStringLiteral("FIYAT3")), onceC);

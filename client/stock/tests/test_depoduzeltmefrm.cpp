@@ -556,7 +556,7 @@ private slots:
         QCOMPARE(*w->sayim().satirlar[0].cikan, 9.0);
         QCOMPARE(o.sesler, 1);
         QVERIFY(w->degisiklikVar());
-        QCOMPARE(gorulen().last(), s("bilgi:3 barkod sayıma eklendi\n\n4 satır okundu, 1 satır alınmadı:\n"
+        QCOMPARE(gorulen().last(), s("bilgi:3 barkod sayıma eklendi\n\n4 satırdan 1 satır alınmadı:\n"
                                      "Satır 3: 99999999 barkodu bulunamadı"));
         // A byte-order mark, CR LF, a blank line (not counted) and the barcode of a card the list
         // does not hold (the passive S9): each line is taken or named.
@@ -565,7 +565,7 @@ private slots:
         QVERIFY(dosyadanOkut(w.get(), klasor.filePath(QStringLiteral("bom.txt")),
                              "\xEF\xBB\xBF" "8690001\r\n\r\n 8690009 \r\n8690001"));
         QCOMPARE(*w->sayim().satirlar[0].gercek, 10.0);
-        QCOMPARE(gorulen().last(), s("bilgi:2 barkod sayıma eklendi\n\n3 satır okundu, 1 satır alınmadı:\n"
+        QCOMPARE(gorulen().last(), s("bilgi:2 barkod sayıma eklendi\n\n3 satırdan 1 satır alınmadı:\n"
                                      "Satır 3: 8690009 kartı sayım listesinde yok"));
         DialogSeam::instance().clear();
         DialogSeam::instance().queueResult(1, klasor.filePath(QStringLiteral("yok.txt")), {}, QStringLiteral("dosyaac"));

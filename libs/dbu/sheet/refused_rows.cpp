@@ -19,8 +19,19 @@ QString refusedRowLine(int row, Refusal why, const QString& key, const QString& 
         return at + QStringLiteral("%1 için %2 sıfırdan büyük değil").arg(key, value);
     case Refusal::Negative:
         return at + QStringLiteral("%1 için %2 eksi bir değer").arg(key, value);
+    case Refusal::AfterBlankRow:
+        return at + QStringLiteral("boş satırdan sonra geldiği için okunmadı");
     }
     return at;
+}
+
+QStringList rowsAfterStop(int stop, int rowCount, const std::function<bool(int row, int column)>& filled)
+{
+    QStringList lines;
+    for (int row = stop; row < rowCount; ++row)
+        if (filled(row, 0) || filled(row, 1))
+            lines << refusedRowLine(row, row == stop ? Refusal::NoKey : Refusal::AfterBlankRow, {});
+    return lines;
 }
 
 QString refusedRowsSummary(int taken, const QStringList& refused)
@@ -28,7 +39,7 @@ QString refusedRowsSummary(int taken, const QStringList& refused)
     constexpr int kShown = 10; // the rest are in the caller's log or visible by counting
     if (refused.isEmpty())
         return {};
-    QString text = QStringLiteral("\n\n%1 satır okundu, %2 satır alınmadı:")
+    QString text = QStringLiteral("\n\n%1 satırdan %2 satır alınmadı:")
                        .arg(qMax(taken, 0) + refused.size())
                        .arg(refused.size());
     for (const QString& line : refused.mid(0, kShown))

@@ -396,7 +396,8 @@ void TestSpreadsheet::importNamesRefusedRows()
         {QStringLiteral("ÇAY"), QStringLiteral("1.234,50")},   {QStringLiteral("ÇAY"), QStringLiteral("12.345.678,90")},
         {QStringLiteral("İNCİR"), QString()},                   {QStringLiteral("ŞEKER"), QStringLiteral("-3")},
         {QStringLiteral("ÇAY"), QStringLiteral("12,5")},       {QStringLiteral("ÜZÜM"), QStringLiteral("0")},
-        {QStringLiteral("çay"), QStringLiteral("5")}};
+        {QStringLiteral("çay"), QStringLiteral("5")},          {QString(), QString()},
+        {QStringLiteral("ŞEKER"), QStringLiteral("9")}};
     QString file;
     if (kind == QLatin1String("xlsx")) {
         file = dir_.filePath(QStringLiteral("red.xlsx"));
@@ -426,7 +427,8 @@ void TestSpreadsheet::importNamesRefusedRows()
                                    QString::fromUtf8("Satır 5: İNCİR için değer boş"),
                                    QString::fromUtf8("Satır 6: ŞEKER için -3 sıfırdan büyük değil"),
                                    QString::fromUtf8("Satır 8: ÜZÜM için 0 sıfırdan büyük değil"),
-                                   QString::fromUtf8("Satır 9: çay kodu bulunamadı")}));
+                                   QString::fromUtf8("Satır 9: çay kodu bulunamadı"),
+                                   QString::fromUtf8("Satır 11: boş satırdan sonra geldiği için okunmadı")}));
     QCOMPARE((QVariantList{data.valueAt(0, 1), data.valueAt(1, 1), data.valueAt(2, 1), data.valueAt(3, 1)}),
              (QVariantList{12.5, 12.5, 7.0, 7.0}));
     // The first export gives the same count and changes nothing else.

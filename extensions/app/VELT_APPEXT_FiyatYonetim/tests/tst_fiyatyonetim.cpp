@@ -873,7 +873,7 @@ private slots:
         }
 
         // The import: S1 12,5 then 12,456 (the later wins), S2 0, -3 and "-4 TL" (each skipped,
-        // not counted and named in the box), an empty A7 stops.
+        // not counted and named in the box), an empty A6 stops and S4 after it is named unread.
         const QString sayfaDosyasi = ev.filePath(QStringLiteral("fiyatlar.xlsx"));
         {
             dbu::XlsxWriter w(sayfaDosyasi);
@@ -908,9 +908,10 @@ private slots:
         QCOMPARE(hucre(p.w->alan(), QStringLiteral("S4"), QStringLiteral("FIYAT2")), once);
         QCOMPARE(p.w->alan().degisenSayisi(), 1);
         QCOMPARE(turler(QStringLiteral("bilgi")),
-                 QStringList{s("2 Stok Kartı için Değerler Dolduruldu\n\n5 satır okundu, 3 satır alınmadı:\n"
+                 QStringList{s("2 Stok Kartı için Değerler Dolduruldu\n\n6 satırdan 4 satır alınmadı:\n"
                                "Satır 2: S2 için 0 sıfırdan büyük değil\nSatır 3: S2 için -3 sıfırdan büyük değil\n"
-                               "Satır 4: S2 için -4 TL sıfırdan büyük değil")});
+                               "Satır 4: S2 için -4 TL sıfırdan büyük değil\n"
+                               "Satır 7: boş satırdan sonra geldiği için okunmadı")});
         QVERIFY(p.log().contains(s("2 Stok Kartı için Değerler Excel'den Dolduruldu")));
     }
 
@@ -945,7 +946,7 @@ private slots:
                                        s("Satır 4: S4 için '12.345.678,90' sayı olarak okunamadı"),
                                        s("Satır 5: S3 kodu bulunamadı"), s("Satır 6: S2 için -3 sıfırdan büyük değil")};
         QCOMPARE(turler(QStringLiteral("bilgi")),
-                 QStringList{s("1 Stok Kartı için Değerler Dolduruldu\n\n6 satır okundu, 5 satır alınmadı:\n")
+                 QStringList{s("1 Stok Kartı için Değerler Dolduruldu\n\n6 satırdan 5 satır alınmadı:\n")
                              + alinmayanlar.join(u'\n')});
         QCOMPARE(p.log().mid(p.log().size() - 7),
                  QStringList{s("1 Stok Kartı için Değerler Excel'den Dolduruldu")} + alinmayanlar + QStringList{s("Tamamlandı")});
