@@ -88,6 +88,13 @@ int dbu_transfer_exceldenal_referansli(const QString& file, db::Dataset* data, c
                                                 decimals);
 }
 
+int dbu_transfer_exceldenal_referansli2(const QString& file, db::Dataset* data, const QString& keyField,
+                                        const QString& valueField, bool numeric, int decimals, QStringList* refused)
+{
+    return dbu().transfer_exceldenal_referansli2(in(file), data, in(keyField), in(valueField), flagByte(numeric),
+                                                 decimals, refused);
+}
+
 void dbu_sqlkodsifirla() { dbu().sqlkodsifirla(); }
 int dbu_sqlkodekle(const QString& line) { return dbu().sqlkodekle(in(line)); }
 void dbu_sqlkoddosyayayaz(const QString& file) { dbu().sqlkoddosyayayaz(in(file)); }

@@ -42,6 +42,9 @@ bool dbu_transfer_excelegonder2(db::Dataset* data, const QStringList& fields, co
                                 const QStringList& headerLines, const QString& title);
 int dbu_transfer_exceldenal_referansli(const QString& file, db::Dataset* data, const QString& keyField,
                                        const QString& valueField, bool numeric, int decimals);
+// The same import; `refused` gets one line per sheet row read but not taken, and why.
+int dbu_transfer_exceldenal_referansli2(const QString& file, db::Dataset* data, const QString& keyField,
+                                        const QString& valueField, bool numeric, int decimals, QStringList* refused);
 
 // SQL: the script buffer, one-line statements and queries. The query wrappers hand the caller
 // a new dataset at once (kept even on failure) and move it to its first row on success.

@@ -8,7 +8,7 @@
 #define VELT_DBU_BOUND(X)                                                                               \
     X(handle) X(ver_surum) X(ayar_adoconn) X(sqltransection_baslat) X(sqltransection_kontrollubitir)     \
     X(StringToStringlist2) X(transfer_excelegonder) X(transfer_excelegonder2)                            \
-    X(transfer_exceldenal_referansli) X(sqlkodsifirla) X(sqlkodekle) X(sqlkoddosyayayaz)                 \
+    X(transfer_exceldenal_referansli) X(transfer_exceldenal_referansli2) X(sqlkodsifirla) X(sqlkodekle) X(sqlkoddosyayayaz)                 \
     X(sqlkisakodcalistir) X(sqlkisakodcalistir4) X(sqlkisakodsorgugetir) X(sqlkisakodsorgugetir4)        \
     X(sqlkisakodsorgugetir_combodoldur) X(strparam) X(strparam_count) X(duzelt) X(ekle) X(ekle2) X(sil)  \
     X(hatamesajlistesi_sifirla) X(hazirla) X(hazirla2)                                                   \

@@ -8,6 +8,8 @@
 #include "pricing/price_copy.h"
 #include "pricing/price_list_tools.h"
 
+#include "refused_rows.h"
+
 #include "fiyatkopyala/fiyatkopyalafrm.h"
 
 #include "bind_scm.h"
@@ -315,7 +317,10 @@ void Tfiyat2frm::exceldenDoldur(int sutun)
     const int sayi = araclar.exceldenDoldur(dosya, sutun, ondalik, gorunenSatirlar());
     satirlarDegistirildi(odak);
     scm_bekleme_kapat();
-    scm_mesaj_tamam(QString::number(qMax(sayi, 0)) + u(kDolduruldu[sutun]));
+    if (sayi < 0) // the file could not be read: nothing was filled
+        scm_mesaj_kritikdur(dosya + u(" dosyası okunamadı"));
+    else
+        scm_mesaj_tamam(QString::number(sayi) + u(kDolduruldu[sutun]) + dbu::refusedRowsSummary(sayi, araclar.alinmayanlar()));
 }
 
 void Tfiyat2frm::excelegonder()

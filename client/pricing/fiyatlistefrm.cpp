@@ -13,6 +13,8 @@
 #include "u_sec_cari.h"
 #include "u_sec_grup.h"
 
+#include "refused_rows.h"
+
 #include "fiyatkopyala/fiyatkopyalafrm.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
@@ -478,12 +480,13 @@ void Tfiyatlistefrm::exceldenDoldur()
     const int sayi = grid_.exceldenFiyatAl(dosya, bicim + 2, QLatin1String(hedefler[hedef]), QStringLiteral("STOKKOD"));
     yenile();
     scm_bekleme_kapat();
+    const QString alinmayanlar = dbu::refusedRowsSummary(sayi, grid_.alinmayanlar());
     if (sayi < 0)
         scm_mesaj_kritikdur(grid_.hata());
     else if (sayi > 0)
-        scm_mesaj_tamam(QString::number(sayi) + u(" Stok Kartında Fiyat Güncellemesi Yapıldı"));
+        scm_mesaj_tamam(QString::number(sayi) + u(" Stok Kartında Fiyat Güncellemesi Yapıldı") + alinmayanlar);
     else
-        scm_mesaj_kritikdur(u("Hiçbir Stok Kartında Fiyat Güncellemesi Yapılmadı"));
+        scm_mesaj_kritikdur(u("Hiçbir Stok Kartında Fiyat Güncellemesi Yapılmadı") + alinmayanlar);
 }
 
 void Tfiyatlistefrm::alanAcKapat()

@@ -142,6 +142,7 @@ bool PriceListGridTools::listedenDoldur(db::Connection& c, qint64 listeId, qint6
 int PriceListGridTools::exceldenDoldur(const QString& dosya, int sutun, int ondalik, const QList<int>& satirlar)
 {
     hata_.clear();
+    alinmayanlar_.clear();
     if (sutun < 0 || sutun > 3)
         return -1;
     // The value column starts empty, so every value the import sets is known afterwards.
@@ -150,7 +151,7 @@ int PriceListGridTools::exceldenDoldur(const QString& dosya, int sutun, int onda
     for (int r : satirlar)
         if (r >= 0 && r < satirlar_.size())
             d.append({r, satirlar_[r].stokKod, QVariant()});
-    if (dbu_transfer_exceldenal_referansli(dosya, &d, QStringLiteral("STOKKOD"), alan, true, ondalik) < 0)
+    if (dbu_transfer_exceldenal_referansli2(dosya, &d, QStringLiteral("STOKKOD"), alan, true, ondalik, &alinmayanlar_) < 0)
         return -1;
     int sayi = 0;
     for (d.first(); !d.eof(); d.next()) {

@@ -10,6 +10,7 @@
 #include "u_yetki.h"
 
 #include "db/connection.h"
+#include "refused_rows.h"
 #include "spreadsheet_reader.h"
 
 #include <QHash>
@@ -293,13 +294,32 @@ double StockPriceGrid::sayiMetniTemizle(const QString& metin)
         if (ch.isDigit() || ch == u',' || ch == u'.')
             s += ch;
     bool ok = false;
-    const double v = QLocale(QLocale::Turkish, QLocale::Turkey).toDouble(s, &ok);
+    double v = QLocale(QLocale::Turkish, QLocale::Turkey).toDouble(s, &ok);
+    if (!ok && !s.contains(u',') && s.count(u'.') == 1) // "12.5": no Turkish grouping, a decimal point
+        v = QLocale::c().toDouble(s, &ok);
     return ok ? v : -1;
 }
+
+namespace {
+
+// A minus sign before the first digit: a negative price, which the fill refuses.
+bool eksi(const QString& metin)
+{
+    for (const QChar ch : metin) {
+        if (ch.isDigit())
+            return false;
+        if (ch == u'-')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int StockPriceGrid::exceldenFiyatAl(const QString& dosya, int ondalik, const QString& alan, const QString& anahtar)
 {
     hata_.clear();
+    alinmayanlar_.clear();
     dbu::SheetCells cells;
     QString hata;
     if (!dbu::readSpreadsheet(dosya, &cells, &hata)) {
@@ -311,21 +331,31 @@ int StockPriceGrid::exceldenFiyatAl(const QString& dosya, int ondalik, const QSt
     for (int i = satirSayisi() - 1; i >= 0; --i) // the first row of a key wins
         satirlar.insert(db::Dataset::toText(deger(i, anahtar)), i);
     int sayi = 0;
-    for (int r = 0;; ++r) {
+    int r = 0;
+    for (;; ++r) {
         const QString kod = db::Dataset::toText(cells.cell(r, 0)).trimmed();
         if (kod.isEmpty())
             break;
         const QVariant b = cells.cell(r, 1);
-        // A number cell is the number itself; a text is cleaned as the clerk typed it.
-        const double v = b.typeId() == QMetaType::Double ? b.toDouble() : sayiMetniTemizle(b.toString());
-        if (v < 0)
-            continue;
+        const QString metin = db::Dataset::toText(b).trimmed();
         const int satir = satirlar.value(kod, -1);
+        // A number cell is the number itself; a text is cleaned as the clerk typed it.
+        const double v = b.typeId() == QMetaType::Double ? b.toDouble() : eksi(metin) ? -1 : sayiMetniTemizle(metin);
+        const auto reddet = [&](dbu::Refusal neden) { alinmayanlar_ << dbu::refusedRowLine(r, neden, kod, metin); };
         if (satir < 0)
-            continue;
-        degerYaz(satir, alan, yuvarla(v * carpan, 0) / carpan);
-        ++sayi;
+            reddet(dbu::Refusal::KeyNotFound);
+        else if (metin.isEmpty())
+            reddet(dbu::Refusal::Blank);
+        else if (v < 0)
+            reddet(b.typeId() == QMetaType::Double || eksi(metin) ? dbu::Refusal::Negative : dbu::Refusal::NotANumber);
+        else {
+            degerYaz(satir, alan, yuvarla(v * carpan, 0) / carpan);
+            ++sayi;
+        }
     }
+    alinmayanlar_ << dbu::rowsAfterStop(r, cells.rowCount(), [&](int satir, int sutun) {
+        return !db::Dataset::toText(cells.cell(satir, sutun)).trimmed().isEmpty();
+    });
     return sayi;
 }
 

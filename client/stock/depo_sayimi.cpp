@@ -133,6 +133,7 @@ bool DepoSayimi::fiyatlariDoldur(int secim)
 
 int DepoSayimi::dosyadanOku(const QString& dosya)
 {
+    alinmayanlar_.clear();
     QFile f(dosya);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return -1;
@@ -142,14 +143,22 @@ int DepoSayimi::dosyadanOku(const QString& dosya)
     QHash<qint64, StokBirimleri> birimler; // read once per card that a unit barcode names
     int alinan = 0;
     QTextStream okuyucu(&f);
-    while (!okuyucu.atEnd()) {
+    for (int no = 1; !okuyucu.atEnd(); ++no) {
         const QString barkod = okuyucu.readLine().trimmed();
+        if (barkod.isEmpty())
+            continue;
         unsigned char slot = 1;
         double miktar = 0;
         qint64 birimNo = 0;
         const qint64 id = core::barkod_coz(barkod, slot, miktar, birimNo); // sounds when nothing matches
-        if (id == 0 || !(miktar > 0) || !yer.contains(id))
+        const QString neden = id == 0 ? QStringLiteral("%1 barkodu bulunamadı")
+                              : !(miktar > 0) ? QStringLiteral("%1 için miktar sıfırdan büyük değil")
+                              : !yer.contains(id) ? QStringLiteral("%1 kartı sayım listesinde yok")
+                                                  : QString();
+        if (!neden.isEmpty()) {
+            alinmayanlar_ << QStringLiteral("Satır %1: ").arg(no) + neden.arg(barkod);
             continue;
+        }
         const int i = yer.value(id);
         if (birimNo >= 1 && birimNo <= 3) {
             if (!birimler.contains(id))

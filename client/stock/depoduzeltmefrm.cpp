@@ -10,6 +10,8 @@
 #include "record_stamp.h"
 #include "u_sec_depo.h"
 
+#include "refused_rows.h"
+
 #include "db/connection.h"
 #include "grid/grid_view.h"
 #include "ui/date_field.h"
@@ -362,6 +364,9 @@ void Tdepoduzeltmefrm::dosyadanOku()
         scm_mesaj_kritikdur(s("Dosya okunamadı: ") + dosya);
     else if (alinan > 0)
         setDegisiklikVar(true);
+    if (alinan >= 0) // how many lines the count took, and each one it did not
+        scm_mesaj_tamam(QString::number(alinan) + s(" barkod sayıma eklendi")
+                        + dbu::refusedRowsSummary(alinan, sayim_.alinmayanlar()));
     model_->yenile();
     grid->setCurrentIndex(model_->index(onceki >= 0 ? onceki : 0, SayimModeli::Gercek));
 }

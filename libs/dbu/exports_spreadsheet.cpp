@@ -28,17 +28,26 @@ VELT_EXPORT bool VELT_DBU_transfer_excelbloklari(const VELT_DBU_SheetBlocks* she
     return abi::guarded(false, [&] { return sheet && dbu::writeBlockSheet(*sheet); });
 }
 
-VELT_EXPORT int VELT_DBU_transfer_exceldenal_referansli(const char* file, db::Dataset* data, const char* keyField,
-                                                        const char* valueField, unsigned char numeric, int decimals)
+VELT_EXPORT int VELT_DBU_transfer_exceldenal_referansli2(const char* file, db::Dataset* data, const char* keyField,
+                                                         const char* valueField, unsigned char numeric, int decimals,
+                                                         QStringList* refused)
 {
     return abi::guarded(-1, [&] {
         QString error;
+        if (refused)
+            refused->clear();
         const int count = dbu::transfer_exceldenal_referansli(fromC(file), data, fromC(keyField), fromC(valueField),
-                                                              numeric != 0, decimals, &error);
+                                                              numeric != 0, decimals, &error, refused);
         if (count < 0)
             dbu::ErrorLog::instance().record(QStringLiteral("Excel Veri Aktarım Hatası (") + error + u')');
         return count;
     });
+}
+
+VELT_EXPORT int VELT_DBU_transfer_exceldenal_referansli(const char* file, db::Dataset* data, const char* keyField,
+                                                        const char* valueField, unsigned char numeric, int decimals)
+{
+    return VELT_DBU_transfer_exceldenal_referansli2(file, data, keyField, valueField, numeric, decimals, nullptr);
 }
 
 VELT_EXPORT bool VELT_DBU_transfer_tablokaydet(const grid::ShownTable* tablo, const char* file)

@@ -3,6 +3,7 @@
 #include "spreadsheet_import.h"
 
 #include "numbers.h"
+#include "refused_rows.h"
 #include "spreadsheet_reader.h"
 
 #include "db/dataset.h"
@@ -75,10 +76,24 @@ int findRow(const db::Dataset& data, int keyColumn, const QVariant& key)
     return -1;
 }
 
+// Why a walked row was not taken.
+QString refusal(int row, const QVariant& key, const QVariant& value, bool found)
+{
+    const QString k = cellText(key);
+    if (!found)
+        return refusedRowLine(row, filled(key) ? Refusal::KeyNotFound : Refusal::NoKey, k);
+    if (!filled(value))
+        return refusedRowLine(row, Refusal::Blank, k);
+    double number = 0;
+    return refusedRowLine(row, cellNumber(value, &number) ? Refusal::NotAboveZero : Refusal::NotANumber, k,
+                          cellText(value));
+}
+
 } // namespace
 
 int transfer_exceldenal_referansli(const QString& file, db::Dataset* data, const QString& keyField,
-                                   const QString& valueField, bool numeric, int decimals, QString* error)
+                                   const QString& valueField, bool numeric, int decimals, QString* error,
+                                   QStringList* refused)
 {
     if (!data) {
         *error = QStringLiteral("Veri kümesi yok");
@@ -95,11 +110,18 @@ int transfer_exceldenal_referansli(const QString& file, db::Dataset* data, const
         return -1;
     const int keyColumn = data->fieldIndex(keyField);
     int count = 0;
-    for (int row = 0; row == 0 || filled(sheet.cell(row, 0)); ++row) {
+    int row = 0;
+    for (; row == 0 || filled(sheet.cell(row, 0)); ++row) {
         const QVariant value = sheet.cell(row, 1);
         const int found = findRow(*data, keyColumn, sheet.cell(row, 0));
-        if (found < 0)
+        const auto refuse = [&] {
+            if (refused)
+                *refused << refusal(row, sheet.cell(row, 0), value, found >= 0);
+        };
+        if (found < 0) {
+            refuse();
             continue;
+        }
         data->moveTo(found);
         if (!numeric) {
             data->setValue(valueField, value.isValid() ? cellText(value) : QString());
@@ -109,12 +131,16 @@ int transfer_exceldenal_referansli(const QString& file, db::Dataset* data, const
         // Only a number above 0 is a value: 0, a negative number (its sign kept, never turned
         // into a positive price) and a text that does not convert leave the row as it was.
         double number = 0;
-        if (!cellNumber(value, &number) || number <= 0)
+        if (!cellNumber(value, &number) || number <= 0) {
+            refuse();
             continue;
+        }
         if (decimals >= 0 && decimals <= 4)
             data->setValue(valueField, roundAt(number, -decimals));
         ++count;
     }
+    if (refused)
+        *refused << rowsAfterStop(row, sheet.rowCount(), [&](int r, int c) { return filled(sheet.cell(r, c)); });
     return count;
 }
 

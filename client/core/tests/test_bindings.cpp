@@ -112,6 +112,9 @@ QList<Case> cases()
         {"dbu_transfer_exceldenal_referansli",
          [] { dbu_transfer_exceldenal_referansli(s("/tmp/f.xlsx"), nullptr, s("KOD"), s("FIYAT"), true, 2); },
          {"VELT_DBU_transfer_exceldenal_referansli('/tmp/f.xlsx', null, 'KOD', 'FIYAT', b1, 2)"}},
+        {"dbu_transfer_exceldenal_referansli2",
+         [c] { dbu_transfer_exceldenal_referansli2(s("/tmp/f.xlsx"), nullptr, s("KOD"), s("FIYAT"), false, 0, c); },
+         {"VELT_DBU_transfer_exceldenal_referansli2('/tmp/f.xlsx', null, 'KOD', 'FIYAT', b0, 0, null)"}},
 
         {"lgn_ver_connstr", [] { QCOMPARE(lgn_ver_connstr(), s("Provider=QSQLITE;Initial Catalog=VELT_LGN_ver_connstr")); },
          {"VELT_LGN_ver_connstr()"}},

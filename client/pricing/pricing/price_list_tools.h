@@ -54,8 +54,10 @@ public:
     // The Excel fill of one value (0 price, 1-3 discounts) through the database utilities'
     // import: column A the stock code, B the value; only the given rows (those the grid shows)
     // can match, and only a value above 0, rounded to `ondalik`, is taken. The number of values
-    // set, -1 when the file could not be read.
+    // set, -1 when the file could not be read. Every other sheet row read gets a line in
+    // alinmayanlar() saying why.
     int exceldenDoldur(const QString& dosya, int sutun, int ondalik, const QList<int>& satirlar);
+    const QStringList& alinmayanlar() const { return alinmayanlar_; }
     // The given rows with the fields and captions of the visible columns and the header lines to
     // the utilities' export, titled "Fiyat Listesi"; false when the export failed.
     bool excelegonder(const QList<int>& satirlar, const QStringList& alanlar, const QStringList& basliklar,
@@ -69,6 +71,7 @@ private:
 
     QList<ListeSatiri>& satirlar_;
     QString hata_;
+    QStringList alinmayanlar_; // of the last fill from a sheet
 };
 
 } // namespace pricing

@@ -61,13 +61,16 @@ public:
     // order, the percentage and the decimals (2-4).
     void fiyatKopyala(int satir, int kaynak, int hedef, double yuzde, int ondalik);
 
-    // Digits, commas and points of the text read with the Turkish decimal separator; -1 when
-    // the rest is no number.
+    // Digits, commas and points of the text read with the Turkish decimal separator ("1.234,50");
+    // a lone point with no comma is the decimal point ("12.5"); -1 when the rest is no number.
     static double sayiMetniTemizle(const QString& metin);
     // Column A the key, column B the value, from row 1 until the first empty A: a value of 0 or
     // more sets `alan` of the row whose `anahtar` equals A, rounded to `ondalik` decimals. The
-    // count of rows set, or -1 with hata() when the file cannot be read.
+    // count of rows set, or -1 with hata() when the file cannot be read. Every other row read
+    // gets a line in alinmayanlar() saying why (a minus sign refuses the row rather than being
+    // dropped into a positive price).
     int exceldenFiyatAl(const QString& dosya, int ondalik, const QString& alan, const QString& anahtar);
+    const QStringList& alinmayanlar() const { return alinmayanlar_; }
 
 private:
     struct Hesap {
@@ -84,6 +87,7 @@ private:
     db::Dataset rx_;
     Hesap hesaplar_[2];
     QString hata_;
+    QStringList alinmayanlar_; // of the last fill from a sheet
 };
 
 } // namespace pricing

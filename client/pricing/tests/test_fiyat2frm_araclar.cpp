@@ -235,19 +235,37 @@ private slots:
         DialogSeam::instance().clear();
         cevap("dosyaac", 1, csv);
         w.exceldenDoldur(1);
-        QCOMPARE(gorulen(scm::tur::bilgi).value(0).text, s("2 Stok Kartı İçin İskonto1 Değeri Dolduruldu"));
+        // The rows the grid does not show are named, not dropped without a word.
+        QCOMPARE(gorulen(scm::tur::bilgi).value(0).text,
+                 s("2 Stok Kartı İçin İskonto1 Değeri Dolduruldu\n\n5 satırdan 3 satır alınmadı:\n"
+                   "Satır 3: D kodu bulunamadı\nSatır 4: P kodu bulunamadı\nSatır 5: X kodu bulunamadı"));
         QCOMPARE(w.model()->displayText(w.satirOf(QStringLiteral("B")), FiyatSatirModeli::Iskonto1), QStringLiteral("4"));
         w.CheckBox1->setChecked(false);
         DialogSeam::instance().clear();
         cevap("dosyaac", 1, csv);
         cevap(scm::tur::teklisecim, scm::kKabul, {}, {0});
         w.exceldenDoldur(0);
-        QCOMPARE(gorulen(scm::tur::bilgi).value(0).text, s("3 Stok Kartı İçin Fiyat Değeri Dolduruldu"));
+        QCOMPARE(gorulen(scm::tur::bilgi).value(0).text,
+                 s("3 Stok Kartı İçin Fiyat Değeri Dolduruldu\n\n5 satırdan 2 satır alınmadı:\n"
+                   "Satır 4: P kodu bulunamadı\nSatır 5: X kodu bulunamadı"));
         QCOMPARE(gorunenler(w), (QStringList{"A=3", "B=4", "D=7"}));
         QCOMPARE(w.satirlar()[w.satirOf(QStringLiteral("P"))].deger[0], std::optional<double>(30));
         DialogSeam::instance().clear();
         w.exceldenDoldur(0); // no file chosen: nothing
         QVERIFY(gorulen(scm::tur::bilgi).isEmpty());
+        // A file that is no workbook fills nothing and says so, never "0 … Dolduruldu".
+        const QString bozuk = klasorTmp.filePath(QStringLiteral("bozuk.xlsx"));
+        QVERIFY(dosya.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        dosya.write("A;99\n");
+        dosya.close();
+        QVERIFY(QFile::rename(csv, bozuk));
+        DialogSeam::instance().clear();
+        cevap("dosyaac", 1, bozuk);
+        cevap(scm::tur::teklisecim, scm::kKabul, {}, {0});
+        w.exceldenDoldur(0);
+        QVERIFY(gorulen(scm::tur::bilgi).isEmpty());
+        QCOMPARE(gorulen(scm::tur::hata).value(0).text, bozuk + s(" dosyası okunamadı"));
+        QCOMPARE(gorunenler(w), (QStringList{"A=3", "B=4", "D=7"}));
 
         // The editor with marked cells and its context menu open.
         w.show();

@@ -346,8 +346,10 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("A001;1,5\nB002;2\nC003;3 TL\nX;4\n");
         f.close();
-        const std::pair<int, const char*> durumlar[] = {{3, "3 Stok Kartında Fiyat Güncellemesi Yapıldı"},
-                                                        {0, "Hiçbir Stok Kartında Fiyat Güncellemesi Yapılmadı"}};
+        const std::pair<int, const char*> durumlar[] = {
+            {3, "3 Stok Kartında Fiyat Güncellemesi Yapıldı\n\n4 satırdan 1 satır alınmadı:\nSatır 4: X kodu bulunamadı"},
+            {0, "Hiçbir Stok Kartında Fiyat Güncellemesi Yapılmadı\n\n2 satırdan 2 satır alınmadı:\n"
+                "Satır 1: Stok Kodu kodu bulunamadı\nSatır 2: A001 için 'abc' sayı olarak okunamadı"}};
         for (const auto& [sayi, mesaj] : durumlar) {
             DialogSeam::instance().clear();
             if (sayi == 0) {

@@ -182,6 +182,10 @@ private slots:
     {
         const std::pair<const char*, double> durumlar[] = {
             {"12,5 TL", 12.5}, {"1.234,50", 1234.5}, {"  7 ", 7}, {"abc", -1}, {"", -1}, {"12,5,1", -1},
+            // A lone point is the decimal point, as the other separator is read elsewhere; a
+            // point in thousands groups stays the Turkish grouping.
+            {"12.5", 12.5}, {"1234.50", 1234.5}, {"0.75 TL", 0.75}, {"12.345.678,90", 12345678.9}, {"1.234", 1234},
+            {"1,234.50", -1}, {"1.2.3", -1},
         };
         for (const auto& [metin, beklenen] : durumlar)
             QCOMPARE(StockPriceGrid::sayiMetniTemizle(QString::fromUtf8(metin)), beklenen);
@@ -231,7 +235,30 @@ private slots:
                                    QStringLiteral("STOKKOD")),
                  -1);
         QVERIFY(!g.hata().isEmpty());
+
+        // Every row read but not set is named: the heading, a code not in the grid, an unreadable
+        // value, a negative one (a minus is never dropped into a positive price), a blank one.
+        f.setFileName(csv);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Stok Kodu;Fiyat\r\nA001;12.5\r\nX999;3\r\nB002;1,234.50\r\nC004;-5 TL\r\nC004;-2\r\nB002;\r\n"
+                ";9\r\n\r\nC004;4\r\n");
+        f.close();
+        const QVariant onceB = g.deger(1, QStringLiteral("FIYAT3")), onceC = g.deger(2, QStringLiteral("FIYAT3"));
+        QCOMPARE(g.exceldenFiyatAl(csv, 2, QStringLiteral("FIYAT3"), QStringLiteral("STOKKOD")), 1);
+        QCOMPARE(g.alinmayanlar(),
+                 (QStringList{QString::fromUtf8("Satır 1: Stok Kodu kodu bulunamadı"),
+                              QString::fromUtf8("Satır 3: X999 kodu bulunamadı"),
+                              QString::fromUtf8("Satır 4: B002 için '1,234.50' sayı olarak okunamadı"),
+                              QString::fromUtf8("Satır 5: C004 için -5 TL eksi bir değer"),
+                              QString::fromUtf8("Satır 6: C004 için -2 eksi bir değer"),
+                              QString::fromUtf8("Satır 7: B002 için değer boş"),
+                              QString::fromUtf8("Satır 8: kod boş"),
+                              QString::fromUtf8("Satır 10: boş satırdan sonra geldiği için okunmadı")}));
+        QCOMPARE(g.deger(0, QStringLiteral("FIYAT3")).toDouble(), 12.5);
+        QCOMPARE(g.deger(1, QStringLiteral("FIYAT3")), onceB);
+        QCOMPARE(g.deger(2, QStringLiteral("FIYAT3")), onceC);
         QVERIFY(g.kaydet());
+        QCOMPARE(z.kart(z.a, "FIYAT3"), 12.5);
         QCOMPARE(z.kart(z.b, "FIYAT4"), 12.5);
         QCOMPARE(z.kart(z.b, "FIYAT5"), 3.142);
     }

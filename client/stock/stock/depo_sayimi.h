@@ -63,8 +63,10 @@ public:
     // quantity adds to the line's count, in base units when the barcode counts in one of the
     // card's units 2-4 that is in use (a box barcode of 1 with multiplier 12 counts 12), as the
     // invoice's barcode entry takes it. Answers the lines taken; -1 when the file cannot be read.
-    // A failed statement throws core::DbError.
+    // Every other non-blank line gets a line in alinmayanlar() with its number and why. A
+    // failed statement throws core::DbError.
     int dosyadanOku(const QString& dosya);
+    const QStringList& alinmayanlar() const { return alinmayanlar_; }
 
     // The slips of the differences: the entry slip (kind 1, priced 5) and the exit slip (2 or
     // 6), each only with lines; difference as main-unit quantity, priced lines with FIYAT =
@@ -84,6 +86,7 @@ private:
 
     db::Connection& baglanti_;
     QString hata_;
+    QStringList alinmayanlar_; // of the last text import
     QList<qint64> kaydedilenler_;
 };
 

@@ -556,11 +556,22 @@ private slots:
         QCOMPARE(*w->sayim().satirlar[0].cikan, 9.0);
         QCOMPARE(o.sesler, 1);
         QVERIFY(w->degisiklikVar());
+        QCOMPARE(gorulen().last(), s("bilgi:3 barkod sayıma eklendi\n\n4 satırdan 1 satır alınmadı:\n"
+                                     "Satır 3: 99999999 barkodu bulunamadı"));
+        // A byte-order mark, CR LF, a blank line (not counted) and the barcode of a card the list
+        // does not hold (the passive S9): each line is taken or named.
+        QVERIFY(o.db().exec(QStringLiteral("UPDATE stoktanim SET BARKOD1='8690009',BARKOD1MIKTAR=1 WHERE ID=?"), {o.s9}));
+        DialogSeam::instance().clear();
+        QVERIFY(dosyadanOkut(w.get(), klasor.filePath(QStringLiteral("bom.txt")),
+                             "\xEF\xBB\xBF" "8690001\r\n\r\n 8690009 \r\n8690001"));
+        QCOMPARE(*w->sayim().satirlar[0].gercek, 10.0);
+        QCOMPARE(gorulen().last(), s("bilgi:2 barkod sayıma eklendi\n\n3 satırdan 1 satır alınmadı:\n"
+                                     "Satır 3: 8690009 kartı sayım listesinde yok"));
         DialogSeam::instance().clear();
         DialogSeam::instance().queueResult(1, klasor.filePath(QStringLiteral("yok.txt")), {}, QStringLiteral("dosyaac"));
         w->dosyadanOku();
         QCOMPARE(gorulen().last().section(u':', 0, 0), QStringLiteral("hata"));
-        QCOMPARE(*w->sayim().satirlar[0].gercek, 6.0);
+        QCOMPARE(*w->sayim().satirlar[0].gercek, 10.0);
 
         o.db().exec(QStringLiteral("UPDATE stoktanim SET FIYAT3=7.25 WHERE ID=?"), {o.s1});
         DialogSeam::instance().clear();

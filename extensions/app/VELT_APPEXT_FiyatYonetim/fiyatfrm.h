@@ -66,7 +66,8 @@ public:
     // The spreadsheet calls, the libraries' by default; a test may put its own in.
     std::function<bool(db::Dataset*, const QStringList& alanlar, const QStringList& basliklar, const QString& baslik)>
         excelegonder;
-    std::function<int(const QString& dosya, db::Dataset*, const QString& anahtar, const QString& alan, int ondalik)>
+    std::function<int(const QString& dosya, db::Dataset*, const QString& anahtar, const QString& alan, int ondalik,
+                      QStringList* reddedilenler)>
         exceldenal;
 
     // The columns the grid shows: fixed ones, then value and stored value per price column.

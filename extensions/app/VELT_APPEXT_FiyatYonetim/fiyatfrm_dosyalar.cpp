@@ -6,6 +6,8 @@
 #include "dosya_sorusu.h"
 #include "sablon_dosyasi.h"
 
+#include "refused_rows.h"
+
 #include "frame/kutuphane_sarmalayicilari.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
@@ -117,22 +119,25 @@ void Tfiyatfrm::exceldenDoldur()
     if (yuvarlama < 0)
         return;
     int n = 0;
+    QStringList reddedilenler;
     {
         Bekleme b;
         Yuruyus y(alan_);
         const QString& anahtar = anahtarlar.at(kolon);
-        n = exceldenal ? exceldenal(dosya, &alan_.rx, QStringLiteral("STOKKOD"), anahtar, yuvarlama + 2)
+        n = exceldenal ? exceldenal(dosya, &alan_.rx, QStringLiteral("STOKKOD"), anahtar, yuvarlama + 2, &reddedilenler)
                        : k::transfer_exceldenal_referansli(dosya, &alan_.rx, QStringLiteral("STOKKOD"), anahtar, true,
-                                                           yuvarlama + 2);
+                                                           yuvarlama + 2, &reddedilenler);
     }
     if (n < 0) { // the file could not be read: nothing was filled
         k::mesaj_kritikdur(dosya + u(" dosyası okunamadı"));
         return;
     }
     logYaz(QString::number(n) + u(" Stok Kartı için Değerler Excel'den Dolduruldu"));
+    for (const QString& satir : reddedilenler)
+        logYaz(satir);
     logYaz(u("Tamamlandı"));
     durumGoster();
-    k::mesaj_tamam(QString::number(n) + u(" Stok Kartı için Değerler Dolduruldu"));
+    k::mesaj_tamam(QString::number(n) + u(" Stok Kartı için Değerler Dolduruldu") + dbu::refusedRowsSummary(n, reddedilenler));
 }
 
 } // namespace fiyatyonetim

@@ -155,10 +155,10 @@ bool transfer_excelegonder2(db::Dataset* veri, const QStringList& alanlar, const
 }
 
 int transfer_exceldenal_referansli(const QString& dosya, db::Dataset* veri, const QString& anahtar,
-                                   const QString& alan, bool sayisal, int ondalik)
+                                   const QString& alan, bool sayisal, int ondalik, QStringList* reddedilenler)
 {
-    return VELT_DBU_transfer_exceldenal_referansli(u8(dosya).constData(), veri, u8(anahtar).constData(),
-                                                   u8(alan).constData(), sayisal ? 1 : 0, ondalik);
+    return VELT_DBU_transfer_exceldenal_referansli2(u8(dosya).constData(), veri, u8(anahtar).constData(),
+                                                    u8(alan).constData(), sayisal ? 1 : 0, ondalik, reddedilenler);
 }
 
 void dbu_hazirla() { VELT_DBU_hazirla(); }

@@ -68,9 +68,10 @@ bool StringListesiniDosyayaYaz(const QStringList& satirlar, const QString& dosya
 bool transfer_excelegonder2(db::Dataset* veri, const QStringList& alanlar, const QStringList& basliklar,
                             const QString& baslik);
 // One field of the dataset filled from a two-column sheet keyed by `anahtar`: the cells set, -1
-// when the file cannot be read.
+// when the file cannot be read. With `reddedilenler`, one line per sheet row not taken and why.
 int transfer_exceldenal_referansli(const QString& dosya, db::Dataset* veri, const QString& anahtar,
-                                   const QString& alan, bool sayisal, int ondalik);
+                                   const QString& alan, bool sayisal, int ondalik,
+                                   QStringList* reddedilenler = nullptr);
 // The field list of one row on the stored connection, its values bound by the library; ekle
 // answers the new key, 0 after the library showed the database's error.
 void dbu_hazirla();

@@ -14,6 +14,7 @@
 #include "db/dialect.h"
 #include "testsupport/test_database.h"
 #include "testsupport/xlsx_readback.h"
+#include "text/cp1254.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
@@ -77,6 +78,8 @@ private slots:
     void importNumberRules_data();
     void importNumberRules();
     void importTextMode();
+    void importNamesRefusedRows_data();
+    void importNamesRefusedRows();
     void damagedOrMissingFiles_data();
     void damagedOrMissingFiles();
     void unwritableExportFolder();
@@ -372,6 +375,64 @@ void TestSpreadsheet::importNumberRules()
     QCOMPARE(VELT_DBU_transfer_exceldenal_referansli(file.toUtf8().constData(), &data, "KOD", "FIYAT", 1, decimals), count);
     for (int i = 0; i < values.size(); ++i)
         QCOMPARE(db::Dataset::toNumber(data.valueAt(i, 1)), values.at(i).toDouble());
+}
+
+// Every walked row is either counted or named with its reason, whichever reader read the sheet:
+// a Windows-1254 .csv with CR LF, a UTF-8 one with a byte-order mark, and an .xlsx with text
+// and number cells. Nothing already in the dataset is lost for a refused row.
+void TestSpreadsheet::importNamesRefusedRows_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("csv 1254") << "csv1254";
+    QTest::newRow("csv utf-8 bom") << "csvbom";
+    QTest::newRow("xlsx") << "xlsx";
+}
+
+void TestSpreadsheet::importNamesRefusedRows()
+{
+    QFETCH(QString, kind);
+    const QList<QPair<QString, QVariant>> rows{
+        {QStringLiteral("Stok Kod"), QStringLiteral("Fiyat")}, {QStringLiteral("ŞEKER"), QStringLiteral("12.5")},
+        {QStringLiteral("ÇAY"), QStringLiteral("1.234,50")},   {QStringLiteral("ÇAY"), QStringLiteral("12.345.678,90")},
+        {QStringLiteral("İNCİR"), QString()},                   {QStringLiteral("ŞEKER"), QStringLiteral("-3")},
+        {QStringLiteral("ÇAY"), QStringLiteral("12,5")},       {QStringLiteral("ÜZÜM"), QStringLiteral("0")},
+        {QStringLiteral("çay"), QStringLiteral("5")},          {QString(), QString()},
+        {QStringLiteral("ŞEKER"), QStringLiteral("9")}};
+    QString file;
+    if (kind == QLatin1String("xlsx")) {
+        file = dir_.filePath(QStringLiteral("red.xlsx"));
+        dbu::XlsxWriter w(file);
+        for (int r = 0; r < rows.size(); ++r) {
+            w.write(r, 0, rows[r].first, dbu::XlsxWriter::Style::Data);
+            const bool sayi = r == 5 || r == 7; // -3 and 0 as number cells
+            w.write(r, 1, sayi ? QVariant(rows[r].second.toDouble()) : rows[r].second, dbu::XlsxWriter::Style::Data);
+        }
+        QString error;
+        QVERIFY2(w.close(&error), qPrintable(error));
+    } else {
+        QString text;
+        for (const auto& [key, value] : rows)
+            text += key + u';' + value.toString() + QStringLiteral("\r\n");
+        file = dir_.filePath(QStringLiteral("red.csv"));
+        writeFile(file, kind == QLatin1String("csvbom") ? "\xEF\xBB\xBF" + text.toUtf8() : text::toCp1254(text));
+    }
+    db::Dataset data(list({"KOD", "FIYAT"}));
+    for (const char* k : {"ŞEKER", "ÇAY", "İNCİR", "ÜZÜM"})
+        data.append({QString::fromUtf8(k), 7.0});
+    QStringList refused{QStringLiteral("an earlier call's line")};
+    QCOMPARE(VELT_DBU_transfer_exceldenal_referansli2(file.toUtf8().constData(), &data, "KOD", "FIYAT", 1, 2, &refused), 2);
+    QCOMPARE(refused, (QStringList{QString::fromUtf8("Satır 1: Stok Kod kodu bulunamadı"),
+                                   QString::fromUtf8("Satır 3: ÇAY için '1.234,50' sayı olarak okunamadı"),
+                                   QString::fromUtf8("Satır 4: ÇAY için '12.345.678,90' sayı olarak okunamadı"),
+                                   QString::fromUtf8("Satır 5: İNCİR için değer boş"),
+                                   QString::fromUtf8("Satır 6: ŞEKER için -3 sıfırdan büyük değil"),
+                                   QString::fromUtf8("Satır 8: ÜZÜM için 0 sıfırdan büyük değil"),
+                                   QString::fromUtf8("Satır 9: çay kodu bulunamadı"),
+                                   QString::fromUtf8("Satır 11: boş satırdan sonra geldiği için okunmadı")}));
+    QCOMPARE((QVariantList{data.valueAt(0, 1), data.valueAt(1, 1), data.valueAt(2, 1), data.valueAt(3, 1)}),
+             (QVariantList{12.5, 12.5, 7.0, 7.0}));
+    // The first export gives the same count and changes nothing else.
+    QCOMPARE(VELT_DBU_transfer_exceldenal_referansli(file.toUtf8().constData(), &data, "KOD", "FIYAT", 1, 2), 2);
 }
 
 void TestSpreadsheet::importTextMode()

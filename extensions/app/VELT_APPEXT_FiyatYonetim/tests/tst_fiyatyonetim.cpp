@@ -872,8 +872,8 @@ private slots:
             QCOMPARE(hucreMetni("A3"), QStringLiteral("S2"));
         }
 
-        // The import: S1 12,5 then 12,456 (the later wins), S2 0, -3 and "-4 TL" (each skipped
-        // and not counted), an empty A7 stops.
+        // The import: S1 12,5 then 12,456 (the later wins), S2 0, -3 and "-4 TL" (each skipped,
+        // not counted and named in the box), an empty A6 stops and S4 after it is named unread.
         const QString sayfaDosyasi = ev.filePath(QStringLiteral("fiyatlar.xlsx"));
         {
             dbu::XlsxWriter w(sayfaDosyasi);
@@ -907,8 +907,56 @@ private slots:
         QCOMPARE(hucre(p.w->alan(), QStringLiteral("S2"), QStringLiteral("FIYAT2")), QStringLiteral("2"));
         QCOMPARE(hucre(p.w->alan(), QStringLiteral("S4"), QStringLiteral("FIYAT2")), once);
         QCOMPARE(p.w->alan().degisenSayisi(), 1);
-        QCOMPARE(turler(QStringLiteral("bilgi")), QStringList{s("2 Stok Kartı için Değerler Dolduruldu")});
+        QCOMPARE(turler(QStringLiteral("bilgi")),
+                 QStringList{s("2 Stok Kartı için Değerler Dolduruldu\n\n6 satırdan 4 satır alınmadı:\n"
+                               "Satır 2: S2 için 0 sıfırdan büyük değil\nSatır 3: S2 için -3 sıfırdan büyük değil\n"
+                               "Satır 4: S2 için -4 TL sıfırdan büyük değil\n"
+                               "Satır 7: boş satırdan sonra geldiği için okunmadı")});
         QVERIFY(p.log().contains(s("2 Stok Kartı için Değerler Excel'den Dolduruldu")));
+    }
+
+    // "Excel'den Doldur" names every sheet row it did not take, in the box and in the log, and a
+    // refused row leaves its cell as it was; the one value taken is saved through the window.
+    void pencereExceldenAlinmayanlar()
+    {
+        ORNEK_FIRMA(c);
+        Pencere p(c);
+        p.kartFiyatiEkle(QStringLiteral("100000000"));
+        QTemporaryDir klasor;
+        const QString dosya = klasor.filePath(QStringLiteral("fiyat.xlsx"));
+        {
+            dbu::XlsxWriter w(dosya);
+            const QList<QPair<QString, QVariant>> satirlar{
+                {s("Stok Kod"), s("Fiyat")}, {"S1", s("12.5")}, {"S2", s("1.234,50")},
+                {"S4", s("12.345.678,90")},  {"S3", 5},         {"S2", -3.0}};
+            for (int r = 0; r < satirlar.size(); ++r) {
+                w.write(r, 0, satirlar[r].first, dbu::XlsxWriter::Style::Data);
+                w.write(r, 1, satirlar[r].second, dbu::XlsxWriter::Style::Data);
+            }
+            QString hata;
+            QVERIFY2(w.close(&hata), qPrintable(hata));
+        }
+        seam().clear();
+        seam().queueResult(scm::kKabul, {}, {0}, QStringLiteral("teklisecim"));
+        seam().queueResult(1, dosya, {}, QStringLiteral("dosyaac"));
+        seam().queueResult(scm::kKabul, {}, {0}, QStringLiteral("teklisecim"));
+        p.w->exceldenDoldur();
+        const QStringList alinmayanlar{s("Satır 1: Stok Kod kodu bulunamadı"),
+                                       s("Satır 3: S2 için '1.234,50' sayı olarak okunamadı"),
+                                       s("Satır 4: S4 için '12.345.678,90' sayı olarak okunamadı"),
+                                       s("Satır 5: S3 kodu bulunamadı"), s("Satır 6: S2 için -3 sıfırdan büyük değil")};
+        QCOMPARE(turler(QStringLiteral("bilgi")),
+                 QStringList{s("1 Stok Kartı için Değerler Dolduruldu\n\n6 satırdan 5 satır alınmadı:\n")
+                             + alinmayanlar.join(u'\n')});
+        QCOMPARE(p.log().mid(p.log().size() - 7),
+                 QStringList{s("1 Stok Kartı için Değerler Excel'den Dolduruldu")} + alinmayanlar + QStringList{s("Tamamlandı")});
+        QCOMPARE(hucre(p.w->alan(), QStringLiteral("S1"), QStringLiteral("FIYAT1")), QStringLiteral("12.5"));
+        QCOMPARE(hucre(p.w->alan(), QStringLiteral("S4"), QStringLiteral("FIYAT1")), QStringLiteral("2.5"));
+        QCOMPARE(p.w->alan().degisenSayisi(), 1);
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.w->kaydet();
+        QCOMPARE(sorgu(c, s("SELECT FIYAT1 FROM stoktanim WHERE ID=1")), QStringLiteral("12.5"));
+        QCOMPARE(sorgu(c, s("SELECT FIYAT1 FROM stoktanim WHERE ID=4")), QStringLiteral("2.5"));
     }
 
     void pencereKolonEkleme()

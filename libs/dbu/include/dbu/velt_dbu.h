@@ -224,3 +224,8 @@ VELT_EXPORT bool VELT_DBU_transfer_excelbloklari(const VELT_DBU_SheetBlocks* she
 VELT_EXPORT bool VELT_DBU_transfer_tablokaydet(const grid::ShownTable* tablo, const char* file);
 VELT_EXPORT int VELT_DBU_transfer_exceldenal_referansli(const char* file, db::Dataset* data, const char* keyField,
                                                         const char* valueField, unsigned char numeric, int decimals);
+// The same import; `refused` (cleared first) gets one line per sheet row read but not taken, with
+// its row number and the reason ("Satır 3: S9 kodu bulunamadı").
+VELT_EXPORT int VELT_DBU_transfer_exceldenal_referansli2(const char* file, db::Dataset* data, const char* keyField,
+                                                         const char* valueField, unsigned char numeric, int decimals,
+                                                         QStringList* refused);
