@@ -322,6 +322,9 @@ private slots:
         QTest::newRow("emptied, mouse on Sonucu Kullan") << QString() << true;
         QTest::newRow("1.5, Tab") << QStringLiteral("1.5") << false;
         QTest::newRow("12.5, mouse on Sonucu Kullan") << QStringLiteral("12.5") << true;
+        // A decimal comma in a count: not dropped as typed (that made 125 of "12,5"), refused.
+        QTest::newRow("12,5, Tab") << QStringLiteral("12,5") << false;
+        QTest::newRow("12,5, mouse on Sonucu Kullan") << QStringLiteral("12,5") << true;
     }
     void nakitReddedilenSayiToplamaUyar()
     {
@@ -361,12 +364,18 @@ private slots:
     void nakitToplamSaklananSayilarla()
     {
         // Count fields take whole, non-negative numbers; the total is made of the stored counts.
+        // "-2,5" shows as typed but the minus, and is refused as a fraction: never 25.
         scmtest::modaldaYap([](QDialog* d) {
             auto* r200 = scmtest::bul<SayiEdit>(d, "r200");
             r200->setFocus();
             r200->clear();
             QTest::keyClicks(r200, QStringLiteral("-2,5"));
-            QCOMPARE(r200->text(), QStringLiteral("25"));
+            QCOMPARE(r200->text(), QStringLiteral("2,5"));
+            QTest::keyClick(r200, Qt::Key_Return);
+            QCOMPARE(r200->text(), QStringLiteral("0"));
+            r200->setFocus();
+            r200->selectAll();
+            QTest::keyClicks(r200, QStringLiteral("25"));
             auto* r100 = scmtest::bul<SayiEdit>(d, "r100");
             r100->setText(QStringLiteral("99999999999999"));
             Q_EMIT r100->textEdited(r100->text());
