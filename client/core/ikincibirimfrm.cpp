@@ -1,7 +1,9 @@
 // Second-unit quantity: Enter in the unit choice moves to the quantity and Esc cancels; in the
 // quantity Enter confirms and Esc moves back; "Kapat" cancels. An empty unit reads "<Yok>".
+// The quantity is a number field: a text that is no number is refused, never handed back as 0.
 #include "ikincibirimfrm.h"
 
+#include "field_binding.h"
 #include "yerel_dialog_sonuclari.h"
 
 #include "ui/two_field_keys.h"
@@ -10,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
 namespace core {
@@ -48,6 +49,7 @@ Tikincibirimfrm::Tikincibirimfrm(QWidget* parent)
     miktaredit->setObjectName(QStringLiteral("miktaredit"));
     miktaredit->setAlignment(Qt::AlignRight);
     miktaredit->setGeometry(184, 76, 152, 22);
+    sayiAlani(miktaredit, 3, 0); // a quantity keeps three decimals, shown where it has them
     tamamButon = sonucDugmesi(QStringLiteral("Tamam"), "tamamButon", kTamam);
     tamamButon->setGeometry(160, 116, 84, 26);
     kapatButon = sonucDugmesi(QStringLiteral("Kapat"), "kapatButon", kIptal);
@@ -58,7 +60,6 @@ Tikincibirimfrm::Tikincibirimfrm(QWidget* parent)
 bool Tikincibirimfrm::birimSec(int id, int birimIndeksi, double miktar, const QString& stokKodu, const QString& stokAdi,
                                const QString& birinciBirim, const QString& ikinciBirim, int& birim, double& yeniMiktar)
 {
-    const QLocale tr(QLocale::Turkish);
     stokId = id;
     stokkodulabel->setText(stokKodu);
     stokadilabel->setText(stokAdi);
@@ -66,14 +67,12 @@ bool Tikincibirimfrm::birimSec(int id, int birimIndeksi, double miktar, const QS
     for (const QString& b : {birinciBirim, ikinciBirim})
         birimcombo->addItem(b.isEmpty() ? QStringLiteral("<Yok>") : b);
     birimcombo->setCurrentIndex(birimIndeksi);
-    miktaredit->setText(tr.toString(miktar, 'f', QLocale::FloatingPointShortest));
+    sayiAlaniYaz(miktaredit, miktar);
     ekranOrtala(this, true, true);
     odakla(birimcombo, false);
     const bool onay = calistir(yerel::ikincibirim, stokKodu + QStringLiteral(" ") + stokAdi) == kTamam;
     birim = birimcombo->currentIndex();
-    bool ok = false;
-    const double okunan = tr.toDouble(miktaredit->text().trimmed(), &ok);
-    yeniMiktar = ok ? okunan : QLocale::c().toDouble(miktaredit->text().trimmed());
+    yeniMiktar = sayiAlaniDegeri(miktaredit);
     return onay;
 }
 
@@ -81,7 +80,11 @@ bool Tikincibirimfrm::onizlemeTus(QWidget* hedef, QKeyEvent* olay)
 {
     return ui::twoFieldKey(olay->key(), hedef != miktaredit, hedef == miktaredit,
                            {[this] { odakla(miktaredit, true); }, [this] { odakla(birimcombo, false); },
-                            [this] { tamamButon->click(); }, [this] { kapatButon->click(); }});
+                            [this] {
+                                if (sayiAlaniGirisiniAl(miktaredit))
+                                    tamamButon->click();
+                            },
+                            [this] { kapatButon->click(); }});
 }
 
 } // namespace core

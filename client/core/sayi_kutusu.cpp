@@ -8,6 +8,8 @@
 
 #include <QTimer>
 
+#include <cmath>
+
 namespace core {
 
 SayiKutusu::SayiKutusu(QWidget* parent) : QDoubleSpinBox(parent)
@@ -54,6 +56,71 @@ void SayiKutusu::fixup(QString& text) const
     QTimer::singleShot(0, this, [this] {
         uyariBekliyor_ = false;
         scm_mesaj_kritikdur(QString::fromUtf8(kGecersizSayi));
+    });
+}
+
+TamSayiKutusu::TamSayiKutusu(QWidget* parent) : QSpinBox(parent)
+{
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    // The box takes each whole number as it is typed ("12" of "12,5"); the value a refused entry
+    // goes back to is the one it had before the entry.
+    connect(this, &QSpinBox::valueChanged, this, [this](int v) {
+        if (!hasFocus())
+            girisDegeri_ = v;
+    });
+}
+
+void TamSayiKutusu::focusInEvent(QFocusEvent* e)
+{
+    girisDegeri_ = value();
+    QSpinBox::focusInEvent(e);
+}
+
+namespace {
+
+bool ayiracli(const QString& text) { return text.contains(u',') || text.contains(u'.'); }
+
+// The reason a text with a separator is refused: a fraction, or no number at all.
+const char* ayiracliRedNedeni(const QString& text)
+{
+    const std::optional<double> v = sayiCoz(text);
+    return v && *v != std::trunc(*v) ? kTamSayiOlmali : !v ? kGecersizSayi : nullptr;
+}
+
+} // namespace
+
+// Digits as the spin box reads them; with a separator the text is read the Turkish way
+// ("1.234" a thousand and more) and taken only as a whole number within the range.
+QValidator::State TamSayiKutusu::validate(QString& text, int& pos) const
+{
+    if (!ayiracli(text))
+        return QSpinBox::validate(text, pos);
+    const std::optional<double> v = sayiCoz(text);
+    return v && *v == std::trunc(*v) && *v >= minimum() && *v <= maximum() ? QValidator::Acceptable
+                                                                          : QValidator::Intermediate;
+}
+
+int TamSayiKutusu::valueFromText(const QString& text) const
+{
+    if (!ayiracli(text))
+        return QSpinBox::valueFromText(text);
+    return int(sayiCoz(text).value_or(value()));
+}
+
+// Called when the box is left with a text it does not take: one with a separator goes back to
+// the value before the entry and gets its reason once the spin box is done.
+void TamSayiKutusu::fixup(QString& text) const
+{
+    const char* neden = ayiracli(text) ? ayiracliRedNedeni(text) : nullptr;
+    if (!neden)
+        return;
+    text = textFromValue(girisDegeri_);
+    if (uyariBekliyor_)
+        return;
+    uyariBekliyor_ = true;
+    QTimer::singleShot(0, this, [this, neden] {
+        uyariBekliyor_ = false;
+        scm_mesaj_kritikdur(QString::fromUtf8(neden));
     });
 }
 

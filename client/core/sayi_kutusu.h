@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDoubleSpinBox>
+#include <QSpinBox>
 
 namespace core {
 
@@ -23,6 +24,27 @@ protected:
 
 private:
     double girisDegeri_ = 0; // the value when the box took the focus, kept for a refused entry
+    mutable bool uyariBekliyor_ = false;
+};
+
+// A spin box of whole numbers (days, positions): a decimal separator typed into it stays in sight;
+// "1.234" is read as a thousand and more, a fraction ("12,5") is refused with "Bu alana tam sayı
+// girilmelidir" when the box is left, the value before the entry back. A plain spin box drops a
+// comma as a thousands separator ("12,5" read as 125) or key by key ("12,5" shown as 12).
+class TamSayiKutusu : public QSpinBox {
+    Q_OBJECT
+public:
+    explicit TamSayiKutusu(QWidget* parent = nullptr);
+
+    QValidator::State validate(QString& text, int& pos) const override;
+    int valueFromText(const QString& text) const override;
+    void fixup(QString& text) const override;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+
+private:
+    int girisDegeri_ = 0; // the value when the box took the focus, kept for a refused entry
     mutable bool uyariBekliyor_ = false;
 };
 

@@ -8,6 +8,7 @@
 
 #include "db/connection.h"
 #include "db/dialect.h"
+#include "grid/number_format.h"
 
 #include <QHash>
 #include <QLocale>
@@ -52,7 +53,7 @@ bool kalemleriOku(db::Connection& c, const QList<qint64>& faturalar, KalemSatirl
             r[8] = v("ISIM").toString();
             r[9] = v("BIRIM").toString();
             r[10] = miktar(v("MIKTAR").toDouble());
-            r[11] = tutar(v("FIYAT").toDouble());
+            r[11] = grid::formatNumber(v("FIYAT").toDouble(), 4, true, 2); // kept to four places, as the invoice shows it
             r[12] = QString::number(v("KDV").toDouble(), 'f', 0);
             r[13] = tutar(v("FIYATxMIKTAR").toDouble());
             r[14] = tutar(v("TUTAR").toDouble());

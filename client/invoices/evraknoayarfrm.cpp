@@ -5,6 +5,7 @@
 #include "bind_scm.h"
 #include "formlar.h"
 #include "mesaj2frm.h"
+#include "sayi_kutusu.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -72,7 +73,7 @@ Tevraknoayarfrm::Tevraknoayarfrm(EvraknoAyarlari ayarlar, QWidget* parent)
     for (int k = 0; k < 9; ++k) {
         const int y = 38 + k * 26;
         (new QLabel(s("İndis%1").arg(k + 1), indisKutusu))->setGeometry(6, y, 50, 22);
-        pozisyon[k] = new QSpinBox(indisKutusu);
+        pozisyon[k] = new core::TamSayiKutusu(indisKutusu);
         pozisyon[k]->setObjectName(s("indis%1").arg(k + 1));
         pozisyon[k]->setRange(0, std::numeric_limits<int>::max());
         pozisyon[k]->setGeometry(56, y, 88, 22);

@@ -167,7 +167,7 @@ Tfaturadizaynfrm::~Tfaturadizaynfrm() { core::formliste_kaldir(this); }
 
 QSpinBox* Tfaturadizaynfrm::sayiKutusu(const QString& ad)
 {
-    auto* k = new QSpinBox(this);
+    auto* k = new core::TamSayiKutusu(this);
     k->setObjectName(ad);
     k->setRange(INT_MIN, INT_MAX); // positions have no bounds
     k->setFixedSize(58, kSatirYuksekligi);

@@ -7,6 +7,7 @@
 
 #include "bind_scm.h"
 #include "form_openers.h"
+#include "sayi_kutusu.h"
 
 #include "grid/column_def.h"
 #include "grid/grid_model.h"
@@ -112,7 +113,7 @@ void Tsiparisfrm::kurBaslik()
     kdvDahilCombo->addItems({s("Hayır"), s("Evet")});
     odemeCombo = new QComboBox(siparisGrubu);
     odemeCombo->addItems(odemeSekilleri());
-    gunEdit = new QSpinBox(siparisGrubu);
+    gunEdit = new core::TamSayiKutusu(siparisGrubu);
     gunEdit->setRange(0, 100);
     gunEdit->setFixedWidth(50);
     gunEtiket = new QLabel(s("Gün"), siparisGrubu);

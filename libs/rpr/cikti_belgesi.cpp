@@ -26,13 +26,17 @@ QFont ogeYazisi(const CiktiOgesi& o)
     return o.hizalama & Qt::AlignRight ? grid::numberFont(yazi, o.metin, o.alan.width()) : yazi;
 }
 
+// The text a box prints: one wider than its box, also in a number's smaller size, ends with "…"
+// where it is cut, on the page, in the PDF and in the HTML copy alike.
+QString basilanMetin(const CiktiOgesi& o, const QFont& yazi) { return grid::cellText(yazi, o.metin, o.alan.width()); }
+
 void ogeCiz(QPainter& r, const CiktiOgesi& o)
 {
     switch (o.tur) {
-    case CiktiOgesi::Metin: { // a text wider than its box, also in a number's smaller size, ends with "…"
+    case CiktiOgesi::Metin: {
         const QFont yazi = ogeYazisi(o);
         r.setFont(yazi);
-        r.drawText(o.alan, int(o.hizalama) | Qt::TextSingleLine, grid::cellText(yazi, o.metin, o.alan.width()));
+        r.drawText(o.alan, int(o.hizalama) | Qt::TextSingleLine, basilanMetin(o, yazi));
         break;
     }
     case CiktiOgesi::Cizgi:
@@ -65,13 +69,15 @@ QString htmlOgesi(const CiktiOgesi& o)
     }
     const Qt::Alignment h = o.hizalama & Qt::AlignHorizontal_Mask;
     const char* yon = h & Qt::AlignRight ? "right" : h & Qt::AlignHCenter ? "center" : "left";
-    return QStringLiteral("<div style=\"%1overflow:hidden;white-space:nowrap;font:%2 %3px Arial;"
+    const QFont yazi = ogeYazisi(o);
+    // The browser's own ellipsis too, where its font is wider than the one the text was cut for.
+    return QStringLiteral("<div style=\"%1overflow:hidden;white-space:nowrap;text-overflow:ellipsis;font:%2 %3px Arial;"
                           "text-align:%4;line-height:%5px\">%6</div>\n")
         .arg(yer, o.kalin ? QStringLiteral("bold") : QStringLiteral("normal"))
-        .arg(ogeYazisi(o).pixelSize())
+        .arg(yazi.pixelSize())
         .arg(QLatin1String(yon))
         .arg(o.alan.height())
-        .arg(o.metin.toHtmlEscaped());
+        .arg(basilanMetin(o, yazi).toHtmlEscaped());
 }
 
 bool resimYaz(const QImage& resim, const QString& dosya, QString* hata)

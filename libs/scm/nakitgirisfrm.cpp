@@ -2,10 +2,12 @@
 // counts and accepts from the last, Esc walks back and refuses from the first.
 #include "nakitgirisfrm.h"
 
+#include "mesajlar.h"
 #include "scm/dialog_sonuclari.h"
 #include "sayi_metin.h"
 #include "sayiedit.h"
 #include "ui/dialog_seam.h"
+#include "ui/refused_field.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -106,8 +108,13 @@ int Tnakitgirisfrm::tamSayi(int i) const
 std::array<int, kKupurSayisi> Tnakitgirisfrm::tamSayilar()
 {
     std::array<int, kKupurSayisi> s{};
-    for (int i = 0; i < kKupurSayisi; ++i)
+    for (int i = 0; i < kKupurSayisi; ++i) {
+        // A count still being typed is taken as its field takes it (a fraction refused), so the
+        // count stored and the total handed back never hold a cut "2,5".
+        sayiAlanlari[i]->oku();
+        degisti(i);
         s[i] = tamSayi(i);
+    }
     return s;
 }
 
@@ -117,6 +124,11 @@ bool Tnakitgirisfrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
     if (i >= kKupurSayisi)
         return false;
     if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) {
+        // A count with a fraction ("12,5") stays as typed and is refused with its reason.
+        if (sayiAlanlari[i]->kesirli()) {
+            ui::refuseAndReturnFocus(sayiAlanlari[i], [] { mesaj_kritikdur(QStringLiteral("Bu alana tam sayı girilmelidir")); });
+            return true;
+        }
         sayiAlanlari[i]->oku();
         degisti(i);
         if (i == kKupurSayisi - 1)

@@ -18,7 +18,7 @@ public:
     explicit Tnakitgirisfrm(QWidget* parent = nullptr);
     void onAyarla(const QStringList& satirlar);
     double toplam() const { return sayim_.toplam(); }
-    std::array<int, kKupurSayisi> tamSayilar();  // each count truncated to a whole number
+    std::array<int, kKupurSayisi> tamSayilar();  // each count as its field takes it, truncated to a whole number
 
     std::array<SayiEdit*, kKupurSayisi> sayiAlanlari;   // r200 … r5k
     std::array<SayiEdit*, kKupurSayisi> tutarAlanlari;  // rs200 … rs5k

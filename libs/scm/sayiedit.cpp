@@ -20,12 +20,12 @@ SayiEdit::SayiEdit(QWidget* parent)
     setDeger(0);
 }
 
-// A minus sign only where the range allows negatives; a decimal comma only with decimals.
+// A minus sign only where the range allows negatives. The decimal comma is typed also in an edit
+// of whole numbers: dropped key by key, "12,5" would read as 125; seen, it is refused (`oku`).
 void SayiEdit::dogrulayiciGuncelle()
 {
     const QString eksi = enAz_ < 0 || eksiYazilir_ ? QStringLiteral("-?") : QString();
-    const QString karakterler = ondalik_ > 0 ? QStringLiteral("[0-9.,]*") : QStringLiteral("[0-9.]*");
-    dogrulayici_->setRegularExpression(QRegularExpression(eksi + karakterler));
+    dogrulayici_->setRegularExpression(QRegularExpression(eksi + QStringLiteral("[0-9.,]*")));
 }
 
 void SayiEdit::setOndalik(int ondalik)
@@ -59,9 +59,20 @@ void SayiEdit::setDeger(double deger)
     setText(sayiBicimle(deger_, ondalik_));
 }
 
-bool SayiEdit::oku()
+bool SayiEdit::kesirli() const
 {
     const auto v = sayiOku(text());
+    return v && ondalik_ == 0 && *v != std::trunc(*v);
+}
+
+std::optional<double> SayiEdit::okunan() const
+{
+    return kesirli() ? std::nullopt : sayiOku(text());
+}
+
+bool SayiEdit::oku()
+{
+    const auto v = okunan();
     if (v)
         setDeger(*v);
     else
@@ -71,12 +82,12 @@ bool SayiEdit::oku()
 
 bool SayiEdit::sayiMi() const
 {
-    return sayiOku(text()).has_value();
+    return okunan().has_value();
 }
 
 bool SayiEdit::araliktaMi() const
 {
-    const auto v = sayiOku(text());
+    const auto v = okunan();
     return v && *v >= enAz_ && *v <= enCok_;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 class QRegularExpressionValidator;
 
 namespace scm {
@@ -26,9 +28,11 @@ public:
     void setDeger(double deger);    // clamped into the range, rounded to the decimals
     double deger();                 // reads the text first (see `oku`)
     // Takes the typed text: a number becomes the value (clamped), anything else is refused
-    // and the previous value shown again. Returns whether the text was a number.
+    // and the previous value shown again. Returns whether the text was a number. In an edit of
+    // whole numbers (0 decimals) a number with a fraction ("12,5") is refused so.
     bool oku();
-    bool sayiMi() const;            // the text reads as a number
+    bool sayiMi() const;            // the text reads as a number the edit takes
+    bool kesirli() const;           // ... it does not, being a fraction in an edit of whole numbers
     bool araliktaMi() const;        // ... and that number lies in the range
     double enAz() const { return enAz_; }
     double enCok() const { return enCok_; }
@@ -39,6 +43,7 @@ protected:
 
 private:
     void dogrulayiciGuncelle();
+    std::optional<double> okunan() const; // the text's number when the edit takes it
     QRegularExpressionValidator* dogrulayici_ = nullptr;
     int ondalik_ = 0;
     double enAz_ = 0;

@@ -48,6 +48,7 @@ void Tsayigirteklifrm::done(int sonuc)
     if (sonuc == kKabul && !d8->araliktaMi()) {
         const QString yazilan = d8->text();
         const QString mesaj = yazilan.trimmed().isEmpty() ? QStringLiteral("Bir sayı girin")
+                              : d8->kesirli()        ? QStringLiteral("Bu alana tam sayı girilmelidir")
                               : !d8->sayiMi()        ? QStringLiteral("\"%1\" geçerli bir sayı değil").arg(yazilan)
                                                      : QStringLiteral("Değer %1 ile %2 arasında olmalıdır")
                                                            .arg(sayiBicimle(d8->enAz(), 0), sayiBicimle(d8->enCok(), 0));

@@ -507,6 +507,30 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The item-detailed statement shows a line's price to the four places it is kept, as the
+    // invoice's lines show it: 1,2345 read 1,23.
+    void itemStatementPriceAsKept()
+    {
+        db::Connection& c = tdb_->connection();
+        const qint64 stok = c.scalar(QStringLiteral("SELECT MIN(STOKID) FROM stokhareket WHERE FATURAID=?"), {fatura_}).toLongLong();
+        const qint64 satir = c.insert("stokhareket", {"STOKID", "FATURAID", "MIKTAR", "BIRIM", "FIYAT", "TUTAR"},
+                                      {stok, fatura_, 4.0, QStringLiteral("KG"), 1.2345, 4.94});
+        QVERIFY(satir > 0);
+        QWidget ana;
+        QWidget* pencere = tanimiAc(QStringLiteral("CariKalemEkstre"), 0, &ana);
+        QStringList fiyatlar;
+        for (grid::GridModel* m : pencere ? pencere->findChildren<grid::GridModel*>() : QList<grid::GridModel*>()) {
+            const int sutun = m->defColumnOfField(QStringLiteral("FIYAT"));
+            for (int v = 0; sutun >= 0 && v < m->rowCount(); ++v)
+                if (!m->text(m->sourceRow(v), QStringLiteral("STOKKOD")).isEmpty())
+                    fiyatlar << m->displayText(m->sourceRow(v), sutun);
+        }
+        VELT_RPR_rapor_tumunukapat();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM stokhareket WHERE ID=%1").arg(satir)));
+        QCOMPARE(fiyatlar, (QStringList{"20,0000", "20,0000", "1,2345"}));
+    }
+
     // The end date counts whole: a movement or visit made in its afternoon (a mobile terminal's
     // records carry the time) is listed and summed.
     void lastDayCountsWhole_data()

@@ -14,6 +14,7 @@
 #include "u_log.h"
 #include "query.h"
 #include "record_window.h"
+#include "sayi_kutusu.h"
 #include "scm/dialog_sonuclari.h"
 #include "db_error.h"
 #include "yerel_dialog_sonuclari.h"
@@ -24,12 +25,15 @@
 #include "grid/grid_model.h"
 #include "ui/dialog_seam.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <limits>
 
 using ornek::s;
 using ui::DialogSeam;
@@ -511,6 +515,49 @@ private slots:
         QVERIFY(core::sayiAlaniAlir(&alan, 100));
         QVERIFY(!core::sayiAlaniAlir(&alan, -0.5)); // from the calculator
         QCOMPARE(gorulen(), QStringList{s("hata:") + s(core::kIskontoSiniri)});
+    }
+
+    // A spin box of whole numbers (a term in days, a number's index position) shows a typed
+    // separator and refuses a fraction with its reason, the value before standing; the plain
+    // spin box read "12,5" as 125 where the range reaches a thousand, and as 12 below it.
+    void wholeNumberBoxRefusesAFraction_data()
+    {
+        QTest::addColumn<int>("enCok");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<int>("deger");
+        QTest::addColumn<QString>("mesaj");
+        const QString tam = s("hata:") + s(core::kTamSayiOlmali);
+        const int buyuk = std::numeric_limits<int>::max();
+        QTest::newRow("12,5 with a wide range") << buyuk << "12,5" << 30 << tam;
+        QTest::newRow("12,5 days of 0 to 100") << 100 << "12,5" << 30 << tam;
+        QTest::newRow("decimal point") << buyuk << "12.5" << 30 << tam;
+        QTest::newRow("negative fraction") << buyuk << "-2,5" << 30 << tam;
+        QTest::newRow("grouped thousands taken") << buyuk << "1.234" << 1234 << QString();
+        QTest::newRow("whole with a zero fraction") << 100 << "12,0" << 12 << QString();
+        QTest::newRow("digits taken") << buyuk << "125" << 125 << QString();
+        QTest::newRow("two commas") << buyuk << "1,2,3" << 30 << s("hata:Geçersiz sayı");
+    }
+    void wholeNumberBoxRefusesAFraction()
+    {
+        QFETCH(int, enCok);
+        QFETCH(QString, yazilan);
+        QFETCH(int, deger);
+        QFETCH(QString, mesaj);
+        core::TamSayiKutusu kutu;
+        kutu.setRange(-5, enCok);
+        kutu.setValue(30);
+        kutu.show();
+        QApplication::setActiveWindow(&kutu);
+        kutu.setFocus(Qt::TabFocusReason);
+        QVERIFY(kutu.hasFocus());
+        kutu.selectAll();
+        QTest::keyClicks(&kutu, yazilan);
+        QCOMPARE(kutu.text(), yazilan); // nothing dropped as typed
+        QTest::keyClick(&kutu, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(kutu.value(), deger);
+        QCOMPARE(kutu.text(), QString::number(deger));
+        QCOMPARE(gorulen(), mesaj.isEmpty() ? QStringList() : QStringList{mesaj});
     }
 
     // Re-query keeps the row number; a shorter list stays where the dataset stops.

@@ -15,6 +15,7 @@
 #include "textgirteklifrm.h"
 #include "yerel_dialog_sonuclari.h"
 
+#include "testsupport/modal_focus.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
@@ -308,6 +309,38 @@ private slots:
         QCOMPARE(unit, 1);
         QCOMPARE(quantity, 4.0);
         screenshot(b, "ikincibirimfrm");
+    }
+
+    // A quantity typed the Turkish way is handed back as typed; one that is no number is refused
+    // at Enter ("Geçersiz sayı") and the dialog stays for the correction: it was confirmed and
+    // handed back as 0 packages.
+    void secondUnitQuantityTyped_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<bool>("reddedilir");
+        QTest::addColumn<double>("beklenen");
+        QTest::newRow("decimal comma") << "2,5" << false << 2.5;
+        QTest::newRow("grouped thousands") << "1.234,5" << false << 1234.5;
+        QTest::newRow("decimal point") << "12.5" << false << 12.5;
+        QTest::newRow("a letter too") << "12,5x" << true << 3.0;
+        QTest::newRow("two commas") << "1,2,5" << true << 3.0;
+    }
+    void secondUnitQuantityTyped()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(bool, reddedilir);
+        QFETCH(double, beklenen);
+        core::Tikincibirimfrm& b = core::ikincibirimfrm();
+        Unscripted keys;
+        const auto sonuc = testsupport::typeWrongThenRight(QStringLiteral("miktaredit"), true, yazilan, QStringLiteral("3"));
+        int unit = -1;
+        double quantity = 0;
+        QVERIFY(b.birimSec(12, 0, 4, QStringLiteral("ST001"), s("Çay 1 kg"), QStringLiteral("ADET"), QStringLiteral("KOLI"),
+                           unit, quantity));
+        QCOMPARE(quantity, beklenen);
+        QCOMPARE(sonuc->openAfterFirst, reddedilir);
+        if (reddedilir) // the quantity before the entry is back in the field, the message on its way
+            QCOMPARE(sonuc->keptText, QStringLiteral("4"));
     }
 
     void waitForm()

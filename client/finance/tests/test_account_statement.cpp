@@ -256,6 +256,8 @@ private slots:
         satir(2, 10);
         satir(1.5, 12);
         satir(3, 10);
+        satir(4, 1.2345); // a price kept to four places is printed so, not as 1,23
+        satir(1, 1.2346);
         f.db.insert("gelirgiderkalem", {"FATURAID", "KALEMKOD", "KALEMISIM", "BIRIM", "MIKTAR", "FIYAT", "KDVORAN", "FIYATxMIKTAR", "TUTAR", "TOTAL"},
                     {fat, "NAK", "Nakliye", "AD", 1, 5, 18, 5, 5, 5.9});
         AccountStatement e(f.c.context->data);
@@ -274,11 +276,12 @@ private slots:
             r << v.join(u'|');
         }
         QCOMPARE(r, (QStringList{"SF1|80,24||||||", s("||ÇAY1|5|KG|10,00|18|59,00"), s("||ÇAY1|1,5|KG|12,00|18|21,24"),
+                                 s("||ÇAY1|4|KG|1,2345|18|5,83"), s("||ÇAY1|1|KG|1,2346|18|1,46"),
                                  "||NAK|1|AD|5,00|18|5,90", "SF2|80,24||||||", "|10,00||||||"}));
         const core::ListeBaskisi b = finance::ekstreBaskisi(e, finance::EkstreBaskisi::Kalemli, s("DENEME TİCARET"),
                                                              QDateTime::currentDateTime(), &t);
         QCOMPARE(b.baslik, s("Cari Hesap Ekstresi"));
-        QCOMPARE(b.satirlar.size(), 6);
+        QCOMPARE(b.satirlar.size(), 8);
         QCOMPARE(b.satirlar.at(1).at(1), s("   ÇAY1 Çay 1 kg"));
         QCOMPARE(b.ozetSatirlari.at(2).at(1), s("Har.Sayısı : 3"));
     }

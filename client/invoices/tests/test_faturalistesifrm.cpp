@@ -20,6 +20,7 @@
 #include "ui/dialog_seam.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -486,6 +487,52 @@ private slots:
         EvraknoAyarDegerleri geri;
         QVERIFY(ayarlar.oku(geri));
         QCOMPARE(geri.pozisyon[2], 77.0);
+    }
+
+    // An index position typed the Turkish way: "12,5" is refused with its reason and the position
+    // before stands (the plain spin box read it as 125 and stored that); a thousand typed grouped
+    // is taken. The window saves what the box shows.
+    void numberPositionTyped_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<int>("kayitli");
+        QTest::addColumn<bool>("reddedilir");
+        QTest::newRow("decimal comma") << "12,5" << 41 << true;
+        QTest::newRow("decimal point") << "12.5" << 41 << true;
+        QTest::newRow("grouped thousand") << "1.250" << 1250 << false;
+        QTest::newRow("digits") << "125" << 125 << false;
+    }
+    void numberPositionTyped()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(int, kayitli);
+        QFETCH(bool, reddedilir);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        QTemporaryDir klasor;
+        const QString yerel = klasor.filePath(s("DATA")), merkez = klasor.filePath(s("DATA/ORTAK"));
+        EvraknoAyarlari ayarlar(yerel, merkez);
+        EvraknoAyarDegerleri d;
+        QVERIFY(ayarlar.oku(d));
+        d.pozisyon[2] = 41;
+        QVERIFY(ayarlar.yaz(d));
+        Tevraknoayarfrm w(EvraknoAyarlari(yerel, merkez));
+        w.ayarlariGoster();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QSpinBox* kutu = w.pozisyon[2];
+        kutu->setFocus(Qt::TabFocusReason);
+        kutu->selectAll();
+        QTest::keyClicks(kutu, yazilan);
+        QCOMPARE(kutu->text(), yazilan);
+        QTest::keyClick(kutu, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(gosterildi(s("Bu alana tam sayı girilmelidir")), reddedilir);
+        QCOMPARE(kutu->value(), kayitli);
+        w.kayit->click();
+        EvraknoAyarDegerleri geri;
+        QVERIFY(ayarlar.oku(geri));
+        QCOMPARE(geri.pozisyon[2], double(kayitli));
     }
 };
 

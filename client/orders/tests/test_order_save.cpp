@@ -10,6 +10,7 @@
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -421,6 +422,50 @@ private slots:
         QCOMPARE(QStringList({r3(b.number(QStringLiteral("MATRAHTOPLAM"))), r3(b.number(QStringLiteral("KDVTOPLAM"))),
                               r3(b.number(QStringLiteral("SIPARISTOPLAM")))}).join(u'|'), baslik);
         QCOMPARE(b.integer(QStringLiteral("FATURALASTIRILDI")), 0);
+    }
+
+    // The term in days typed as a clerk types it: a fraction ("12,5") is refused with its reason,
+    // kept in sight until then, and the days before stand; the order stores what the box shows.
+    // The plain spin box dropped the comma and showed 12.
+    void paymentDaysTyped_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<int>("kayitli");
+        QTest::addColumn<bool>("reddedilir");
+        QTest::newRow("decimal comma") << "12,5" << 30 << true;
+        QTest::newRow("decimal point") << "7.5" << 30 << true;
+        QTest::newRow("whole days") << "45" << 45 << false;
+    }
+    void paymentDaysTyped()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(int, kayitli);
+        QFETCH(bool, reddedilir);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->hizmetAta(o.nakliye);
+        w->hizmet.birimMetin->setText(QStringLiteral("SEFER"));
+        w->hizmet.fiyat->setText(QStringLiteral("250"));
+        QVERIFY(w->hizmetKalemiOnayla());
+        w->odemeCombo->setCurrentIndex(4);
+        w->gunEdit->setValue(30);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        w->gunEdit->setFocus(Qt::TabFocusReason);
+        w->gunEdit->selectAll();
+        QTest::keyClicks(w->gunEdit, yazilan);
+        QCOMPARE(w->gunEdit->text(), yazilan);
+        QTest::keyClick(w->gunEdit, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        bool uyari = false;
+        for (const ui::ShownDialog& g : DialogSeam::instance().shown())
+            uyari = uyari || g.text == s("Bu alana tam sayı girilmelidir");
+        QCOMPARE(uyari, reddedilir);
+        QCOMPARE(w->gunEdit->value(), kayitli);
+        onay(true);
+        QVERIFY(w->siparisKaydet());
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ODEMESEKLICEKSENETGUN FROM siparis")), kayitli);
     }
 
     // Days only while the field shows; a non-stock line's columns.

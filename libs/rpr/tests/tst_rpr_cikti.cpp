@@ -344,7 +344,8 @@ void TstRprCikti::darKolondakiTutar()
 }
 
 // A text wider than its slot, also an amount too big for it in its smaller size, is painted
-// ending with "…" where it is cut, on the page and in the PDF; one that fits is painted whole.
+// ending with "…" where it is cut, on the page, in the PDF and in the HTML copy; one that fits
+// is painted whole.
 void TstRprCikti::kesikMetin_data()
 {
     QTest::addColumn<int>("isimGenisligi");
@@ -388,8 +389,25 @@ void TstRprCikti::kesikMetin()
         QVERIFY2(kesik != kayit.texts.end(), qPrintable(metin));
     }
     QTemporaryDir klasor;
-    const QString pdf = klasor.filePath("kesik.pdf");
     QString hata;
+    // The HTML copy cuts the same texts the same way, never clipping one without a sign.
+    QVERIFY2(rpr::htmlYaz(b, klasor.filePath("kesik.html"), &hata), qPrintable(hata));
+    QFile h(klasor.filePath("kesik.html"));
+    QVERIFY(h.open(QIODevice::ReadOnly));
+    QStringList htmlMetinleri;
+    static const QRegularExpression kutu(QStringLiteral("<div style=\"[^\"]*font:[^>]*>([^<]*)</div>"));
+    for (auto it = kutu.globalMatch(QString::fromUtf8(h.readAll())); it.hasNext();)
+        htmlMetinleri << it.next().captured(1);
+    for (const QString& metin : butunler)
+        QVERIFY2(htmlMetinleri.contains(metin.toHtmlEscaped()), qPrintable(metin));
+    for (const QString& metin : kesikler) {
+        QVERIFY2(!htmlMetinleri.contains(metin.toHtmlEscaped()), qPrintable(metin));
+        QVERIFY2(std::any_of(htmlMetinleri.begin(), htmlMetinleri.end(), [&](const QString& t) {
+                     return t.size() > 1 && t.endsWith(u'…') && metin.toHtmlEscaped().startsWith(t.chopped(1));
+                 }),
+                 qPrintable(metin));
+    }
+    const QString pdf = klasor.filePath("kesik.pdf");
     QVERIFY2(rpr::pdfYaz(b, pdf, &hata), qPrintable(hata));
     const QString png = testsupport::screenshotDir(QStringLiteral("rpr_ekran_goruntuleri")) + QStringLiteral("/kesik_metin_")
                         + QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_');

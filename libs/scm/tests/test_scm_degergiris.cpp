@@ -292,6 +292,31 @@ private slots:
         QVERIFY(sonuc->fieldFocused);
     }
 
+    // A dialog of whole numbers (a term in days, a line number) keeps a typed decimal comma in
+    // sight and refuses the fraction with its reason; corrected, the whole number is given. The
+    // comma was dropped key by key, so "12,5" gave 125.
+    void sayiTamSayidaKesirRed_data()
+    {
+        QTest::addColumn<QString>("yanlis");
+        QTest::addColumn<QString>("dogru");
+        QTest::addColumn<double>("beklenen");
+        QTest::newRow("decimal comma") << "12,5" << "12" << 12.0;
+        QTest::newRow("grouped with a fraction") << "1.234,5" << "1.234" << 1234.0;
+        QTest::newRow("a zero fraction is whole") << "7,25" << "30,0" << 30.0;
+    }
+    void sayiTamSayidaKesirRed()
+    {
+        QFETCH(QString, yanlis);
+        QFETCH(QString, dogru);
+        QFETCH(double, beklenen);
+        const auto sonuc = testsupport::typeWrongThenRight(QStringLiteral("d8"), false, yanlis, dogru);
+        QCOMPARE(VELT_SCM_sayisecim("Gün cinsinden evrak vadesi belirtin", 0, 30), beklenen);
+        QVERIFY2(sonuc->boxTexts.contains(QStringLiteral("Bu alana tam sayı girilmelidir")),
+                 qPrintable(sonuc->boxTexts.join(u'|')));
+        QVERIFY(sonuc->openAfterFirst);
+        QCOMPARE(sonuc->keptText, yanlis);
+    }
+
     // An entry left with Tab (the focus on "Tamam") stays as typed: accepting it then, with
     // Space or a click on the button or back in the field with Enter, is refused with the
     // message Enter gives, never taken as a clamped or earlier value. A good entry goes through.

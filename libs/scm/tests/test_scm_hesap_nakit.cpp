@@ -322,6 +322,9 @@ private slots:
         QTest::newRow("emptied, mouse on Sonucu Kullan") << QString() << true;
         QTest::newRow("1.5, Tab") << QStringLiteral("1.5") << false;
         QTest::newRow("12.5, mouse on Sonucu Kullan") << QStringLiteral("12.5") << true;
+        // A decimal comma in a count: not dropped as typed (that made 125 of "12,5"), refused.
+        QTest::newRow("12,5, Tab") << QStringLiteral("12,5") << false;
+        QTest::newRow("12,5, mouse on Sonucu Kullan") << QStringLiteral("12,5") << true;
     }
     void nakitReddedilenSayiToplamaUyar()
     {
@@ -361,21 +364,63 @@ private slots:
     void nakitToplamSaklananSayilarla()
     {
         // Count fields take whole, non-negative numbers; the total is made of the stored counts.
+        // "-2,5" shows as typed but the minus, and is refused as a fraction when the field is
+        // left: never 25.
         scmtest::modaldaYap([](QDialog* d) {
             auto* r200 = scmtest::bul<SayiEdit>(d, "r200");
             r200->setFocus();
             r200->clear();
             QTest::keyClicks(r200, QStringLiteral("-2,5"));
-            QCOMPARE(r200->text(), QStringLiteral("25"));
+            QCOMPARE(r200->text(), QStringLiteral("2,5"));
             auto* r100 = scmtest::bul<SayiEdit>(d, "r100");
             r100->setText(QStringLiteral("99999999999999"));
             Q_EMIT r100->textEdited(r100->text());
             scmtest::bul<QPushButton>(d, "tamam")->click();
         });
         const double toplam = VELT_SCM_nakitgiris_ac(nullptr);
-        QCOMPARE(sonucListesi().at(0), QStringLiteral("200TL=25"));
+        QCOMPARE(sonucListesi().at(0), QStringLiteral("200TL=0"));
         QCOMPARE(sonucListesi().at(1), QStringLiteral("100TL=2147483647"));
-        QCOMPARE(toplam, 25 * 200.0 + 2147483647 * 100.0);
+        QCOMPARE(toplam, 2147483647 * 100.0);
+    }
+
+    // Enter on a count with a fraction keeps it in sight, says why it is refused and stays in
+    // the field; the corrected count walks on and is the one stored.
+    void nakitKesirliSayiEnterdaReddedilir()
+    {
+        QStringList kutu;
+        QString kalan;
+        bool alandaKaldi = false, sonrakine = false;
+        testsupport::whenModalFocused([](QDialog*) { return true; }, [&](QDialog* d) {
+            QPointer<QDialog> dialog(d);
+            testsupport::whenModalFocused([dialog](QDialog* b) { return dialog && b != dialog; }, [&kutu](QDialog* b) {
+                for (QLabel* l : b->findChildren<QLabel*>())
+                    kutu << l->text();
+                QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+                if (b->isVisible())
+                    b->done(0);
+            }, d);
+            auto* r200 = scmtest::bul<SayiEdit>(d, "r200");
+            r200->setFocus(Qt::TabFocusReason);
+            r200->selectAll();
+            QTest::keyClicks(r200, QStringLiteral("12,5"));
+            QTest::keyClick(r200, Qt::Key_Return);
+            for (int i = 0; i < 10 && kutu.isEmpty(); ++i)
+                QCoreApplication::processEvents();
+            kalan = r200->text();
+            alandaKaldi = d->focusWidget() == r200;
+            r200->selectAll();
+            QTest::keyClicks(r200, QStringLiteral("12"));
+            QTest::keyClick(r200, Qt::Key_Return);
+            sonrakine = d->focusWidget() == scmtest::bul<SayiEdit>(d, "r100");
+            scmtest::bul<QPushButton>(d, "tamam")->click();
+        });
+        const double toplam = VELT_SCM_nakitgiris_ac(nullptr);
+        QVERIFY2(kutu.contains(QStringLiteral("Bu alana tam sayı girilmelidir")), qPrintable(kutu.join(u'|')));
+        QCOMPARE(kalan, QStringLiteral("12,5"));
+        QVERIFY(alandaKaldi);
+        QVERIFY(sonrakine);
+        QCOMPARE(sonucListesi().at(0), QStringLiteral("200TL=12"));
+        QCOMPARE(toplam, 2400.0);
     }
 };
 
