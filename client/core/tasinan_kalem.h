@@ -7,6 +7,10 @@
 
 namespace core {
 
+// The refusal of a save or posting while a moved line waits for its commit.
+inline constexpr const char* kTasinanKalemBekliyor =
+    "Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin.";
+
 class TasinanKalem {
 public:
     // Row `satir` (visible) of `rx`, taken before the caller removes it.

@@ -35,6 +35,8 @@ void cubukEtiketi(QLabel* etiket, QWidget* panel, const QString& metin)
 
 void Ttoplucariislemfrm::btn_kaydetClick()
 {
+    if (tasinanSatirBekliyor())
+        return;
     if (hareketler_->satirSayisi() == 0) {
         scm_mesaj_kritikdur(s("Hiçbir Giriş Yapılmadı"));
         return;
@@ -67,6 +69,16 @@ void Ttoplucariislemfrm::btn_kaydetClick()
         // The posting stands; a failing refresh of the opener must not keep this window open.
     }
     close();
+}
+
+// A line taken back for correction is out of the grid: the posting would leave it out.
+bool Ttoplucariislemfrm::tasinanSatirBekliyor()
+{
+    if (!tasinanSatir_.bekliyor())
+        return false;
+    scm_mesaj_kritikdur(s(core::kTasinanKalemBekliyor));
+    f1_->setFocus();
+    return true;
 }
 
 QString Ttoplucariislemfrm::kapatmaSorusu() const

@@ -39,6 +39,7 @@ void Ttoplucariislemfrm::yeniIslemAc(core::Yenile yenile, const QDate& tarih)
     yenile_ = std::move(yenile);
     d1_->setTarih(tarih.isValid() ? tarih : QDate::currentDate());
     hareketler_->temizle();
+    tasinanSatir_.birak();
     yenidenCiz();
     kartListeleriniOku();
     turSec(topluTurler().first().kod);
@@ -142,6 +143,7 @@ void Ttoplucariislemfrm::satirEkle()
     if (!satirKontrol())
         return;
     hareketler_->satirEkle(giris());
+    tasinanSatir_.birak();
     yenidenCiz();
     gorunum_->setCurrentSourceRow(hareketler_->satirSayisi() - 1);
     setDegisiklikVar(true);
@@ -209,10 +211,18 @@ int Ttoplucariislemfrm::seciliSatir() const
 
 void Ttoplucariislemfrm::popup_duzeltClick()
 {
-    const int satir = seciliSatir();
+    int satir = seciliSatir();
     if (satir < 0)
         return;
+    // A line taken back before and not added again goes back to its place first, or the entry
+    // line would take this one over it; the chosen line moves down past it.
+    if (const int geri = tasinanSatir_.geriKoy(hareketler_->rx()); geri >= 0) {
+        hareketler_->siraNumarala();
+        if (satir >= geri)
+            ++satir;
+    }
     girisiDoldur(hareketler_->satirGirisi(satir));
+    tasinanSatir_.al(hareketler_->rx(), satir); // a posting now would leave it out
     hareketler_->satirSil(satir);
     yenidenCiz();
     f1_->setFocus();

@@ -69,7 +69,7 @@ bool Tfaturafrm::tasinanKalemBekliyor()
 {
     if (!tasinanKalem_.bekliyor())
         return false;
-    scm_mesaj_kritikdur(s("Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin."));
+    scm_mesaj_kritikdur(s(core::kTasinanKalemBekliyor));
     (gelirGiderAlaniMi() ? g10 : r10)->setFocus();
     return true;
 }

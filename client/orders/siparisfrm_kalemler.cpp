@@ -70,7 +70,7 @@ bool Tsiparisfrm::tasinanKalemBekliyor()
 {
     if (!tasinanKalem_.bekliyor())
         return false;
-    scm_mesaj_kritikdur(s("Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin."));
+    scm_mesaj_kritikdur(s(core::kTasinanKalemBekliyor));
     (hizmetAlani_ ? hizmet.tutar : stok.tutar)->setFocus();
     return true;
 }

@@ -11,6 +11,7 @@
 
 #include "opener_table.h"
 #include "record_window.h"
+#include "tasinan_kalem.h"
 
 #include <QEvent>
 #include <QHash>
@@ -113,10 +114,12 @@ private:
     int seciliSatir() const; // the grid's current line, else -1 after the message
     TopluGiris giris() const;
     void girisiDoldur(const TopluGiris& g);
+    bool tasinanSatirBekliyor();
     void terminalGoster();
     void ozelKodGoster();
 
     std::unique_ptr<BulkMovements> hareketler_;
+    core::TasinanKalem tasinanSatir_; // a line taken back into the entry line, out of the grid until added
     core::Yenile yenile_;
     QString tur_ = QStringLiteral("N0");
     qint64 terminal_ = 0;

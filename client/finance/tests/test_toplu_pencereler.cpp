@@ -432,6 +432,57 @@ private slots:
         QCOMPARE(d.text("ACIKLAMA"), s("şeker"));
     }
 
+    // A line taken back into the entry line is out of the grid until Enter adds it again: the
+    // posting waits for it with the reason (it posted the other lines and closed, the line lost),
+    // and taking a second line back first puts the pending one back where it stood (the entry
+    // line took the second one over it and the first was gone).
+    void lineInTheEntryWaits()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        firma.yatir(firma.kasa, 5000);
+        QPointer<Ttoplucariislemfrm> f = firma.ac();
+        satirGir(*f, QStringLiteral("N1 50"), {{u'c', firma.cari1}});
+        satirGir(*f, QStringLiteral("N0 10"), {});
+        satirGir(*f, QStringLiteral("N0- 20"), {});
+        const auto satirlar = [&] {
+            QStringList out;
+            const db::Dataset& rx = f->hareketler().rx();
+            for (int r = 0; r < rx.recordCount(); ++r)
+                out << rx.valueAt(r, rx.fieldIndex("NO")).toString() + u':' + rx.valueAt(r, rx.fieldIndex("TIP")).toString()
+                           + u':' + QString::number(rx.valueAt(r, rx.fieldIndex("TUTAR")).toDouble());
+            return out;
+        };
+        QCOMPARE(satirlar(), (QStringList{"1:N1:50", "2:N0:10", "3:N0:-20"}));
+
+        f->izgara()->setCurrentSourceRow(0);
+        f->popup_duzeltClick();
+        e(*f, "f1")->selectAll();
+        pencere::yaz(QStringLiteral("1.234,50"));
+        f->btn_kaydetClick();
+        QCOMPARE(mesajlar(), QStringList{s("Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin.")});
+        QCOMPARE(firma.bacaklar(), 0);
+        QVERIFY(f && f->isVisible());
+        QVERIFY(e(*f, "f1")->hasFocus());
+
+        // Another line taken back: the pending one returns to its place as it was.
+        f->izgara()->setCurrentSourceRow(1); // "N0 -20", the first line being out
+        f->popup_duzeltClick();
+        QCOMPARE(satirlar(), (QStringList{"1:N1:50", "2:N0:10"}));
+        QCOMPARE(e(*f, "f1")->text(), QStringLiteral("20,00"));
+        e(*f, "f1")->selectAll();
+        pencere::yaz(QStringLiteral("12,5"));
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(satirlar(), (QStringList{"1:N1:50", "2:N0:10", "3:N0:-12.5"}));
+
+        f->btn_kaydetClick();
+        QVERIFY(mesajlar().isEmpty());
+        QTRY_VERIFY(!f);
+        QCOMPARE(firma.bacaklar(), 4);
+        QCOMPARE(firma.bakiye(firma.cari1), 50.0);
+        QCOMPARE(firma.bakiye(firma.kasa), 5000.0 - 50 + 10 - 12.5);
+    }
+
     // A line's amount is stored as its two-decimal column keeps it, whatever the clerk typed.
     void typedAmounts_data()
     {
