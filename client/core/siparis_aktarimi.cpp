@@ -9,8 +9,8 @@ namespace core {
 
 QString siparisAktarildiMesaji()
 {
-    return QString::fromUtf8("Bu sipariş daha önce faturalaştırılmış veya irsaliyeleştirilmiş (Teslim Edildi). "
-                             "Aynı sipariş ikinci kez aktarılamaz.");
+    return QString::fromUtf8("Bu sipariş daha önce faturalaştırılmış veya irsaliyeleştirilmiş (Teslim Edildi), "
+                             "ikinci kez aktarılamaz. Evrakı iptal edildiyse önce onay pozisyonunu değiştirin.");
 }
 
 int siparisAktarildi(db::Connection& c, qint64 siparisId, bool kilitle)
@@ -19,9 +19,9 @@ int siparisAktarildi(db::Connection& c, qint64 siparisId, bool kilitle)
         return 0;
     db::Dataset d;
     const QString kilit = kilitle ? c.dialect().forUpdate() : QString();
-    if (!c.query(QStringLiteral("SELECT FATURALASTIRILDI FROM siparis WHERE ID=?") + kilit, d, {siparisId}))
+    if (!c.query(QStringLiteral("SELECT FATURALASTIRILDI,ONAY FROM siparis WHERE ID=?") + kilit, d, {siparisId}))
         return -1;
-    return !d.isEmpty() && d.boolean(QStringLiteral("FATURALASTIRILDI")) ? 1 : 0;
+    return !d.isEmpty() && d.boolean(QStringLiteral("FATURALASTIRILDI")) && d.integer(QStringLiteral("ONAY")) == 3 ? 1 : 0;
 }
 
 } // namespace core

@@ -135,8 +135,11 @@ bool Tsiparisfrm::donustur(bool fatura)
         scm_mesaj_kritikdur(s("Herhangibir giriş yapmamışsınız, bu şekilde kaydedilemez"));
         return false;
     }
-    // An order an invoice or waybill has already been made from would deliver its goods twice.
-    const int aktarildi = core::siparisAktarildi(yazici_->connection(), yazici_->yeni() ? 0 : yazici_->id(), false);
+    // An order an invoice or waybill has already been made from would deliver its goods twice;
+    // its approval set back in the window (the document was cancelled) lets it go again.
+    const int aktarildi = onayCombo->currentIndex() != 3 || yazici_->yeni()
+                              ? 0
+                              : core::siparisAktarildi(yazici_->connection(), yazici_->id(), false);
     if (aktarildi != 0) {
         scm_mesaj_kritikdur(aktarildi > 0 ? core::siparisAktarildiMesaji() : yazici_->connection().lastError());
         return false;

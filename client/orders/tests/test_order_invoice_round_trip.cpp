@@ -107,11 +107,11 @@ private slots:
                                                        {QStringLiteral("DEPOISIM"), QStringLiteral("MERKEZ")},
                                                        {QStringLiteral("AKTIF"), 1}});
         const qint64 siparis = o.siparis(2, o.musteri, {{QStringLiteral("ONAY"), 2}, {QStringLiteral("DEPOID"), depo}});
-        const QString mesaj = s("Bu sipariş daha önce faturalaştırılmış veya irsaliyeleştirilmiş (Teslim Edildi). "
-                                "Aynı sipariş ikinci kez aktarılamaz.");
+        const QString mesaj = s("Bu sipariş daha önce faturalaştırılmış veya irsaliyeleştirilmiş (Teslim Edildi), "
+                                "ikinci kez aktarılamaz. Evrakı iptal edildiyse önce onay pozisyonunu değiştirin.");
         // The order opened and turned into an invoice with Ctrl+F6 (the two questions answered
-        // when `sorulur`); the invoice window, or none.
-        const auto donustur = [&](const QWidget* haric, bool sorulur = true) -> invoices::Tfaturafrm* {
+        // when `sorulur`; its approval set to `onay` first when not -1); the invoice window, or none.
+        const auto donustur = [&](const QWidget* haric, bool sorulur = true, int onayDurumu = -1) -> invoices::Tfaturafrm* {
             QPointer<Tsiparisfrm> w = new Tsiparisfrm(o.db());
             w->setAttribute(Qt::WA_DeleteOnClose, true);
             if (!w->siparisAc(siparis, false))
@@ -119,6 +119,10 @@ private slots:
             w->show();
             if (!QTest::qWaitForWindowExposed(w.data()))
                 return nullptr;
+            if (onayDurumu >= 0) {
+                w->onayCombo->setCurrentIndex(onayDurumu);
+                w->onayDegisti();
+            }
             DialogSeam::instance().clear();
             if (sorulur) {
                 onay(true); // saved first
@@ -160,6 +164,20 @@ private slots:
         QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem WHERE SIPARISID=? AND FATURALASTIRILDI=1"),
                       {siparis}),
                  1);
+
+        // The first invoice cancelled: the order stays delivered until its approval is set back
+        // to "Onaylandı"; then it is converted and invoiced once more.
+        DialogSeam::instance().clear();
+        onay(true); // "Evrak iptal edilecek. Onaylıyor musunuz?"
+        QVERIFY2(f1->SpeedButton6Click(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM fatura")), 0);
+        std::unique_ptr<invoices::Tfaturafrm> f4(donustur(f1.get(), true, 2));
+        QVERIFY2(f4, qPrintable(gorulen().join(u'|')));
+        f4->f1->setText(QStringLiteral("FF000003"));
+        DialogSeam::instance().clear();
+        QVERIFY2(f4->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM fatura")), 1);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {siparis}), 3);
         f1->setDegisiklikVar(false);
     }
 
