@@ -151,7 +151,8 @@ QString AmountCampaigns::gecerliKampanya() const
         .arg(d.dateOnly(s("k.ILKTARIH")), d.dateOnly(s("k.SONTARIH")), d.dateOnly(d.now()));
 }
 
-int AmountCampaigns::kayitliKampanyaKalemleriniIsaretle(db::Dataset& kalemler) const
+int AmountCampaigns::kayitliKampanyaKalemleriniIsaretle(db::Dataset& kalemler,
+                                                       const std::function<bool(int satir)>& kayitli) const
 {
     if (kalemler.isEmpty())
         return 0;
@@ -189,7 +190,8 @@ int AmountCampaigns::kayitliKampanyaKalemleriniIsaretle(db::Dataset& kalemler) c
     };
     int isaretlenen = 0;
     for (int r = 0; r < kalemler.recordCount(); ++r) {
-        if (kampanyaKalemiMi(kalemler, r) || db::Dataset::toInteger(kalemler.valueAt(r, cTip)) != 0)
+        if (kampanyaKalemiMi(kalemler, r) || db::Dataset::toInteger(kalemler.valueAt(r, cTip)) != 0 ||
+            (kayitli && !kayitli(r)))
             continue;
         for (int b = 0; b < bantlar.recordCount(); ++b) {
             if (!bedava(r, b))

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace db { class Connection; }
 
 namespace core {
@@ -62,10 +64,11 @@ public:
     static int kampanyaKalemleriniSil(db::Dataset& kalemler);
     // A stored document keeps no campaign marks, so the free goods a run added before the save
     // come back as ordinary lines and a new run would add them again. This marks them as a run
-    // would have: an unmarked stock line of the product of a band that adds goods (active, valid
-    // today), as free as that band makes it (price 0, or 100 % in each discount the band sets),
-    // gets KAMPANYATIP 7 and that band's ID. Answers how many lines it marked.
-    int kayitliKampanyaKalemleriniIsaretle(db::Dataset& kalemler) const;
+    // would have: an unmarked stored stock line (every line when `kayitli` is empty) of the
+    // product of a band that adds goods (active, valid today), as free as that band makes it
+    // (price 0, or 100 % in each discount the band sets), gets KAMPANYATIP 7 and that band's ID.
+    // Answers how many lines it marked.
+    int kayitliKampanyaKalemleriniIsaretle(db::Dataset& kalemler, const std::function<bool(int satir)>& kayitli = {}) const;
     // A document total by criterion 0 (goods), 1 (with VAT after all discounts) or 2 (net), over
     // the lines whose stock `stoklar` holds (every line when null).
     static double toplam(const KampanyaBelgesi& belge, int kriter, const QList<qint64>* stoklar = nullptr);

@@ -29,7 +29,7 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
 // The earlier run's lines go first, so applying again replaces them rather than piling them up;
-// in a stored document they are found again by what they are, as it keeps no marks. A line
+// among the stored rows they are found again by what they are, as a stored row keeps no mark. A line
 // moved into the editor waits for its commit: the bands would be found without it and the
 // emptied editor would lose it.
 bool Tfaturafrm::tutarKampanyalariUygula()
@@ -41,7 +41,9 @@ bool Tfaturafrm::tutarKampanyalariUygula()
     bool silindi = false, eklendi = false;
     try {
         kalemModeli_->setDataset(nullptr);
-        kampanyalar.kayitliKampanyaKalemleriniIsaretle(rx);
+        const int kayit = rx.fieldIndex(s("KAYITID"));
+        kampanyalar.kayitliKampanyaKalemleriniIsaretle(
+            rx, [&rx, kayit](int r) { return db::Dataset::toInteger(rx.valueAt(r, kayit)) > 0; });
         silindi = core::AmountCampaigns::kampanyaKalemleriniSil(rx) > 0;
         kalemModeli_->setDataset(&rx);
         degerleriAktar();

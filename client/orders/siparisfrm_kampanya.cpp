@@ -21,17 +21,12 @@ namespace orders {
 
 using namespace siparis;
 
-// A stored order keeps no campaign marks: the free goods an earlier run added are found again
-// by what they are, so that they are replaced rather than doubled. Throws core::DbError.
 int Tsiparisfrm::kampanyaKalemleriniSil()
 {
     kalemModeli()->setDataset(nullptr);
-    struct Geri {
-        Tsiparisfrm* w;
-        ~Geri() { w->kalemModeli()->setDataset(&w->satirlar_.rx()); }
-    } geri{this};
-    core::AmountCampaigns(yazici_->connection()).kayitliKampanyaKalemleriniIsaretle(satirlar_.rx());
-    return core::AmountCampaigns::kampanyaKalemleriniSil(satirlar_.rx());
+    const int silinen = core::AmountCampaigns::kampanyaKalemleriniSil(satirlar_.rx());
+    kalemModeli()->setDataset(&satirlar_.rx());
+    return silinen;
 }
 
 bool Tsiparisfrm::tutarKampanyalariUygula()
@@ -40,18 +35,18 @@ bool Tsiparisfrm::tutarKampanyalariUygula()
     // and the emptied entry would lose it.
     if (tasinanKalemBekliyor())
         return false;
+    kampanyaKalemleriniSil();
+    core::KampanyaBelgesi belge;
+    belge.kalemler = satirlar_.rx();
+    belge.iskonto1 = sayi(iskonto1Edit);
+    belge.iskonto2 = sayi(iskonto2Edit);
+    belge.kdvDahil = kdvDahilCombo->currentIndex() == 1;
+    belge.alis = tur_.alis();
+    belge.cariId = cariId_;
+    belge.tarih = QDateTime(tarihEdit->date(), QTime(0, 0));
     const core::AmountCampaigns kampanyalar(yazici_->connection());
     bool eklendi = false;
     try {
-        kampanyaKalemleriniSil();
-        core::KampanyaBelgesi belge;
-        belge.kalemler = satirlar_.rx();
-        belge.iskonto1 = sayi(iskonto1Edit);
-        belge.iskonto2 = sayi(iskonto2Edit);
-        belge.kdvDahil = kdvDahilCombo->currentIndex() == 1;
-        belge.alis = tur_.alis();
-        belge.cariId = cariId_;
-        belge.tarih = QDateTime(tarihEdit->date(), QTime(0, 0));
         scm_bekleme_goster();
         const QList<core::KampanyaAdayi> adaylar = kampanyalar.adaylar(belge);
         scm_bekleme_kapat();
