@@ -75,6 +75,8 @@ UrunListeleri urunListeleriniOku(db::Connection& c)
 
 } // namespace
 
+bool AmountCampaigns::kampanyaKalemi(const db::Dataset& kalemler, int satir) { return kampanyaKalemiMi(kalemler, satir); }
+
 int AmountCampaigns::kampanyaKalemleriniSil(db::Dataset& kalemler)
 {
     int silinen = 0;

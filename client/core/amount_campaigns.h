@@ -60,6 +60,9 @@ public:
     // (no base, no price, a free amount below one unit).
     QList<KampanyaKalemi> kalemler(const KampanyaBelgesi& belge, const KampanyaAdayi& aday) const;
 
+    // Whether row `satir` is a line a run added (KAMPANYATIP 5 or 7). Such a line is no place
+    // for a line the user enters: the next run removes it, and the entry with it.
+    static bool kampanyaKalemi(const db::Dataset& kalemler, int satir);
     // Removes the lines an earlier run added (KAMPANYATIP 5 or 7); answers how many.
     static int kampanyaKalemleriniSil(db::Dataset& kalemler);
     // A stored document keeps no campaign marks, so the free goods a run added before the save

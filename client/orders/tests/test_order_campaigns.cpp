@@ -168,6 +168,42 @@ private slots:
         }
     }
 
+    // The product of a campaign entered by hand after the campaign gave it free is a line of its
+    // own, at its price or at 0: merged into the free goods, it was charged with them or went
+    // when the campaign was applied again. Saved through the window and read back.
+    void enteredLineStaysApartFromFreeGoods()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 bardak = fiyattest::stokKarti(o.db(), QStringLiteral("BARDAK"),
+                                                   {{QStringLiteral("STOKISIM"), s("Çay bardağı")}, {QStringLiteral("FIYAT2"), 45},
+                                                    {QStringLiteral("KDVYUZDE"), 20}});
+        kampanya(o, QStringLiteral("K1"), bardak, 1000, 5000);
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->show();
+        QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("200"), QStringLiteral("10")));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, QStringLiteral("sec"));
+        QVERIFY(w->tutarKampanyalariUygula());
+        DialogSeam::instance().clear();
+        QVERIFY(stokSatiri(w.get(), bardak, QStringLiteral("1"), QStringLiteral("45")));
+        QCOMPARE(gorulen(), QStringList{}); // nothing asked: the free goods are no line to change
+        onay(false); // "Hayır": the line at 45 keeps its price
+        QVERIFY(stokSatiri(w.get(), bardak, QStringLiteral("2"), QStringLiteral("0")));
+        QCOMPARE(w->satirlar().rx().recordCount(), 4);
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, QStringLiteral("sec"));
+        QVERIFY(w->tutarKampanyalariUygula());
+        QCOMPARE(kampanyaSatirlari(w.get()), QStringList{"4 0 7"});
+        QCOMPARE(w->satirlar().rx().recordCount(), 4);
+        QVERIFY(w->siparisKaydet(false, false));
+        db::Dataset d;
+        QVERIFY(o.db().query(QStringLiteral("SELECT MIKTAR,FATURAFIYAT FROM sipariskalem WHERE STOKID=? ORDER BY SIRA"), d,
+                             {bardak}));
+        QStringList satirlar;
+        for (d.first(); !d.eof(); d.next())
+            satirlar << QStringLiteral("%1 %2").arg(d.number(QStringLiteral("MIKTAR"))).arg(d.number(QStringLiteral("FATURAFIYAT")));
+        QCOMPARE(satirlar, (QStringList{"1 45", "2 0", "4 0"}));
+    }
+
     // A line moved back into the entry and not committed: the campaigns refuse with the reason
     // (they found the bands without it, and their emptied entry lost it); committed, they run
     // and the order stores every line.
