@@ -175,7 +175,8 @@ int AmountCampaigns::kayitliKampanyaKalemleriniIsaretle(db::Dataset& kalemler,
     // or with 100 % in each discount the band sets (values 2, 4, 6).
     const auto bedava = [&](int r, int b) {
         const int sekil = int(db::Dataset::toInteger(bantlar.valueAt(b, 2)));
-        if (!malVerir(7, sekil) || db::Dataset::toInteger(kalemler.valueAt(r, cStok)) != db::Dataset::toInteger(bantlar.valueAt(b, 1)))
+        const qint64 urun = db::Dataset::toInteger(bantlar.valueAt(b, 1));
+        if (!malVerir(7, sekil) || db::Dataset::toInteger(kalemler.valueAt(r, cStok)) != urun)
             return false;
         if (sekil % 2 == 1)
             return sayi(r, cFiyat) == 0 && sayi(r, cTutar) == 0;

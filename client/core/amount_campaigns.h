@@ -71,7 +71,8 @@ public:
     // product of a band that adds goods (active, valid today), as free as that band makes it
     // (price 0, or 100 % in each discount the band sets), gets KAMPANYATIP 7 and that band's ID.
     // Answers how many lines it marked.
-    int kayitliKampanyaKalemleriniIsaretle(db::Dataset& kalemler, const std::function<bool(int satir)>& kayitli = {}) const;
+    int kayitliKampanyaKalemleriniIsaretle(db::Dataset& kalemler,
+                                           const std::function<bool(int satir)>& kayitli = {}) const;
     // A document total by criterion 0 (goods), 1 (with VAT after all discounts) or 2 (net), over
     // the lines whose stock `stoklar` holds (every line when null).
     static double toplam(const KampanyaBelgesi& belge, int kriter, const QList<qint64>* stoklar = nullptr);

@@ -29,9 +29,9 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
 // The earlier run's lines go first, so applying again replaces them rather than piling them up;
-// among the stored rows they are found again by what they are, as a stored row keeps no mark. A line
-// moved into the editor waits for its commit: the bands would be found without it and the
-// emptied editor would lose it.
+// among the stored rows they are found again by what they are, as a stored row keeps no mark.
+// A line moved into the editor waits for its commit: the bands would be found without it and
+// the emptied editor would lose it.
 bool Tfaturafrm::tutarKampanyalariUygula()
 {
     if (tasinanKalemBekliyor())

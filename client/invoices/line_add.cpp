@@ -186,7 +186,8 @@ int LineAdd::esitKalem(const LineEditorState& e) const
 {
     const int miktar = rx_.fieldIndex(s("MIKTAR2"));
     for (const int r : core::LineIndex::of(rx_).lines(core::LineIndex::key(e.stokId, e.birimMetni(), e.ambalajBirim, e.kalemDepo)))
-        if (e.miktar * db::Dataset::toNumber(rx_.valueAt(r, miktar)) >= 0 && !core::AmountCampaigns::kampanyaKalemi(rx_, r))
+        if (e.miktar * db::Dataset::toNumber(rx_.valueAt(r, miktar)) >= 0 &&
+            !core::AmountCampaigns::kampanyaKalemi(rx_, r))
             return r;
     return -1;
 }
