@@ -75,6 +75,8 @@ UrunListeleri urunListeleriniOku(db::Connection& c)
 
 } // namespace
 
+bool AmountCampaigns::kampanyaKalemi(const db::Dataset& kalemler, int satir) { return kampanyaKalemiMi(kalemler, satir); }
+
 int AmountCampaigns::kampanyaKalemleriniSil(db::Dataset& kalemler)
 {
     int silinen = 0;
@@ -143,19 +145,77 @@ double AmountCampaigns::bedelsizTutar(int uygulamaSekli, double taban, const dou
     return 0;
 }
 
+QString AmountCampaigns::gecerliKampanya() const
+{
+    // Their days compared with today's date, so a campaign ending today stays offered all day.
+    const db::Dialect& d = firma_.dialect();
+    return s(" AND k.AKTIF=1 AND ((COALESCE(k.TARIHSECIM,0)=0) OR ((k.TARIHSECIM=1) AND (%1<=%3) AND (%2>=%3)))")
+        .arg(d.dateOnly(s("k.ILKTARIH")), d.dateOnly(s("k.SONTARIH")), d.dateOnly(d.now()));
+}
+
+int AmountCampaigns::kayitliKampanyaKalemleriniIsaretle(db::Dataset& kalemler,
+                                                       const std::function<bool(int satir)>& kayitli) const
+{
+    if (kalemler.isEmpty())
+        return 0;
+    const db::Dataset bantlar =
+        sorgu(firma_,
+              s("SELECT kk.ID,kk.STOKID,k.K4ISKONTOUYGULAMASEKLI,kk.ISKONTO1,kk.ISKONTO2,kk.ISKONTO3"
+                " FROM kampanyatanim k,kampanyatanimkalem kk WHERE k.ID=kk.KAMPANYAID AND kk.TIP=7") +
+                  gecerliKampanya() + s(" ORDER BY kk.ID"),
+              {});
+    const auto sutun = [&kalemler](const char* a) { return kalemler.fieldIndex(s(a)); };
+    const int cTip = sutun("KALEMTIP"), cStok = sutun("STOKID"), cFiyat = sutun("FIYAT2"), cTutar = sutun("TUTAR");
+    const int cKi[3] = {sutun("KI1"), sutun("KI2"), sutun("KI3")};
+    const int cKampanyaTip = sutun("KAMPANYATIP"), cKampanya = sutun("KAMPANYAID");
+    if (cKampanyaTip < 0 || cKampanya < 0)
+        return 0;
+    const auto sayi = [&kalemler](int r, int c) { return c < 0 ? 0.0 : db::Dataset::toNumber(kalemler.valueAt(r, c)); };
+    // Whether line r is the free goods band b adds: its product, at price 0 (values 1, 3, 5)
+    // or with 100 % in each discount the band sets (values 2, 4, 6).
+    const auto bedava = [&](int r, int b) {
+        const int sekil = int(db::Dataset::toInteger(bantlar.valueAt(b, 2)));
+        const qint64 urun = db::Dataset::toInteger(bantlar.valueAt(b, 1));
+        if (!malVerir(7, sekil) || db::Dataset::toInteger(kalemler.valueAt(r, cStok)) != urun)
+            return false;
+        if (sekil % 2 == 1)
+            return sayi(r, cFiyat) == 0 && sayi(r, cTutar) == 0;
+        bool yuzde = false;
+        for (int i = 0; i < 3; ++i) {
+            const QVariant iskonto = bantlar.valueAt(b, 3 + i);
+            if (iskonto.isNull() || db::Dataset::toNumber(iskonto) < 0)
+                continue;
+            if (sayi(r, cKi[i]) != 100)
+                return false;
+            yuzde = true;
+        }
+        return yuzde;
+    };
+    int isaretlenen = 0;
+    for (int r = 0; r < kalemler.recordCount(); ++r) {
+        if (kampanyaKalemiMi(kalemler, r) || db::Dataset::toInteger(kalemler.valueAt(r, cTip)) != 0 ||
+            (kayitli && !kayitli(r)))
+            continue;
+        for (int b = 0; b < bantlar.recordCount(); ++b) {
+            if (!bedava(r, b))
+                continue;
+            kalemler.moveTo(r);
+            kalemler.setValue(cKampanyaTip, 7);
+            kalemler.setValue(cKampanya, bantlar.valueAt(b, 0));
+            ++isaretlenen;
+            break;
+        }
+    }
+    return isaretlenen;
+}
+
 QList<KampanyaAdayi> AmountCampaigns::adaylar(const KampanyaBelgesi& belge) const
 {
     const double toplamlar[3] = {toplam(belge, 0), toplam(belge, 1), toplam(belge, 2)};
-    const db::Dialect& d = firma_.dialect();
-    const QString bugun = d.dateOnly(d.now());
-    // Active campaigns only, their days compared with today's date so a campaign ending today
-    // stays offered all day.
     const QString sql = s("SELECT k.ID KID,kk.ID KKID,kk.TIP,kk.MAXTUTAR,kk.MINTUTAR,k.K3TOPLAMKRITERI,"
                           "k.K4TOPLAMKRITERI,k.K3STOKSECIM,k.K4STOKSECIM,k.K4ISKONTOUYGULAMASEKLI,kk.STOKID"
-                          " FROM kampanyatanim k,kampanyatanimkalem kk WHERE k.ID=kk.KAMPANYAID AND k.AKTIF=1"
-                          " AND ((COALESCE(k.TARIHSECIM,0)=0) OR ((k.TARIHSECIM=1) AND (%1<=%3) AND (%2>=%3)))"
-                          " AND ((kk.TIP=5) OR (kk.TIP=7)) ORDER BY kk.ID")
-                              .arg(d.dateOnly(s("k.ILKTARIH")), d.dateOnly(s("k.SONTARIH")), bugun);
+                          " FROM kampanyatanim k,kampanyatanimkalem kk WHERE k.ID=kk.KAMPANYAID") +
+                        gecerliKampanya() + s(" AND ((kk.TIP=5) OR (kk.TIP=7)) ORDER BY kk.ID");
     db::Dataset bantlar = sorgu(firma_, sql, {});
     QList<KampanyaAdayi> sonuc;
     UrunListeleri urunListeleri;

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace db { class Connection; }
 
 namespace core {
@@ -58,8 +60,19 @@ public:
     // (no base, no price, a free amount below one unit).
     QList<KampanyaKalemi> kalemler(const KampanyaBelgesi& belge, const KampanyaAdayi& aday) const;
 
+    // Whether row `satir` is a line a run added (KAMPANYATIP 5 or 7). Such a line is no place
+    // for a line the user enters: the next run removes it, and the entry with it.
+    static bool kampanyaKalemi(const db::Dataset& kalemler, int satir);
     // Removes the lines an earlier run added (KAMPANYATIP 5 or 7); answers how many.
     static int kampanyaKalemleriniSil(db::Dataset& kalemler);
+    // A stored document keeps no campaign marks, so the free goods a run added before the save
+    // come back as ordinary lines and a new run would add them again. This marks them as a run
+    // would have: an unmarked stored stock line (every line when `kayitli` is empty) of the
+    // product of a band that adds goods (active, valid today), as free as that band makes it
+    // (price 0, or 100 % in each discount the band sets), gets KAMPANYATIP 7 and that band's ID.
+    // Answers how many lines it marked.
+    int kayitliKampanyaKalemleriniIsaretle(db::Dataset& kalemler,
+                                           const std::function<bool(int satir)>& kayitli = {}) const;
     // A document total by criterion 0 (goods), 1 (with VAT after all discounts) or 2 (net), over
     // the lines whose stock `stoklar` holds (every line when null).
     static double toplam(const KampanyaBelgesi& belge, int kriter, const QList<qint64>* stoklar = nullptr);
@@ -70,6 +83,8 @@ public:
 
 private:
     db::Connection& firma_;
+    // The condition on campaign k that keeps active campaigns valid today, both days whole.
+    QString gecerliKampanya() const;
 };
 
 } // namespace core

@@ -28,7 +28,8 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 } // namespace
 
-// The earlier run's lines go first, so applying again replaces them rather than piling them up.
+// The earlier run's lines go first, so applying again replaces them rather than piling them up;
+// among the stored rows they are found again by what they are, as a stored row keeps no mark.
 // A line moved into the editor waits for its commit: the bands would be found without it and
 // the emptied editor would lose it.
 bool Tfaturafrm::tutarKampanyalariUygula()
@@ -36,14 +37,17 @@ bool Tfaturafrm::tutarKampanyalariUygula()
     if (tasinanKalemBekliyor())
         return false;
     db::Dataset& rx = store_->rx();
-    kalemModeli_->setDataset(nullptr);
-    const bool silindi = core::AmountCampaigns::kampanyaKalemleriniSil(rx) > 0;
-    kalemModeli_->setDataset(&rx);
-    degerleriAktar();
-    const core::KampanyaBelgesi belge = InvoiceCampaigns::kampanyaBelgesi(rx, store_->degerler());
     const core::AmountCampaigns kampanyalar(store_->connection());
-    bool eklendi = false;
+    bool silindi = false, eklendi = false;
     try {
+        kalemModeli_->setDataset(nullptr);
+        const int kayit = rx.fieldIndex(s("KAYITID"));
+        kampanyalar.kayitliKampanyaKalemleriniIsaretle(
+            rx, [&rx, kayit](int r) { return db::Dataset::toInteger(rx.valueAt(r, kayit)) > 0; });
+        silindi = core::AmountCampaigns::kampanyaKalemleriniSil(rx) > 0;
+        kalemModeli_->setDataset(&rx);
+        degerleriAktar();
+        const core::KampanyaBelgesi belge = InvoiceCampaigns::kampanyaBelgesi(rx, store_->degerler());
         scm_bekleme_goster();
         const QList<core::KampanyaAdayi> adaylar = kampanyalar.adaylar(belge);
         scm_bekleme_kapat();
@@ -63,6 +67,7 @@ bool Tfaturafrm::tutarKampanyalariUygula()
             scm_bekleme_kapat();
         }
     } catch (const core::DbError& e) {
+        kalemModeli_->setDataset(&rx);
         scm_bekleme_kapat();
         scm_mesaj_kritikdur(e.message());
     }

@@ -11,6 +11,7 @@
 #include "invoices/waybill_merge.h"
 
 #include "record_rows.h"
+#include "siparis_aktarimi.h"
 
 #include "db/connection.h"
 #include "db/dialect.h"
@@ -350,6 +351,14 @@ bool InvoiceStore::siparisiIsaretle(QString& hata)
     const qint64 siparis = degerler_.siparisId;
     if (siparis <= 0)
         return true;
+    // Two documents opened from one order (the order opened and converted again before the
+    // first was saved) would deliver its goods twice: the second save is refused. Read locked,
+    // so a save that starts later waits for this one and sees its mark.
+    switch (core::siparisAktarildi(connection(), siparis, true)) {
+    case 0: break;
+    case 1: hata = core::siparisAktarildiMesaji(); return false;
+    default: hata = connection().lastError(); return false;
+    }
     return calistir(connection(), s("UPDATE siparis SET ONAY=3,FATURALASTIRILDI=1 WHERE ID=?"), {siparis}, hata) &&
            calistir(connection(), s("UPDATE sipariskalem SET FATURALASTIRILDI=1 WHERE SIPARISID=?"), {siparis}, hata);
 }

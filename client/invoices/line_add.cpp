@@ -5,6 +5,7 @@
 
 #include "invoices/document_kinds.h"
 #include "invoices/invoice_lines.h"
+#include "amount_campaigns.h"
 #include "line_index.h"
 
 #include "bind_dbu.h"
@@ -180,12 +181,13 @@ LineAdd::Sonuc LineAdd::kalemEkle(const LineEditorState& e, bool gelirGider, con
 }
 
 // The first stock line of the same card, unit, package unit and warehouse whose quantity is not
-// of the opposite sign; -1 when none.
+// of the opposite sign, other than a campaign's free goods; -1 when none.
 int LineAdd::esitKalem(const LineEditorState& e) const
 {
     const int miktar = rx_.fieldIndex(s("MIKTAR2"));
     for (const int r : core::LineIndex::of(rx_).lines(core::LineIndex::key(e.stokId, e.birimMetni(), e.ambalajBirim, e.kalemDepo)))
-        if (e.miktar * db::Dataset::toNumber(rx_.valueAt(r, miktar)) >= 0)
+        if (e.miktar * db::Dataset::toNumber(rx_.valueAt(r, miktar)) >= 0 &&
+            !core::AmountCampaigns::kampanyaKalemi(rx_, r))
             return r;
     return -1;
 }

@@ -196,13 +196,15 @@ OrderLines::Degerler OrderLines::girisDegerleri(const KalemGirisi& g)
 
 int OrderLines::sonrakiId() const { return core::LineIndex::of(rx_).highestNumber() + 1; }
 
-// The first line of the same stock, unit, package unit and warehouse; with `tam` the first that
-// also has the entry's price, discounts and extra description.
+// The first line of the same stock, unit, package unit and warehouse, other than a campaign's
+// free goods; with `tam` the first that also has the entry's price, discounts and extra description.
 int OrderLines::bul(const KalemGirisi& g, bool tam) const
 {
     auto v = [this](int r, const char* alan) { return rx_.valueAt(r, rx_.fieldIndex(QLatin1String(alan))); };
     const QString anahtar = core::LineIndex::key(g.stokId, g.birim, g.ambalajBirim, g.depoId);
     for (const int r : core::LineIndex::of(rx_).lines(anahtar)) {
+        if (core::AmountCampaigns::kampanyaKalemi(rx_, r))
+            continue;
         if (!tam)
             return r;
         if (esit(db::Dataset::toNumber(v(r, "FIYAT2")), g.fiyat) && esit(db::Dataset::toNumber(v(r, "KI1")), g.ki1) &&

@@ -6,6 +6,7 @@
 
 #include "bind_scm.h"
 #include "form_openers.h"
+#include "siparis_aktarimi.h"
 #include "u_yetki.h"
 
 #include "db/dataset.h"
@@ -132,6 +133,15 @@ bool Tsiparisfrm::donustur(bool fatura)
     }
     if (satirlar_.rx().isEmpty()) {
         scm_mesaj_kritikdur(s("Herhangibir giriş yapmamışsınız, bu şekilde kaydedilemez"));
+        return false;
+    }
+    // An order an invoice or waybill has already been made from would deliver its goods twice;
+    // its approval set back in the window (the document was cancelled) lets it go again.
+    const int aktarildi = onayCombo->currentIndex() != 3 || yazici_->yeni()
+                              ? 0
+                              : core::siparisAktarildi(yazici_->connection(), yazici_->id(), false);
+    if (aktarildi != 0) {
+        scm_mesaj_kritikdur(aktarildi > 0 ? core::siparisAktarildiMesaji() : yazici_->connection().lastError());
         return false;
     }
     if (!scm_onay(fatura ? s("Faturalaştırabilmek için sipariş önce kaydedilecek, onaylıyor musunuz?")

@@ -235,6 +235,57 @@ private slots:
         QCOMPARE(b.kalemler.recordCount(), 2);
     }
 
+    // A stored document's lines carry no campaign marks: the free goods of a band that adds
+    // goods are found again by product and by being free as that band makes them, and nothing
+    // else is taken for them.
+    void storedFreeGoodsRecognised()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connectionText());
+        const QDate bugun = QDate::currentDate();
+        struct Case {
+            const char* ad;
+            std::function<void()> kur;
+            int kalemTip;
+            qint64 stok;
+            double fiyat, tutar, ki1, ki2;
+            bool isaretli;
+        };
+        const QList<Case> cases{
+            {"value 1: the product at price 0", [&] { f.bant(1, -1, -1, {10}); }, 0, f.urun, 0, 0, 0, 0, true},
+            {"value 1: the product sold at its price", [&] { f.bant(1, -1, -1, {10}); }, 0, f.urun, 45, 180, 0, 0, false},
+            {"value 3: the product at price 0", [&] { f.bant(3, -1, -1, {10}); }, 0, f.urun, 0, 0, 0, 0, true},
+            {"value 2: 100 % where the band sets a discount", [&] { f.bant(2, -1, -1, {10}); }, 0, f.urun, 45, 180, 100, 0, true},
+            {"value 2: a set discount not at 100 %", [&] { f.bant(2, -1, -1, {10, 5}); }, 0, f.urun, 45, 180, 100, 0, false},
+            {"value 2: price 0 is not what it adds", [&] { f.bant(2, -1, -1, {10}); }, 0, f.urun, 0, 0, 0, 0, false},
+            {"another product at price 0", [&] { f.bant(1, -1, -1, {10}); }, 0, f.mal, 0, 0, 0, 0, false},
+            {"an income line", [&] { f.bant(1, -1, -1, {10}); }, 1, f.urun, 0, 0, 0, 0, false},
+            {"passive campaign", [&] { f.bant(1, -1, -1, {10}, 0); }, 0, f.urun, 0, 0, 0, 0, false},
+            {"campaign ended yesterday", [&] { f.bant(1, -1, -1, {10}, 1, bugun.addDays(-5), bugun.addDays(-1)); }, 0,
+             f.urun, 0, 0, 0, 0, false},
+            {"campaign ending today", [&] { f.bant(1, -1, -1, {10}, 1, bugun.addDays(-5), bugun); }, 0, f.urun, 0, 0, 0, 0,
+             true},
+            {"discount-only band", [&] { f.bant(0, -1, -1, {10}); }, 0, f.urun, 0, 0, 0, 0, false},
+            {"TIP 5 band", [&] { f.bant(1, -1, -1, {10}, 1, {}, {}, 5); }, 0, f.urun, 0, 0, 0, 0, false},
+        };
+        for (const Case& k : cases) {
+            f.temizle();
+            k.kur();
+            const qint64 bantId = db::Dataset::toInteger(f.c.scalar(QStringLiteral("SELECT MAX(ID) FROM kampanyatanimkalem")));
+            db::Dataset rx({"KALEMTIP", "STOKID", "MIKTAR", "FIYAT", "FIYAT2", "TUTAR", "KI1", "KI2", "KI3", "KDVYUZDE",
+                            "KAMPANYATIP", "KAMPANYAID"});
+            rx.append({0, f.mal, 1, 2000, 2000, 2000, 0, 0, 0, 18, QVariant(), QVariant()});
+            rx.append({k.kalemTip, k.stok, 4, k.fiyat, k.fiyat, k.tutar, k.ki1, k.ki2, 0, 20, QVariant(), QVariant()});
+            const core::AmountCampaigns ac(f.c);
+            QVERIFY2(ac.kayitliKampanyaKalemleriniIsaretle(rx) == (k.isaretli ? 1 : 0), k.ad);
+            QVERIFY2(db::Dataset::toInteger(rx.valueAt(0, rx.fieldIndex(QStringLiteral("KAMPANYATIP")))) == 0, k.ad);
+            const int tip = int(db::Dataset::toInteger(rx.valueAt(1, rx.fieldIndex(QStringLiteral("KAMPANYATIP")))));
+            const qint64 id = db::Dataset::toInteger(rx.valueAt(1, rx.fieldIndex(QStringLiteral("KAMPANYAID"))));
+            QVERIFY2(tip == (k.isaretli ? 7 : 0) && id == (k.isaretli ? bantId : 0), k.ad);
+            QVERIFY2(core::AmountCampaigns::kampanyaKalemleriniSil(rx) == (k.isaretli ? 1 : 0), k.ad);
+        }
+    }
+
     // Criteria 1 and 2: with VAT and net after line and document discounts.
     void totalsByCriterion()
     {

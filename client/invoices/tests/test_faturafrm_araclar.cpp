@@ -426,6 +426,119 @@ private slots:
                  2.0);
     }
 
+    // A saved invoice opened again holds its free goods as ordinary lines: applying the
+    // campaign once more replaces them rather than giving them twice. 1 × "1.234,50" at 10 %
+    // buys 8 units at 15; saved through the window each time and read back.
+    void campaignAppliedAgainAfterReopen()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        stok(o.c, s("ÇAY"));
+        const qint64 kupa = stok(o.c, s("KUPA"));
+        o.c.exec(s("UPDATE stoktanim SET FIYAT1=15, KDVYUZDE=20 WHERE ID=?"), {kupa});
+        o.c.exec(s("UPDATE chtanim SET FIYATKRITERI=0 WHERE ID=?"), {o.cari});
+        const qint64 k = ekle(o.c, "kampanyatanim",
+                              {{s("KOD"), s("KUPA")}, {s("ISIM"), s("Kupa kampanyası")}, {s("AKTIF"), 1}, {s("TARIHSECIM"), 0},
+                               {s("KAMPANYATIP"), 3}, {s("K4TOPLAMKRITERI"), 0}, {s("K4STOKSECIM"), 0},
+                               {s("K4ISKONTOUYGULAMASEKLI"), 1}});
+        ekle(o.c, "kampanyatanimkalem",
+             {{s("KAMPANYAID"), k}, {s("TIP"), 7}, {s("STOKID"), kupa}, {s("MINTUTAR"), -1}, {s("MAXTUTAR"), -1},
+              {s("ISKONTO1"), 10}, {s("ISKONTO2"), -1}, {s("ISKONTO3"), -1}});
+        std::unique_ptr<Tfaturafrm> w = o.yeni();
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->r1->setFocus();
+        QTest::keyClicks(w->r1, s("ÇAY"));
+        QTest::keyClick(w->r1, Qt::Key_Return);
+        w->r8->clear();
+        QTest::keyClicks(w->r8, s("1"));
+        w->r9->clear();
+        QTest::keyClicks(w->r9, s("1.234,50"));
+        QVERIFY(w->kalemEkle());
+        cevap(scm::kKabul, {}, {0}, "sec");
+        w->utarKampanyalarnUygula1->trigger();
+        QCOMPARE(w->store().rx().recordCount(), 2);
+        DialogSeam::instance().clear();
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        const qint64 id = w->faturaId;
+        w.reset();
+        const QString kupalar = s("SELECT COUNT(*),SUM(CIKANMIKTAR) FROM stokhareket WHERE FATURAID=? AND STOKID=?");
+        for (int kez = 0; kez < 2; ++kez) {
+            Tfaturafrm w2(o.c);
+            QVERIFY(w2.evrakAc(id, false, 0));
+            QCOMPARE(w2.store().rx().recordCount(), 2);
+            DialogSeam::instance().clear();
+            cevap(scm::kKabul, {}, {0}, "sec");
+            w2.utarKampanyalarnUygula1->trigger();
+            const db::Dataset& rx = w2.store().rx();
+            QVERIFY2(rx.recordCount() == 2, qPrintable(gorulen().join(u'|')));
+            QCOMPARE(alan(rx, 1, "STOKID"), double(kupa));
+            QCOMPARE(alan(rx, 1, "MIKTAR"), 8.0);
+            QCOMPARE(alan(rx, 1, "KAMPANYATIP"), 7.0);
+            DialogSeam::instance().clear();
+            QVERIFY2(w2.duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+            const db::Dataset d = o.c.query(kupalar, {id, kupa});
+            QCOMPARE(db::Dataset::toInteger(d.valueAt(0, 0)), 1);
+            QCOMPARE(db::Dataset::toNumber(d.valueAt(0, 1)), 8.0);
+            QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM stokhareket WHERE FATURAID=?"), {id}).toLongLong(), 2);
+        }
+    }
+
+    // The product of a campaign typed in by hand after the campaign gave it free is a line of its
+    // own: merged into the free goods, it went when the campaign was applied again. Saved through
+    // the window and read back.
+    void enteredLineStaysApartFromFreeGoods()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        stok(o.c, s("ÇAY"));
+        const qint64 kupa = stok(o.c, s("KUPA"));
+        o.c.exec(s("UPDATE stoktanim SET FIYAT1=15, KDVYUZDE=20 WHERE ID=?"), {kupa});
+        o.c.exec(s("UPDATE chtanim SET FIYATKRITERI=0 WHERE ID=?"), {o.cari});
+        const qint64 k = ekle(o.c, "kampanyatanim",
+                              {{s("KOD"), s("KUPA")}, {s("ISIM"), s("Kupa kampanyası")}, {s("AKTIF"), 1}, {s("TARIHSECIM"), 0},
+                               {s("KAMPANYATIP"), 3}, {s("K4TOPLAMKRITERI"), 0}, {s("K4STOKSECIM"), 0},
+                               {s("K4ISKONTOUYGULAMASEKLI"), 1}});
+        ekle(o.c, "kampanyatanimkalem",
+             {{s("KAMPANYAID"), k}, {s("TIP"), 7}, {s("STOKID"), kupa}, {s("MINTUTAR"), -1}, {s("MAXTUTAR"), -1},
+              {s("ISKONTO1"), 10}, {s("ISKONTO2"), -1}, {s("ISKONTO3"), -1}});
+        std::unique_ptr<Tfaturafrm> w = o.yeni();
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const auto yaz = [&](const char* kod, const char* miktar, const char* fiyat) {
+            w->r1->setFocus();
+            QTest::keyClicks(w->r1, s(kod));
+            QTest::keyClick(w->r1, Qt::Key_Return);
+            w->r8->clear();
+            QTest::keyClicks(w->r8, s(miktar));
+            w->r9->clear();
+            QTest::keyClicks(w->r9, s(fiyat));
+            return w->kalemEkle();
+        };
+        QVERIFY(yaz("ÇAY", "1", "450"));
+        cevap(scm::kKabul, {}, {0}, "sec");
+        w->utarKampanyalarnUygula1->trigger();
+        const db::Dataset& rx = w->store().rx();
+        QCOMPARE(rx.recordCount(), 2);
+        DialogSeam::instance().clear();
+        onayla(scm::kOnayEvet); // "Fiyatsız kalem kaydediyorsunuz. Devam edilsin mi?"
+        QVERIFY(yaz("KUPA", "2", "0"));
+        QCOMPARE(rx.recordCount(), 3);
+        cevap(scm::kKabul, {}, {0}, "sec");
+        w->utarKampanyalarnUygula1->trigger();
+        QCOMPARE(rx.recordCount(), 3);
+        DialogSeam::instance().clear();
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        const db::Dataset d = o.c.query(s("SELECT CIKANMIKTAR FROM stokhareket WHERE FATURAID=? AND STOKID=? ORDER BY SIRA"),
+                                        {w->faturaId, kupa});
+        QStringList miktarlar;
+        for (int r = 0; r < d.recordCount(); ++r)
+            miktarlar << QString::number(db::Dataset::toNumber(d.valueAt(r, 0)));
+        QCOMPARE(miktarlar, (QStringList{"2", "3"}));
+    }
+
     // A line moved into the editor and not committed yet: the campaigns refuse with the reason
     // (they found the bands without it, and their emptied editor lost it); committed, the
     // campaigns run and the save stores every line.

@@ -35,15 +35,15 @@ QStringList kampanyaSatirlari(Tsiparisfrm* w)
     return l;
 }
 
-// An active kind-3 campaign `kod` of application value 1 ("Sıfır Fiyatlı Mal Fazlası") on the
-// goods total, with one band of 10 % on `urun` from `min` to `max`; the band line's ID.
-qint64 kampanya(Ortam& o, const QString& kod, qint64 urun, double min, double max)
+// An active kind-3 campaign `kod` of application value `sekil` (1 "Sıfır Fiyatlı Mal Fazlası")
+// on the goods total, with one band of 10 % on `urun` from `min` to `max`; the band line's ID.
+qint64 kampanya(Ortam& o, const QString& kod, qint64 urun, double min, double max, int sekil = 1)
 {
     const qint64 k = ekle(o.db(), "kampanyatanim",
                           {{QStringLiteral("KOD"), kod}, {QStringLiteral("ISIM"), s("Kış kampanyası")},
                            {QStringLiteral("AKTIF"), 1}, {QStringLiteral("TARIHSECIM"), 0}, {QStringLiteral("KAMPANYATIP"), 3},
                            {QStringLiteral("K4TOPLAMKRITERI"), 0}, {QStringLiteral("K4STOKSECIM"), 0},
-                           {QStringLiteral("K4ISKONTOUYGULAMASEKLI"), 1}});
+                           {QStringLiteral("K4ISKONTOUYGULAMASEKLI"), sekil}});
     return ekle(o.db(), "kampanyatanimkalem",
                 {{QStringLiteral("KAMPANYAID"), k}, {QStringLiteral("TIP"), 7}, {QStringLiteral("STOKID"), urun},
                  {QStringLiteral("MINTUTAR"), min}, {QStringLiteral("MAXTUTAR"), max}, {QStringLiteral("ISKONTO1"), 10},
@@ -106,6 +106,102 @@ private slots:
         QVERIFY(!QFile::exists(QStringLiteral("DBU_SQLKOD")));
         QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("DBU_SQLKOD.txt"))));
         w->setDegisiklikVar(false);
+    }
+
+    // A saved order opened again holds its free goods as ordinary lines: applying the campaign
+    // once more replaces them rather than adding them twice, for the zero-priced and the
+    // 100 %-discounted kind; a line of the same product sold at its price stays. Saved through
+    // the window and read back.
+    void storedOrderAppliedAgain_data()
+    {
+        QTest::addColumn<int>("sekil");
+        QTest::addColumn<QString>("bedava"); // the stored free line: "FATURAFIYAT KALEMISKONTO1ORAN"
+        QTest::newRow("zero-priced") << 1 << QStringLiteral("0 0");
+        QTest::newRow("100 % discount") << 2 << QStringLiteral("45 100");
+    }
+    void storedOrderAppliedAgain()
+    {
+        QFETCH(int, sekil);
+        QFETCH(QString, bedava);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 bardak = fiyattest::stokKarti(o.db(), QStringLiteral("BARDAK"),
+                                                   {{QStringLiteral("STOKISIM"), s("Çay bardağı")}, {QStringLiteral("FIYAT2"), 45},
+                                                    {QStringLiteral("KDVYUZDE"), 20}});
+        kampanya(o, QStringLiteral("K1"), bardak, 1000, 5000, sekil);
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->show();
+        QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("200"), QStringLiteral("10")));
+        QVERIFY(stokSatiri(w.get(), bardak, QStringLiteral("1"), QStringLiteral("45"))); // sold, not given
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, QStringLiteral("sec"));
+        QVERIFY(w->tutarKampanyalariUygula());
+        QVERIFY(w->siparisKaydet(false, false));
+        const qint64 id = sayi(o.db(), QStringLiteral("SELECT MAX(ID) FROM siparis"));
+        const QString bedavaSatir = QStringLiteral("SELECT COUNT(*) FROM sipariskalem WHERE STOKID=%1 AND MIKTAR=4").arg(bardak);
+        QCOMPARE(sayi(o.db(), bedavaSatir), 1);
+        w.reset();
+
+        for (int kez = 0; kez < 2; ++kez) {
+            std::unique_ptr<Tsiparisfrm> w2(new Tsiparisfrm(o.db()));
+            w2->setAttribute(Qt::WA_DeleteOnClose, false);
+            QVERIFY(w2->siparisAc(id, false));
+            w2->show();
+            QCOMPARE(w2->satirlar().rx().recordCount(), 3);
+            DialogSeam::instance().clear();
+            DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, QStringLiteral("sec"));
+            QVERIFY2(w2->tutarKampanyalariUygula(), qPrintable(gorulen().join(u'|')));
+            QCOMPARE(kampanyaSatirlari(w2.get()).size(), 1);
+            QCOMPARE(w2->satirlar().rx().recordCount(), 3);
+            QCOMPARE(etiket(w2.get(), "Mal Toplamı"), sekil == 1 ? s("2.045,00") : s("2.225,00"));
+            QVERIFY(w2->siparisKaydet(false, false));
+            QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem WHERE SIPARISID=%1").arg(id)), 3);
+            QCOMPARE(sayi(o.db(), bedavaSatir), 1);
+            db::Dataset d;
+            QVERIFY(o.db().query(QStringLiteral("SELECT FATURAFIYAT,KALEMISKONTO1ORAN FROM sipariskalem WHERE STOKID=? AND "
+                                                "MIKTAR=4"),
+                                 d, {bardak}));
+            QCOMPARE(QStringLiteral("%1 %2").arg(d.number(QStringLiteral("FATURAFIYAT"))).arg(d.number(QStringLiteral("KALEMISKONTO1ORAN"))),
+                     bedava);
+            QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem WHERE STOKID=%1 AND MIKTAR=1 AND "
+                                                 "FATURAFIYAT=45 AND KALEMISKONTO1ORAN=0").arg(bardak)),
+                     1);
+        }
+    }
+
+    // The product of a campaign entered by hand after the campaign gave it free is a line of its
+    // own, at its price or at 0: merged into the free goods, it was charged with them or went
+    // when the campaign was applied again. Saved through the window and read back.
+    void enteredLineStaysApartFromFreeGoods()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 bardak = fiyattest::stokKarti(o.db(), QStringLiteral("BARDAK"),
+                                                   {{QStringLiteral("STOKISIM"), s("Çay bardağı")}, {QStringLiteral("FIYAT2"), 45},
+                                                    {QStringLiteral("KDVYUZDE"), 20}});
+        kampanya(o, QStringLiteral("K1"), bardak, 1000, 5000);
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->show();
+        QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("200"), QStringLiteral("10")));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, QStringLiteral("sec"));
+        QVERIFY(w->tutarKampanyalariUygula());
+        DialogSeam::instance().clear();
+        QVERIFY(stokSatiri(w.get(), bardak, QStringLiteral("1"), QStringLiteral("45")));
+        QCOMPARE(gorulen(), QStringList{}); // nothing asked: the free goods are no line to change
+        onay(false); // "Hayır": the line at 45 keeps its price
+        QVERIFY(stokSatiri(w.get(), bardak, QStringLiteral("2"), QStringLiteral("0")));
+        QCOMPARE(w->satirlar().rx().recordCount(), 4);
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, QStringLiteral("sec"));
+        QVERIFY(w->tutarKampanyalariUygula());
+        QCOMPARE(kampanyaSatirlari(w.get()), QStringList{"4 0 7"});
+        QCOMPARE(w->satirlar().rx().recordCount(), 4);
+        QVERIFY(w->siparisKaydet(false, false));
+        db::Dataset d;
+        QVERIFY(o.db().query(QStringLiteral("SELECT MIKTAR,FATURAFIYAT FROM sipariskalem WHERE STOKID=? ORDER BY SIRA"), d,
+                             {bardak}));
+        QStringList satirlar;
+        for (d.first(); !d.eof(); d.next())
+            satirlar << QStringLiteral("%1 %2").arg(d.number(QStringLiteral("MIKTAR"))).arg(d.number(QStringLiteral("FATURAFIYAT")));
+        QCOMPARE(satirlar, (QStringList{"1 45", "2 0", "4 0"}));
     }
 
     // A line moved back into the entry and not committed: the campaigns refuse with the reason

@@ -25,10 +25,11 @@ namespace {
 
 qint64 sayi(db::Connection& c, const QString& sql, const QVariantList& p = {}) { return db::Dataset::toInteger(c.scalar(sql, p)); }
 
-invoices::Tfaturafrm* faturaPenceresi()
+// The first document window open, other than `haric`.
+invoices::Tfaturafrm* faturaPenceresi(const QWidget* haric = nullptr)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<invoices::Tfaturafrm*>(w))
+        if (auto* f = qobject_cast<invoices::Tfaturafrm*>(w); f && f != haric)
             return f;
     return nullptr;
 }
@@ -90,6 +91,94 @@ private slots:
         QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {baska}), 0);
         QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem WHERE SIPARISID=? AND FATURALASTIRILDI=1"), {baska}), 0);
         QCOMPARE(f->store().degerler().siparisId, 0);
+    }
+
+    // One order delivers its goods once. Opened and converted again before the first invoice
+    // was saved, it gives a second invoice window, whose save is refused with the reason once
+    // the first one is saved (nothing of it stored); opened a third time, the conversion itself
+    // is refused with the reason and opens nothing. The order stays delivered.
+    void orderConvertedOnce()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        invoices::registerOpeners(o.f.c.table());
+        o.f.c.set(QStringLiteral("HAR_F2"), QStringLiteral("111111"));
+        const qint64 depo = ekle(o.db(), "depotanim", {{QStringLiteral("DEPOKOD"), QStringLiteral("A")},
+                                                       {QStringLiteral("DEPOISIM"), QStringLiteral("MERKEZ")},
+                                                       {QStringLiteral("AKTIF"), 1}});
+        const qint64 siparis = o.siparis(2, o.musteri, {{QStringLiteral("ONAY"), 2}, {QStringLiteral("DEPOID"), depo}});
+        const QString mesaj = s("Bu sipariş daha önce faturalaştırılmış veya irsaliyeleştirilmiş (Teslim Edildi), "
+                                "ikinci kez aktarılamaz. Evrakı iptal edildiyse önce onay pozisyonunu değiştirin.");
+        // The order opened and turned into an invoice with Ctrl+F6 (the two questions answered
+        // when `sorulur`; its approval set to `onay` first when not -1); the invoice window, or none.
+        const auto donustur = [&](const QWidget* haric, bool sorulur = true, int onayDurumu = -1) -> invoices::Tfaturafrm* {
+            QPointer<Tsiparisfrm> w = new Tsiparisfrm(o.db());
+            w->setAttribute(Qt::WA_DeleteOnClose, true);
+            if (!w->siparisAc(siparis, false))
+                return nullptr;
+            w->show();
+            if (!QTest::qWaitForWindowExposed(w.data()))
+                return nullptr;
+            if (onayDurumu >= 0) {
+                w->onayCombo->setCurrentIndex(onayDurumu);
+                w->onayDegisti();
+            }
+            DialogSeam::instance().clear();
+            if (sorulur) {
+                onay(true); // saved first
+                onay(true); // turned into an invoice
+            }
+            QTest::keyClick(w->stok.kod, Qt::Key_F6, Qt::ControlModifier);
+            if (w)
+                w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return faturaPenceresi(haric);
+        };
+        std::unique_ptr<invoices::Tfaturafrm> f1(donustur(nullptr));
+        QVERIFY2(f1, qPrintable(gorulen().join(u'|')));
+        std::unique_ptr<invoices::Tfaturafrm> f2(donustur(f1.get()));
+        QVERIFY2(f2, qPrintable(gorulen().join(u'|')));
+        QCOMPARE(f2->siparisId, siparis);
+
+        f1->f1->setText(QStringLiteral("FF000001"));
+        DialogSeam::instance().clear();
+        QVERIFY2(f1->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT FATURALASTIRILDI FROM siparis WHERE ID=?"), {siparis}), 1);
+
+        f2->f1->setText(QStringLiteral("FF000002"));
+        DialogSeam::instance().clear();
+        QVERIFY(!f2->duzelt_kaydetClick());
+        QVERIFY2(gorulen().join(u'|').contains(mesaj), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM fatura")), 1);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM stokhareket")), 1);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM carihareket")), 1);
+        f2->setDegisiklikVar(false);
+        f2.reset();
+
+        DialogSeam::instance().clear();
+        std::unique_ptr<invoices::Tfaturafrm> f3(donustur(f1.get(), false));
+        QVERIFY(!f3);
+        QCOMPARE(gorulen(), QStringList{s("hata:") + mesaj});
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {siparis}), 3);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT FATURALASTIRILDI FROM siparis WHERE ID=?"), {siparis}), 1);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem WHERE SIPARISID=? AND FATURALASTIRILDI=1"),
+                      {siparis}),
+                 1);
+
+        // The first invoice cancelled: the order stays delivered until its approval is set back
+        // to "Onaylandı"; then it is converted and invoiced once more.
+        DialogSeam::instance().clear();
+        onay(true); // "Evrak iptal edilecek. Onaylıyor musunuz?"
+        QVERIFY2(f1->SpeedButton6Click(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM fatura")), 0);
+        std::unique_ptr<invoices::Tfaturafrm> f4(donustur(f1.get(), true, 2));
+        QVERIFY2(f4, qPrintable(gorulen().join(u'|')));
+        f4->f1->setText(QStringLiteral("FF000003"));
+        DialogSeam::instance().clear();
+        QVERIFY2(f4->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM fatura")), 1);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {siparis}), 3);
+        f1->setDegisiklikVar(false);
     }
 
     // An order priced with VAT included for an account whose card says excluded: the invoice
