@@ -142,6 +142,7 @@ Tterminalyetkifrm::Tterminalyetkifrm(appframe::EklentiAyarlari& ayarlar, const T
     tl->addWidget(t2, 1);
     tl->addWidget(terminalSecButon);
     connect(terminalSecButon, &QPushButton::clicked, this, [this] { terminalAra(QString(), false); });
+    connect(t1, &QLineEdit::textEdited, this, [this] { terminalBirak(); });
 
     musteriGrubu = new QGroupBox(u8("Müşteri Hesabı"), this);
     auto* ml = new QGridLayout(musteriGrubu);
@@ -162,6 +163,7 @@ Tterminalyetkifrm::Tterminalyetkifrm(appframe::EklentiAyarlari& ayarlar, const T
     ml->addWidget(kredilimitlabel, 2, 1);
     ml->setColumnStretch(2, 1);
     connect(cariSecButon, &QPushButton::clicked, this, [this] { cariAra(QString(), false); });
+    connect(t3, &QLineEdit::textEdited, this, [this] { cariBirak(); });
 
     auto* aciklamaGrubu = new QGroupBox(u8("Açıklama"), this);
     auto* al = new QHBoxLayout(aciklamaGrubu);
@@ -343,6 +345,28 @@ void Tterminalyetkifrm::cariBilgiYukle(qint64 id)
     t4->setText(b->unvan);
     bakiyelabel->setText(b->bakiyeMetni());
     kredilimitlabel->setText(b->krediLimitMetni());
+    parolaHesapla();
+}
+
+// A code typed over the chosen one is not yet a choice: the chosen terminal or customer is let
+// go, so the password is never issued for a card other than the one the code box shows.
+void Tterminalyetkifrm::terminalBirak()
+{
+    if (terminalId_ == 0)
+        return;
+    terminalId_ = 0;
+    t2->clear();
+    parolaHesapla();
+}
+
+void Tterminalyetkifrm::cariBirak()
+{
+    if (chId_ == 0)
+        return;
+    chId_ = 0;
+    t4->clear();
+    bakiyelabel->setText(QStringLiteral("0,00"));
+    kredilimitlabel->setText(QStringLiteral("0,00"));
     parolaHesapla();
 }
 

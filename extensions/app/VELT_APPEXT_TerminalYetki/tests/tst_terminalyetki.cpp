@@ -457,6 +457,44 @@ private slots:
         QCOMPARE(p.w->terminalId(), 3);
     }
 
+    void ustuneYazilanKod()
+    {
+        // A clerk types another code over the chosen terminal or customer and presses F5 before
+        // Enter: the issue must not go to the card chosen before, which the box no longer shows.
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekVeri(c);
+        Pencere p(c);
+        p.w->terminalSecildi(3);
+        p.w->cariBilgiYukle(8);
+        const auto ustuneYaz = [](QLineEdit* kutu, const char* metin) {
+            kutu->selectAll();
+            QTest::keyClicks(kutu, QString::fromUtf8(metin));
+        };
+        ustuneYaz(p.w->t1, "t05");
+        QCOMPARE(p.w->terminalId(), 0);
+        QCOMPARE(p.w->t2->text(), QString());
+        QTest::keyClick(p.w->t1, Qt::Key_F5);
+        QCOMPARE(seam().last().text, QStringLiteral("Terminal Seçmelisiniz"));
+        QCOMPARE(satirSayisi(c), 0);
+        QTest::keyClick(p.w->t1, Qt::Key_Return); // the typed code taken: terminal 5
+        QCOMPARE(p.w->terminalId(), 5);
+        QCOMPARE(p.w->t2->text(), s("Plasiyer Ayşe"));
+
+        ustuneYaz(p.w->t3, "C00");
+        QCOMPARE(p.w->chId(), 0);
+        QCOMPARE(p.w->t4->text(), QString());
+        QCOMPARE(p.w->bakiyelabel->text(), QStringLiteral("0,00"));
+        QCOMPARE(p.w->kredilimitlabel->text(), QStringLiteral("0,00"));
+        QCOMPARE(p.w->parola(), TerminalParolaSemasi{}.parola(1, an(10, 44), 5, 0, true));
+        QTest::keyClick(p.w->t3, Qt::Key_F5);
+        QCOMPARE(c.query(QStringLiteral("SELECT TERMINALID*1000+CHID AS K FROM logterminalyetki")).integer(QStringLiteral("K")), 5000);
+        // Editing a box with nothing chosen, or a code set by the program, lets nothing go.
+        p.w->cariBilgiYukle(10);
+        p.w->t3->setText(QStringLiteral("C008"));
+        QCOMPARE(p.w->chId(), 10);
+    }
+
     void aciklamalar()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
