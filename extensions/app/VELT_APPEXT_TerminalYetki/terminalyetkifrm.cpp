@@ -40,6 +40,15 @@ const QStringList kListeliSecenekler{QStringLiteral("r8"), QStringLiteral("r9"),
 const QStringList kEscSecenekleri{QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("r3"), QStringLiteral("r4"),
                                   QStringLiteral("r5")};
 
+// A name longer than its box is shown from its start (setText leaves the view at the end, and
+// firm titles differ at the start); the whole name is the box's tip.
+void adYaz(QLineEdit* kutu, const QString& ad)
+{
+    kutu->setText(ad);
+    kutu->setCursorPosition(0);
+    kutu->setToolTip(ad);
+}
+
 QLineEdit* kutu(QWidget* ust, const char* ad, bool salt)
 {
     auto* e = new QLineEdit(ust);
@@ -329,7 +338,7 @@ void Tterminalyetkifrm::terminalSecildi(qint64 id)
         return;
     terminalId_ = id;
     t1->setText(r.text(QStringLiteral("KOD")));
-    t2->setText(r.text(QStringLiteral("ISIM")));
+    adYaz(t2, r.text(QStringLiteral("ISIM")));
     parolaHesapla();
     t3->setFocus();
 }
@@ -342,7 +351,7 @@ void Tterminalyetkifrm::cariBilgiYukle(qint64 id)
         return;
     chId_ = id;
     t3->setText(b->kod);
-    t4->setText(b->unvan);
+    adYaz(t4, b->unvan);
     bakiyelabel->setText(b->bakiyeMetni());
     kredilimitlabel->setText(b->krediLimitMetni());
     parolaHesapla();
@@ -355,7 +364,7 @@ void Tterminalyetkifrm::terminalBirak()
     if (terminalId_ == 0)
         return;
     terminalId_ = 0;
-    t2->clear();
+    adYaz(t2, QString());
     parolaHesapla();
 }
 
@@ -364,7 +373,7 @@ void Tterminalyetkifrm::cariBirak()
     if (chId_ == 0)
         return;
     chId_ = 0;
-    t4->clear();
+    adYaz(t4, QString());
     bakiyelabel->setText(QStringLiteral("0,00"));
     kredilimitlabel->setText(QStringLiteral("0,00"));
     parolaHesapla();

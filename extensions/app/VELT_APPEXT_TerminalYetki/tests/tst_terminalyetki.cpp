@@ -495,6 +495,36 @@ private slots:
         QCOMPARE(p.w->chId(), 10);
     }
 
+    void uzunAdlarBasindanGorunur()
+    {
+        // A name longer than its read-only box showed its end only ("...Ticaret Ltd. Şti."), which
+        // every firm title shares; the box shows the start of the name as a box opened on it does.
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekVeri(c);
+        const QString unvan = s("Karadeniz Çağlayan İğdeli Gıda Pazarlama Sanayi ve Ticaret Limited Şirketi");
+        const QString isim = s("Plasiyer Şükrü Çağlayan İğdeli, Ege Bölgesi Kuzey Hattı Sabah Vardiyası");
+        QVERIFY(c.exec(QStringLiteral("UPDATE chtanim SET CHUNVAN=? WHERE ID=8"), {unvan}));
+        QVERIFY(c.exec(QStringLiteral("UPDATE terminal SET ISIM=? WHERE ID=3"), {isim}));
+        Pencere p(c);
+        p.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        p.w->terminalSecildi(3);
+        p.w->cariBilgiYukle(8);
+        for (QLineEdit* kutu : {p.w->t2, p.w->t4}) {
+            QVERIFY(kutu->fontMetrics().horizontalAdvance(kutu->text()) > kutu->width());
+            QLineEdit acilan(kutu->parentWidget());
+            acilan.setReadOnly(true);
+            acilan.setGeometry(kutu->geometry());
+            acilan.setText(kutu->text());
+            acilan.setCursorPosition(0);
+            acilan.show();
+            QCOMPARE(kutu->grab().toImage(), acilan.grab().toImage());
+        }
+        QCOMPARE(p.w->t4->text(), unvan);
+        QCOMPARE(p.w->t2->text(), isim);
+    }
+
     void aciklamalar()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
