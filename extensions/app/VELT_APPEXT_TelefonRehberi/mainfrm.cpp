@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -196,16 +197,26 @@ void Tmainfrm::kisileriYukle(qint64 secilecek)
     kisiGrid->setRowCount(0);
     kisiGrid->setRowCount(int(kisiler.size()));
     int secilen = kisiler.isEmpty() ? -1 : 0;
+    bool bulundu = false;
     for (int i = 0; i < kisiler.size(); ++i) {
         auto* isim = hucre(kisiler[i].isim, false);
         isim->setData(Qt::UserRole, kisiler[i].id);
         kisiGrid->setItem(i, 0, isim);
         kisiGrid->setItem(i, 1, hucre(kisiler[i].aciklama, false));
-        if (kisiler[i].id == secilecek)
+        if (kisiler[i].id == secilecek) {
             secilen = i;
+            bulundu = true;
+        }
+    }
+    filtreUygula(Edit1->text());
+    if (bulundu && kisiGrid->isRowHidden(secilen)) {
+        // The person just added or edited is moved to even when the filter would hide it: the
+        // filter is emptied, else the clerk sees no new person and another one is current.
+        const QSignalBlocker sessiz(Edit1);
+        Edit1->clear();
+        filtreUygula(QString());
     }
     dolduruluyor_ = false;
-    filtreUygula(Edit1->text());
     if (secilen >= 0 && kisiGrid->isRowHidden(secilen))
         secilen = -1;
     for (int i = 0; secilen < 0 && i < kisiGrid->rowCount(); ++i)

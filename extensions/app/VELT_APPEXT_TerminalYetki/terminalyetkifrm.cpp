@@ -40,6 +40,15 @@ const QStringList kListeliSecenekler{QStringLiteral("r8"), QStringLiteral("r9"),
 const QStringList kEscSecenekleri{QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("r3"), QStringLiteral("r4"),
                                   QStringLiteral("r5")};
 
+// A name longer than its box is shown from its start (setText leaves the view at the end, and
+// firm titles differ at the start); the whole name is the box's tip.
+void adYaz(QLineEdit* kutu, const QString& ad)
+{
+    kutu->setText(ad);
+    kutu->setCursorPosition(0);
+    kutu->setToolTip(ad);
+}
+
 QLineEdit* kutu(QWidget* ust, const char* ad, bool salt)
 {
     auto* e = new QLineEdit(ust);
@@ -142,6 +151,7 @@ Tterminalyetkifrm::Tterminalyetkifrm(appframe::EklentiAyarlari& ayarlar, const T
     tl->addWidget(t2, 1);
     tl->addWidget(terminalSecButon);
     connect(terminalSecButon, &QPushButton::clicked, this, [this] { terminalAra(QString(), false); });
+    connect(t1, &QLineEdit::textEdited, this, [this] { terminalBirak(); });
 
     musteriGrubu = new QGroupBox(u8("Müşteri Hesabı"), this);
     auto* ml = new QGridLayout(musteriGrubu);
@@ -162,6 +172,7 @@ Tterminalyetkifrm::Tterminalyetkifrm(appframe::EklentiAyarlari& ayarlar, const T
     ml->addWidget(kredilimitlabel, 2, 1);
     ml->setColumnStretch(2, 1);
     connect(cariSecButon, &QPushButton::clicked, this, [this] { cariAra(QString(), false); });
+    connect(t3, &QLineEdit::textEdited, this, [this] { cariBirak(); });
 
     auto* aciklamaGrubu = new QGroupBox(u8("Açıklama"), this);
     auto* al = new QHBoxLayout(aciklamaGrubu);
@@ -327,7 +338,7 @@ void Tterminalyetkifrm::terminalSecildi(qint64 id)
         return;
     terminalId_ = id;
     t1->setText(r.text(QStringLiteral("KOD")));
-    t2->setText(r.text(QStringLiteral("ISIM")));
+    adYaz(t2, r.text(QStringLiteral("ISIM")));
     parolaHesapla();
     t3->setFocus();
 }
@@ -340,9 +351,31 @@ void Tterminalyetkifrm::cariBilgiYukle(qint64 id)
         return;
     chId_ = id;
     t3->setText(b->kod);
-    t4->setText(b->unvan);
+    adYaz(t4, b->unvan);
     bakiyelabel->setText(b->bakiyeMetni());
     kredilimitlabel->setText(b->krediLimitMetni());
+    parolaHesapla();
+}
+
+// A code typed over the chosen one is not yet a choice: the chosen terminal or customer is let
+// go, so the password is never issued for a card other than the one the code box shows.
+void Tterminalyetkifrm::terminalBirak()
+{
+    if (terminalId_ == 0)
+        return;
+    terminalId_ = 0;
+    adYaz(t2, QString());
+    parolaHesapla();
+}
+
+void Tterminalyetkifrm::cariBirak()
+{
+    if (chId_ == 0)
+        return;
+    chId_ = 0;
+    adYaz(t4, QString());
+    bakiyelabel->setText(QStringLiteral("0,00"));
+    kredilimitlabel->setText(QStringLiteral("0,00"));
     parolaHesapla();
 }
 

@@ -75,6 +75,8 @@ private:
     qint64 cari_sec(const QString& arama, bool direkt);
     void terminalAra(const QString& arama, bool direkt);
     void cariAra(const QString& arama, bool direkt);
+    void terminalBirak(); // the code box typed over: no terminal chosen
+    void cariBirak();     // the same for the customer
     bool terminalKutusuTusu(int tus);
     bool cariKutusuTusu(int tus);
 

@@ -393,6 +393,48 @@ private slots:
         QCOMPARE(r.kisiler().size(), 3);
     }
 
+    // A person added or renamed while the filter would hide it is still the one moved to: the
+    // filter is emptied, the person shows and is current, and lines typed then are its own. Left
+    // hidden, the clerk saw no new person (and typed it again) and another person was current.
+    void suzgecteEklenenGorunur_data()
+    {
+        QTest::addColumn<bool>("duzeltme");
+        QTest::addColumn<QString>("suzgec");
+        QTest::newRow("eklenen süzgeçle gizleniyordu") << false << s("ayşe");
+        QTest::newRow("düzeltilen adı süzgeçten çıkıyordu") << true << s("çay");
+    }
+    void suzgecteEklenenGorunur()
+    {
+        QFETCH(bool, duzeltme);
+        QFETCH(QString, suzgec);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekKisiler(c);
+        Pencere p(c);
+        QVERIFY(p.goster());
+        p.w->Edit1->setFocus();
+        yaz(p.w->Edit1, suzgec);
+        QVERIFY(!p.gorunenler().isEmpty());
+        seam().queueResult(QDialog::Accepted, QStringList{s("şükrü çağlayan iğdeli"), s("bayi, İzmir")}, {},
+                           QStringLiteral("kisiekle"));
+        if (duzeltme)
+            p.w->duzeltClick();
+        else
+            p.w->kisiEkleClick();
+        const qint64 id = c.scalar(QStringLiteral("SELECT ID FROM reh_isim WHERE ISIM=?"), {s("ŞÜKRÜ ÇAĞLAYAN İĞDELİ")}).toLongLong();
+        QVERIFY(id > 0);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM reh_isim")).toInt(), duzeltme ? 3 : 4);
+        QCOMPARE(p.w->kisiId(), id);
+        QCOMPARE(p.w->Label3->text(), s("ŞÜKRÜ ÇAĞLAYAN İĞDELİ"));
+        QVERIFY(p.gorunenler().contains(s("ŞÜKRÜ ÇAĞLAYAN İĞDELİ")));
+        const int satir = p.w->kisiGrid->currentRow();
+        QVERIFY(satir >= 0 && !p.w->kisiGrid->isRowHidden(satir));
+        QCOMPARE(p.w->kisiGrid->item(satir, 0)->data(Qt::UserRole).toLongLong(), id);
+        p.w->detayGrid->item(1, 2)->setText(s("+90 532 111 22 33"));
+        p.w->kaydetClick();
+        QCOMPARE(satirlar(c, id).at(1), s("Gsm Tel.:+90 532 111 22 33:2"));
+    }
+
     // F4 pressed while a cell is still being typed in closes the window as "Kapat" does, and the
     // typed value counts as a change: the window asks (answered "Evet") and stores it as typed.
     void acikHucredeKapatmaSorar()

@@ -457,6 +457,74 @@ private slots:
         QCOMPARE(p.w->terminalId(), 3);
     }
 
+    void ustuneYazilanKod()
+    {
+        // A clerk types another code over the chosen terminal or customer and presses F5 before
+        // Enter: the issue must not go to the card chosen before, which the box no longer shows.
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekVeri(c);
+        Pencere p(c);
+        p.w->terminalSecildi(3);
+        p.w->cariBilgiYukle(8);
+        const auto ustuneYaz = [](QLineEdit* kutu, const char* metin) {
+            kutu->selectAll();
+            QTest::keyClicks(kutu, QString::fromUtf8(metin));
+        };
+        ustuneYaz(p.w->t1, "t05");
+        QCOMPARE(p.w->terminalId(), 0);
+        QCOMPARE(p.w->t2->text(), QString());
+        QTest::keyClick(p.w->t1, Qt::Key_F5);
+        QCOMPARE(seam().last().text, QStringLiteral("Terminal Seçmelisiniz"));
+        QCOMPARE(satirSayisi(c), 0);
+        QTest::keyClick(p.w->t1, Qt::Key_Return); // the typed code taken: terminal 5
+        QCOMPARE(p.w->terminalId(), 5);
+        QCOMPARE(p.w->t2->text(), s("Plasiyer Ayşe"));
+
+        ustuneYaz(p.w->t3, "C00");
+        QCOMPARE(p.w->chId(), 0);
+        QCOMPARE(p.w->t4->text(), QString());
+        QCOMPARE(p.w->bakiyelabel->text(), QStringLiteral("0,00"));
+        QCOMPARE(p.w->kredilimitlabel->text(), QStringLiteral("0,00"));
+        QCOMPARE(p.w->parola(), TerminalParolaSemasi{}.parola(1, an(10, 44), 5, 0, true));
+        QTest::keyClick(p.w->t3, Qt::Key_F5);
+        QCOMPARE(c.query(QStringLiteral("SELECT TERMINALID*1000+CHID AS K FROM logterminalyetki")).integer(QStringLiteral("K")), 5000);
+        // Editing a box with nothing chosen, or a code set by the program, lets nothing go.
+        p.w->cariBilgiYukle(10);
+        p.w->t3->setText(QStringLiteral("C008"));
+        QCOMPARE(p.w->chId(), 10);
+    }
+
+    void uzunAdlarBasindanGorunur()
+    {
+        // A name longer than its read-only box showed its end only ("...Ticaret Ltd. Şti."), which
+        // every firm title shares; the box shows the start of the name as a box opened on it does.
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekVeri(c);
+        const QString unvan = s("Karadeniz Çağlayan İğdeli Gıda Pazarlama Sanayi ve Ticaret Limited Şirketi");
+        const QString isim = s("Plasiyer Şükrü Çağlayan İğdeli, Ege Bölgesi Kuzey Hattı Sabah Vardiyası");
+        QVERIFY(c.exec(QStringLiteral("UPDATE chtanim SET CHUNVAN=? WHERE ID=8"), {unvan}));
+        QVERIFY(c.exec(QStringLiteral("UPDATE terminal SET ISIM=? WHERE ID=3"), {isim}));
+        Pencere p(c);
+        p.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        p.w->terminalSecildi(3);
+        p.w->cariBilgiYukle(8);
+        for (QLineEdit* kutu : {p.w->t2, p.w->t4}) {
+            QVERIFY(kutu->fontMetrics().horizontalAdvance(kutu->text()) > kutu->width());
+            QLineEdit acilan(kutu->parentWidget());
+            acilan.setReadOnly(true);
+            acilan.setGeometry(kutu->geometry());
+            acilan.setText(kutu->text());
+            acilan.setCursorPosition(0);
+            acilan.show();
+            QCOMPARE(kutu->grab().toImage(), acilan.grab().toImage());
+        }
+        QCOMPARE(p.w->t4->text(), unvan);
+        QCOMPARE(p.w->t2->text(), isim);
+    }
+
     void aciklamalar()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
