@@ -227,7 +227,7 @@ int main(int argc, char** argv)
     for (const server::FirmRecord& f : tables.snapshot().firms)
         QTextStream(stdout) << "firma " << f.id << ": " << f.name << " [" << f.year << "] " << f.dbServer << '/'
                             << f.dbName << '\n';
-    QTextStream(stdout) << "kullanicilar: admin (ilk parola ayari), demo/demo\n";
+    QTextStream(stdout) << "kullanicilar: admin (ilk parola: VELTServerSV.ini [Security] InitialAdminPassword, README), demo/demo\n";
     QTextStream(stdout) << "yazdirilan evraklar: "
                         << QSettings(client.absoluteFilePath(QStringLiteral("VELTEntegre.ini")), QSettings::IniFormat)
                                .value(QStringLiteral("Yazdirma/PdfKlasoru"))
