@@ -394,6 +394,9 @@ int ServerTables::saveUser(const QString& userText)
     UserRecord* existing = user.id == -1 ? nullptr : byId(next.users, user.id);
     if (user.id != -1 && !existing)
         return -1;
+    for (const UserRecord& other : std::as_const(next.users))
+        if (other.id != user.id && other.name == user.name)
+            return kUserNameTaken;
     // The stored hash stays when the card sends no new password (it is never shown back).
     if (existing && (user.password.isEmpty() || user.password == existing->password))
         user.password = existing->password;
