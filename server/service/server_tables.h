@@ -86,6 +86,8 @@ public:
     void writeGroups(const QString& commandText);  // "KULLANICIGRUPLISTESIYAZ|n$text|..."
     void writeCentres(const QString& commandText); // "SMLISTESIYAZ|n$text|..."
     int writeAccessRules(const QStringList& ruleTexts);
+    // "right=value|" pairs up to the first empty one; RecordError (nothing stored) when a value
+    // holds "=".
     void writeModuleRights(int key, const QString& module, const QString& rightsText);
 
     QString filePath(const QString& fileName) const;
