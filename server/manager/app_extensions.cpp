@@ -39,6 +39,18 @@ bool rightsChannelFailed(const QString& reply)
     return true;
 }
 
+// The service keeps a right as "key=value" between "$" and the login hands it on ending the
+// value at the next "=": a "$" anywhere or a second "=" in a pair would be stored or read cut.
+bool rightsKeptWhole(const QString& rights)
+{
+    if (rights.contains(u'$'))
+        return false;
+    for (const QString& pair : rights.split(u'|'))
+        if (pair.count(u'=') > 1)
+            return false;
+    return true;
+}
+
 } // namespace
 
 QString appExtensionFolder()
@@ -125,6 +137,13 @@ bool appext_yetkiDuzenle(int key, const QString& display, const AppExtensionEntr
     if (result == QStringLiteral("X")) {
         bekleme_kapat();
         library.unload();
+        return false;
+    }
+    if (!rightsKeptWhole(result)) {
+        bekleme_kapat();
+        library.unload();
+        mesaj_kritikdur(QStringLiteral("Modül Yetkileri Güncellenemedi! Yetki değerleri \"=\" ve \"$\" "
+                                       "karakterlerini içeremez; değişiklikler kaydedilmedi."));
         return false;
     }
     const QString reply = modulyetki_yaz(key, module, result);

@@ -30,6 +30,7 @@ namespace {
 const QString kUnknown = QStringLiteral("Service Tanınmıyor");
 const QString kNoGroup = QStringLiteral("[0] :<Gruba Bağlı Değil>");
 constexpr int kAdministrator = 1;
+constexpr int kUserNameTaken = -2; // the service's answer to a login name another user holds
 
 // No length limit on the box: a stored text shows whole, and a save refuses one too long. "$"
 // is refused too: the login line splits name and password at it, and the user list its entries.
@@ -253,7 +254,16 @@ void Tkullanicitanimfrm::kayitbutonClick()
             edit->setFocus();
             return;
         }
-    saveCard(userText(card()));
+    // The login takes the first user whose name and password match: a second user of the same
+    // name is refused by the service, and said so here with the name box focused.
+    saveCard(userText(card()), [this](int id) {
+        if (id != kUserNameTaken)
+            return false;
+        mesaj_kritikdur(QStringLiteral("Kullanıcı Bilgileri Güncellenemedi! Bu Kullanıcı Adı başka bir kullanıcı "
+                                       "kartında kayıtlı; başka bir kullanıcı adı seçin."));
+        e_kullaniciadi->setFocus();
+        return true;
+    });
 }
 
 } // namespace manager

@@ -148,10 +148,17 @@ void addTableCommands(AdminProtocol& admin, ServerTables& tables)
     admin.addCommand(QStringLiteral("MODULYETKILISTESIVER"), dollar, [t](const QString& c) {
         return moduleRightList(t->snapshot(), requiredNumber(field(c, 2, kDollar)), field(c, 3, kDollar));
     });
+    // A "$" past the rights field is one inside a right: it would be stored cut, so nothing is.
     admin.addCommand(QStringLiteral("MODULYETKILISTESIYAZ"), dollar, [t](const QString& c) {
+        if (c.count(kDollar) > 2)
+            return QStringLiteral("E0");
         const QString keyAndModule = field(c, 2, kDollar);
-        t->writeModuleRights(requiredNumber(field(keyAndModule, 1, kBar)), field(keyAndModule, 2, kBar),
-                             field(c, 3, kDollar));
+        const int key = requiredNumber(field(keyAndModule, 1, kBar));
+        try {
+            t->writeModuleRights(key, field(keyAndModule, 2, kBar), field(c, 3, kDollar));
+        } catch (const RecordError&) {
+            return QStringLiteral("E0");
+        }
         return QStringLiteral("OK");
     });
 }

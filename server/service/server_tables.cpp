@@ -394,6 +394,9 @@ int ServerTables::saveUser(const QString& userText)
     UserRecord* existing = user.id == -1 ? nullptr : byId(next.users, user.id);
     if (user.id != -1 && !existing)
         return -1;
+    for (const UserRecord& other : std::as_const(next.users))
+        if (other.id != user.id && other.name == user.name)
+            return kUserNameTaken;
     // The stored hash stays when the card sends no new password (it is never shown back).
     if (existing && (user.password.isEmpty() || user.password == existing->password))
         user.password = existing->password;
@@ -467,6 +470,17 @@ int ServerTables::writeAccessRules(const QStringList& ruleTexts)
 
 void ServerTables::writeModuleRights(int key, const QString& module, const QString& rightsText)
 {
+    const QString eq = QStringLiteral("=");
+    QList<ModuleRight> rights;
+    for (int n = 1;; ++n) {
+        const QString entry = field(rightsText, n, kBar);
+        if (entry.isEmpty())
+            break;
+        // The list and login replies end a value at the next "=": one holding it would read back cut.
+        if (entry.count(u'=') > 1)
+            throw RecordError("a module right value holds \"=\": " + entry.toStdString());
+        rights << ModuleRight{key, module, field(entry, 1, eq), field(entry, 2, eq)};
+    }
     QMutexLocker lock(&writeMutex_);
     QStringList lines;
     for (const QString& line : format_.read(filePath(kModuleRightFile)).records) {
@@ -474,14 +488,8 @@ void ServerTables::writeModuleRights(int key, const QString& module, const QStri
         if (r.key != key || r.module != module)
             lines << line;
     }
-    for (int n = 1;; ++n) {
-        const QString entry = field(rightsText, n, kBar);
-        if (entry.isEmpty())
-            break;
-        const QString eq = QStringLiteral("=");
-        ModuleRight r{key, module, field(entry, 1, eq), field(entry, 2, eq)};
+    for (const ModuleRight& r : std::as_const(rights))
         lines << r.line();
-    }
     writeFile(kModuleRightFile, lines);
     Tables next = snapshot();
     loadModuleRights(next);

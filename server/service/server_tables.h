@@ -77,12 +77,17 @@ public:
     static constexpr int kFirmNumberTaken = -2;
     // A firm or user text with a field longer than its width (records.h names it): refused.
     static constexpr int kFieldTooLong = -3;
+    // The user's id; -1 for an unknown id, kUserNameTaken when another user holds the login
+    // name exactly (as the login compares it: the later user could never log in).
     int saveUser(const QString& userText);
+    static constexpr int kUserNameTaken = -2;
     int deleteFirm(int id);
     int deleteUser(int id);
     void writeGroups(const QString& commandText);  // "KULLANICIGRUPLISTESIYAZ|n$text|..."
     void writeCentres(const QString& commandText); // "SMLISTESIYAZ|n$text|..."
     int writeAccessRules(const QStringList& ruleTexts);
+    // "right=value|" pairs up to the first empty one; RecordError (nothing stored) when a value
+    // holds "=".
     void writeModuleRights(int key, const QString& module, const QString& rightsText);
 
     QString filePath(const QString& fileName) const;

@@ -217,8 +217,18 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "demo firm: the service refused the firm card\n";
         return 1;
     }
-    if (server::checkUser(t.users, QStringLiteral("demo"), QStringLiteral("demo")).id == -1)
-        tables.saveUser(QStringLiteral("0|demo|demo|%1|1|0|0|").arg(demo::demoUserDescription()));
+    // The login is demo/demo: a demo user whose password was changed gets it back (the service
+    // refuses a second user of the name).
+    if (server::checkUser(t.users, QStringLiteral("demo"), QStringLiteral("demo")).id == -1) {
+        int id = 0;
+        for (const server::UserRecord& u : t.users)
+            if (u.name == QStringLiteral("demo") && id == 0)
+                id = u.id;
+        if (tables.saveUser(QStringLiteral("%1|demo|demo|%2|1|0|0|").arg(id).arg(demo::demoUserDescription())) < 0) {
+            QTextStream(stderr) << "demo user: the service refused the user card\n";
+            return 1;
+        }
+    }
     giveDemoRights(tables);
     if (!writeClientParameters(args[2], 1, &error)) {
         QTextStream(stderr) << "lbaglanti.velt: " << error << '\n';

@@ -104,6 +104,17 @@ private slots:
         QTest::newRow("no closing //") << "A=0|" << before << QStringList()
                                        << QStringList{QStringLiteral("Modul Sonucunda Yapı Hatası, Değişiklikler Geri Alınacak!")}
                                        << false;
+        // A value holding "=" or "$" was stored cut ("12" of "12=5", "1" of "1$2") and the
+        // window said "Güncellendi": it is refused whole, the stored rights kept.
+        const QStringList cut{QStringLiteral("Modül Yetkileri Güncellenemedi! Yetki değerleri \"=\" ve \"$\" "
+                                             "karakterlerini içeremez; değişiklikler kaydedilmedi.")};
+        QTest::newRow("value holding =") << "A=0|İSKONTO=12=5|//" << before << QStringList() << cut << false;
+        QTest::newRow("value holding $") << "A=0|NOT=Çay$Şeker|//" << before << QStringList() << cut << false;
+        QTest::newRow("key holding $") << "A=0|K$Ü=1|//" << before << QStringList() << cut << false;
+        QTest::newRow("Turkish letters and a comma kept") << "A=0|NOT=Çay, şeker; 1.234,50|//"
+                                                          << "MODULYETKI$A=0$NOT=Çay, şeker; 1.234,50$"
+                                                          << QStringList{QStringLiteral("Modül Yetkileri Güncellendi")}
+                                                          << QStringList() << false;
         // The service could not write its rights file and answered an empty line: the window
         // said "Güncellendi" although nothing was stored (the service reads back no right at all).
         QTest::newRow("rights file unwritable") << "A=0|C=1|//" << "MODULYETKI$" << QStringList()

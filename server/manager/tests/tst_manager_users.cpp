@@ -323,6 +323,82 @@ private slots:
         QVERIFY(block.contains(QStringLiteral("USERID=%1").arg(id)));
     }
 
+    // A second user of a stored login name (case counting, as the login compares) was saved and
+    // said so, yet the login always took the first: the save is refused, the name box focused,
+    // nothing stored; "AYŞE" beside "ayşe" is another user and logs in as itself.
+    void loginNameTakenIsRefused()
+    {
+        auto save = [this](Tkullanicitanimfrm* card, const QString& name, const QString& password,
+                           const QString& description) {
+            reset();
+            card->e_kullaniciadi->clear();
+            card->e_parola->clear();
+            card->e_aciklama->clear();
+            testsupport::typeText(card->e_kullaniciadi, name);
+            testsupport::typeText(card->e_parola, password);
+            testsupport::typeText(card->e_aciklama, description);
+            answer(kEvet);
+            QTest::keyClick(card->e_aciklama, Qt::Key_F5);
+        };
+        auto logsInAs = [this](const QString& name, const QString& password) {
+            testing::ProtocolClient client;
+            if (!client.connectTo(server_.clientPort()) || !client.readPlain().startsWith(QStringLiteral("W0|")))
+                return -2;
+            client.send(QStringLiteral("LOGIN$0$%1$%2$00:11:22:33:44:55$").arg(name, password));
+            if (client.read() != QStringLiteral("T0"))
+                return -1;
+            for (const QString& line : client.readUntil(QStringLiteral("/Bitir LOGIN")))
+                if (line.startsWith(QStringLiteral("USERID=")))
+                    return line.mid(7).toInt();
+            return 0;
+        };
+        const QString taken = QStringLiteral("Kullanıcı Bilgileri Güncellenemedi! Bu Kullanıcı Adı başka bir kullanıcı "
+                                             "kartında kayıtlı; başka bir kullanıcı adı seçin.");
+        Tkullanicitanimfrm* first = newCard();
+        save(first, QStringLiteral("ayşe"), QStringLiteral("Çay12,5"), QStringLiteral("Ayşe Öztürk"));
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Yeni Kullanıcı Kartı Kaydedildi")});
+        const int ayse = first->cardId();
+        QVERIFY(ayse > 1);
+
+        const QString before = send(QStringLiteral("KULLANICILISTESIVER"));
+        const struct {
+            const char* name;
+            const char* password;
+        } refused[] = {{"ayşe", "Çay12,5"}, {"ayşe", "başka"}, {"admin", "8593"}};
+        for (const auto& [name, password] : refused) {
+            Tkullanicitanimfrm* card = newCard();
+            save(card, QString::fromUtf8(name), QString::fromUtf8(password), QStringLiteral("İkinci Kayıt"));
+            QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{taken});
+            QVERIFY(shownTexts(QStringLiteral("bilgi")).isEmpty());
+            QCOMPARE(card->cardId(), 0);
+            QCOMPARE(card->windowTitle(), QStringLiteral("Yeni Kullanıcı Kartı"));
+            QCOMPARE(card->focusWidget(), card->e_kullaniciadi);
+            QCOMPARE(send(QStringLiteral("KULLANICILISTESIVER")), before);
+        }
+        QCOMPARE(logsInAs(QStringLiteral("ayşe"), QStringLiteral("Çay12,5")), ayse);
+
+        Tkullanicitanimfrm* upper = newCard();
+        save(upper, QStringLiteral("AYŞE"), QStringLiteral("Çay12,5"), QStringLiteral("Ayşe Büyük"));
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Yeni Kullanıcı Kartı Kaydedildi")});
+        const int upperId = upper->cardId();
+        QVERIFY(upperId > ayse);
+        QCOMPARE(logsInAs(QStringLiteral("AYŞE"), QStringLiteral("Çay12,5")), upperId);
+        QCOMPARE(logsInAs(QStringLiteral("ayşe"), QStringLiteral("Çay12,5")), ayse);
+
+        // Renaming the stored "AYŞE" to "ayşe" is refused and leaves its row as it was.
+        const QString stored = send(QStringLiteral("KULLANICIVER|%1|").arg(upperId));
+        save(upper, QStringLiteral("ayşe"), QString(), QStringLiteral("Ayşe Büyük"));
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{taken});
+        QCOMPARE(upper->cardId(), upperId);
+        QCOMPARE(send(QStringLiteral("KULLANICIVER|%1|").arg(upperId)), stored);
+        // The user keeps its own name on a save of the card.
+        save(first, QStringLiteral("ayşe"), QString(), QStringLiteral("Ayşe Hanım"));
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Kullanıcı Kartı Güncellendi")});
+        QCOMPARE(logsInAs(QStringLiteral("ayşe"), QStringLiteral("Çay12,5")), ayse);
+        send(QStringLiteral("KULLANICISIL|%1").arg(ayse));
+        send(QStringLiteral("KULLANICISIL|%1").arg(upperId));
+    }
+
     // "Pasif" on the card was stored and shown, yet the user still logged in.
     void inactiveUserIsRefusedAtLogin()
     {

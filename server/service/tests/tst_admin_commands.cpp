@@ -481,6 +481,31 @@ private slots:
         QCOMPARE(a.command(QStringLiteral("KULLANICIGRUPLISTESIVER")), QString());
     }
 
+    // A right's value is read back up to the next "$" and handed to the client up to the next
+    // "=": one holding either was stored cut and answered "OK". It is refused with "E0", the
+    // stored rights and the file left as they were; a value of Turkish letters and commas is kept.
+    void moduleRightsCutAtASeparatorAreRefused()
+    {
+        testing::ServerFolder folder;
+        VeltServerService service(o(folder));
+        service.start();
+        AdminClient a = loggedIn(o(folder));
+        const QString write = QStringLiteral("MODULYETKILISTESIYAZ$2|VELT_APPEXT_Test.dll$");
+        const QString read = QStringLiteral("MODULYETKILISTESIVER$2$VELT_APPEXT_Test.dll$");
+        QCOMPARE(a.command(write + QStringLiteral("A=1|NOT=Çay, şeker 1.234,50|")), QStringLiteral("OK"));
+        const QString stored = QStringLiteral("MODULYETKI$A=1$NOT=Çay, şeker 1.234,50$");
+        QCOMPARE(a.command(read), stored);
+        const QStringList file = folder.records(QStringLiteral("ModulYetki.VELTSYS"));
+        for (const QString& rights : {QStringLiteral("A=0|ISKONTO=12=5|"), QStringLiteral("A=0|NOT=Çay$Şeker|"),
+                                      QStringLiteral("A=0|K$=1|"), QStringLiteral("A=0|$")}) {
+            QCOMPARE(a.command(write + rights), QStringLiteral("E0"));
+            QCOMPARE(a.command(read), stored);
+            QCOMPARE(folder.records(QStringLiteral("ModulYetki.VELTSYS")), file);
+        }
+        QCOMPARE(a.command(write), QStringLiteral("OK")); // no rights: all removed
+        QCOMPARE(a.command(read), QStringLiteral("MODULYETKI$"));
+    }
+
     void changedAdministratorPasswordEndsOlderSessions()
     {
         testing::ServerFolder folder;

@@ -219,6 +219,35 @@ private slots:
 
     // A run that fails or is stopped while it fills the database leaves a half-filled file; the
     // next run makes it anew, so the demo ends whole, every row once.
+    // The set-up says the demo logs in as demo/demo: a demo user whose password was changed gets
+    // that password back on the next run, the same user with its rights, no second "demo".
+    void changedDemoPasswordIsSetBack()
+    {
+        testing::ServerFolder folder;
+        const QString data = folder.path(QStringLiteral("client/DATA"));
+        QVERIFY(runSetup(folder.dir.path(), data));
+        int demo = -1;
+        {
+            ServerLog log(folder.dir.path());
+            ServerTables tables(folder.dir.path(), testing::kSettingsScramble, QStringLiteral("8593"), log);
+            QVERIFY(tables.fullReload());
+            demo = tables.checkUser(QStringLiteral("demo"), QStringLiteral("demo")).id;
+            QVERIFY(demo > 1);
+            QCOMPARE(tables.saveUser(QStringLiteral("%1|demo|Yeni12,5|Demo Kullanıcı|1|0|0|").arg(demo)), demo);
+            QCOMPARE(tables.checkUser(QStringLiteral("demo"), QStringLiteral("demo")).id, -1);
+        }
+        QVERIFY(runSetup(folder.dir.path(), data));
+        ServerLog log(folder.dir.path());
+        ServerTables tables(folder.dir.path(), testing::kSettingsScramble, QStringLiteral("8593"), log);
+        QVERIFY(tables.fullReload());
+        QCOMPARE(tables.snapshot().users.size(), 2);
+        QCOMPARE(tables.checkUser(QStringLiteral("demo"), QStringLiteral("demo")).id, demo);
+        int rights = 0;
+        for (const ModuleRight& r : tables.snapshot().moduleRights)
+            rights += r.key == demo ? 1 : 0;
+        QCOMPARE(rights, 55 + 14 + 78);
+    }
+
     void runStoppedMidwayIsCompletedByTheNext_data()
     {
         QTest::addColumn<qint64>("fileLimit");

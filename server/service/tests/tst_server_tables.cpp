@@ -318,6 +318,43 @@ private slots:
             QVERIFY2(isPasswordHash(field(line, 4, QStringLiteral("|"))), qPrintable(line));
     }
 
+    // The login takes the first user whose name and password match, case counting: a second
+    // user of a name already stored, with the same password, could never log in. Such a save is
+    // refused with -2 and nothing stored; a name differing in case is another user.
+    void loginNameBelongsToOneUser_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("reply");
+        QTest::newRow("new user, same name") << "-1|ayşe|12,5|Ayşe İkinci|1|0|0|" << -2;
+        QTest::newRow("new user, same name, other password") << "-1|ayşe|başka|Ayşe İkinci|1|0|0|" << -2;
+        QTest::newRow("changed user takes the name") << "3|ayşe|12,5|Veli|1|0|0|" << -2;
+        QTest::newRow("second admin") << "-1|admin|8593|Yönetici 2|1|0|0|" << -2;
+        QTest::newRow("upper case is another name") << "-1|AYŞE|12,5|Ayşe Büyük|1|0|0|" << 4;
+        QTest::newRow("dotless i is another name") << "-1|ayse|12,5|Ayse|1|0|0|" << 4;
+        QTest::newRow("a user keeps its own name") << "2|ayşe|yeni|Ayşe Hanım|1|0|0|" << 2;
+    }
+    void loginNameBelongsToOneUser()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, reply);
+        Fixture f;
+        QVERIFY(f.tables.fullReload());
+        QCOMPARE(f.tables.saveUser(QStringLiteral("-1|ayşe|12,5|Ayşe|1|0|0|")), 2);
+        QCOMPARE(f.tables.saveUser(QStringLiteral("-1|veli|12,5|Veli|1|0|0|")), 3);
+        const QStringList before = f.folder.records(QStringLiteral("Kullanici.VELTSYS"));
+        QCOMPARE(f.tables.saveUser(text), reply);
+        if (reply < 0) {
+            QCOMPARE(f.folder.records(QStringLiteral("Kullanici.VELTSYS")), before);
+            QCOMPARE(f.tables.snapshot().users.size(), 3);
+            QCOMPARE(f.tables.findUser(3).name, QStringLiteral("veli"));
+            QCOMPARE(f.tables.checkUser(QStringLiteral("ayşe"), QStringLiteral("12,5")).id, 2);
+        } else {
+            const QString name = field(text, 2, QStringLiteral("|"));
+            const QString password = field(text, 3, QStringLiteral("|"));
+            QCOMPARE(f.tables.checkUser(name, password).id, reply);
+        }
+    }
+
     // The rights and rules of a deleted user or firm stay in their files; a new user or firm
     // gets an id none of them names, so it starts without them.
     void newRecordsDoNotInheritRightsOrRulesOfDeletedOnes()
