@@ -468,6 +468,39 @@ private slots:
         QCOMPARE(f.send(f.line(code + QStringLiteral(";S;0"), changed)), QByteArrayList{"X!0/"});
     }
 
+    // An order the office has turned into an invoice keeps its mark and its lines: a terminal's
+    // change or deletion is refused, or the order would stand open to be converted again. Once
+    // the office moves its approval back (its invoice cancelled), the terminal may change it.
+    void convertedOrderRefusesTerminalChanges()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connection());
+        const QString rest = QStringLiteral("S7æ0æææ|0|0|01.02.2027|0|0||")
+                             + kalem(f.stock, QStringLiteral("18æ2,5æADETæ1234,5æ0æxæ0æ0æ0æ"));
+        const qint64 id = f.stored(f.line(QStringLiteral("SS;K;0"), rest));
+        QVERIFY(id > 0);
+        // The conversion's marks, as the invoice's save sets them.
+        QVERIFY(f.c.exec(QStringLiteral("UPDATE siparis SET ONAY=3,FATURALASTIRILDI=1 WHERE ID=?"), {id}));
+        QVERIFY(f.c.exec(QStringLiteral("UPDATE sipariskalem SET FATURALASTIRILDI=1 WHERE SIPARISID=?"), {id}));
+        const QString changed = QStringLiteral("S8æ0æææ|0|0|01.02.2027|0|0||") + kalem(f.stock) + u'|' + kalem(f.stock);
+        for (const char* op : {"D", "S"}) {
+            QCOMPARE(f.send(f.line(QStringLiteral("SS;%1;%2").arg(QLatin1String(op)).arg(id), changed)), QByteArrayList{"X!0/"});
+            const db::Dataset h = f.row(QStringLiteral("SELECT * FROM siparis WHERE ID=?"), {id});
+            QCOMPARE(h.recordCount(), 1);
+            QCOMPARE(h.text(QStringLiteral("SIPARISNO")), QStringLiteral("S7"));
+            QCOMPARE(h.integer(QStringLiteral("FATURALASTIRILDI")), 1);
+            const db::Dataset l = f.row(QStringLiteral("SELECT * FROM sipariskalem WHERE SIPARISID=?"), {id});
+            QCOMPARE(l.recordCount(), 1);
+            QCOMPARE(l.number(QStringLiteral("MIKTAR")), 2.5);
+            QCOMPARE(l.number(QStringLiteral("FIYAT")), 1234.5);
+            QCOMPARE(l.integer(QStringLiteral("FATURALASTIRILDI")), 1);
+        }
+        QVERIFY(newLogTexts().contains(QStringLiteral("Sipariş faturalaştırılmış, değiştirilemez!")));
+        QVERIFY(f.c.exec(QStringLiteral("UPDATE siparis SET ONAY=1 WHERE ID=?"), {id}));
+        QCOMPARE(f.send(f.line(QStringLiteral("SS;D;%1").arg(id), changed)), QByteArrayList{"OK!" + QByteArray::number(id) + "/"});
+        QCOMPARE(f.count(QStringLiteral("sipariskalem"), QStringLiteral("SIPARISID=?"), {id}), 2);
+    }
+
     void orderWithoutLinesAndTerminalModes()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
