@@ -311,6 +311,10 @@ private slots:
         QTest::newRow("change as another kind") << "AF;D;<id>" << "" << QByteArray("X!0/") << refused;
         QTest::newRow("delete locked") << "SF;S;<id>" << "locked" << QByteArray("X!0/") << refused;
         QTest::newRow("change locked") << "SF;D;<id>" << "locked" << QByteArray("X!0/") << refused;
+        // A waybill merged into an invoice keeps its lines under the invoice.
+        const QString merged = QStringLiteral("İrsaliye faturalaştırılmış, değiştirilemez!");
+        QTest::newRow("change merged waybill") << "SI;D;<id>" << "merged" << QByteArray("X!0/") << merged;
+        QTest::newRow("delete merged waybill") << "SI;S;<id>" << "merged" << QByteArray("X!0/") << merged;
         QTest::newRow("unknown operation") << "SF;Q;<id>" << "" << QByteArray("X!0/") << "";
     }
     void refusedChangesAndDeletions()
@@ -322,10 +326,18 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Fixture f(tdb->connection());
         const QString rest = QStringLiteral("F1æ0æ0æææ|0|0|") + kalem(f.stock);
-        const qint64 id = f.stored(f.line(QStringLiteral("SF;K;0"), rest, case_ == QStringLiteral("other") ? f.other : 0));
+        const QString kind = case_ == QStringLiteral("merged") ? QStringLiteral("SI") : QStringLiteral("SF");
+        const qint64 id = f.stored(f.line(kind + QStringLiteral(";K;0"), rest, case_ == QStringLiteral("other") ? f.other : 0));
         QVERIFY(id > 0);
         if (case_ == QStringLiteral("locked"))
             QVERIFY(f.c.exec(QStringLiteral("UPDATE fatura SET KILITLI=1 WHERE ID=?"), {id}));
+        if (case_ == QStringLiteral("merged")) {
+            // As the invoice's save leaves it: the lines under the invoice, the waybill closed.
+            const qint64 invoice = f.add(QStringLiteral("fatura"), {QStringLiteral("FATURANO"), QStringLiteral("ISLEMTIPI")},
+                                         {QStringLiteral("FT1"), 2});
+            QVERIFY(f.c.exec(QStringLiteral("UPDATE stokhareket SET FATURAID=?,IRSALIYEID=? WHERE FATURAID=?"), {invoice, id, id}));
+            QVERIFY(f.c.exec(QStringLiteral("UPDATE fatura SET DURUM=-2,DURUMA='İrs.',IRSFATURAID=? WHERE ID=?"), {invoice, id}));
+        }
         head.replace(QStringLiteral("<missing>"), QString::number(id + 50)).replace(QStringLiteral("<id>"), QString::number(id));
         const qint64 before = f.rows();
         newLogTexts();
