@@ -208,10 +208,10 @@ void kalemleriYaz(db::Connection& c, const SiparisKaydi& k, qint64 siparisId)
 bool aktarildi(db::Connection& c, qint64 siparisId)
 {
     db::Dataset row;
-    if (!c.query(QStringLiteral("SELECT COALESCE(FATURALASTIRILDI,0) AS F, COALESCE(ONAY,0) AS ONAY FROM siparis WHERE ID=?"),
+    if (!c.query(QStringLiteral("SELECT COALESCE(FATURALASTIRILDI,0) AS FATURALASTIRILDI, COALESCE(ONAY,0) AS ONAY FROM siparis WHERE ID=?"),
                  row, {siparisId}))
         throw tcpext::KayitHatasi(c.lastError());
-    return !row.isEmpty() && row.boolean(QStringLiteral("F")) && row.integer(QStringLiteral("ONAY")) == 3;
+    return !row.isEmpty() && row.boolean(QStringLiteral("FATURALASTIRILDI")) && row.integer(QStringLiteral("ONAY")) == 3;
 }
 
 void kaydiLogla(const QString& logMetni, const SiparisKaydi& k)
