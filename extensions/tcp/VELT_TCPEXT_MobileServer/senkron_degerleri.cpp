@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace senkron {
 
 namespace {
@@ -38,6 +40,24 @@ QString displayText(const QVariant& value, const Sutun& column)
     if (isDecimal(code))
         return shortestDecimal(db::Dataset::toNumber(value));
     return db::Dataset::toText(value);
+}
+
+// A number literal as a whole number or a decimal; one that does not fit either (beyond 64 bits,
+// or beyond a double's range) is refused rather than stored as 0 or as infinity.
+bool sayiLiterali(const QString& text, QVariantList* values)
+{
+    bool ok = false;
+    if (!text.contains(u'.') && !text.contains(u'e', Qt::CaseInsensitive)) {
+        const qint64 v = text.toLongLong(&ok);
+        if (ok)
+            *values << v;
+        return ok;
+    }
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    *values << v;
+    return true;
 }
 
 } // namespace
@@ -118,10 +138,8 @@ bool sqlLiteralleri(const QString& text, QVariantList* values)
             *values << m.captured(1).replace(QStringLiteral("''"), QStringLiteral("'"));
         else if (m.capturedStart(2) >= 0)
             *values << QVariant();
-        else if (m.captured(3).contains(u'.') || m.captured(3).contains(u'e', Qt::CaseInsensitive))
-            *values << m.captured(3).toDouble();
-        else
-            *values << m.captured(3).toLongLong();
+        else if (!sayiLiterali(m.captured(3), values))
+            return false;
         at = m.capturedEnd(0);
         if (m.captured(4).isEmpty())
             return at == text.size();

@@ -23,6 +23,7 @@ namespace mobil {
 namespace {
 
 const QString kBulunamadi = QStringLiteral("Fatura bulunamadı!!!!!!!!!!!!!!");
+const QString kFaturalastirildi = QStringLiteral("İrsaliye faturalaştırılmış, değiştirilemez!");
 
 QString istekAdi(const FaturaTuru& t)
 {
@@ -143,7 +144,17 @@ std::optional<qint64> sahipOlunan(db::Connection& c, const FaturaKaydi& k, qint6
         return std::nullopt;
     if (s == Sahiplik::Degil)
         return -1;
-    return c.scalar(QStringLiteral("SELECT COALESCE(CHISLEMID,0) FROM fatura WHERE ID=?"), {id}, 0).toLongLong();
+    const db::Dataset row =
+        c.query(QStringLiteral("SELECT COALESCE(CHISLEMID,0) AS CHISLEMID, COALESCE(DURUM,0) AS DURUM FROM fatura WHERE ID=?"), {id});
+    if (row.isEmpty())
+        throw tcpext::KayitHatasi(c.lastError());
+    // A waybill the office has merged into an invoice: its lines are the invoice's now, and new
+    // ones written under it would count its goods twice.
+    if (row.integer(QStringLiteral("DURUM")) == -2) {
+        tcpext::eklenti_log(kFaturalastirildi);
+        return -1;
+    }
+    return row.integer(QStringLiteral("CHISLEMID"));
 }
 
 } // namespace

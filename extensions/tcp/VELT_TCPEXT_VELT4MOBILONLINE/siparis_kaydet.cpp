@@ -25,6 +25,7 @@ namespace mobil {
 namespace {
 
 const QString kBulunamadi = QStringLiteral("Sipariş bulunamadı!!!!!!!!!!!!!!");
+const QString kAktarildi = QStringLiteral("Sipariş faturalaştırılmış, değiştirilemez!");
 
 struct SiparisKaydi {
     bool satis = true;
@@ -202,6 +203,17 @@ void kalemleriYaz(db::Connection& c, const SiparisKaydi& k, qint64 siparisId)
              {toplam, net, toplam - net, siparisId});
 }
 
+// Whether the office has turned the order into an invoice or waybill, as its conversion marks
+// it: a terminal's change would clear that mark and let it be converted a second time.
+bool aktarildi(db::Connection& c, qint64 siparisId)
+{
+    db::Dataset row;
+    if (!c.query(QStringLiteral("SELECT COALESCE(FATURALASTIRILDI,0) AS FATURALASTIRILDI, COALESCE(ONAY,0) AS ONAY FROM siparis WHERE ID=?"),
+                 row, {siparisId}))
+        throw tcpext::KayitHatasi(c.lastError());
+    return !row.isEmpty() && row.boolean(QStringLiteral("FATURALASTIRILDI")) && row.integer(QStringLiteral("ONAY")) == 3;
+}
+
 void kaydiLogla(const QString& logMetni, const SiparisKaydi& k)
 {
     tcpext::eklenti_log(logMetni);
@@ -249,6 +261,10 @@ qint64 siparis_kaydet(db::Connection& c, const tcpext::KayitSatiri& satir)
         }
         if (s == Sahiplik::Degil)
             return -1;
+        if (aktarildi(c, kayitId)) {
+            tcpext::eklenti_log(kAktarildi);
+            return -1;
+        }
         calistir(c, QStringLiteral("DELETE FROM sipariskalem WHERE SIPARISID=?"), {kayitId});
         if (islem == u'S') {
             calistir(c, QStringLiteral("DELETE FROM siparis WHERE ID=?"), {kayitId});

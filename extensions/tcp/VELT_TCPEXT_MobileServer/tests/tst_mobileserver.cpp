@@ -197,7 +197,8 @@ private slots:
         QCOMPARE(row.text(QStringLiteral("DEGER")), QStringLiteral("Seker"));
         QCOMPARE(row.text(QStringLiteral("AYAR")), QStringLiteral("O'Neil"));
         // What does not fit or is no literal list is logged, and nothing is written.
-        for (const QString& values : {QStringLiteral("5,'a'"), QStringLiteral("1); DELETE FROM grup; --"), QString()})
+        for (const QString& values : {QStringLiteral("5,'a'"), QStringLiteral("1); DELETE FROM grup; --"), QString(),
+                                      QStringLiteral("99999999999999999999,'a','b'")})
             QCOMPARE(run(QStringLiteral("K|%1|terminalayarkalem|").arg(firmDb) + values), QByteArrayList{});
         QCOMPARE(run(QStringLiteral("K|master|terminalayarkalem|6,'a','b'")), QByteArrayList{});
         QCOMPARE(count(QStringLiteral("terminalayarkalem")), 1);

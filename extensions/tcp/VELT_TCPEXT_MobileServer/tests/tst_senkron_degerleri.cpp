@@ -88,6 +88,11 @@ private slots:
         QTest::newRow("open quote") << "'abc" << false << QVariantList{};
         QTest::newRow("expression") << "1); DROP TABLE grup; --" << false << QVariantList{};
         QTest::newRow("bare word") << "abc" << false << QVariantList{};
+        QTest::newRow("64-bit limits") << "9223372036854775807,-9223372036854775808" << true
+                                       << QVariantList{qint64(9223372036854775807LL), qint64(-9223372036854775807LL - 1)};
+        QTest::newRow("whole number beyond 64 bits") << "5,99999999999999999999" << false << QVariantList{};
+        QTest::newRow("decimal beyond a double") << "1e400" << false << QVariantList{};
+        QTest::newRow("four decimals, exponent") << "1234.5678,2.5E3" << true << QVariantList{1234.5678, 2500.0};
     }
     void literals()
     {

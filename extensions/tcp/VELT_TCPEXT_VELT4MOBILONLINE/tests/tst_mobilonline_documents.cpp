@@ -311,6 +311,10 @@ private slots:
         QTest::newRow("change as another kind") << "AF;D;<id>" << "" << QByteArray("X!0/") << refused;
         QTest::newRow("delete locked") << "SF;S;<id>" << "locked" << QByteArray("X!0/") << refused;
         QTest::newRow("change locked") << "SF;D;<id>" << "locked" << QByteArray("X!0/") << refused;
+        // A waybill merged into an invoice keeps its lines under the invoice.
+        const QString merged = QStringLiteral("İrsaliye faturalaştırılmış, değiştirilemez!");
+        QTest::newRow("change merged waybill") << "SI;D;<id>" << "merged" << QByteArray("X!0/") << merged;
+        QTest::newRow("delete merged waybill") << "SI;S;<id>" << "merged" << QByteArray("X!0/") << merged;
         QTest::newRow("unknown operation") << "SF;Q;<id>" << "" << QByteArray("X!0/") << "";
     }
     void refusedChangesAndDeletions()
@@ -322,10 +326,18 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Fixture f(tdb->connection());
         const QString rest = QStringLiteral("F1æ0æ0æææ|0|0|") + kalem(f.stock);
-        const qint64 id = f.stored(f.line(QStringLiteral("SF;K;0"), rest, case_ == QStringLiteral("other") ? f.other : 0));
+        const QString kind = case_ == QStringLiteral("merged") ? QStringLiteral("SI") : QStringLiteral("SF");
+        const qint64 id = f.stored(f.line(kind + QStringLiteral(";K;0"), rest, case_ == QStringLiteral("other") ? f.other : 0));
         QVERIFY(id > 0);
         if (case_ == QStringLiteral("locked"))
             QVERIFY(f.c.exec(QStringLiteral("UPDATE fatura SET KILITLI=1 WHERE ID=?"), {id}));
+        if (case_ == QStringLiteral("merged")) {
+            // As the invoice's save leaves it: the lines under the invoice, the waybill closed.
+            const qint64 invoice = f.add(QStringLiteral("fatura"), {QStringLiteral("FATURANO"), QStringLiteral("ISLEMTIPI")},
+                                         {QStringLiteral("FT1"), 2});
+            QVERIFY(f.c.exec(QStringLiteral("UPDATE stokhareket SET FATURAID=?,IRSALIYEID=? WHERE FATURAID=?"), {invoice, id, id}));
+            QVERIFY(f.c.exec(QStringLiteral("UPDATE fatura SET DURUM=-2,DURUMA='İrs.',IRSFATURAID=? WHERE ID=?"), {invoice, id}));
+        }
         head.replace(QStringLiteral("<missing>"), QString::number(id + 50)).replace(QStringLiteral("<id>"), QString::number(id));
         const qint64 before = f.rows();
         newLogTexts();
@@ -466,6 +478,39 @@ private slots:
         QCOMPARE(f.rows(), 0);
         QCOMPARE(f.send(f.line(code + QStringLiteral(";D;%1").arg(id), changed)), QByteArrayList{"X!0/"});
         QCOMPARE(f.send(f.line(code + QStringLiteral(";S;0"), changed)), QByteArrayList{"X!0/"});
+    }
+
+    // An order the office has turned into an invoice keeps its mark and its lines: a terminal's
+    // change or deletion is refused, or the order would stand open to be converted again. Once
+    // the office moves its approval back (its invoice cancelled), the terminal may change it.
+    void convertedOrderRefusesTerminalChanges()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connection());
+        const QString rest = QStringLiteral("S7æ0æææ|0|0|01.02.2027|0|0||")
+                             + kalem(f.stock, QStringLiteral("18æ2,5æADETæ1234,5æ0æxæ0æ0æ0æ"));
+        const qint64 id = f.stored(f.line(QStringLiteral("SS;K;0"), rest));
+        QVERIFY(id > 0);
+        // The conversion's marks, as the invoice's save sets them.
+        QVERIFY(f.c.exec(QStringLiteral("UPDATE siparis SET ONAY=3,FATURALASTIRILDI=1 WHERE ID=?"), {id}));
+        QVERIFY(f.c.exec(QStringLiteral("UPDATE sipariskalem SET FATURALASTIRILDI=1 WHERE SIPARISID=?"), {id}));
+        const QString changed = QStringLiteral("S8æ0æææ|0|0|01.02.2027|0|0||") + kalem(f.stock) + u'|' + kalem(f.stock);
+        for (const char* op : {"D", "S"}) {
+            QCOMPARE(f.send(f.line(QStringLiteral("SS;%1;%2").arg(QLatin1String(op)).arg(id), changed)), QByteArrayList{"X!0/"});
+            const db::Dataset h = f.row(QStringLiteral("SELECT * FROM siparis WHERE ID=?"), {id});
+            QCOMPARE(h.recordCount(), 1);
+            QCOMPARE(h.text(QStringLiteral("SIPARISNO")), QStringLiteral("S7"));
+            QCOMPARE(h.integer(QStringLiteral("FATURALASTIRILDI")), 1);
+            const db::Dataset l = f.row(QStringLiteral("SELECT * FROM sipariskalem WHERE SIPARISID=?"), {id});
+            QCOMPARE(l.recordCount(), 1);
+            QCOMPARE(l.number(QStringLiteral("MIKTAR")), 2.5);
+            QCOMPARE(l.number(QStringLiteral("FIYAT")), 1234.5);
+            QCOMPARE(l.integer(QStringLiteral("FATURALASTIRILDI")), 1);
+        }
+        QVERIFY(newLogTexts().contains(QStringLiteral("Sipariş faturalaştırılmış, değiştirilemez!")));
+        QVERIFY(f.c.exec(QStringLiteral("UPDATE siparis SET ONAY=1 WHERE ID=?"), {id}));
+        QCOMPARE(f.send(f.line(QStringLiteral("SS;D;%1").arg(id), changed)), QByteArrayList{"OK!" + QByteArray::number(id) + "/"});
+        QCOMPARE(f.count(QStringLiteral("sipariskalem"), QStringLiteral("SIPARISID=?"), {id}), 2);
     }
 
     void orderWithoutLinesAndTerminalModes()
