@@ -517,7 +517,7 @@ void Tbordrofrm::kaydetClick()
     const qint64 no = *girilen;
     if (const QString mesaj = slip_->degisiklikKontrol(no); !mesaj.isEmpty()) {
         scm_mesaj_kritikdur(mesaj);
-        if (mesaj.startsWith(QStringLiteral("Belirtilen")))
+        if (ChequeSlip::numaraHatasi(mesaj))
             no_->setFocus();
         return;
     }

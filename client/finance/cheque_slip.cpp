@@ -406,10 +406,20 @@ bool ChequeSlip::kontrolIcinde(qint64 no, QString& mesaj) const
                   "Bu bordroyu değiştiremezsiniz");
     else if (!yeni_ && kilitliSatirVar())
         mesaj = s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
+    else if (no == 0)
+        mesaj = bosNoMesaji();
     else if (bordroNoKullanilmis(no, bordroNo_))
-        mesaj = s("Belirtilen bordro numarası başka bir bordro için kullanılmış");
+        mesaj = kullanilmisNoMesaji();
     return mesaj.isEmpty();
 }
+
+// 0 is the stored-slip picker's "nothing chosen": a slip stored under it could never be opened or
+// cancelled again, and any number of such slips would share it.
+QString ChequeSlip::bosNoMesaji() { return s("Bordro numarası boş ya da 0 olamaz"); }
+
+QString ChequeSlip::kullanilmisNoMesaji() { return s("Belirtilen bordro numarası başka bir bordro için kullanılmış"); }
+
+bool ChequeSlip::numaraHatasi(const QString& mesaj) { return mesaj == bosNoMesaji() || mesaj == kullanilmisNoMesaji(); }
 
 QString ChequeSlip::degisiklikKontrol(qint64 no) const
 {

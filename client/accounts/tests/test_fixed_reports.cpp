@@ -1,6 +1,7 @@
 // The fixed report launchers against a recording report engine (file, presets, owner), the
 // in-memory "Fatura İrsaliyeleri", and every shipped definition under const/ opened once in the
 // real report engine over a small firm, on both engines.
+#include "accounts/detay_bakiyeleri.h"
 #include "accounts/fixed_reports.h"
 #include "accounts/register_openers.h"
 
@@ -191,6 +192,14 @@ private slots:
             QVERIFY(c.insert("senettanim", {"CHID", "SENETNO", "TUTAR", "VADETARIH", "ODENDIMI"}, {cari_, "S-" + QString::number(odendi), 60.0, gun(21), odendi}) > 0);
             QVERIFY(c.insert("hatirlatma", {"TARIH", "ACIKLAMA", "TAMAMLANDI"}, {gun(7), s("Ara"), odendi}) > 0);
             QVERIFY(c.insert("siparis", {"CHID", "SIPARISNO", "TARIH", "ISLEMTIPI"}, {cari_, "SP" + QString::number(odendi), gun(8), odendi + 1}) > 0);
+        }
+        // Endorsed papers: one not yet due (still open: the balance bar counts it), one past due.
+        const QDateTime ileride(QDate::currentDate().addDays(60), QTime(0, 0));
+        for (const auto& [no, vade] : {std::pair{"9", ileride}, std::pair{"8", gun(22)}}) {
+            QVERIFY(c.insert("cektanim", {"CHID", "CEKNO", "TUTAR", "VADETARIH", "ODENDIMI", "DURUM"},
+                             {cari_, QStringLiteral("C-") + no, 80.0, vade, 1, "M3"}) > 0);
+            QVERIFY(c.insert("senettanim", {"CHID", "SENETNO", "TUTAR", "KALAN", "VADETARIH", "ODENDIMI", "DURUM"},
+                             {cari_, QStringLiteral("S-") + no, 65.0, 65.0, vade, 1, "M3"}) > 0);
         }
         const qint64 terminal = c.insert("terminal", {"KOD", "ISIM"}, {QStringLiteral("T1"), s("Plasiyer")});
         QVERIFY(c.insert("terminalziyaret", {"CHID", "TERMINALID", "BASLANGICZAMAN", "BITISZAMAN", "SONUCSTR"},
@@ -385,8 +394,8 @@ private slots:
         row("KrediKartiEkstre", 3, "BAKIYE", {"-70"});
         row("CariEkstre", 0, "BAKIYE", {"100", "70", "120"});
         row("CariKalemEkstre", 0, "MIKTAR", {"2", "3", "", ""});
-        row("CariCekListesi", 0, "CEKNO", {"C-0"});
-        row("CariSenetListesi", 0, "SENETNO", {"S-0"});
+        row("CariCekListesi", 0, "CEKNO", {"C-0", "C-9"});
+        row("CariSenetListesi", 0, "SENETNO", {"S-0", "S-9"});
         row("ZiyaretDetay", 0, "SONUCSTR", {s("Sipariş alındı")});
         row("Hatirlatmalar", 0, "ACIKLAMA", {"Ara"});
         row("KasaHareketDokum", 0, "EVRAKNO", {"E1", "E2"});
@@ -409,6 +418,26 @@ private slots:
         QCOMPARE(satirlar(pencere, alan), beklenen);
         VELT_RPR_rapor_tumunukapat();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The account's cheque and note lists show the papers the ledger's balance bar counts: the
+    // unpaid ones and the endorsed ones not yet due (these were counted but not listed).
+    void paperListsMatchTheBalanceBar()
+    {
+        const accounts::DetayBakiyeleri b = accounts::detayBakiyeleriOku(tdb_->connection(), 1, cari_, false);
+        const struct {
+            const char *isim, *alan;
+            qint64 sayi;
+        } listeler[] = {{"CariCekListesi", "CEKNO", b.cekSayisi}, {"CariSenetListesi", "SENETNO", b.senetSayisi}};
+        for (const auto& l : listeler) {
+            QWidget ana;
+            QWidget* pencere = tanimiAc(QLatin1String(l.isim), 0, &ana, QDate(2026, 1, 1), QDate(2026, 12, 31), false);
+            QVERIFY(pencere);
+            QCOMPARE(satirlar(pencere, QLatin1String(l.alan)).size(), l.sayi);
+            QCOMPARE(l.sayi, 2);
+            VELT_RPR_rapor_tumunukapat();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     // A statement's footer: the Borç and Alacak totals and, under Bakiye, the final balance (the
@@ -581,11 +610,11 @@ private slots:
     {
         QTest::addColumn<QString>("isim");
         QTest::addColumn<QString>("alan");
-        QTest::addColumn<QString>("toplam");
+        QTest::addColumn<QString>("toplam"); // the open papers: unpaid, and C-9/S-9 endorsed, not yet due
         QTest::newRow("cheque list: flag beyond the last column") << "CariCekListesi" << "TUTAR"
-                                                                   << "SELECT SUM(TUTAR) FROM cektanim WHERE ODENDIMI=0";
+                                                                   << "SELECT SUM(TUTAR) FROM cektanim WHERE ODENDIMI=0 OR CEKNO='C-9'";
         QTest::newRow("note list: Tutar not totalled") << "CariSenetListesi" << "TUTAR"
-                                                       << "SELECT SUM(TUTAR) FROM senettanim WHERE ODENDIMI=0";
+                                                       << "SELECT SUM(TUTAR) FROM senettanim WHERE ODENDIMI=0 OR SENETNO='S-9'";
     }
     void listFooters()
     {

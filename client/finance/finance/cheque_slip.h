@@ -90,7 +90,8 @@ public:
 
     // The checks before a save that need no database: the target and a line; empty when fine.
     QString eksikKontrol() const;
-    // The stored save's checks (later movement, lock, number) before its question; empty when fine.
+    // The stored save's checks (later movement, lock, number not 0 and free) before its question;
+    // empty when fine.
     QString degisiklikKontrol(qint64 no) const;
     // The new save or the stored save with number `no`. UygunsuzEvrak names the line in
     // uygunsuzSatir() (its card no longer in M1, M6 or M7); nothing is stored then.
@@ -102,6 +103,9 @@ public:
     const QString& hata() const { return hata_; }
 
     static QString uygunsuzMesaji(const QString& cekNo);
+    static QString bosNoMesaji();         // the number 0 (or an empty number) refused
+    static QString kullanilmisNoMesaji(); // the number of another slip of the kind
+    static bool numaraHatasi(const QString& mesaj); // one of the two: the window focuses the number
 
 private:
     QVariantList kayitliBacaklar() const; // both legs of every stored line

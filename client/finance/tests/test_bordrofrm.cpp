@@ -497,6 +497,43 @@ private slots:
         QCOMPARE(f.slip().bordroNo(), 2);
     }
 
+    // An empty number or 0 (also "0,4" cut to 0) is refused on a new slip and on a stored one:
+    // the stored-slip picker gives 0 for "nothing chosen", so a slip under 0 could never be opened
+    // or cancelled again, and every such slip would share the number. The typed number then saves.
+    void numberZeroOrEmpty()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        Tbordrofrm f;
+        f.yeniBordroAc(2, kGun);
+        f.hedefSecildi(firma.cari2);
+        f.cokluEvrakEkle(QStringLiteral("%1|").arg(firma.kart(false, "C-1", 1500, 10)));
+        mesajlar();
+        const QString red = s("Bordro numarası boş ya da 0 olamaz");
+        for (const char* yanlis : {"0", "", "  ", "0,4"}) {
+            f.alan("no")->setText(QString::fromLatin1(yanlis));
+            f.kaydetClick();
+            QCOMPARE(mesajlar(), QStringList{red});
+            QCOMPARE(firma.bacaklar(), 0);
+            QVERIFY(f.slip().yeni());
+        }
+        f.alan("no")->setText("12");
+        f.kaydetClick();
+        QCOMPARE(mesajlar(), QStringList{"Bordro Kaydedildi"});
+        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket WHERE TIP='M3' AND FISNO=12").toInt(), 2);
+        f.alan("no")->setText("0");
+        f.kaydetClick();
+        QCOMPARE(mesajlar(), QStringList{red});
+        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket WHERE TIP='M3' AND FISNO=12").toInt(), 2);
+        QCOMPARE(f.slip().bordroNo(), 12);
+        // The stored slip opens again under its number.
+        Tbordrofrm yeniden;
+        yeniden.yeniBordroAc(2, kGun);
+        yeniden.eskiBordroYukle(12);
+        QCOMPARE(yeniden.satirlar()->gridModel()->sourceRowCount(), 1);
+        QCOMPARE(yeniden.alan("no")->text(), QStringLiteral("12"));
+    }
+
     // The opener's entry makes a window per call with the kind's caption; F9 in the number of a
     // new slip puts the next number back.
     void openerEntry()

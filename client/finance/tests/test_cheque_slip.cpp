@@ -86,7 +86,7 @@ QStringList modlar(const ChequeSlip& b)
 class TestChequeSlip : public QObject {
     Q_OBJECT
 private slots:
-    // An empty table proposes 1 for every kind; kinds number apart; 0 always passes; a used
+    // An empty table proposes 1 for every kind; kinds number apart; 0 is never found used; a used
     // number is found for its kind only, and never against the slip's own number.
     void numbers()
     {
@@ -109,6 +109,34 @@ private slots:
             QVERIFY(!slip.bordroNoKullanilmis(0));
         }
         QVERIFY(!f.slip(2, 0).bordroNoKullanilmis(5, 5));
+    }
+
+    // Number 0 is refused for every kind before anything is written, on a new slip and as the new
+    // number of a stored one; two slips could otherwise share it and neither be opened again.
+    void numberZeroRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection());
+        for (int tur = 1; tur <= 4; ++tur) {
+            const bool senet = tur > 2, tevdi = tur % 2 == 1;
+            ChequeSlip slip = f.slip(tur, tevdi ? f.p2 : f.cari2);
+            const qint64 kart = f.kart(senet, QStringLiteral("S%1").arg(tur), "M1");
+            QCOMPARE(slip.evraklariEkle({kart}), 1);
+            QCOMPARE(slip.degisiklikKontrol(0), ChequeSlip::bosNoMesaji());
+            QCOMPARE(slip.kaydet(0), ChequeSlip::Sonuc::Hata);
+            QCOMPARE(slip.hata(), ChequeSlip::bosNoMesaji());
+            QCOMPARE(f.tumBacaklar(), 0);
+            QCOMPARE(f.hal(senet, kart), QStringLiteral("M1|0|%1").arg(f.p1));
+            QVERIFY(slip.yeni());
+        }
+        ChequeSlip slip = f.slip(1, f.p2);
+        QCOMPARE(slip.evraklariEkle({f.kart(false, "T-1", "M1")}), 1);
+        QCOMPARE(slip.kaydet(3), ChequeSlip::Sonuc::Tamam);
+        QCOMPARE(slip.kaydet(0), ChequeSlip::Sonuc::Hata);
+        QCOMPARE(slip.hata(), ChequeSlip::bosNoMesaji());
+        QCOMPARE(f.bacaklar("M2", 3), 2);
+        QCOMPARE(f.bacaklar("M2", 0), 0);
+        QCOMPARE(slip.bordroNo(), 3);
     }
 
     // Every kind, two cards as slip 7: the two legs of each line with their columns, the links,
