@@ -43,7 +43,11 @@ QDate tarih_tamamla(const QString& metin, const QDate& bugun)
     if (gun <= 1)
         gun = 1;
     const int ay = sayiVeya0(ayMetni);
-    const int yil = sayiVeya0(yilMetni);
+    // A two-digit year ("15.03.27") is that year of this century: taken as missing, it became
+    // this year, so a due date typed for next year was stored a year early.
+    const bool kisaYil = yilMetni.trimmed().size() == 2 && yilMetni.trimmed().at(0).isDigit()
+                         && yilMetni.trimmed().at(1).isDigit();
+    const int yil = kisaYil ? 2000 + sayiVeya0(yilMetni) : sayiVeya0(yilMetni);
     const bool ayBos = ay > 12 || ay < 1;
     const bool yilBos = yil < 1900 || yil > 2100;
 
@@ -51,6 +55,8 @@ QDate tarih_tamamla(const QString& metin, const QDate& bugun)
         return geriDeneyerek(bugun.year(), bugun.month(), gun, bugun);
     if (yilBos)
         return geriDeneyerek(bugun.year(), ay, gun, bugun);
+    if (kisaYil)
+        return ayBos ? geriDeneyerek(yil, bugun.month(), gun, bugun) : geriDeneyerek(yil, ay, gun, bugun);
     if (aday.isValid())
         return aday;
     // A whole date with a one-digit day or month ("3 .12.2026") is that day.

@@ -68,6 +68,11 @@ private slots:
         QTest::newRow("one-digit day of a whole date") << "3 .12.2026" << march << QDate(2026, 12, 3);
         QTest::newRow("one-digit day, blank first") << " 3.12.2026" << march << QDate(2026, 12, 3);
         QTest::newRow("one-digit month of a whole date") << "28.2 .2026" << march << QDate(2026, 2, 28);
+        QTest::newRow("two-digit year is this century") << "15.03.27  " << march << QDate(2027, 3, 15);
+        QTest::newRow("two-digit year, last year") << "01.12.25  " << march << QDate(2025, 12, 1);
+        QTest::newRow("two-digit year, 31.02 steps back") << "31.02.28  " << march << QDate(2028, 2, 29);
+        QTest::newRow("two-digit year, one-digit day") << "1 .1 .27  " << march << QDate(2027, 1, 1);
+        QTest::newRow("one-digit year is missing") << "15.03.7   " << march << QDate(2026, 3, 15);
     }
     void completion()
     {
@@ -142,6 +147,29 @@ private slots:
         QVERIFY(p.sonraki->hasFocus());
         QVERIFY(ui::DialogSeam::instance().shown().isEmpty());
         QCOMPARE(p.tarih->tarih(), QDate(2026, 2, 28));
+    }
+
+    // A clerk types a due date with a two-digit year: leaving the field writes that year whole.
+    void twoDigitYearTyped_data()
+    {
+        QTest::addColumn<QString>("rakamlar");
+        QTest::addColumn<QDate>("beklenen");
+        QTest::newRow("next year") << "150327" << QDate(2027, 3, 15);
+        QTest::newRow("day and month with a year") << "010130" << QDate(2030, 1, 1);
+    }
+    void twoDigitYearTyped()
+    {
+        QFETCH(QString, rakamlar);
+        QFETCH(QDate, beklenen);
+        ui::DialogSeam::instance().setScripted(true);
+        ui::DialogSeam::instance().clear();
+        TarihPenceresi p;
+        QVERIFY(QTest::qWaitForWindowActive(&p.pencere));
+        p.yazVeAyril(rakamlar);
+        QCoreApplication::processEvents();
+        QVERIFY(ui::DialogSeam::instance().shown().isEmpty());
+        QCOMPARE(p.tarih->tarih(), beklenen);
+        QCOMPARE(p.tarih->metin(), beklenen.toString(QStringLiteral("dd.MM.yyyy")));
     }
 
     // The date dialogs: a whole date that is no day, confirmed by Enter or left for the next
