@@ -50,10 +50,10 @@ const char* const kKosullar[] = {
 QString fiyatMetni(double v) { return FiyatSatirModeli::degerMetni(v); }
 
 // A typed price: empty reads 0; false with the message when the text is no number.
-bool fiyatOku(const QLineEdit* e, double& v)
+bool fiyatOku(const QLineEdit* e, const char* kolon, double& v)
 {
     std::optional<double> d;
-    if (!FiyatSatirModeli::degerOku(e->text(), d)) {
+    if (!FiyatSatirModeli::degerOku(e->text(), d, QStringLiteral("fiyat"), QLatin1String(kolon))) {
         scm_mesaj_kritikdur(QStringLiteral("\"%1\" geçerli bir sayı değil").arg(e->text()));
         return false;
     }
@@ -213,7 +213,7 @@ void Tcariozelfiyatlandirmafrm::girisiSakla()
         return;
     }
     double alis = 0, satis = 0;
-    if (!fiyatOku(alisfiyat, alis) || !fiyatOku(satisfiyat, satis))
+    if (!fiyatOku(alisfiyat, "ALISFIYAT", alis) || !fiyatOku(satisfiyat, "SATISFIYAT", satis))
         return;
     SpecialPrices sp(firma());
     const qint64 satir = sp.ciftSatiri(cariId_, stokId_);

@@ -139,19 +139,25 @@ bool FiyatSatirModeli::degerOku(const QString& metin, std::optional<double>& v)
     return true;
 }
 
+bool FiyatSatirModeli::degerOku(const QString& metin, std::optional<double>& v, const QString& tablo, const QString& kolon)
+{
+    if (!degerOku(metin, v))
+        return false;
+    const int ondalik = core::kolonOndaligi(tablo, kolon);
+    if (v && ondalik >= 0)
+        v = yuvarla(*v, -ondalik);
+    return true;
+}
+
 bool FiyatSatirModeli::hucreYaz(int satir, int sutun, const QString& metin)
 {
     if (satir < 0 || satir >= satirlar_.size() || sutun < Fiyat || sutun > Iskonto3)
         return false;
     std::optional<double> v;
-    if (!degerOku(metin, v)) {
+    if (!degerOku(metin, v, QStringLiteral("fiyatlistekalem"), QLatin1String(kAlanlar[sutun]))) {
         Q_EMIT gecersizSayi(metin);
         return false;
     }
-    // Kept to the column's decimals, so the cell shows what is stored.
-    const int ondalik = core::kolonOndaligi(QStringLiteral("fiyatlistekalem"), QLatin1String(kAlanlar[sutun]));
-    if (v && ondalik >= 0)
-        v = yuvarla(*v, -ondalik);
     satirlar_[satir].deger[sutun - Fiyat] = v;
     rx_.clearFilter(); // the row by its source index
     rx_.moveTo(satir);

@@ -95,7 +95,7 @@ bool KartOzelFiyatModeli::setData(const QModelIndex& index, const QVariant& valu
         s.kod = value.toString().trimmed();
     } else {
         std::optional<double> v;
-        if (!FiyatSatirModeli::degerOku(value.toString(), v)) {
+        if (!FiyatSatirModeli::degerOku(value.toString(), v, QStringLiteral("fiyat"), QStringLiteral("SATISFIYAT"))) {
             Q_EMIT gecersizSayi(value.toString());
             return false;
         }

@@ -2,6 +2,7 @@
 // its two checks through the failure message of the core.
 #include "stock/fiyataktarfrm.h"
 
+#include "field_binding.h"
 #include "formlar.h"
 #include "mesajfrm.h"
 #include "tekil_pencere.h"
@@ -24,13 +25,13 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-// A typed percentage with a comma or a point; false when it is no number.
+// A typed percentage as a clerk types a number ("12,5", "1.250", "12.5"); an empty text is 0,
+// false when it is no number.
 bool yuzdeOku(const QString& metin, double& deger)
 {
-    bool ok = false;
-    const QString t = metin.trimmed();
-    deger = t.isEmpty() ? 0 : QString(t).replace(u',', u'.').toDouble(&ok);
-    return t.isEmpty() || ok;
+    const std::optional<double> v = core::sayiCoz(metin);
+    deger = v.value_or(0);
+    return v.has_value();
 }
 
 } // namespace

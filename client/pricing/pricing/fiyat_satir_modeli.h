@@ -31,6 +31,9 @@ public:
     static QString degerMetni(const std::optional<double>& v);
     // A typed value: empty gives none; false when the text is no number.
     static bool degerOku(const QString& metin, std::optional<double>& v);
+    // As degerOku, the value then rounded half up to the decimals `kolon` of `tablo` keeps, so
+    // what is shown is what is stored on either engine.
+    static bool degerOku(const QString& metin, std::optional<double>& v, const QString& tablo, const QString& kolon);
 
 Q_SIGNALS:
     void gecersizSayi(const QString& metin);

@@ -173,6 +173,45 @@ private slots:
         w.hide();
     }
 
+    // A price typed with more decimals than the column keeps is stored, listed and shown
+    // rounded half up to its four decimals, the same on both engines, in both views.
+    void typedPricesKeptToFourDecimals()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        OzelFiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        uretimtest::SeciciKur secici;
+        const qint64 st = stokKarti(c, "S1");
+        const qint64 c1 = cari(c, QStringLiteral("C1"), s("ÇAYCI"), 0);
+        pricing::registerOpeners(f.c.table());
+        f.c.table().chseckucuk.cariSec = [&](int, int, int, const QString&, bool) -> qint64 { return c1; };
+
+        f.c.table().cariozelfiyatlandirma.stokIcinAc(st);
+        auto& w = pricing::cariozelfiyatlandirmafrm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.carikod->setFocus();
+        QTest::keyClick(w.carikod, Qt::Key_F2);
+        w.alisfiyat->setText(QStringLiteral("12,34565"));
+        w.satisfiyat->setText(QStringLiteral("1.234,56784"));
+        enter(w.satisfiyat);
+        QCOMPARE(stokSatirlari(c, st), QStringList{id(c1) + ":12.3457/1234.5678"});
+        QCOMPARE(gridSatirlari(w.grid), QStringList{QStringLiteral("C1|12,3457|1234,5678")});
+        w.hide();
+        mesajlar();
+
+        QPointer<QWidget> acilan = f.c.table().kartozelfiyatlandirma.cariIcinAc(c1);
+        auto* k = qobject_cast<pricing::Tkartozelfiyatlandirmafrm*>(acilan.data());
+        QVERIFY(k);
+        KartOzelFiyatModeli* m = k->model();
+        QVERIFY(m->setData(m->index(m->satirOf(st), KartOzelFiyatModeli::Fiyat), QStringLiteral("0,00005")));
+        QCOMPARE(m->index(m->satirOf(st), KartOzelFiyatModeli::Fiyat).data().toString(), QStringLiteral("0,0001"));
+        QVERIFY(k->kaydet());
+        QCOMPARE(cariSatirlari(c, c1), QStringList{id(st) + ":12.3457/0.0001"});
+        k->close();
+        QTRY_VERIFY(acilan.isNull());
+    }
+
     // The per-account view: title and caption, the placeholder and focus rules, price 0, an
     // emptied and a negative price, a card already listed, "Satır Ekle" before the
     // placeholder, Enter in the code cell, "Satır Sil" on the placeholder, the save with its

@@ -680,6 +680,29 @@ private slots:
         QCOMPARE(metinler(core::yerel::basarili2).size(), 3);
     }
 
+    // The percentage is read as a clerk types a number: a decimal comma, dots grouping thousands,
+    // a number pad's decimal point; the copied price is read back from the card.
+    void priceCopyTypedPercentage()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Rapor d(tdb->connection(), tdb->connectionText());
+        const qint64 a = d.kart("S001", "ÇAY OCAĞI");
+        d.fiyat(a, 1, 10);
+        Tstokkodunvanraporfrm& w = d.ac();
+        const struct { const char* yuzde; double fiyat2; } durumlar[] = {
+            {"12,5", 1.25}, {"12.5", 1.25}, {"1.250", 125.0}, {"1.234,5", 123.45}, {" 95 ", 9.5}, {"", 10.0},
+        };
+        for (const auto& c : durumlar) {
+            DialogSeam::instance().clear();
+            d.db().exec(QStringLiteral("UPDATE stoktanim SET FIYAT2=NULL WHERE ID=?"), {a});
+            sec(w, {"S001"});
+            fiyatAktarimi(0, 1, s(c.yuzde));
+            w.fiyatAktar(Kapsam::BuKart);
+            QVERIFY2(metinler(core::yerel::basarisiz).isEmpty(), c.yuzde);
+            QVERIFY2(qFuzzyCompare(d.deger(a, "FIYAT2").toDouble(), c.fiyat2), c.yuzde);
+        }
+    }
+
     // The copied price, one table: halves to the even cent, 0 and 100 copy as they are.
     void priceRounding_data()
     {

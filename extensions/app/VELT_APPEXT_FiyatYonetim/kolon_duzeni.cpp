@@ -6,6 +6,8 @@
 
 #include "grid/number_format.h"
 
+#include <cmath>
+
 namespace fiyatyonetim {
 
 QList<grid::ColumnDef> KolonDuzeni::kolonlar(const FiyatCalismaAlani& alan, const QHash<QString, int>& genislikler,
@@ -94,9 +96,13 @@ bool KolonDuzeni::hucreDegeri(const QString& metin, QVariant* deger)
     }
     bool tamam = false;
     const double d = grid::parseNumber(metin, &tamam);
-    if (tamam)
-        *deger = d;
-    return tamam;
+    if (!tamam)
+        return false;
+    // The product's binary noise (1234.56785 × 10⁴ is 12345678.4999…) is trimmed first, so a
+    // typed half goes up as the database rounds its decimal text.
+    const double olcek = std::round(std::fabs(d) * 1e4 * 1e6) / 1e6;
+    *deger = std::copysign(std::round(olcek) / 1e4, d);
+    return true;
 }
 
 QString KolonDuzeni::satirMetni(const FiyatCalismaAlani& alan, int satir)

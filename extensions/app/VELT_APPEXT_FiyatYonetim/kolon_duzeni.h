@@ -37,8 +37,9 @@ public:
     static QStringList secilenler(const QString& maske, const QStringList& anahtarlar);
     // The account IDs of the account picker's "5|7|" answer.
     static QList<qint64> hesaplar(const QString& cevap);
-    // A typed cell: blank → null, a number as the grid reads it ("12,5") → that number; false
-    // (and `deger` untouched) for anything else.
+    // A typed cell: blank → null, a number as the grid reads it ("12,5") → that number rounded
+    // half up to the four decimals every price column stores, so both engines keep what the
+    // grid shows; false (and `deger` untouched) for anything else.
     static bool hucreDegeri(const QString& metin, QVariant* deger);
     // A work-table row as the confirmations list it: "(code) name".
     static QString satirMetni(const FiyatCalismaAlani& alan, int satir);

@@ -2,6 +2,7 @@
 #include "urunduzeltfrm.h"
 
 #include "calisma_alani.h"
+#include "kolon_duzeni.h"
 
 #include "frame/kutuphane_sarmalayicilari.h"
 #include "grid/column_values.h"
@@ -101,13 +102,12 @@ bool Turunduzeltfrm::uygula()
     QVariantList degerler;
     for (int r = 0; r < grid->rowCount(); ++r) {
         const QString t = grid->item(r, 1)->text().trimmed();
-        bool tamam = true;
-        const double d = t.isEmpty() ? 0 : grid::parseNumber(t, &tamam);
-        if (!tamam) {
+        QVariant d;
+        if (!KolonDuzeni::hucreDegeri(t, &d)) {
             appframe::kutuphaneler::mesaj_kritikdur(u("\"") + t + u("\" geçerli bir sayı değil"));
             return false;
         }
-        degerler << (t.isEmpty() ? QVariant() : QVariant(d));
+        degerler << d;
     }
     if (alan_.rx.eof())
         return true;

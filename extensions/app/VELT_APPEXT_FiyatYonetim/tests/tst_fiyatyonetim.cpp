@@ -1081,6 +1081,38 @@ private slots:
         QVERIFY(turler(QStringLiteral("onay")).isEmpty());
     }
 
+    // A price typed with more decimals than its column keeps is held, shown and saved rounded
+    // half up to four decimals, the same on both engines: in a cell and in the one-card editor.
+    void yazilanFiyatDortOndalik()
+    {
+        ORNEK_FIRMA(c);
+        Pencere p(c);
+        p.kartFiyatiEkle(QStringLiteral("110000000"));
+        p.sec(2, {{0}});
+        p.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        const int fiyat1 = p.w->model->modelColumnOf(p.w->model->defColumnOfField(QStringLiteral("FIYAT1")));
+        QLineEdit* editor = testsupport::typeIntoCell(p.w->cgridview, p.w->model->index(0, fiyat1), QStringLiteral("12,34565"));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(p.yaz(2, QStringLiteral("C5"), QStringLiteral("0,00005")));
+        p.w->cgridview->setCurrentIndex(p.w->model->index(1, 3)); // S1
+        seam().queueResult(-1, QVariantMap{{QStringLiteral("FIYAT2"), QStringLiteral("1.234,56785")}}, {},
+                           QStringLiteral("urunduzelt"));
+        p.w->urunuDuzelt();
+        QCOMPARE(p.w->model->index(0, fiyat1).data().toString(), QStringLiteral("12,3457"));
+        const db::Dataset& rx = p.w->alan().rx;
+        const QVariant s1 = rx.valueAt(satirOf(p.w->alan(), QStringLiteral("S1")), rx.fieldIndex(QStringLiteral("FIYAT2")));
+        QCOMPARE(QString::number(db::Dataset::toNumber(s1), 'g', 12), QStringLiteral("1234.5679"));
+        seam().clear();
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.w->kaydet();
+        QCOMPARE(turler(QStringLiteral("bilgi2")), QStringList{s("Seçili Fiyat Listeleri Güncellendi")});
+        QCOMPARE(sorgu(c, s("SELECT COUNT(*) FROM stoktanim WHERE FIYAT1=12.3457")), QStringLiteral("1"));
+        QCOMPARE(sorgu(c, s("SELECT COUNT(*) FROM stoktanim WHERE FIYAT2=1234.5679")), QStringLiteral("1"));
+        QCOMPARE(sorgu(c, s("SELECT COUNT(*) FROM fiyat WHERE CHID=5 AND SATISFIYAT=0.0001")), QStringLiteral("1"));
+    }
+
     void pencereKaldirma_data()
     {
         QTest::addColumn<int>("cevap");
