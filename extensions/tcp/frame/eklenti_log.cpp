@@ -145,7 +145,7 @@ void EklentiLogDemeti::birak()
 void EklentiLogDemeti::basaEkle(const QString& text)
 {
     if (const EklentiTanimi* tanim = kayitliTanim())
-        satirlar_.prepend({eklentiKlasoru(), tanim, text, QDateTime::currentDateTime()});
+        satirlar_.prepend({eklentiKlasoru(), tanim, text, dates::yerelSaat()});
 }
 
 EklentiLogDemeti* EklentiLogDemeti::acik() { return acikDemet; }
