@@ -106,25 +106,31 @@ void EklentiLog::yaz(const QString& text, const QDateTime& zaman) const
     ekle(QFile::encodeName(dosyaYolu(zaman)), satir(text, zaman));
 }
 
+// Only the write holds the lock: opening and closing the file (a path look-up each) would keep
+// every other session's line waiting behind them.
 void EklentiLog::ekle(const QByteArray& path, const QByteArray& bytes) const
 {
-    QMutexLocker lock(&logMutex);
     int fd = appendTo(path);
     if (fd < 0) {
-        // The log folder is made on first need; PLG/ is the server's to create.
-        if (errno != ENOENT || !QFileInfo(plg_).isDir() || !QDir(plg_).mkdir(QString::fromUtf8(tanim_.modulAdi)))
+        // The log folder is made on first need (by whichever thread comes first); PLG/ is the
+        // server's to create.
+        if (errno != ENOENT || !QFileInfo(plg_).isDir())
             return;
+        QDir(plg_).mkdir(QString::fromUtf8(tanim_.modulAdi));
         fd = appendTo(path);
         if (fd < 0)
             return;
     }
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
+    {
+        const QMutexLocker lock(&logMutex);
+        for (qsizetype done = 0; done < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            done += n;
+        }
     }
     ::close(fd);
 }
