@@ -7,9 +7,10 @@
 namespace dates {
 
 // The local time of the current second, milliseconds zero. Turning a clock reading into local
-// time makes the C library check the zone file on disk (a stat() a call); each thread does that
-// once a second and answers the same value for the rest of it, so a change of the computer's
-// zone shows from the next second on.
+// time makes the C library check the zone file on disk (a stat() a call, under a lock every
+// thread of the process queues for); here that is done once a second for the process, and the
+// same value is answered for the rest of it, so a change of the computer's zone shows from the
+// next second on.
 QDateTime yerelSaat();
 
 } // namespace dates

@@ -6,7 +6,10 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
 #include <ctime>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -26,26 +29,43 @@ private slots:
     void cleanup() { qunsetenv("TZ"); tzset(); }
 
     // Over more than one second turn every answer lies between the clock's readings around it,
-    // milliseconds zero, in local time.
+    // milliseconds zero, in local time: on one thread, and on several at once that share the
+    // process's second.
+    void followsTheClock_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::newRow("one") << 1;
+        QTest::newRow("eight") << 8;
+    }
     void followsTheClock()
     {
-        QElapsedTimer run;
-        run.start();
-        int turns = 0;
-        QDateTime last;
-        while (run.elapsed() < 1300) {
-            const QDateTime before = toTheSecond(QDateTime::currentDateTime());
-            const QDateTime now = dates::yerelSaat();
-            const QDateTime after = QDateTime::currentDateTime();
-            QCOMPARE(now.timeSpec(), Qt::LocalTime);
-            QCOMPARE(now.time().msec(), 0);
-            QVERIFY2(before <= now && now <= after, qPrintable(now.toString(Qt::ISODateWithMs)));
-            if (last.isValid() && now != last)
-                ++turns;
-            last = now;
-            QThread::msleep(3);
-        }
-        QVERIFY(turns >= 1);
+        QFETCH(int, threads);
+        std::atomic<int> wrong{0}, turned{0};
+        std::vector<std::unique_ptr<QThread>> all;
+        for (int t = 0; t < threads; ++t)
+            all.emplace_back(QThread::create([&] {
+                QElapsedTimer run;
+                run.start();
+                QDateTime last;
+                bool turns = false;
+                while (run.elapsed() < 1300) {
+                    const QDateTime before = toTheSecond(QDateTime::currentDateTime());
+                    const QDateTime now = dates::yerelSaat();
+                    const QDateTime after = QDateTime::currentDateTime();
+                    if (now.timeSpec() != Qt::LocalTime || now.time().msec() != 0 || now < before || after < now)
+                        ++wrong;
+                    turns |= last.isValid() && now != last;
+                    last = now;
+                    QThread::msleep(3);
+                }
+                turned += turns;
+            }));
+        for (auto& th : all)
+            th->start();
+        for (auto& th : all)
+            QVERIFY(th->wait(10000));
+        QCOMPARE(wrong.load(), 0);
+        QCOMPARE(turned.load(), threads);
     }
 
     // The zone is read again when the second turns: a time stamp never keeps an old zone.
