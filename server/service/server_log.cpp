@@ -4,6 +4,7 @@
 #include "server_log.h"
 
 #include "log_masking.h"
+#include "dates/yerel_saat.h"
 #include "text/cp1254.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ namespace server {
 
 ServerLog::ServerLog(QString programFolder)
     : logFolder_(QDir(programFolder).filePath(QStringLiteral("LOG")))
-    , clock_([] { return QDateTime::currentDateTime(); })
+    , clock_([] { return dates::yerelSaat(); }) // the lines show seconds
 {
 }
 

@@ -12,6 +12,7 @@
 #include "frame/kayit_satiri.h"
 #include "frame/kayit_verisi.h"
 
+#include "dates/yerel_saat.h"
 #include "db/connection.h"
 
 #include <QDateTime>
@@ -64,7 +65,7 @@ FaturaKaydi kaydi_oku(const tcpext::KayitSatiri& satir, const FaturaTuru& tur)
     k.ziyaretId = tcpext::tamsayi_veya(satir.altAlan(4, 3));
     k.iskonto1 = ondalik_oku(satir.alan(5));
     k.iskonto2 = ondalik_oku(satir.alan(6));
-    k.simdi = QDateTime::currentDateTime();
+    k.simdi = dates::yerelSaat(); // its dates and "hh:mm:ss"
     return k;
 }
 

@@ -14,6 +14,7 @@
 #include "frame/kayit_satiri.h"
 #include "tcp/tcp_extension.h"
 
+#include "dates/yerel_saat.h"
 #include "db/connection.h"
 #include "db/sqlite_writer.h"
 
@@ -118,7 +119,7 @@ qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir, 
 
     // What the handler reads it reads now, so that the transaction holds the lock only to write.
     const KayitYazici yaz = isleyici.hazirla(c, satir);
-    const QDateTime zaman = QDateTime::currentDateTime();
+    const QDateTime zaman = dates::yerelSaat(); // the guard row's note of when, to the second
     // The writes run as a job on the thread of the file's one writer connection where the
     // server's pool keeps one, sharing its commit with the records queued there; no answer
     // leaves before that commit.

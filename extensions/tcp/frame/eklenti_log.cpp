@@ -11,6 +11,7 @@
 #include <QMutex>
 
 #include <cerrno>
+#include <cstdio>
 #include <utility>
 
 #include <dlfcn.h>
@@ -45,6 +46,32 @@ int appendTo(const QByteArray& path)
     return fd;
 }
 
+// A line's "TARIH=dd.MM.yyyy,SAAT=hh:mm:ss," and a file's "yyyyMMdd" written from the parts: Qt's
+// format strings are parsed anew on every call, several times for each record's lines.
+QByteArray damga(const QDateTime& zaman)
+{
+    const QDate d = zaman.date();
+    const QTime t = zaman.time();
+    char text[64];
+    const int n = std::snprintf(text, sizeof text, "TARIH=%02d.%02d.%04d,SAAT=%02d:%02d:%02d,", d.day(), d.month(),
+                                d.year(), t.hour(), t.minute(), t.second());
+    return QByteArray(text, n);
+}
+
+QByteArray gunMetni(const QDateTime& zaman)
+{
+    const QDate d = zaman.date();
+    char text[32];
+    const int n = std::snprintf(text, sizeof text, "%04d%02d%02d", d.year(), d.month(), d.day());
+    return QByteArray(text, n);
+}
+
+// Dates of four-digit years as Qt writes them; any other (none of a clock's) goes through Qt.
+bool dortHaneliYil(const QDateTime& zaman)
+{
+    return zaman.isValid() && zaman.date().year() >= 1000 && zaman.date().year() <= 9999;
+}
+
 } // namespace
 
 EklentiLog::EklentiLog(QString plgKlasoru, const EklentiTanimi& tanim) : plg_(std::move(plgKlasoru)), tanim_(tanim) {}
@@ -55,7 +82,7 @@ QString EklentiLog::dosyaYolu(const QDateTime& zaman) const
 {
     QString name = QString::fromUtf8(tanim_.logOnEki);
     if (tanim_.gunlukLog)
-        name += zaman.toString(QStringLiteral("yyyyMMdd"));
+        name += dortHaneliYil(zaman) ? QString::fromLatin1(gunMetni(zaman)) : zaman.toString(QStringLiteral("yyyyMMdd"));
     return QDir(klasor()).filePath(name + QStringLiteral(".LOG"));
 }
 
@@ -67,7 +94,9 @@ QByteArray EklentiLog::satir(const QString& text, const QDateTime& zaman) const
     const QString kept = text.size() <= kEnUzunMetin
                              ? text
                              : text.left(kEnUzunMetin) + QStringLiteral("... (%1 karakter)").arg(text.size());
-    return text::toCp1254(zaman.toString(QStringLiteral("'TARIH='dd.MM.yyyy',SAAT='hh:mm:ss")) + u',' + kept) + "\r\n";
+    if (!dortHaneliYil(zaman))
+        return text::toCp1254(zaman.toString(QStringLiteral("'TARIH='dd.MM.yyyy',SAAT='hh:mm:ss")) + u',' + kept) + "\r\n";
+    return damga(zaman) + text::toCp1254(kept) + "\r\n";
 }
 
 void EklentiLog::yaz(const QString& text, const QDateTime& zaman) const
@@ -77,25 +106,31 @@ void EklentiLog::yaz(const QString& text, const QDateTime& zaman) const
     ekle(QFile::encodeName(dosyaYolu(zaman)), satir(text, zaman));
 }
 
+// Only the write holds the lock: opening and closing the file (a path look-up each) would keep
+// every other session's line waiting behind them.
 void EklentiLog::ekle(const QByteArray& path, const QByteArray& bytes) const
 {
-    QMutexLocker lock(&logMutex);
     int fd = appendTo(path);
     if (fd < 0) {
-        // The log folder is made on first need; PLG/ is the server's to create.
-        if (errno != ENOENT || !QFileInfo(plg_).isDir() || !QDir(plg_).mkdir(QString::fromUtf8(tanim_.modulAdi)))
+        // The log folder is made on first need (by whichever thread comes first); PLG/ is the
+        // server's to create.
+        if (errno != ENOENT || !QFileInfo(plg_).isDir())
             return;
+        QDir(plg_).mkdir(QString::fromUtf8(tanim_.modulAdi));
         fd = appendTo(path);
         if (fd < 0)
             return;
     }
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
+    {
+        const QMutexLocker lock(&logMutex);
+        for (qsizetype done = 0; done < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            done += n;
+        }
     }
     ::close(fd);
 }
@@ -125,8 +160,9 @@ EklentiLogDemeti::~EklentiLogDemeti()
             const QByteArray path = QFile::encodeName(log.dosyaYolu(ilk.zaman));
             QByteArray bytes;
             qsizetype j = i;
+            // The path is made of the plug-in's folder, its definition and the day.
             for (; j < satirlar_.size() && satirlar_.at(j).plg == ilk.plg && satirlar_.at(j).tanim == ilk.tanim
-                   && QFile::encodeName(log.dosyaYolu(satirlar_.at(j).zaman)) == path;
+                   && satirlar_.at(j).zaman.date() == ilk.zaman.date();
                  ++j)
                 bytes += log.satir(satirlar_.at(j).text, satirlar_.at(j).zaman);
             log.ekle(path, bytes);
@@ -145,7 +181,7 @@ void EklentiLogDemeti::birak()
 void EklentiLogDemeti::basaEkle(const QString& text)
 {
     if (const EklentiTanimi* tanim = kayitliTanim())
-        satirlar_.prepend({eklentiKlasoru(), tanim, text, QDateTime::currentDateTime()});
+        satirlar_.prepend({eklentiKlasoru(), tanim, text, dates::yerelSaat()});
 }
 
 EklentiLogDemeti* EklentiLogDemeti::acik() { return acikDemet; }

@@ -2,6 +2,8 @@
 // Windows-1254, appended to the plug-in's file in PLG/<module name>; failures are silent.
 #pragma once
 
+#include "dates/yerel_saat.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -19,7 +21,7 @@ public:
     QString klasor() const;                              // PLG/<module name>
     QString dosyaYolu(const QDateTime& zaman) const;     // the file a line at that time goes to
     // Appends one line stamped with `zaman`; lines of all threads are serialised.
-    void yaz(const QString& text, const QDateTime& zaman = QDateTime::currentDateTime()) const;
+    void yaz(const QString& text, const QDateTime& zaman = dates::yerelSaat()) const;
 
 private:
     friend class EklentiLogDemeti;
