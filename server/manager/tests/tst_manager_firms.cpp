@@ -129,6 +129,37 @@ private slots:
         QVERIFY(stored(id).contains(QStringLiteral("|ACME|")));
     }
 
+    // The firm record has no address or telephones: the card takes no typing there (it said
+    // "Güncellendi" and lost what was typed), keeps them out of Enter's path and says why, and
+    // the stored firm keeps its thirteen fields.
+    void addressAndTelephonesTakeNoTyping()
+    {
+        Tfirmatanimfrm* card = newCard();
+        QVERIFY(QTest::qWaitForWindowExposed(card));
+        for (QLineEdit* unkept : {card->e_adres, card->e_telefon}) {
+            QVERIFY(!unkept->isEnabled());
+            QVERIFY2(unkept->toolTip().contains(QStringLiteral("kaydedilmez")), qPrintable(unkept->toolTip()));
+            testsupport::typeText(unkept, QStringLiteral("Atatürk Cad. No:5 Şişli"));
+            QVERIFY(unkept->text().isEmpty());
+        }
+        card->e_firmaisim->setFocus();
+        testsupport::typeText(card->e_firmaisim, QStringLiteral("Çağ Ltd"));
+        QTest::keyClick(card->e_firmaisim, Qt::Key_Return);
+        QCOMPARE(card->focusWidget(), card->e_calismayili);
+        QTest::keyClicks(card->e_calismayili, QStringLiteral("2031"));
+        QTest::keyClick(card->e_calismayili, Qt::Key_Return);
+        QVERIFY(card->focusWidget() != card->e_adres && card->focusWidget() != card->e_telefon);
+        answer(kEvet);
+        QTest::keyClick(card->focusWidget(), Qt::Key_F5);
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Yeni Firma Kartı Kaydedildi")});
+        const QString text = stored(card->cardId());
+        QCOMPARE(text.count(u'|'), 13);
+        QVERIFY2(text.contains(QStringLiteral("|Çağ Ltd|2031|")), qPrintable(text));
+        screenshot(card, QStringLiteral("firmatanimfrm_ulasim"));
+        // Gone again, so the numbers the later tests are offered stay theirs.
+        QCOMPARE(main_->komutGonder(QStringLiteral("FIRMASIL|%1").arg(card->cardId())).toInt(), card->cardId());
+    }
+
     // The SQL server field keeps a 120-character SQLite folder whole; a field the service takes
     // only so long is refused on the card with its limit, and by the service's command, never cut.
     void longValuesAreKeptWholeOrRefused()
@@ -510,8 +541,8 @@ private slots:
     {
         Tfirmatanimfrm* card = newCard();
         for (QLineEdit* edit : card->findChildren<QLineEdit*>()) {
-            if (edit->parentWidget() && qobject_cast<QSpinBox*>(edit->parentWidget()))
-                continue;
+            if ((edit->parentWidget() && qobject_cast<QSpinBox*>(edit->parentWidget())) || !edit->isEnabled())
+                continue; // a number box's own edit, or a field that takes no typing at all
             edit->clear();
             QTest::keyClicks(edit, QStringLiteral("1|2#3"));
             QCOMPARE(edit->text(), QStringLiteral("123"));
