@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,7 +51,14 @@ int ScmDialog::calistir(const QString& tur, const QString& metin, const QStringL
         cevapUygula(cevap);
         return cevap.result;
     }
-    return exec();
+    // The keyboard goes back to the window the dialog was shown over. Its owner is the
+    // application window, which may be hidden (the tray program's); left to itself the window
+    // system hands the keys to that one or to none, and what is typed next is lost.
+    const QPointer<QWidget> uzerinde = QApplication::activeWindow();
+    const int sonuc = exec();
+    if (uzerinde && uzerinde != this && uzerinde->isVisible())
+        uzerinde->activateWindow();
+    return sonuc;
 }
 
 void ScmDialog::cevapUygula(const ui::DialogAnswer&) {}

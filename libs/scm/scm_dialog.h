@@ -18,7 +18,8 @@ public:
     explicit ScmDialog(bool hazirla, QWidget* parent = nullptr);
 
     // Reports the dialog to the seam; shows it modally unless the seam answers for it.
-    // Gives the modal result either way.
+    // Gives the modal result either way. A shown dialog gives the keyboard back to the window
+    // that was active before it.
     int calistir(const QString& tur, const QString& metin, const QStringList& ayrintilar = {});
 
 protected:

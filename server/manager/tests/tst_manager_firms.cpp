@@ -22,6 +22,10 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
+#include <QDialog>
+#include <QWindow>
 #include <algorithm>
 
 using namespace manager;
@@ -471,6 +475,37 @@ private slots:
         card->e_firmaisim->setText(QStringLiteral("Yazıldı"));
         QTest::keyClick(card->e_firmaisim, Qt::Key_F8);
         QVERIFY(card->e_firmaisim->text().isEmpty());
+    }
+
+    // A critical stop closed with Enter gives the keyboard back to the card it was shown over:
+    // what the administrator types next lands in the field the card points to (it went to the
+    // hidden tray window and was lost).
+    void keysGoBackToTheCardAfterAMessage()
+    {
+        Tfirmatanimfrm* card = newCard();
+        card->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(card));
+        card->e_firmakodu->setFocus();
+        ui::DialogSeam::instance().setScripted(false);
+        QStringList shown;
+        QTimer enter;
+        connect(&enter, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown << box->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        enter.start(20);
+        QTest::keyClick(card->e_firmakodu, Qt::Key_F5); // no firm name: refused with a critical stop
+        enter.stop();
+        ui::DialogSeam::instance().setScripted(true);
+        QCOMPARE(shown, QStringList{QStringLiteral("Firma İsmi Belirtmelisiniz")});
+        QTRY_COMPARE(QApplication::activeWindow(), card);
+        QWindow* typedInto = QGuiApplication::focusWindow();
+        QVERIFY(typedInto);
+        for (char c : QByteArray("Cay Evi"))
+            QTest::keyClick(typedInto, c);
+        QCOMPARE(card->e_firmaisim->text(), QStringLiteral("Cay Evi"));
     }
 
     // The firm lists, the manager's and the login port's, split their entries at "$": a code or
