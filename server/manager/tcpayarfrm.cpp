@@ -31,8 +31,8 @@ const QStringList kFields{QStringLiteral("ID"), QStringLiteral("FIRMAID"), QStri
 QString evetHayir(bool on) { return on ? QStringLiteral("Evet") : QStringLiteral("Hayır"); }
 
 // What keeps the service from opening the port of a row (counted from 0): no port, a port an
-// earlier row holds, or the service's own administration port. Empty when every port is free.
-QString portFault(const QList<TcpServerEntry>& entries, int adminPort, int* row)
+// earlier row holds, or one of the service's own ports. Empty when every port is free.
+QString portFault(const QList<TcpServerEntry>& entries, int adminPort, int clientPort, int* row)
 {
     for (*row = 0; *row < entries.size(); ++*row) {
         const int port = entries.at(*row).port;
@@ -41,6 +41,9 @@ QString portFault(const QList<TcpServerEntry>& entries, int adminPort, int* row)
             return QStringLiteral("TCP Sunucusu İçin Port Belirtmelisiniz (Satır %1)").arg(line);
         if (port == adminPort)
             return QStringLiteral("Port %1 Servisin Yönetim Portu (Satır %2); TCP Sunucusu Başka Bir Port Kullanmalı")
+                .arg(port).arg(line);
+        if (port == clientPort)
+            return QStringLiteral("Port %1 Servisin İstemci Portu (Satır %2); TCP Sunucusu Başka Bir Port Kullanmalı")
                 .arg(port).arg(line);
         for (int earlier = 0; earlier < *row; ++earlier)
             if (entries.at(earlier).port == port)
@@ -185,7 +188,10 @@ bool Ttcpayarfrm::portsOpenable()
 {
     Tmainfrm* main = Tmainfrm::instance();
     int row = 0;
-    const QString fault = portFault(entries(), main ? main->channel().port() : 0, &row);
+    // The client port is known from this computer's settings: a remote service's may differ.
+    const int adminPort = main ? main->channel().port() : 0;
+    const int clientPort = main && main->channel().isLocal() ? main->serviceClientPort() : 0;
+    const QString fault = portFault(entries(), adminPort, clientPort, &row);
     if (fault.isEmpty())
         return true;
     showTable(row);

@@ -171,6 +171,9 @@ private slots:
         QTest::newRow("port twice") << QList<int>{5630, 5631, 5630}
                                     << QStringLiteral("Port 5630 Birden Fazla TCP Sunucusunda Kullanılıyor (Satır 1 ve 3); "
                                                       "Her TCP Sunucusu Başka Bir Port Kullanmalı");
+        QTest::newRow("client port") << QList<int>{5630, int(server_.clientPort())}
+                                     << QStringLiteral("Port %1 Servisin İstemci Portu (Satır 2); TCP Sunucusu Başka Bir Port Kullanmalı")
+                                            .arg(server_.clientPort());
         QTest::newRow("administration port")
             << QList<int>{admin} << QStringLiteral("Port %1 Servisin Yönetim Portu (Satır 1); TCP Sunucusu Başka Bir Port Kullanmalı").arg(admin);
     }
