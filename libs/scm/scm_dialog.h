@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 
 class QAbstractButton;
@@ -44,6 +45,9 @@ protected:
 
 private:
     void izle(QObject* nesne);
+    // The window the dialog stands over and gives the keyboard back to; none when there is none.
+    QWidget* uzerindekiPencere() const;
+    static QPointer<QWidget>& sonVerilen(); // the window the last dialog gave it back to
 };
 
 } // namespace scm

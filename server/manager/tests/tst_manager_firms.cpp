@@ -506,6 +506,22 @@ private slots:
         for (char c : QByteArray("Cay Evi"))
             QTest::keyClick(typedInto, c);
         QCOMPARE(card->e_firmaisim->text(), QStringLiteral("Cay Evi"));
+
+        // A question and then its answer, with the wait box between: the keys are the card's
+        // after both.
+        card->e_calismayili->setText(QStringLiteral("2032"));
+        shown.clear();
+        ui::DialogSeam::instance().setScripted(false);
+        enter.start(20);
+        QTest::keyClick(typedInto, Qt::Key_F5);
+        enter.stop();
+        ui::DialogSeam::instance().setScripted(true);
+        QCOMPARE(shown, (QStringList{QStringLiteral("Yeni Firma Kaydedilecek, Onaylıyor musunuz?"),
+                                     QStringLiteral("Yeni Firma Kartı Kaydedildi")}));
+        QTRY_COMPARE(QApplication::activeWindow(), card);
+        QCOMPARE(QGuiApplication::focusWindow(), card->windowHandle());
+        QVERIFY(stored(card->cardId()).contains(QStringLiteral("|Cay Evi|2032|")));
+        QCOMPARE(main_->komutGonder(QStringLiteral("FIRMASIL|%1").arg(card->cardId())).toInt(), card->cardId());
     }
 
     // The firm lists, the manager's and the login port's, split their entries at "$": a code or
