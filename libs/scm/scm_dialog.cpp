@@ -11,10 +11,12 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace scm {
 namespace {
@@ -50,7 +52,39 @@ int ScmDialog::calistir(const QString& tur, const QString& metin, const QStringL
         cevapUygula(cevap);
         return cevap.result;
     }
-    return exec();
+    // The keyboard goes back to the window the dialog was shown over. Its owner is the
+    // application window, which may be hidden (the tray program's); left to itself the window
+    // system hands the keys to that one or to none, and what is typed next is lost. The window
+    // system also learns that the dialog stands over that window, so it returns the focus there.
+    const QPointer<QWidget> uzerinde = uzerindekiPencere();
+    if (uzerinde && uzerinde->windowHandle()) {
+        create();
+        if (windowHandle())
+            windowHandle()->setTransientParent(uzerinde->windowHandle());
+    }
+    const int sonuc = exec();
+    if (uzerinde && uzerinde->isVisible()) {
+        uzerinde->activateWindow();
+        sonVerilen() = uzerinde.data();
+    }
+    return sonuc;
+}
+
+QPointer<QWidget>& ScmDialog::sonVerilen()
+{
+    static QPointer<QWidget> pencere;
+    return pencere;
+}
+
+QWidget* ScmDialog::uzerindekiPencere() const
+{
+    QWidget* etkin = QApplication::activeWindow();
+    if (etkin && etkin != this && etkin->isVisible())
+        return etkin;
+    // A dialog right after another (a question, then its answer): the window system may not
+    // yet have activated the window the first one handed back.
+    QWidget* son = sonVerilen().data();
+    return son && son != this && son->isVisible() ? son : nullptr;
 }
 
 void ScmDialog::cevapUygula(const ui::DialogAnswer&) {}

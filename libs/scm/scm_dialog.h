@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 
 class QAbstractButton;
@@ -18,7 +19,8 @@ public:
     explicit ScmDialog(bool hazirla, QWidget* parent = nullptr);
 
     // Reports the dialog to the seam; shows it modally unless the seam answers for it.
-    // Gives the modal result either way.
+    // Gives the modal result either way. A shown dialog gives the keyboard back to the window
+    // that was active before it.
     int calistir(const QString& tur, const QString& metin, const QStringList& ayrintilar = {});
 
 protected:
@@ -43,6 +45,9 @@ protected:
 
 private:
     void izle(QObject* nesne);
+    // The window the dialog stands over and gives the keyboard back to; none when there is none.
+    QWidget* uzerindekiPencere() const;
+    static QPointer<QWidget>& sonVerilen(); // the window the last dialog gave it back to
 };
 
 } // namespace scm

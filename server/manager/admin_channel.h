@@ -19,6 +19,7 @@ public:
     // The server address; this computer's own name reaches the service on loopback.
     void setAddress(const QString& address);
     QString address() const { return address_; }
+    quint16 port() const { return port_; }
     QString localName() const { return localName_; }
     bool isLocal() const { return address_ == localName_; }
     void setLogin(Login login) { login_ = std::move(login); }

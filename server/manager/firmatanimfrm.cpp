@@ -146,6 +146,12 @@ QWidget* Tfirmatanimfrm::firmPage()
     e_telefon = textBox("e_telefon", contact);
     contactForm->addRow(QStringLiteral("Firma Adresi"), e_adres);
     contactForm->addRow(QStringLiteral("Firma Telefonları"), e_telefon);
+    // The firm record the service keeps has no place for them: typing there would be lost at
+    // the save, so they take none and say why.
+    for (QLineEdit* unkept : {e_adres, e_telefon}) {
+        unkept->setEnabled(false);
+        unkept->setToolTip(QStringLiteral("Firma kartı adres ve telefon bilgisini saklamaz; bu alana yazılan kaydedilmez."));
+    }
     layout->addWidget(contact);
     layout->addStretch(1);
     return page;

@@ -65,6 +65,7 @@ Tmainfrm::Tmainfrm(const ManagerSettings& settings, QWidget* parent)
     const QString computer = bilgisayaradi();
     channel_ = std::make_unique<AdminChannel>(settings.adminPort, computer);
     channel_->setLogin([] { return adminlogin_oturum(); });
+    clientPort_ = settings.clientPort;
     const quint16 port = settings.adminPort;
     control_ = std::make_unique<ServiceControl>(settings, [port] {
         ExchangeLimits quick;

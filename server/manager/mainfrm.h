@@ -45,6 +45,8 @@ public:
     int durumBekle();
 
     AdminChannel& channel() { return *channel_; }
+    // The client login port of the service on this computer, as its settings name it.
+    quint16 serviceClientPort() const { return clientPort_; }
     ServiceControl& serviceControl() { return *control_; }
     void setServiceControl(std::unique_ptr<ServiceControl> control);
     // The source of the shortcuts (the server-extension host); none until it is set.
@@ -91,6 +93,7 @@ private:
     bool serviceIcon_ = false;
     int pollSleepMs_ = 1000;
     Tmainfrm* previous_ = nullptr;
+    quint16 clientPort_ = 0;
 };
 
 // One command through the tray window's channel ("W1" before there is a tray window).

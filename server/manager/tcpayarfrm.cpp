@@ -30,6 +30,30 @@ const QStringList kFields{QStringLiteral("ID"), QStringLiteral("FIRMAID"), QStri
 
 QString evetHayir(bool on) { return on ? QStringLiteral("Evet") : QStringLiteral("Hayır"); }
 
+// What keeps the service from opening the port of a row (counted from 0): no port, a port an
+// earlier row holds, or one of the service's own ports. Empty when every port is free.
+QString portFault(const QList<TcpServerEntry>& entries, int adminPort, int clientPort, int* row)
+{
+    for (*row = 0; *row < entries.size(); ++*row) {
+        const int port = entries.at(*row).port;
+        const QString line = QString::number(*row + 1);
+        if (port <= 0)
+            return QStringLiteral("TCP Sunucusu İçin Port Belirtmelisiniz (Satır %1)").arg(line);
+        if (port == adminPort)
+            return QStringLiteral("Port %1 Servisin Yönetim Portu (Satır %2); TCP Sunucusu Başka Bir Port Kullanmalı")
+                .arg(port).arg(line);
+        if (port == clientPort)
+            return QStringLiteral("Port %1 Servisin İstemci Portu (Satır %2); TCP Sunucusu Başka Bir Port Kullanmalı")
+                .arg(port).arg(line);
+        for (int earlier = 0; earlier < *row; ++earlier)
+            if (entries.at(earlier).port == port)
+                return QStringLiteral("Port %1 Birden Fazla TCP Sunucusunda Kullanılıyor (Satır %2 ve %3); Her TCP "
+                                      "Sunucusu Başka Bir Port Kullanmalı")
+                    .arg(port).arg(earlier + 1).arg(line);
+    }
+    return QString();
+}
+
 } // namespace
 
 Ttcpayarfrm::Ttcpayarfrm(QWidget* parent) : ManagerForm(parent, QStringLiteral("TCP Sunucuları")), table(kFields)
@@ -56,7 +80,10 @@ Ttcpayarfrm::Ttcpayarfrm(QWidget* parent) : ManagerForm(parent, QStringLiteral("
     layout->addLayout(acceptCloseRow(this, QStringLiteral("Kaydet [F5]"), "btn_kaydet", &btn_kaydet, &btn_kapat));
     setButtonResult(btn_kaydet, kAccept);
     setButtonResult(btn_kapat, kRefuse);
-    connect(btn_kaydet, &QPushButton::clicked, this, [this] { done(kAccept); });
+    connect(btn_kaydet, &QPushButton::clicked, this, [this] {
+        if (portsOpenable())
+            done(kAccept);
+    });
     connect(btn_kapat, &QPushButton::clicked, this, [this] { done(kRefuse); });
     installKeyButtons(this, {{Qt::Key_F5, btn_kaydet}});
     resize(820, 340);
@@ -157,8 +184,25 @@ QList<TcpServerEntry> Ttcpayarfrm::entries() const
     return out;
 }
 
+bool Ttcpayarfrm::portsOpenable()
+{
+    Tmainfrm* main = Tmainfrm::instance();
+    int row = 0;
+    // The client port is known from this computer's settings: a remote service's may differ.
+    const int adminPort = main ? main->channel().port() : 0;
+    const int clientPort = main && main->channel().isLocal() ? main->serviceClientPort() : 0;
+    const QString fault = portFault(entries(), adminPort, clientPort, &row);
+    if (fault.isEmpty())
+        return true;
+    showTable(row);
+    mesaj_kritikdur(fault);
+    return false;
+}
+
 bool Ttcpayarfrm::kaydet()
 {
+    if (!portsOpenable())
+        return false;
     bekleme_goster();
     const QString reply = komut(QStringLiteral("TCPSERVERLISTESIYAZ|") + tcpServerListText(entries()));
     if (!channelMessage(reply).isEmpty()) {

@@ -24,6 +24,8 @@ public:
     // Fetches the server, module and firm lists and fills the table; false after a shown failure.
     bool yukle();
     // The rows as list entries, in table order, and the save of them; false after a shown failure.
+    // A list with a port the service could not open is refused (the row shown, the reason said)
+    // by the save and by "Kaydet [F5]", which then keeps the editor open.
     QList<TcpServerEntry> entries() const;
     bool kaydet();
     // Fills row `row` from a dialog result (appended when `row` is -1).
@@ -44,6 +46,7 @@ public slots:
 
 private:
     void showTable(int currentRow);
+    bool portsOpenable();
 
     grid::GridModel* model_ = nullptr;
 };

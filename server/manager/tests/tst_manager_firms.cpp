@@ -22,6 +22,10 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
+#include <QDialog>
+#include <QWindow>
 #include <algorithm>
 
 using namespace manager;
@@ -127,6 +131,37 @@ private slots:
         card->kayitbutonClick();
         QVERIFY(shownTexts(QStringLiteral("bilgi")).isEmpty());
         QVERIFY(stored(id).contains(QStringLiteral("|ACME|")));
+    }
+
+    // The firm record has no address or telephones: the card takes no typing there (it said
+    // "Güncellendi" and lost what was typed), keeps them out of Enter's path and says why, and
+    // the stored firm keeps its thirteen fields.
+    void addressAndTelephonesTakeNoTyping()
+    {
+        Tfirmatanimfrm* card = newCard();
+        QVERIFY(QTest::qWaitForWindowExposed(card));
+        for (QLineEdit* unkept : {card->e_adres, card->e_telefon}) {
+            QVERIFY(!unkept->isEnabled());
+            QVERIFY2(unkept->toolTip().contains(QStringLiteral("kaydedilmez")), qPrintable(unkept->toolTip()));
+            testsupport::typeText(unkept, QStringLiteral("Atatürk Cad. No:5 Şişli"));
+            QVERIFY(unkept->text().isEmpty());
+        }
+        card->e_firmaisim->setFocus();
+        testsupport::typeText(card->e_firmaisim, QStringLiteral("Çağ Ltd"));
+        QTest::keyClick(card->e_firmaisim, Qt::Key_Return);
+        QCOMPARE(card->focusWidget(), card->e_calismayili);
+        QTest::keyClicks(card->e_calismayili, QStringLiteral("2031"));
+        QTest::keyClick(card->e_calismayili, Qt::Key_Return);
+        QVERIFY(card->focusWidget() != card->e_adres && card->focusWidget() != card->e_telefon);
+        answer(kEvet);
+        QTest::keyClick(card->focusWidget(), Qt::Key_F5);
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Yeni Firma Kartı Kaydedildi")});
+        const QString text = stored(card->cardId());
+        QCOMPARE(text.count(u'|'), 13);
+        QVERIFY2(text.contains(QStringLiteral("|Çağ Ltd|2031|")), qPrintable(text));
+        screenshot(card, QStringLiteral("firmatanimfrm_ulasim"));
+        // Gone again, so the numbers the later tests are offered stay theirs.
+        QCOMPARE(main_->komutGonder(QStringLiteral("FIRMASIL|%1").arg(card->cardId())).toInt(), card->cardId());
     }
 
     // The SQL server field keeps a 120-character SQLite folder whole; a field the service takes
@@ -442,6 +477,53 @@ private slots:
         QVERIFY(card->e_firmaisim->text().isEmpty());
     }
 
+    // A critical stop closed with Enter gives the keyboard back to the card it was shown over:
+    // what the administrator types next lands in the field the card points to (it went to the
+    // hidden tray window and was lost).
+    void keysGoBackToTheCardAfterAMessage()
+    {
+        Tfirmatanimfrm* card = newCard();
+        card->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(card));
+        card->e_firmakodu->setFocus();
+        ui::DialogSeam::instance().setScripted(false);
+        QStringList shown;
+        QTimer enter;
+        connect(&enter, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown << box->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        enter.start(20);
+        QTest::keyClick(card->e_firmakodu, Qt::Key_F5); // no firm name: refused with a critical stop
+        enter.stop();
+        ui::DialogSeam::instance().setScripted(true);
+        QCOMPARE(shown, QStringList{QStringLiteral("Firma İsmi Belirtmelisiniz")});
+        QTRY_COMPARE(QApplication::activeWindow(), card);
+        QWindow* typedInto = QGuiApplication::focusWindow();
+        QVERIFY(typedInto);
+        for (char c : QByteArray("Cay Evi"))
+            QTest::keyClick(typedInto, c);
+        QCOMPARE(card->e_firmaisim->text(), QStringLiteral("Cay Evi"));
+
+        // A question and then its answer, with the wait box between: the keys are the card's
+        // after both.
+        card->e_calismayili->setText(QStringLiteral("2032"));
+        shown.clear();
+        ui::DialogSeam::instance().setScripted(false);
+        enter.start(20);
+        QTest::keyClick(typedInto, Qt::Key_F5);
+        enter.stop();
+        ui::DialogSeam::instance().setScripted(true);
+        QCOMPARE(shown, (QStringList{QStringLiteral("Yeni Firma Kaydedilecek, Onaylıyor musunuz?"),
+                                     QStringLiteral("Yeni Firma Kartı Kaydedildi")}));
+        QTRY_COMPARE(QApplication::activeWindow(), card);
+        QCOMPARE(QGuiApplication::focusWindow(), card->windowHandle());
+        QVERIFY(stored(card->cardId()).contains(QStringLiteral("|Cay Evi|2032|")));
+        QCOMPARE(main_->komutGonder(QStringLiteral("FIRMASIL|%1").arg(card->cardId())).toInt(), card->cardId());
+    }
+
     // The firm lists, the manager's and the login port's, split their entries at "$": a code or
     // name holding one was stored as typed and showed the firm with another name, year and number.
     void dollarRefusedInCodeAndName()
@@ -510,8 +592,8 @@ private slots:
     {
         Tfirmatanimfrm* card = newCard();
         for (QLineEdit* edit : card->findChildren<QLineEdit*>()) {
-            if (edit->parentWidget() && qobject_cast<QSpinBox*>(edit->parentWidget()))
-                continue;
+            if ((edit->parentWidget() && qobject_cast<QSpinBox*>(edit->parentWidget())) || !edit->isEnabled())
+                continue; // a number box's own edit, or a field that takes no typing at all
             edit->clear();
             QTest::keyClicks(edit, QStringLiteral("1|2#3"));
             QCOMPARE(edit->text(), QStringLiteral("123"));

@@ -286,6 +286,35 @@ private slots:
         QCOMPARE(s.pidFile, QDir::cleanPath(folder + u'/' + pidFile));
     }
 
+    // The client port of the service the manager runs, which its TCP servers may not take.
+    void serviceClientPort_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("serverIni");
+        QTest::addColumn<int>("port");
+        QTest::newRow("defaults") << QString() << QString() << 5614;
+        QTest::newRow("the service's settings") << QString() << "[Network]\nClientPort=6313\nAdminPort=6314\n" << 6313;
+        QTest::newRow("the service's argument") << "--client-port 6600" << "[Network]\nClientPort=6313\n" << 6600;
+        QTest::newRow("the service's bad port") << QString() << "[Network]\nClientPort=yok\n" << 5614;
+    }
+    void serviceClientPort()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, serverIni);
+        QTemporaryDir dir;
+        const auto write = [](const QString& path, const QString& text) {
+            QDir().mkpath(QFileInfo(path).path());
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text.toUtf8());
+        };
+        write(dir.filePath(QStringLiteral("manager/VELTServerServisYoneticisi.ini")),
+              QStringLiteral("[Servis]\nArguments=") + arguments + u'\n');
+        if (!serverIni.isEmpty())
+            write(dir.filePath(QStringLiteral("server/VELTServerSV.ini")), serverIni);
+        QTEST(int(ManagerSettings::load(dir.filePath(QStringLiteral("manager"))).clientPort), "port");
+    }
+
     // A pid file whose number now belongs to another program is stale: never signalled.
     void stalePidFileIsNotTrusted()
     {

@@ -159,6 +159,61 @@ private slots:
         QCOMPARE(send(QStringLiteral("TCPSERVERLISTESIVER")), QString());
     }
 
+    // A port the service could not open for a server (none, one another server holds, the
+    // service's administration port) is refused by "Kaydet [F5]" and by the save: the editor
+    // stays open on the row, nothing is sent, the stored list stays as it was.
+    void editorRefusesPortsTheServiceCannotOpen_data()
+    {
+        QTest::addColumn<QList<int>>("ports");
+        QTest::addColumn<QString>("message");
+        const int admin = server_.adminPort();
+        QTest::newRow("no port") << QList<int>{5630, 0} << QStringLiteral("TCP Sunucusu İçin Port Belirtmelisiniz (Satır 2)");
+        QTest::newRow("port twice") << QList<int>{5630, 5631, 5630}
+                                    << QStringLiteral("Port 5630 Birden Fazla TCP Sunucusunda Kullanılıyor (Satır 1 ve 3); "
+                                                      "Her TCP Sunucusu Başka Bir Port Kullanmalı");
+        QTest::newRow("client port") << QList<int>{5630, int(server_.clientPort())}
+                                     << QStringLiteral("Port %1 Servisin İstemci Portu (Satır 2); TCP Sunucusu Başka Bir Port Kullanmalı")
+                                            .arg(server_.clientPort());
+        QTest::newRow("administration port")
+            << QList<int>{admin} << QStringLiteral("Port %1 Servisin Yönetim Portu (Satır 1); TCP Sunucusu Başka Bir Port Kullanmalı").arg(admin);
+    }
+    void editorRefusesPortsTheServiceCannotOpen()
+    {
+        QFETCH(QList<int>, ports);
+        QFETCH(QString, message);
+        const QString stored = tcpServerListText({{-1, 5640, false, kEcho}});
+        writeServers(stored);
+        const QString before = send(QStringLiteral("TCPSERVERLISTESIVER"));
+        Ttcpayarfrm editor;
+        QVERIFY(editor.yukle());
+        editor.DBGrid1->setCurrentSourceRow(0);
+        answer(kEvet);
+        editor.sunucuSilClick();
+        for (int port : ports)
+            editor.applyDialogResult(-1, kEcho + u'|' + kEchoName + QStringLiteral("|-1||%1|0||").arg(port));
+        editor.show();
+        reset();
+        editor.btn_kaydet->click();
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{message});
+        QVERIFY(editor.isVisible()); // still open for the correction
+        QCOMPARE(editor.result(), 0);
+        QCOMPARE(editor.DBGrid1->currentIndex().row(), int(ports.size()) - 1); // the row at fault is shown
+        QVERIFY(!editor.kaydet());
+        QCOMPARE(send(QStringLiteral("TCPSERVERLISTESIVER")), before);
+
+        // Corrected to ports of their own, the list is saved.
+        reset();
+        for (int row = 0; row < editor.table.recordCount(); ++row) {
+            editor.table.moveTo(row);
+            editor.table.setValue(QStringLiteral("PORT"), 5650 + row);
+        }
+        editor.btn_kaydet->click();
+        QVERIFY(shownTexts(QStringLiteral("hata")).isEmpty());
+        QCOMPARE(editor.result(), kAccept);
+        QVERIFY(editor.kaydet());
+        QCOMPARE(dollarItems(send(QStringLiteral("TCPSERVERLISTESIVER"))).size(), ports.size());
+    }
+
     // A server without a firm says so in the editor and the run panel, instead of the "[]" the
     // service sends for it; the list it saves keeps the firm ID -1.
     void serverWithoutFirmSaysSo()
