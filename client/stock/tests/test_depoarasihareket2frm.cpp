@@ -6,6 +6,7 @@
 #include "stock/depoarasihareket2frm.h"
 #include "stock/log1frm.h"
 
+#include "bind_scm.h"
 #include "depo_ornekleri.h"
 #include "kart_ornekleri.h"
 #include "pencere_testi.h"
@@ -28,6 +29,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using depoornek::s;
 using stock::Tdepoarasihareket2frm;
@@ -141,6 +143,46 @@ private slots:
     }
 
     // The captions and panels of the three kinds.
+    // A warehouse code that is not found, or typed and left by Tab without a look-up, gives way
+    // to the warehouse the slip keeps: the field shows the warehouse the save stores to.
+    void warehouseFieldShowsKeptWarehouse_data()
+    {
+        QTest::addColumn<int>("hangi");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<bool>("enter"); // Enter looks the code up (picker cancelled); false: Tab
+        QTest::newRow("source, unknown code, Enter") << 1 << s("YOK") << true;
+        QTest::newRow("target, Turkish unknown code, Enter") << 2 << s("çay") << true;
+        QTest::newRow("source, the other code, Tab") << 1 << s("B") << false;
+        QTest::newRow("target, unknown code, Tab") << 2 << s("YOK") << false;
+    }
+    void warehouseFieldShowsKeptWarehouse()
+    {
+        QFETCH(int, hangi);
+        QFETCH(QString, yazilan);
+        QFETCH(bool, enter);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        scm_ayar_adoconn(&d.db()); // the picker lists from the firm's database
+        const auto baglantiBirak = qScopeGuard([] { scm_ayar_adoconn(nullptr); });
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(0));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        satirEkle(w.get(), d.s1, QStringLiteral("12,5"));
+        QLineEdit* alan = hangi == 1 ? w->depo1Edit : w->depo2Edit;
+        alan->setFocus();
+        alan->selectAll();
+        pencere::harfleriYaz(yazilan);
+        if (enter)
+            DialogSeam::instance().queueResult(scm::kRed, {}, {}, s("sec"));
+        QTest::keyClick(alan, enter ? Qt::Key_Return : Qt::Key_Tab);
+        QCOMPARE(w->depo1Edit->text(), s("A"));
+        QCOMPARE(w->depo1Isim->text(), s("A DEPO"));
+        QCOMPARE(w->depo2Edit->text(), s("B"));
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(depoornek::satirlar(d.db(), s("SELECT DEPOID,GC,MIKTAR FROM stokhareket ORDER BY ID")),
+                 (QStringList{s("DEPOID=%1|GC=Çıkış|MIKTAR=12.5").arg(d.a), s("DEPOID=%1|GC=Giriş|MIKTAR=12.5").arg(d.b)}));
+    }
+
     void kinds_data()
     {
         QTest::addColumn<int>("tur");
