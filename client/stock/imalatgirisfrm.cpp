@@ -173,6 +173,8 @@ Timalatgirisfrm::Timalatgirisfrm(db::Connection& connection, QWidget* parent)
         w->installEventFilter(this);
     ipucuBagla(kaynakKod_, QStringLiteral("Enter/Kodu Bul|F2/Kart Seç|"));
     ipucuBagla(islemKod_, QStringLiteral("Enter/Kodu Bul|F2/Kart Seç|"));
+    connect(kaynakKod_, &QLineEdit::editingFinished, this, [this] { depoKoduGeriKoy(true); });
+    connect(islemKod_, &QLineEdit::editingFinished, this, [this] { depoKoduGeriKoy(false); });
     setWindowTitle(imalatAyarlari().baslik);
     resize(820, 760);
     tumunuTemizle();
@@ -376,6 +378,8 @@ void Timalatgirisfrm::kaynakDepoBul(bool liste)
     const qint64 id = sec_depo(kaynakKod_->text(), !liste, 0);
     if (id > 0)
         kaynakDepoSecildi(id);
+    else
+        depoKoduGeriKoy(true);
 }
 
 void Timalatgirisfrm::islemDepoBul(bool liste)
@@ -383,6 +387,19 @@ void Timalatgirisfrm::islemDepoBul(bool liste)
     const qint64 id = sec_imalatdeposu(islemKod_->text(), !liste, 0);
     if (id > 0)
         islemDepoSecildi(id);
+    else
+        depoKoduGeriKoy(false);
+}
+
+// A code that was not looked up or not found gives way to the warehouse the slip keeps, so the
+// field never shows one warehouse while the slip saves to another.
+void Timalatgirisfrm::depoKoduGeriKoy(bool kaynak)
+{
+    const qint64 kayitli = kaynak ? fis_.kaynakDepo : fis_.islemDepo;
+    if (kayitli <= 0)
+        return;
+    depoGoster(kaynak, kayitli);
+    (kaynak ? fis_.kaynakDepo : fis_.islemDepo) = kayitli; // kept even when the card has gone since
 }
 
 void Timalatgirisfrm::kaynakDepoSecildi(qint64 depoId)

@@ -480,6 +480,54 @@ private slots:
         delete w;
     }
 
+    // A warehouse code that is not found, or typed and left by Tab without a look-up, gives way
+    // to the warehouse the slip keeps: the field shows the warehouse the save stores to.
+    void warehouseFieldShowsKeptWarehouse_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<bool>("enter"); // Enter looks the code up (nothing found); false: Tab
+        QTest::newRow("source, unknown code, Enter") << s("kaynakdepo") << s("YOK") << true;
+        QTest::newRow("process, Turkish unknown code, Enter") << s("islemdepo") << s("çğş") << true;
+        QTest::newRow("source, the process code, Tab") << s("kaynakdepo") << s("I1") << false;
+        QTest::newRow("process, the source code, Tab") << s("islemdepo") << s("D1") << false;
+    }
+    void warehouseFieldShowsKeptWarehouse()
+    {
+        QFETCH(QString, alan);
+        QFETCH(QString, yazilan);
+        QFETCH(bool, enter);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        SeciciKur secici;
+        std::unique_ptr<stock::Timalatgirisfrm> w(new stock::Timalatgirisfrm(u.c()));
+        w->yeniFisAc();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->kaynakDepoSecildi(u.kaynak);
+        w->islemDepoSecildi(u.islem);
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(0);
+        secici.siradaki({u.un});
+        QTest::keyClicks(b.stokKod, QStringLiteral("un"));
+        QTest::keyClick(b.stokKod, Qt::Key_Return);
+        QTest::keyClick(b.birim, Qt::Key_Return);
+        QTest::keyClicks(b.miktar, QStringLiteral("12,5"));
+        QTest::keyClick(b.miktar, Qt::Key_Return);
+        QTest::keyClick(b.fiyat, Qt::Key_Return);
+        QTest::keyClick(b.tutar, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler[0].size(), 1);
+        auto* kod = w->findChild<QLineEdit*>(alan);
+        kod->setFocus();
+        kod->selectAll();
+        pencere::harfleriYaz(yazilan);
+        QTest::keyClick(kod, enter ? Qt::Key_Return : Qt::Key_Tab);
+        QCOMPARE(w->findChild<QLineEdit*>(s("kaynakdepo"))->text(), s("D1"));
+        QCOMPARE(w->findChild<QLineEdit*>(s("islemdepo"))->text(), s("I1"));
+        QTest::keyClick(b.stokKod, Qt::Key_F5);
+        QCOMPARE(u.c().scalar(s("SELECT COUNT(*) FROM stokhareket WHERE GC=? AND DEPOID=? AND MIKTAR=12.5"),
+                              {s("Çıkış"), u.kaynak}).toLongLong(), 1);
+    }
+
     // The header's document number and description take at most their columns' widths as they
     // are typed (20 and 255), so a long number saves on every engine and is stored as shown.
     void headerTextsTakeColumnWidths()
