@@ -6,6 +6,7 @@
 #include "stock/depoduzeltmefrm.h"
 #include "stock/register_openers.h"
 
+#include "bind_scm.h"
 #include "depo_ornekleri.h"
 #include "kart_ornekleri.h"
 #include "pencere_testi.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -190,6 +192,40 @@ private slots:
             QVERIFY(!l.gercek && !l.giren && !l.cikan && !l.fiyat);
         }
         QCOMPARE(gercek, satirlar);
+    }
+
+    // A warehouse code that is not found, or typed and left by Tab without a look-up, gives way
+    // to the warehouse whose count is shown.
+    void warehouseFieldShowsCountedWarehouse_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<bool>("enter"); // Enter looks the code up (picker cancelled); false: Tab
+        QTest::newRow("unknown code, Enter") << s("YOK") << true;
+        QTest::newRow("Turkish unknown code, Enter") << s("çay") << true;
+        QTest::newRow("the other code, Tab") << s("B") << false;
+    }
+    void warehouseFieldShowsCountedWarehouse()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(bool, enter);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        scm_ayar_adoconn(&o.db()); // the picker lists from the firm's database
+        const auto baglantiBirak = qScopeGuard([] { scm_ayar_adoconn(nullptr); });
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->depoEdit->setFocus();
+        w->depoEdit->selectAll();
+        pencere::harfleriYaz(yazilan);
+        if (enter)
+            DialogSeam::instance().queueResult(scm::kRed, {}, {}, s("sec"));
+        QTest::keyClick(w->depoEdit, enter ? Qt::Key_Return : Qt::Key_Tab);
+        QCOMPARE(w->depoEdit->text(), s("A"));
+        QCOMPARE(w->depoIsim->text(), s("A DEPO"));
+        QCOMPARE(w->sayim().depoId, o.a);
+        QCOMPARE(w->sayim().satirlar.size(), 3);
+        QCOMPARE(w->sayim().satirlar.first().simdiki, 15.0);
     }
 
     // The difference rule: recorded − counted as an exit, its negative as an entry, 3 decimals.
