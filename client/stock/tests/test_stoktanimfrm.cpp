@@ -131,6 +131,59 @@ private slots:
         QCOMPARE(w.sayfalar()->currentIndex(), 0);
     }
 
+    // A further unit in use needs a multiplier or a divisor above 0: with both 0 it would move 0
+    // base units, so the save names the unit, shows its field and stores nothing; typed as a
+    // clerk types ("12", "0,5") the unit saves as shown.
+    void unitWithoutFactorRefused_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("carpan");
+        QTest::addColumn<QString>("bolen");
+        QTest::addColumn<double>("saklanan"); // the multiplier stored; -1: refused
+        QTest::newRow("unit 2, both 0") << 2 << "" << "" << -1.0;
+        QTest::newRow("unit 4, both typed 0") << 4 << "0" << "0,000" << -1.0;
+        QTest::newRow("unit 3, multiplier 12") << 3 << "12" << "" << 12.0;
+        QTest::newRow("unit 2, divisor 0,5") << 2 << "" << "0,5" << 0.0;
+    }
+    void unitWithoutFactorRefused()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, carpan);
+        QFETCH(QString, bolen);
+        QFETCH(double, saklanan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        Tstoktanimfrm w(f.baglanti());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        kodIsim(w, QStringLiteral("S7"), s("ÇAY"));
+        const QByteArray b = "BIRIM" + QByteArray::number(n);
+        onay(w, b + "KULLANILIYOR")->setChecked(true);
+        metin(w, b.constData())->setText(s("KOLİ"));
+        for (const auto& [kolon, yazilan] : {std::pair{b + "CARPAN", carpan}, std::pair{b + "BOLEN", bolen}}) {
+            QDoubleSpinBox* kutu = sayi(w, kolon.constData());
+            kutu->setFocus();
+            kutu->selectAll();
+            QTest::keyClicks(kutu, yazilan);
+            QTest::keyClick(kutu, Qt::Key_Tab);
+        }
+        w.degisti();
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        w.kaydetTikla();
+        if (saklanan < 0) {
+            QCOMPARE(gorulen(), QStringList{s("hata:%1.Temel Birim kullanılıyor: Birim Çarpanı ya da Birim Böleni sıfırdan büyük olmalı").arg(n)});
+            QCOMPARE(f.sayi("SELECT COUNT(*) FROM stoktanim"), 0);
+            QCOMPARE(QApplication::focusWidget(), sayi(w, (b + "CARPAN").constData()));
+            QVERIFY(sayi(w, (b + "CARPAN").constData())->isVisible());
+            return;
+        }
+        QCOMPARE(gorulen().last(), s("bilgi2:Stok Kartı Kaydedildi"));
+        QCOMPARE(f.deger(w.kartId(), QLatin1String(b + "CARPAN")).toDouble(), saklanan);
+        QCOMPARE(f.deger(w.kartId(), QLatin1String(b + "BOLEN")).toDouble(), bolen.isEmpty() ? 0.0 : 0.5);
+        QCOMPARE(f.deger(w.kartId(), QLatin1String(b)).toString(), s("KOLI"));
+    }
+
     // Delete: in use refused; free after the question, the notice, the extra barcodes gone and
     // the form a new card; outside the write centre the centre message.
     void deleteSequence()
