@@ -454,7 +454,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         stoktest::Firma f(tdb->connection(), tdb->connectionText());
         const qint64 sablon = f.kart(QStringLiteral("S1"), QStringLiteral("ELMA"), QStringLiteral("869"));
-        QVERIFY(f.exec(QStringLiteral("UPDATE stoktanim SET SM=4, FIYAT1=12.5, BIRIM2='KOLI', BIRIM2KULLANILIYOR=1 WHERE ID=%1").arg(sablon)));
+        QVERIFY(f.exec(QStringLiteral("UPDATE stoktanim SET SM=4, FIYAT1=12.5, BIRIM2='KOLI', BIRIM2KULLANILIYOR=1, BIRIM2CARPAN=12 WHERE ID=%1").arg(sablon)));
         f.merkezler(1, 0, {QStringLiteral("4|Depo")}); // the centre question answers the offered one
         Tstoktanimfrm w(f.baglanti());
         w.sablondanYukle(sablon);
