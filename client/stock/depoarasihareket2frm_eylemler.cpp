@@ -146,7 +146,9 @@ bool Tdepoarasihareket2frm::yazdir()
 {
     if (!acik_)
         return false;
-    if (fis_.fisNo <= 0 && !fisKaydet())
+    // The print reads the stored slip: a new slip, or a stored one with edits on screen, is
+    // saved first so what is printed is what is shown.
+    if ((fis_.fisNo <= 0 || degisiklikVar()) && !fisKaydet())
         return false;
     baslikYenile();
     openers().faturayazdirdos.depoFisiYazdirSecimli(fis_.fisNo, 5);

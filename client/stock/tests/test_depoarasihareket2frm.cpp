@@ -626,6 +626,18 @@ private slots:
         QCOMPARE(uretimtest::Secici::o().tanimlar.size(), 0);
         QCOMPARE(kayit.calls, QStringList{QStringLiteral("faturayazdirdos.depoFisiYazdirSecimli %1 5").arg(w->fis().fisNo)});
         QVERIFY(w->fis().fisNo > 0);
+        // A stored slip with a line added on screen is saved before it is printed, so the
+        // print shows the line; unchanged, it is printed as stored without a save.
+        const qint64 no = w->fis().fisNo;
+        satirEkle(w.get(), d.s2, QStringLiteral("1.234,5"));
+        kayit.calls.clear();
+        QVERIFY(w->yazdir());
+        QCOMPARE(kayit.calls, QStringList{QStringLiteral("faturayazdirdos.depoFisiYazdirSecimli %1 5").arg(no)});
+        QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE DFISNO=%1 AND MIKTAR2=1234.5").arg(no)), 2);
+        QVERIFY(!w->degisiklikVar());
+        DialogSeam::instance().clear();
+        QVERIFY(w->yazdir());
+        QVERIFY2(!gorulen().contains(s("bilgi2:Depo hareket fişi kaydedildi")), qPrintable(gorulen().join(u'|')));
         // A typed code is still looked up by the Ctrl key alone.
         secici.siradaki({d.s2});
         QTest::keyClicks(w->stokKodEdit, QStringLiteral("s2"));
