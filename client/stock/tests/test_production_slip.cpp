@@ -480,6 +480,39 @@ private slots:
         delete w;
     }
 
+    // The lines' grid groups prices and amounts as the invoice lines do; quantities keep their
+    // three decimals; the stored line is the one typed.
+    void gridGroupsPricesAndAmounts()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        SeciciKur secici;
+        std::unique_ptr<stock::Timalatgirisfrm> w(new stock::Timalatgirisfrm(u.c()));
+        w->yeniFisAc();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->kaynakDepoSecildi(u.kaynak);
+        w->islemDepoSecildi(u.islem);
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(0);
+        secici.siradaki({u.un});
+        QTest::keyClicks(b.stokKod, QStringLiteral("un"));
+        QTest::keyClick(b.stokKod, Qt::Key_Return);
+        QTest::keyClick(b.birim, Qt::Key_Return);
+        for (auto [alan, metin] : {std::pair{b.miktar, "1.500,25"}, std::pair{b.fiyat, "1.234,5"}, std::pair{b.tutar, ""}}) {
+            QTest::keyClicks(alan, QLatin1String(metin));
+            QTest::keyClick(alan, Qt::Key_Return);
+        }
+        const QAbstractItemModel* m = b.grid->model();
+        QCOMPARE((QStringList{m->index(0, 3).data().toString(), m->index(0, 4).data().toString(), m->index(0, 5).data().toString()}),
+                 (QStringList{QStringLiteral("1500,250"), QStringLiteral("1.234,500"), QStringLiteral("1.852.058,63")}));
+        QTest::keyClick(b.stokKod, Qt::Key_F5);
+        const db::Dataset r = u.c().query(QStringLiteral("SELECT MIKTAR2,FIYAT2,TUTAR FROM stokhareket WHERE GC=?"), {s("Çıkış")});
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 1500.25);
+        QCOMPARE(r.number(QStringLiteral("FIYAT2")), 1234.5);
+        QCOMPARE(r.number(QStringLiteral("TUTAR")), 1852058.63);
+    }
+
     // A warehouse code that is not found, or typed and left by Tab without a look-up, gives way
     // to the warehouse the slip keeps: the field shows the warehouse the save stores to.
     void warehouseFieldShowsKeptWarehouse_data()
