@@ -32,10 +32,12 @@ double SayiKutusu::valueFromText(const QString& text) const { return sayiCoz(tex
 QValidator::State SayiKutusu::validate(QString& text, int&) const
 {
     const std::optional<double> v = sayiCoz(text);
-    if (v && !text.trimmed().isEmpty() && *v >= minimum() && *v <= maximum())
+    if (v && !text.trimmed().isEmpty() && *v >= minimum() && *v <= maximum() && !kesirli(v))
         return QValidator::Acceptable;
     return QValidator::Intermediate;
 }
+
+bool SayiKutusu::kesirli(const std::optional<double>& v) const { return tamSayi_ && v && *v != std::trunc(*v); }
 
 void SayiKutusu::focusInEvent(QFocusEvent* e)
 {
@@ -49,13 +51,14 @@ void SayiKutusu::fixup(QString& text) const
 {
     if (text.trimmed().isEmpty())
         return;
+    const char* neden = kesirli(sayiCoz(text)) ? kTamSayiOlmali : kGecersizSayi;
     text = textFromValue(girisDegeri_);
     if (uyariBekliyor_)
         return;
     uyariBekliyor_ = true;
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, this, [this, neden] {
         uyariBekliyor_ = false;
-        scm_mesaj_kritikdur(QString::fromUtf8(kGecersizSayi));
+        scm_mesaj_kritikdur(QString::fromUtf8(neden));
     });
 }
 

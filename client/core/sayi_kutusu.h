@@ -7,6 +7,8 @@
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 
+#include <optional>
+
 namespace core {
 
 class SayiKutusu : public QDoubleSpinBox {
@@ -18,12 +20,18 @@ public:
     double valueFromText(const QString& text) const override;
     QValidator::State validate(QString& text, int& pos) const override;
     void fixup(QString& text) const override;
+    // A box of a whole-number column: a fraction ("12,6") is refused with "Bu alana tam sayı
+    // girilmelidir" as TamSayiKutusu does, never rounded; "1.234" stays a thousand and more.
+    void setTamSayi(bool tamSayi) { tamSayi_ = tamSayi; }
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
 
 private:
+    bool kesirli(const std::optional<double>& v) const;
+
     double girisDegeri_ = 0; // the value when the box took the focus, kept for a refused entry
+    bool tamSayi_ = false;
     mutable bool uyariBekliyor_ = false;
 };
 

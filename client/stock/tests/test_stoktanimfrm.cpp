@@ -655,19 +655,22 @@ private slots:
         geri.close();
     }
 
-    // The VAT rate and the stock levels typed with a fraction into their whole-number columns,
-    // and the unit divisors typed with more than the three decimals of theirs: the box shows the
-    // number it keeps once left, the row stores it and the card opened again shows it, on both
-    // engines (the box kept "18,50" and PostgreSQL stored 19; a divisor box showed six decimals).
+    // The VAT rate and the stock levels typed into their whole-number columns: a fraction is
+    // refused with its reason (never rounded), thousands are read the Turkish way; the unit
+    // divisors typed with more than the three decimals of theirs: the box shows the number it
+    // keeps once left, the row stores it and the card opened again shows it, on both engines.
     void wholeNumberColumns_data()
     {
         QTest::addColumn<QString>("kolon");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("VAT 18,5") << "KDVYUZDE" << "18,5" << 19.0 << "19";
-        QTest::newRow("critical stock 12,5") << "KRITIKSTOK" << "12,5" << 13.0 << "13";
-        QTest::newRow("maximum stock 1.234,5") << "MAXSTOK" << "1.234,5" << 1235.0 << "1.235";
+        // A fraction in a whole-number column is refused with its reason, the box back to 0.
+        QTest::newRow("VAT 18,5 refused") << "KDVYUZDE" << "18,5" << 0.0 << "0";
+        QTest::newRow("critical stock 12,6 refused") << "KRITIKSTOK" << "12,6" << 0.0 << "0";
+        QTest::newRow("maximum stock 1.234,5 refused") << "MAXSTOK" << "1.234,5" << 0.0 << "0";
+        QTest::newRow("maximum stock 1.234 is a thousand and more") << "MAXSTOK" << "1.234" << 1234.0 << "1.234";
+        QTest::newRow("critical stock 12.345.678") << "KRITIKSTOK" << "12.345.678" << 12345678.0 << "12.345.678";
         QTest::newRow("VAT 20 fits") << "KDVYUZDE" << "20" << 20.0 << "20";
         QTest::newRow("unit 2 divisor 0,123456789") << "BIRIM2BOLEN" << "0,123456789" << 0.123 << "0,123";
         QTest::newRow("unit 3 divisor 1.234,5678") << "BIRIM3BOLEN" << "1.234,5678" << 1234.568 << "1.234,568";
@@ -690,9 +693,12 @@ private slots:
         kutu->setFocus();
         kutu->selectAll();
         QTest::keyClicks(kutu, typed);
+        DialogSeam::instance().clear();
         QTest::keyClick(kutu, Qt::Key_Tab);
         QCoreApplication::processEvents();
         QCOMPARE(kutu->text(), shown);
+        const bool kesirli = typed.contains(u',') && !kolon.contains(QLatin1String("BOLEN"));
+        QCOMPARE(gorulen(), kesirli ? QStringList{s("hata:Bu alana tam sayı girilmelidir")} : QStringList{});
         DialogSeam::instance().queueResult(scm::kOnayEvet);
         QVERIFY(w.kaydet());
         QCOMPARE(f.deger(w.kartId(), kolon).toDouble(), stored);
