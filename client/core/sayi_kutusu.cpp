@@ -25,7 +25,11 @@ SayiKutusu::SayiKutusu(QWidget* parent) : QDoubleSpinBox(parent)
 
 QString SayiKutusu::textFromValue(double value) const { return grid::formatNumber(value, decimals(), true); }
 
-double SayiKutusu::valueFromText(const QString& text) const { return sayiCoz(text).value_or(value()); }
+double SayiKutusu::valueFromText(const QString& text) const
+{
+    const double v = sayiCoz(text).value_or(value());
+    return kesir_ == Kesir::Atilir ? std::trunc(v) : v;
+}
 
 // Any text may be typed (so a wrong one can be refused with its reason, not swallowed key by
 // key); only a number within the range is taken.
@@ -37,7 +41,10 @@ QValidator::State SayiKutusu::validate(QString& text, int&) const
     return QValidator::Intermediate;
 }
 
-bool SayiKutusu::kesirli(const std::optional<double>& v) const { return tamSayi_ && v && *v != std::trunc(*v); }
+bool SayiKutusu::kesirli(const std::optional<double>& v) const
+{
+    return kesir_ == Kesir::Reddedilir && v && *v != std::trunc(*v);
+}
 
 void SayiKutusu::focusInEvent(QFocusEvent* e)
 {
