@@ -61,6 +61,8 @@ QList<QDateTime> Tdepoarasihareket2frm::sureliTarihler() const
 
 bool Tdepoarasihareket2frm::evrakKontrol()
 {
+    depoKoduGeriKoy(1); // a code typed but not looked up (F5 in the field) shows the kept warehouse
+    depoKoduGeriKoy(2);
     if (!depolarSecili(s("Kaynak depo seçili değil"), depo1Edit))
         return false;
     if (fis_.kalemler.isEmpty()) {

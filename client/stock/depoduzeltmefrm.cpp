@@ -272,6 +272,7 @@ bool Tdepoduzeltmefrm::fisKaydet()
     if (!acik_ || !kaydedilebilir_)
         return false;
     grid::postEdit(*grid); // a count still being typed is saved too
+    depoKoduGeriKoy();      // a warehouse code typed but not looked up shows the counted one
     scm_bekleme_goster2(QStringLiteral("Kontrol Ediliyor"));
     aramaUygula(QString());
     if (sayim_.farklariHesapla())

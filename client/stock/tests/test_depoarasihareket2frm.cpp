@@ -149,17 +149,18 @@ private slots:
     {
         QTest::addColumn<int>("hangi");
         QTest::addColumn<QString>("yazilan");
-        QTest::addColumn<bool>("enter"); // Enter looks the code up (picker cancelled); false: Tab
-        QTest::newRow("source, unknown code, Enter") << 1 << s("YOK") << true;
-        QTest::newRow("target, Turkish unknown code, Enter") << 2 << s("çay") << true;
-        QTest::newRow("source, the other code, Tab") << 1 << s("B") << false;
-        QTest::newRow("target, unknown code, Tab") << 2 << s("YOK") << false;
+        QTest::addColumn<int>("tus"); // Enter looks the code up (picker cancelled); Tab leaves; F5 saves
+        QTest::newRow("source, unknown code, Enter") << 1 << s("YOK") << int(Qt::Key_Return);
+        QTest::newRow("target, Turkish unknown code, Enter") << 2 << s("çay") << int(Qt::Key_Return);
+        QTest::newRow("source, the other code, Tab") << 1 << s("B") << int(Qt::Key_Tab);
+        QTest::newRow("target, unknown code, Tab") << 2 << s("YOK") << int(Qt::Key_Tab);
+        QTest::newRow("source, the other code, F5 in the field") << 1 << s("B") << int(Qt::Key_F5);
     }
     void warehouseFieldShowsKeptWarehouse()
     {
         QFETCH(int, hangi);
         QFETCH(QString, yazilan);
-        QFETCH(bool, enter);
+        QFETCH(int, tus);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Depolar d(tdb->connection(), tdb->connectionText());
         scm_ayar_adoconn(&d.db()); // the picker lists from the firm's database
@@ -172,13 +173,15 @@ private slots:
         alan->setFocus();
         alan->selectAll();
         pencere::harfleriYaz(yazilan);
-        if (enter)
+        if (tus == Qt::Key_Return)
             DialogSeam::instance().queueResult(scm::kRed, {}, {}, s("sec"));
-        QTest::keyClick(alan, enter ? Qt::Key_Return : Qt::Key_Tab);
+        QTest::keyClick(alan, Qt::Key(tus));
+        if (tus != Qt::Key_F5)
+            QVERIFY(w->fisKaydet());
         QCOMPARE(w->depo1Edit->text(), s("A"));
         QCOMPARE(w->depo1Isim->text(), s("A DEPO"));
         QCOMPARE(w->depo2Edit->text(), s("B"));
-        QVERIFY(w->fisKaydet());
+        QVERIFY(w->fis().fisNo > 0);
         QCOMPARE(depoornek::satirlar(d.db(), s("SELECT DEPOID,GC,MIKTAR FROM stokhareket ORDER BY ID")),
                  (QStringList{s("DEPOID=%1|GC=Çıkış|MIKTAR=12.5").arg(d.a), s("DEPOID=%1|GC=Giriş|MIKTAR=12.5").arg(d.b)}));
     }

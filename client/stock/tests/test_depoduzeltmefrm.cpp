@@ -199,15 +199,16 @@ private slots:
     void warehouseFieldShowsCountedWarehouse_data()
     {
         QTest::addColumn<QString>("yazilan");
-        QTest::addColumn<bool>("enter"); // Enter looks the code up (picker cancelled); false: Tab
-        QTest::newRow("unknown code, Enter") << s("YOK") << true;
-        QTest::newRow("Turkish unknown code, Enter") << s("çay") << true;
-        QTest::newRow("the other code, Tab") << s("B") << false;
+        QTest::addColumn<int>("tus"); // Enter looks the code up (picker cancelled); Tab leaves; F5 saves
+        QTest::newRow("unknown code, Enter") << s("YOK") << int(Qt::Key_Return);
+        QTest::newRow("Turkish unknown code, Enter") << s("çay") << int(Qt::Key_Return);
+        QTest::newRow("the other code, Tab") << s("B") << int(Qt::Key_Tab);
+        QTest::newRow("the other code, F5 in the field") << s("B") << int(Qt::Key_F5);
     }
     void warehouseFieldShowsCountedWarehouse()
     {
         QFETCH(QString, yazilan);
-        QFETCH(bool, enter);
+        QFETCH(int, tus);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Sayim o(tdb->connection(), tdb->connectionText());
         scm_ayar_adoconn(&o.db()); // the picker lists from the firm's database
@@ -215,17 +216,30 @@ private slots:
         std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        yaz(w.get(), QStringLiteral("S1=14"), SayimModeli::Gercek);
         w->depoEdit->setFocus();
         w->depoEdit->selectAll();
         pencere::harfleriYaz(yazilan);
-        if (enter)
+        if (tus == Qt::Key_Return)
             DialogSeam::instance().queueResult(scm::kRed, {}, {}, s("sec"));
-        QTest::keyClick(w->depoEdit, enter ? Qt::Key_Return : Qt::Key_Tab);
+        if (tus != Qt::Key_F5) {
+            QTest::keyClick(w->depoEdit, Qt::Key(tus));
+            QCOMPARE(w->depoEdit->text(), s("A"));
+            QCOMPARE(w->sayim().satirlar.size(), 3); // the count of A stays on screen
+            QCOMPARE(w->sayim().satirlar.first().simdiki, 15.0);
+        }
+        // Saved through the window: the correction of S1 goes to the counted warehouse A.
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {1}, QStringLiteral("teklisecim"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        if (tus == Qt::Key_F5)
+            QTest::keyClick(w->depoEdit, Qt::Key_F5);
+        else
+            QVERIFY(w->fisKaydet());
+        QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE ISLEMTIPI<>2 AND DEPOID=?"), {o.a}), 1);
+        QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE ISLEMTIPI<>2 AND DEPOID<>?"), {o.a}), 0);
         QCOMPARE(w->depoEdit->text(), s("A"));
         QCOMPARE(w->depoIsim->text(), s("A DEPO"));
         QCOMPARE(w->sayim().depoId, o.a);
-        QCOMPARE(w->sayim().satirlar.size(), 3);
-        QCOMPARE(w->sayim().satirlar.first().simdiki, 15.0);
     }
 
     // The difference rule: recorded − counted as an exit, its negative as an entry, 3 decimals.

@@ -519,17 +519,18 @@ private slots:
     {
         QTest::addColumn<QString>("alan");
         QTest::addColumn<QString>("yazilan");
-        QTest::addColumn<bool>("enter"); // Enter looks the code up (nothing found); false: Tab
-        QTest::newRow("source, unknown code, Enter") << s("kaynakdepo") << s("YOK") << true;
-        QTest::newRow("process, Turkish unknown code, Enter") << s("islemdepo") << s("çğş") << true;
-        QTest::newRow("source, the process code, Tab") << s("kaynakdepo") << s("I1") << false;
-        QTest::newRow("process, the source code, Tab") << s("islemdepo") << s("D1") << false;
+        QTest::addColumn<int>("tus"); // Enter looks the code up (nothing found); Tab leaves; F5 saves
+        QTest::newRow("source, unknown code, Enter") << s("kaynakdepo") << s("YOK") << int(Qt::Key_Return);
+        QTest::newRow("process, Turkish unknown code, Enter") << s("islemdepo") << s("çğş") << int(Qt::Key_Return);
+        QTest::newRow("source, the process code, Tab") << s("kaynakdepo") << s("I1") << int(Qt::Key_Tab);
+        QTest::newRow("process, the source code, Tab") << s("islemdepo") << s("D1") << int(Qt::Key_Tab);
+        QTest::newRow("source, the process code, F5 in the field") << s("kaynakdepo") << s("I1") << int(Qt::Key_F5);
     }
     void warehouseFieldShowsKeptWarehouse()
     {
         QFETCH(QString, alan);
         QFETCH(QString, yazilan);
-        QFETCH(bool, enter);
+        QFETCH(int, tus);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Uretim u(*tdb);
         SeciciKur secici;
@@ -553,10 +554,11 @@ private slots:
         kod->setFocus();
         kod->selectAll();
         pencere::harfleriYaz(yazilan);
-        QTest::keyClick(kod, enter ? Qt::Key_Return : Qt::Key_Tab);
+        QTest::keyClick(kod, Qt::Key(tus));
+        if (tus != Qt::Key_F5)
+            QTest::keyClick(b.stokKod, Qt::Key_F5);
         QCOMPARE(w->findChild<QLineEdit*>(s("kaynakdepo"))->text(), s("D1"));
         QCOMPARE(w->findChild<QLineEdit*>(s("islemdepo"))->text(), s("I1"));
-        QTest::keyClick(b.stokKod, Qt::Key_F5);
         QCOMPARE(u.c().scalar(s("SELECT COUNT(*) FROM stokhareket WHERE GC=? AND DEPOID=? AND MIKTAR=12.5"),
                               {s("Çıkış"), u.kaynak}).toLongLong(), 1);
     }
