@@ -25,16 +25,25 @@ SayiKutusu::SayiKutusu(QWidget* parent) : QDoubleSpinBox(parent)
 
 QString SayiKutusu::textFromValue(double value) const { return grid::formatNumber(value, decimals(), true); }
 
-double SayiKutusu::valueFromText(const QString& text) const { return sayiCoz(text).value_or(value()); }
+double SayiKutusu::valueFromText(const QString& text) const
+{
+    const double v = sayiCoz(text).value_or(value());
+    return kesir_ == Kesir::Atilir ? std::trunc(v) : v;
+}
 
 // Any text may be typed (so a wrong one can be refused with its reason, not swallowed key by
 // key); only a number within the range is taken.
 QValidator::State SayiKutusu::validate(QString& text, int&) const
 {
     const std::optional<double> v = sayiCoz(text);
-    if (v && !text.trimmed().isEmpty() && *v >= minimum() && *v <= maximum())
+    if (v && !text.trimmed().isEmpty() && *v >= minimum() && *v <= maximum() && !kesirli(v))
         return QValidator::Acceptable;
     return QValidator::Intermediate;
+}
+
+bool SayiKutusu::kesirli(const std::optional<double>& v) const
+{
+    return kesir_ == Kesir::Reddedilir && v && *v != std::trunc(*v);
 }
 
 void SayiKutusu::focusInEvent(QFocusEvent* e)
@@ -49,13 +58,14 @@ void SayiKutusu::fixup(QString& text) const
 {
     if (text.trimmed().isEmpty())
         return;
+    const char* neden = kesirli(sayiCoz(text)) ? kTamSayiOlmali : kGecersizSayi;
     text = textFromValue(girisDegeri_);
     if (uyariBekliyor_)
         return;
     uyariBekliyor_ = true;
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, this, [this, neden] {
         uyariBekliyor_ = false;
-        scm_mesaj_kritikdur(QString::fromUtf8(kGecersizSayi));
+        scm_mesaj_kritikdur(QString::fromUtf8(neden));
     });
 }
 

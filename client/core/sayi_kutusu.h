@@ -7,6 +7,8 @@
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 
+#include <optional>
+
 namespace core {
 
 class SayiKutusu : public QDoubleSpinBox {
@@ -18,12 +20,20 @@ public:
     double valueFromText(const QString& text) const override;
     QValidator::State validate(QString& text, int& pos) const override;
     void fixup(QString& text) const override;
+    // What a box of whole numbers (0 decimals) does with a typed fraction ("12,6"): by default
+    // it rounds (13); Reddedilir refuses it with "Bu alana tam sayı girilmelidir" as TamSayiKutusu
+    // does; Atilir keeps the whole part (12). "1.234" stays a thousand and more.
+    enum class Kesir { Yuvarlanir, Reddedilir, Atilir };
+    void setKesir(Kesir kesir) { kesir_ = kesir; }
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
 
 private:
+    bool kesirli(const std::optional<double>& v) const;
+
     double girisDegeri_ = 0; // the value when the box took the focus, kept for a refused entry
+    Kesir kesir_ = Kesir::Yuvarlanir;
     mutable bool uyariBekliyor_ = false;
 };
 

@@ -167,6 +167,7 @@ void Tdepoarasihareket2frm::kurHeader()
     for (QLineEdit* e : {depo1Edit, depo2Edit}) {
         e->installEventFilter(this);
         ipucuBagla(e, QStringLiteral("Enter/Kodu Bul|F2/Kart Seç"));
+        connect(e, &QLineEdit::editingFinished, this, [this, e] { depoKoduGeriKoy(e == depo1Edit ? 1 : 2); });
     }
     govde()->addLayout(ust);
 }
@@ -438,8 +439,10 @@ bool Tdepoarasihareket2frm::depoSec(int hangi, bool liste)
     QLineEdit* kod = hangi == 1 ? depo1Edit : depo2Edit;
     const qint64 onceki = hangi == 1 ? fis_.birinciDepo : fis_.ikinciDepo;
     const qint64 id = sec_depo(kod->text(), !liste, onceki);
-    if (id <= 0)
+    if (id <= 0) {
+        depoKoduGeriKoy(hangi);
         return false;
+    }
     depoAta(hangi, id);
     if (hangi == 1 && fis_.tur().cift())
         depo2Edit->setFocus();
@@ -450,6 +453,15 @@ bool Tdepoarasihareket2frm::depoSec(int hangi, bool liste)
     if (acik_)
         baslikYenile();
     return true;
+}
+
+// A code that was not looked up or not found gives way to the warehouse the slip keeps, so the
+// field never shows one warehouse while the slip saves to another.
+void Tdepoarasihareket2frm::depoKoduGeriKoy(int hangi)
+{
+    const qint64 kayitli = hangi == 1 ? fis_.birinciDepo : fis_.ikinciDepo;
+    if (kayitli > 0)
+        depoAta(hangi, kayitli);
 }
 
 bool Tdepoarasihareket2frm::depolarSecili(const QString& birinciYok, QWidget* ayniyken)

@@ -61,6 +61,8 @@ QList<QDateTime> Tdepoarasihareket2frm::sureliTarihler() const
 
 bool Tdepoarasihareket2frm::evrakKontrol()
 {
+    depoKoduGeriKoy(1); // a code typed but not looked up (F5 in the field) shows the kept warehouse
+    depoKoduGeriKoy(2);
     if (!depolarSecili(s("Kaynak depo seçili değil"), depo1Edit))
         return false;
     if (fis_.kalemler.isEmpty()) {
@@ -146,7 +148,9 @@ bool Tdepoarasihareket2frm::yazdir()
 {
     if (!acik_)
         return false;
-    if (fis_.fisNo <= 0 && !fisKaydet())
+    // The print reads the stored slip: a new slip, or a stored one with edits on screen, is
+    // saved first so what is printed is what is shown.
+    if ((fis_.fisNo <= 0 || degisiklikVar()) && !fisKaydet())
         return false;
     baslikYenile();
     openers().faturayazdirdos.depoFisiYazdirSecimli(fis_.fisNo, 5);

@@ -89,6 +89,7 @@ Tdepoduzeltmefrm::Tdepoduzeltmefrm(db::Connection& baglanti, QWidget* parent)
         zincireEkle(w);
     depoEdit->installEventFilter(this);
     ipucuBagla(depoEdit, QStringLiteral("Enter/Kodu Bul|F2/Kart Seç"));
+    connect(depoEdit, &QLineEdit::editingFinished, this, [this] { depoKoduGeriKoy(); });
 
     aramaEdit = new QLineEdit;
     aramaEdit->setPlaceholderText(QStringLiteral("Arama Metni"));
@@ -208,7 +209,22 @@ void Tdepoduzeltmefrm::yeniTusu() { yeniFis(); }
 bool Tdepoduzeltmefrm::depoSec(bool liste)
 {
     const qint64 id = sec_depo(depoEdit->text(), !liste, sayim_.depoId);
-    return id > 0 && depoAta(id);
+    if (id > 0 && depoAta(id))
+        return true;
+    depoKoduGeriKoy();
+    return false;
+}
+
+// A code that was not looked up, not found or not taken gives way to the warehouse whose count
+// is shown, so the field never names another warehouse than the slip's.
+void Tdepoduzeltmefrm::depoKoduGeriKoy()
+{
+    if (sayim_.depoId <= 0)
+        return;
+    const db::Dataset d =
+        store_.baglanti().query(QStringLiteral("SELECT DEPOKOD,DEPOISIM FROM depotanim WHERE ID=?"), {sayim_.depoId});
+    depoEdit->setText(d.isEmpty() ? QString() : d.text(QStringLiteral("DEPOKOD")));
+    depoIsim->setText(d.isEmpty() ? QString() : d.text(QStringLiteral("DEPOISIM")));
 }
 
 bool Tdepoduzeltmefrm::depoAta(qint64 depoId)
@@ -256,6 +272,7 @@ bool Tdepoduzeltmefrm::fisKaydet()
     if (!acik_ || !kaydedilebilir_)
         return false;
     grid::postEdit(*grid); // a count still being typed is saved too
+    depoKoduGeriKoy();      // a warehouse code typed but not looked up shows the counted one
     scm_bekleme_goster2(QStringLiteral("Kontrol Ediliyor"));
     aramaUygula(QString());
     if (sayim_.farklariHesapla())

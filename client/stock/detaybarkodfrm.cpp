@@ -128,6 +128,8 @@ QDoubleSpinBox* Tdetaybarkodfrm::sayi(const QString& kolon)
     // Positions, widths and the multiplier are whole numbers; only the fixed quantity has decimals.
     const bool miktar = kolon == QLatin1String("MIKTARSABIT");
     d->setDecimals(miktar ? 3 : 0);
+    if (!miktar) // a typed fraction keeps its whole part ("12,6" is 12), as the save stores it
+        d->setKesir(core::SayiKutusu::Kesir::Atilir);
     d->setRange(0, 1e9);
     d->setButtonSymbols(QAbstractSpinBox::NoButtons);
     d->setMaximumWidth(90);

@@ -61,11 +61,12 @@ core::EvrakAyarlari imalatAyarlari()
     return a;
 }
 
-// Amounts (two decimals) show thousands separators.
-grid::ColumnDef sutun(const char* alan, const char* baslik, int genislik, int ondalik = -1)
+// Amounts (two decimals) and, with `binlik`, prices show thousands separators, as the invoice
+// lines do.
+grid::ColumnDef sutun(const char* alan, const char* baslik, int genislik, int ondalik = -1, bool binlik = false)
 {
     grid::ColumnDef d = grid::column(alan, baslik, genislik, ondalik);
-    d.thousands = ondalik == 2;
+    d.thousands = binlik || ondalik == 2;
     return d;
 }
 
@@ -173,6 +174,8 @@ Timalatgirisfrm::Timalatgirisfrm(db::Connection& connection, QWidget* parent)
         w->installEventFilter(this);
     ipucuBagla(kaynakKod_, QStringLiteral("Enter/Kodu Bul|F2/Kart Seç|"));
     ipucuBagla(islemKod_, QStringLiteral("Enter/Kodu Bul|F2/Kart Seç|"));
+    connect(kaynakKod_, &QLineEdit::editingFinished, this, [this] { depoKoduGeriKoy(true); });
+    connect(islemKod_, &QLineEdit::editingFinished, this, [this] { depoKoduGeriKoy(false); });
     setWindowTitle(imalatAyarlari().baslik);
     resize(820, 760);
     tumunuTemizle();
@@ -216,7 +219,7 @@ void Timalatgirisfrm::bolumKur(int taraf, const QString& baslik, int tutarOndali
     b.model = new grid::GridModel(this);
     b.model->setDataset(&b.tablo);
     b.model->setColumns({sutun("STOKKOD", "Stok Kodu", 100), sutun("STOKISIM", "Stok İsim", 220), sutun("BIRIM", "Birim", 60),
-                         sutun("MIKTAR", "Miktar", 80, 3), sutun("FIYAT", "Fiyat", 80, 3),
+                         sutun("MIKTAR", "Miktar", 80, 3), sutun("FIYAT", "Fiyat", 80, 3, true),
                          sutun("TUTAR", "Tutar", 90, tutarOndalik), sutun("MIKTARAMBALAJ", "Amb.Mik.", 60),
                          sutun("BIRIMAMBALAJ", "2.Brm.", 60)});
     b.grid = new grid::GridView(kutu);
@@ -376,6 +379,8 @@ void Timalatgirisfrm::kaynakDepoBul(bool liste)
     const qint64 id = sec_depo(kaynakKod_->text(), !liste, 0);
     if (id > 0)
         kaynakDepoSecildi(id);
+    else
+        depoKoduGeriKoy(true);
 }
 
 void Timalatgirisfrm::islemDepoBul(bool liste)
@@ -383,6 +388,19 @@ void Timalatgirisfrm::islemDepoBul(bool liste)
     const qint64 id = sec_imalatdeposu(islemKod_->text(), !liste, 0);
     if (id > 0)
         islemDepoSecildi(id);
+    else
+        depoKoduGeriKoy(false);
+}
+
+// A code that was not looked up or not found gives way to the warehouse the slip keeps, so the
+// field never shows one warehouse while the slip saves to another.
+void Timalatgirisfrm::depoKoduGeriKoy(bool kaynak)
+{
+    const qint64 kayitli = kaynak ? fis_.kaynakDepo : fis_.islemDepo;
+    if (kayitli <= 0)
+        return;
+    depoGoster(kaynak, kayitli);
+    (kaynak ? fis_.kaynakDepo : fis_.islemDepo) = kayitli; // kept even when the card has gone since
 }
 
 void Timalatgirisfrm::kaynakDepoSecildi(qint64 depoId)

@@ -64,6 +64,8 @@ QList<QDateTime> Timalatgirisfrm::sureliTarihler() const
 
 bool Timalatgirisfrm::evrakKontrol()
 {
+    depoKoduGeriKoy(true); // a code typed but not looked up (F5 in the field) shows the kept warehouse
+    depoKoduGeriKoy(false);
     const ProductionSlip::Eksik eksik = fis_.kontrol();
     if (eksik == ProductionSlip::Eksik::Yok)
         return true;

@@ -109,6 +109,16 @@ QString StockCard::alanKontrolu(QString* kolon) const
     } else if (bos("STOKISIM")) {
         alan = QStringLiteral("STOKISIM");
         mesaj = s("Stok kartı ismi olmadan işleme devam edemezsiniz");
+    } else {
+        // A unit in use with neither a multiplier nor a divisor would move 0 base units.
+        const StokBirimleri b = StokBirimleri::oku(degerler());
+        for (int n = 2; n <= 4 && mesaj.isEmpty(); ++n) {
+            const EkBirim& e = b.ek[n - 2];
+            if (e.kullaniliyor && e.carpan <= 0 && e.bolen <= 0) {
+                alan = QStringLiteral("BIRIM%1CARPAN").arg(n);
+                mesaj = s("%1.Temel Birim kullanılıyor: Birim Çarpanı ya da Birim Böleni sıfırdan büyük olmalı").arg(n);
+            }
+        }
     }
     if (kolon)
         *kolon = alan;

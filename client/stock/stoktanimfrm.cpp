@@ -322,8 +322,7 @@ bool Tstoktanimfrm::kartKontrol()
     QString kolon;
     if (const QString mesaj = kart().alanKontrolu(&kolon); !mesaj.isEmpty()) {
         scm_mesaj_kritikdur(mesaj);
-        sayfalar_->setCurrentIndex(0);
-        alan(kolon)->setFocus();
+        alaniGoster(alan(kolon));
         return false;
     }
     if (!uzunluklarUygun())
@@ -364,13 +363,19 @@ bool Tstoktanimfrm::uzunluklarUygun()
         const auto* f = qobject_cast<QFormLayout*>(w->parentWidget()->layout());
         const auto* etiket = f ? qobject_cast<QLabel*>(f->labelForField(w)) : nullptr;
         scm_mesaj_kritikdur(core::uzunlukMetni(etiket ? etiket->text() : k.kolon, genislik, uzunluk));
-        for (int i = 0; i < sayfalar_->count(); ++i)
-            if (sayfalar_->widget(i)->isAncestorOf(w))
-                sayfalar_->setCurrentIndex(i);
-        w->setFocus();
+        alaniGoster(w);
         return false;
     }
     return true;
+}
+
+// The page holding field `w` comes to the front and the field takes the focus.
+void Tstoktanimfrm::alaniGoster(QWidget* w)
+{
+    for (int i = 0; i < sayfalar_->count(); ++i)
+        if (sayfalar_->widget(i)->isAncestorOf(w))
+            sayfalar_->setCurrentIndex(i);
+    w->setFocus();
 }
 
 // Pickers.

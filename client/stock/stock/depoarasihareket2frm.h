@@ -48,6 +48,7 @@ public:
     // (liste false, Enter) or from the picker (liste true, F2); the next step follows.
     bool depoSec(int hangi, bool liste);
     void depoAta(int hangi, qint64 depoId);
+    void depoKoduGeriKoy(int hangi);
     bool kalemGirisiBaslat();
 
     // Line entry. stokBul: Enter with text finds by code, empty opens the list; F2 the list with

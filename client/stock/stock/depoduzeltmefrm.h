@@ -36,6 +36,7 @@ public:
     // Takes the warehouse (after the question of unsaved changes), asks the date criterion and
     // loads the lines; the open state follows.
     bool depoAta(qint64 depoId);
+    void depoKoduGeriKoy();
     void aramaUygula(const QString& metin);
 
     // F5 "Fişi Kaydet [F5]" with its checks, choice and confirmation; true when saved.

@@ -122,6 +122,7 @@ private:
     void girisTemizle(int taraf);
     void birimleriYukle(int taraf, int seciliIndeks);
     void depoGoster(bool kaynak, qint64 depoId);
+    void depoKoduGeriKoy(bool kaynak);
     void basligiAl();
     void tumunuTemizle();
     void seciliSatirlariHatirla(int (&satirlar)[2]) const;

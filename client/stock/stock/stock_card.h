@@ -64,7 +64,8 @@ public:
 
     // Checks 3 and 4 of the save: "Stok kodu olmadan işleme devam edemezsiniz" for an empty
     // code (whatever the name), "Stok kartı ismi olmadan işleme devam edemezsiniz" for an empty
-    // name; empty when both are given. `kolon` names the field to focus.
+    // name; a unit 2 to 4 in use whose multiplier and divisor are both 0 is named too; empty
+    // when all is given. `kolon` names the field to focus.
     QString alanKontrolu(QString* kolon = nullptr) const;
     // The duplicate questions for the entered code and barcodes: each of the five tests run
     // against every other card, each asked at most once, naming the first card that matches.

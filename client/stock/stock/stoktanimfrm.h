@@ -83,6 +83,7 @@ private:
     void kontrolleriOku();
     void ozelAlanlariDoldur();
     bool uzunluklarUygun();
+    void alaniGoster(QWidget* w);
     void anaStokGoster(qint64 id);
     void sablonGoster(int n, qint64 id);
     void ozelKodBasliklari();

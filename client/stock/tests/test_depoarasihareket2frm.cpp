@@ -6,6 +6,7 @@
 #include "stock/depoarasihareket2frm.h"
 #include "stock/log1frm.h"
 
+#include "bind_scm.h"
 #include "depo_ornekleri.h"
 #include "kart_ornekleri.h"
 #include "pencere_testi.h"
@@ -28,6 +29,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using depoornek::s;
 using stock::Tdepoarasihareket2frm;
@@ -141,6 +143,49 @@ private slots:
     }
 
     // The captions and panels of the three kinds.
+    // A warehouse code that is not found, or typed and left by Tab without a look-up, gives way
+    // to the warehouse the slip keeps: the field shows the warehouse the save stores to.
+    void warehouseFieldShowsKeptWarehouse_data()
+    {
+        QTest::addColumn<int>("hangi");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<int>("tus"); // Enter looks the code up (picker cancelled); Tab leaves; F5 saves
+        QTest::newRow("source, unknown code, Enter") << 1 << s("YOK") << int(Qt::Key_Return);
+        QTest::newRow("target, Turkish unknown code, Enter") << 2 << s("çay") << int(Qt::Key_Return);
+        QTest::newRow("source, the other code, Tab") << 1 << s("B") << int(Qt::Key_Tab);
+        QTest::newRow("target, unknown code, Tab") << 2 << s("YOK") << int(Qt::Key_Tab);
+        QTest::newRow("source, the other code, F5 in the field") << 1 << s("B") << int(Qt::Key_F5);
+    }
+    void warehouseFieldShowsKeptWarehouse()
+    {
+        QFETCH(int, hangi);
+        QFETCH(QString, yazilan);
+        QFETCH(int, tus);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        scm_ayar_adoconn(&d.db()); // the picker lists from the firm's database
+        const auto baglantiBirak = qScopeGuard([] { scm_ayar_adoconn(nullptr); });
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(0));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        satirEkle(w.get(), d.s1, QStringLiteral("12,5"));
+        QLineEdit* alan = hangi == 1 ? w->depo1Edit : w->depo2Edit;
+        alan->setFocus();
+        alan->selectAll();
+        pencere::harfleriYaz(yazilan);
+        if (tus == Qt::Key_Return)
+            DialogSeam::instance().queueResult(scm::kRed, {}, {}, s("sec"));
+        QTest::keyClick(alan, Qt::Key(tus));
+        if (tus != Qt::Key_F5)
+            QVERIFY(w->fisKaydet());
+        QCOMPARE(w->depo1Edit->text(), s("A"));
+        QCOMPARE(w->depo1Isim->text(), s("A DEPO"));
+        QCOMPARE(w->depo2Edit->text(), s("B"));
+        QVERIFY(w->fis().fisNo > 0);
+        QCOMPARE(depoornek::satirlar(d.db(), s("SELECT DEPOID,GC,MIKTAR FROM stokhareket ORDER BY ID")),
+                 (QStringList{s("DEPOID=%1|GC=Çıkış|MIKTAR=12.5").arg(d.a), s("DEPOID=%1|GC=Giriş|MIKTAR=12.5").arg(d.b)}));
+    }
+
     void kinds_data()
     {
         QTest::addColumn<int>("tur");
@@ -584,6 +629,18 @@ private slots:
         QCOMPARE(uretimtest::Secici::o().tanimlar.size(), 0);
         QCOMPARE(kayit.calls, QStringList{QStringLiteral("faturayazdirdos.depoFisiYazdirSecimli %1 5").arg(w->fis().fisNo)});
         QVERIFY(w->fis().fisNo > 0);
+        // A stored slip with a line added on screen is saved before it is printed, so the
+        // print shows the line; unchanged, it is printed as stored without a save.
+        const qint64 no = w->fis().fisNo;
+        satirEkle(w.get(), d.s2, QStringLiteral("1.234,5"));
+        kayit.calls.clear();
+        QVERIFY(w->yazdir());
+        QCOMPARE(kayit.calls, QStringList{QStringLiteral("faturayazdirdos.depoFisiYazdirSecimli %1 5").arg(no)});
+        QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE DFISNO=%1 AND MIKTAR2=1234.5").arg(no)), 2);
+        QVERIFY(!w->degisiklikVar());
+        DialogSeam::instance().clear();
+        QVERIFY(w->yazdir());
+        QVERIFY2(!gorulen().contains(s("bilgi2:Depo hareket fişi kaydedildi")), qPrintable(gorulen().join(u'|')));
         // A typed code is still looked up by the Ctrl key alone.
         secici.siradaki({d.s2});
         QTest::keyClicks(w->stokKodEdit, QStringLiteral("s2"));

@@ -6,6 +6,7 @@
 #include "stock/depoduzeltmefrm.h"
 #include "stock/register_openers.h"
 
+#include "bind_scm.h"
 #include "depo_ornekleri.h"
 #include "kart_ornekleri.h"
 #include "pencere_testi.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -190,6 +192,54 @@ private slots:
             QVERIFY(!l.gercek && !l.giren && !l.cikan && !l.fiyat);
         }
         QCOMPARE(gercek, satirlar);
+    }
+
+    // A warehouse code that is not found, or typed and left by Tab without a look-up, gives way
+    // to the warehouse whose count is shown.
+    void warehouseFieldShowsCountedWarehouse_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<int>("tus"); // Enter looks the code up (picker cancelled); Tab leaves; F5 saves
+        QTest::newRow("unknown code, Enter") << s("YOK") << int(Qt::Key_Return);
+        QTest::newRow("Turkish unknown code, Enter") << s("çay") << int(Qt::Key_Return);
+        QTest::newRow("the other code, Tab") << s("B") << int(Qt::Key_Tab);
+        QTest::newRow("the other code, F5 in the field") << s("B") << int(Qt::Key_F5);
+    }
+    void warehouseFieldShowsCountedWarehouse()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(int, tus);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        scm_ayar_adoconn(&o.db()); // the picker lists from the firm's database
+        const auto baglantiBirak = qScopeGuard([] { scm_ayar_adoconn(nullptr); });
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        yaz(w.get(), QStringLiteral("S1=14"), SayimModeli::Gercek);
+        w->depoEdit->setFocus();
+        w->depoEdit->selectAll();
+        pencere::harfleriYaz(yazilan);
+        if (tus == Qt::Key_Return)
+            DialogSeam::instance().queueResult(scm::kRed, {}, {}, s("sec"));
+        if (tus != Qt::Key_F5) {
+            QTest::keyClick(w->depoEdit, Qt::Key(tus));
+            QCOMPARE(w->depoEdit->text(), s("A"));
+            QCOMPARE(w->sayim().satirlar.size(), 3); // the count of A stays on screen
+            QCOMPARE(w->sayim().satirlar.first().simdiki, 15.0);
+        }
+        // Saved through the window: the correction of S1 goes to the counted warehouse A.
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {1}, QStringLiteral("teklisecim"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        if (tus == Qt::Key_F5)
+            QTest::keyClick(w->depoEdit, Qt::Key_F5);
+        else
+            QVERIFY(w->fisKaydet());
+        QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE ISLEMTIPI<>2 AND DEPOID=?"), {o.a}), 1);
+        QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE ISLEMTIPI<>2 AND DEPOID<>?"), {o.a}), 0);
+        QCOMPARE(w->depoEdit->text(), s("A"));
+        QCOMPARE(w->depoIsim->text(), s("A DEPO"));
+        QCOMPARE(w->sayim().depoId, o.a);
     }
 
     // The difference rule: recorded − counted as an exit, its negative as an entry, 3 decimals.

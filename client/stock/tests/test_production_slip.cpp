@@ -480,6 +480,89 @@ private slots:
         delete w;
     }
 
+    // The lines' grid groups prices and amounts as the invoice lines do; quantities keep their
+    // three decimals; the stored line is the one typed.
+    void gridGroupsPricesAndAmounts()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        SeciciKur secici;
+        std::unique_ptr<stock::Timalatgirisfrm> w(new stock::Timalatgirisfrm(u.c()));
+        w->yeniFisAc();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->kaynakDepoSecildi(u.kaynak);
+        w->islemDepoSecildi(u.islem);
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(0);
+        secici.siradaki({u.un});
+        QTest::keyClicks(b.stokKod, QStringLiteral("un"));
+        QTest::keyClick(b.stokKod, Qt::Key_Return);
+        QTest::keyClick(b.birim, Qt::Key_Return);
+        for (auto [alan, metin] : {std::pair{b.miktar, "1.500,25"}, std::pair{b.fiyat, "1.234,5"}, std::pair{b.tutar, ""}}) {
+            QTest::keyClicks(alan, QLatin1String(metin));
+            QTest::keyClick(alan, Qt::Key_Return);
+        }
+        const QAbstractItemModel* m = b.grid->model();
+        QCOMPARE((QStringList{m->index(0, 3).data().toString(), m->index(0, 4).data().toString(), m->index(0, 5).data().toString()}),
+                 (QStringList{QStringLiteral("1500,250"), QStringLiteral("1.234,500"), QStringLiteral("1.852.058,63")}));
+        QTest::keyClick(b.stokKod, Qt::Key_F5);
+        const db::Dataset r = u.c().query(QStringLiteral("SELECT MIKTAR2,FIYAT2,TUTAR FROM stokhareket WHERE GC=?"), {s("Çıkış")});
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 1500.25);
+        QCOMPARE(r.number(QStringLiteral("FIYAT2")), 1234.5);
+        QCOMPARE(r.number(QStringLiteral("TUTAR")), 1852058.63);
+    }
+
+    // A warehouse code that is not found, or typed and left by Tab without a look-up, gives way
+    // to the warehouse the slip keeps: the field shows the warehouse the save stores to.
+    void warehouseFieldShowsKeptWarehouse_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<int>("tus"); // Enter looks the code up (nothing found); Tab leaves; F5 saves
+        QTest::newRow("source, unknown code, Enter") << s("kaynakdepo") << s("YOK") << int(Qt::Key_Return);
+        QTest::newRow("process, Turkish unknown code, Enter") << s("islemdepo") << s("çğş") << int(Qt::Key_Return);
+        QTest::newRow("source, the process code, Tab") << s("kaynakdepo") << s("I1") << int(Qt::Key_Tab);
+        QTest::newRow("process, the source code, Tab") << s("islemdepo") << s("D1") << int(Qt::Key_Tab);
+        QTest::newRow("source, the process code, F5 in the field") << s("kaynakdepo") << s("I1") << int(Qt::Key_F5);
+    }
+    void warehouseFieldShowsKeptWarehouse()
+    {
+        QFETCH(QString, alan);
+        QFETCH(QString, yazilan);
+        QFETCH(int, tus);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        SeciciKur secici;
+        std::unique_ptr<stock::Timalatgirisfrm> w(new stock::Timalatgirisfrm(u.c()));
+        w->yeniFisAc();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->kaynakDepoSecildi(u.kaynak);
+        w->islemDepoSecildi(u.islem);
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(0);
+        secici.siradaki({u.un});
+        QTest::keyClicks(b.stokKod, QStringLiteral("un"));
+        QTest::keyClick(b.stokKod, Qt::Key_Return);
+        QTest::keyClick(b.birim, Qt::Key_Return);
+        QTest::keyClicks(b.miktar, QStringLiteral("12,5"));
+        QTest::keyClick(b.miktar, Qt::Key_Return);
+        QTest::keyClick(b.fiyat, Qt::Key_Return);
+        QTest::keyClick(b.tutar, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler[0].size(), 1);
+        auto* kod = w->findChild<QLineEdit*>(alan);
+        kod->setFocus();
+        kod->selectAll();
+        pencere::harfleriYaz(yazilan);
+        QTest::keyClick(kod, Qt::Key(tus));
+        if (tus != Qt::Key_F5)
+            QTest::keyClick(b.stokKod, Qt::Key_F5);
+        QCOMPARE(w->findChild<QLineEdit*>(s("kaynakdepo"))->text(), s("D1"));
+        QCOMPARE(w->findChild<QLineEdit*>(s("islemdepo"))->text(), s("I1"));
+        QCOMPARE(u.c().scalar(s("SELECT COUNT(*) FROM stokhareket WHERE GC=? AND DEPOID=? AND MIKTAR=12.5"),
+                              {s("Çıkış"), u.kaynak}).toLongLong(), 1);
+    }
+
     // The header's document number and description take at most their columns' widths as they
     // are typed (20 and 255), so a long number saves on every engine and is stored as shown.
     void headerTextsTakeColumnWidths()

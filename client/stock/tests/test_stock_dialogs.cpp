@@ -287,6 +287,47 @@ private slots:
         QVERIFY(pencere::ekranGoruntusu(w, "detaybarkodfrm"));
     }
 
+    // A position, a width or the multiplier typed with a fraction keeps its whole part, shown as
+    // stored (the box rounded "12,6" to 13 while a truncation was due).
+    void templateNumbersTruncated_data()
+    {
+        QTest::addColumn<QString>("kolon");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<double>("saklanan");
+        QTest::addColumn<QString>("gorulen");
+        QTest::newRow("code start 12,6") << "URUNX" << "12,6" << 12.0 << "12";
+        QTest::newRow("code width 1.234,9") << "URUNW" << "1.234,9" << 1234.0 << "1.234";
+        QTest::newRow("multiplier 999,99") << "MIKTARC" << "999,99" << 999.0 << "999";
+        QTest::newRow("quantity start 7") << "MIKTARX" << "7" << 7.0 << "7";
+    }
+    void templateNumbersTruncated()
+    {
+        QFETCH(QString, kolon);
+        QFETCH(QString, yazilan);
+        QFETCH(double, saklanan);
+        QFETCH(QString, gorulen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        stock::Tdetaybarkodfrm w(f.baglanti());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        metin(w, "KOD")->setText(QStringLiteral("T2"));
+        metin(w, "ISIM")->setText(s("GRAMAJ ŞABLONU"));
+        QDoubleSpinBox* kutu = sayi(w, kolon.toLatin1().constData());
+        kutu->setFocus();
+        kutu->selectAll();
+        QTest::keyClicks(kutu, yazilan);
+        QTest::keyClick(kutu, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(kutu->text(), gorulen);
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT %1 FROM barkodtanim WHERE ID=?").arg(kolon), {w.kartId()}).toDouble(), saklanan);
+        QVERIFY(w.kartYukle(w.kartId()));
+        QCOMPARE(sayi(w, kolon.toLatin1().constData())->text(), gorulen);
+    }
+
     // Delete after the question; a card linked to the template keeps the ID. Help opens the page.
     void templateDeleteAndHelp()
     {

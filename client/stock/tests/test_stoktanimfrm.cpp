@@ -131,6 +131,59 @@ private slots:
         QCOMPARE(w.sayfalar()->currentIndex(), 0);
     }
 
+    // A further unit in use needs a multiplier or a divisor above 0: with both 0 it would move 0
+    // base units, so the save names the unit, shows its field and stores nothing; typed as a
+    // clerk types ("12", "0,5") the unit saves as shown.
+    void unitWithoutFactorRefused_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("carpan");
+        QTest::addColumn<QString>("bolen");
+        QTest::addColumn<double>("saklanan"); // the multiplier stored; -1: refused
+        QTest::newRow("unit 2, both 0") << 2 << "" << "" << -1.0;
+        QTest::newRow("unit 4, both typed 0") << 4 << "0" << "0,000" << -1.0;
+        QTest::newRow("unit 3, multiplier 12") << 3 << "12" << "" << 12.0;
+        QTest::newRow("unit 2, divisor 0,5") << 2 << "" << "0,5" << 0.0;
+    }
+    void unitWithoutFactorRefused()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, carpan);
+        QFETCH(QString, bolen);
+        QFETCH(double, saklanan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        Tstoktanimfrm w(f.baglanti());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        kodIsim(w, QStringLiteral("S7"), s("ÇAY"));
+        const QByteArray b = "BIRIM" + QByteArray::number(n);
+        onay(w, b + "KULLANILIYOR")->setChecked(true);
+        metin(w, b.constData())->setText(s("KOLİ"));
+        for (const auto& [kolon, yazilan] : {std::pair{b + "CARPAN", carpan}, std::pair{b + "BOLEN", bolen}}) {
+            QDoubleSpinBox* kutu = sayi(w, kolon.constData());
+            kutu->setFocus();
+            kutu->selectAll();
+            QTest::keyClicks(kutu, yazilan);
+            QTest::keyClick(kutu, Qt::Key_Tab);
+        }
+        w.degisti();
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        w.kaydetTikla();
+        if (saklanan < 0) {
+            QCOMPARE(gorulen(), QStringList{s("hata:%1.Temel Birim kullanılıyor: Birim Çarpanı ya da Birim Böleni sıfırdan büyük olmalı").arg(n)});
+            QCOMPARE(f.sayi("SELECT COUNT(*) FROM stoktanim"), 0);
+            QCOMPARE(QApplication::focusWidget(), sayi(w, (b + "CARPAN").constData()));
+            QVERIFY(sayi(w, (b + "CARPAN").constData())->isVisible());
+            return;
+        }
+        QCOMPARE(gorulen().last(), s("bilgi2:Stok Kartı Kaydedildi"));
+        QCOMPARE(f.deger(w.kartId(), QLatin1String(b + "CARPAN")).toDouble(), saklanan);
+        QCOMPARE(f.deger(w.kartId(), QLatin1String(b + "BOLEN")).toDouble(), bolen.isEmpty() ? 0.0 : 0.5);
+        QCOMPARE(f.deger(w.kartId(), QLatin1String(b)).toString(), s("KOLI"));
+    }
+
     // Delete: in use refused; free after the question, the notice, the extra barcodes gone and
     // the form a new card; outside the write centre the centre message.
     void deleteSequence()
@@ -401,7 +454,7 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         stoktest::Firma f(tdb->connection(), tdb->connectionText());
         const qint64 sablon = f.kart(QStringLiteral("S1"), QStringLiteral("ELMA"), QStringLiteral("869"));
-        QVERIFY(f.exec(QStringLiteral("UPDATE stoktanim SET SM=4, FIYAT1=12.5, BIRIM2='KOLI', BIRIM2KULLANILIYOR=1 WHERE ID=%1").arg(sablon)));
+        QVERIFY(f.exec(QStringLiteral("UPDATE stoktanim SET SM=4, FIYAT1=12.5, BIRIM2='KOLI', BIRIM2KULLANILIYOR=1, BIRIM2CARPAN=12 WHERE ID=%1").arg(sablon)));
         f.merkezler(1, 0, {QStringLiteral("4|Depo")}); // the centre question answers the offered one
         Tstoktanimfrm w(f.baglanti());
         w.sablondanYukle(sablon);
@@ -602,19 +655,22 @@ private slots:
         geri.close();
     }
 
-    // The VAT rate and the stock levels typed with a fraction into their whole-number columns,
-    // and the unit divisors typed with more than the three decimals of theirs: the box shows the
-    // number it keeps once left, the row stores it and the card opened again shows it, on both
-    // engines (the box kept "18,50" and PostgreSQL stored 19; a divisor box showed six decimals).
+    // The VAT rate and the stock levels typed into their whole-number columns: a fraction is
+    // refused with its reason (never rounded), thousands are read the Turkish way; the unit
+    // divisors typed with more than the three decimals of theirs: the box shows the number it
+    // keeps once left, the row stores it and the card opened again shows it, on both engines.
     void wholeNumberColumns_data()
     {
         QTest::addColumn<QString>("kolon");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("VAT 18,5") << "KDVYUZDE" << "18,5" << 19.0 << "19";
-        QTest::newRow("critical stock 12,5") << "KRITIKSTOK" << "12,5" << 13.0 << "13";
-        QTest::newRow("maximum stock 1.234,5") << "MAXSTOK" << "1.234,5" << 1235.0 << "1.235";
+        // A fraction in a whole-number column is refused with its reason, the box back to 0.
+        QTest::newRow("VAT 18,5 refused") << "KDVYUZDE" << "18,5" << 0.0 << "0";
+        QTest::newRow("critical stock 12,6 refused") << "KRITIKSTOK" << "12,6" << 0.0 << "0";
+        QTest::newRow("maximum stock 1.234,5 refused") << "MAXSTOK" << "1.234,5" << 0.0 << "0";
+        QTest::newRow("maximum stock 1.234 is a thousand and more") << "MAXSTOK" << "1.234" << 1234.0 << "1.234";
+        QTest::newRow("critical stock 12.345.678") << "KRITIKSTOK" << "12.345.678" << 12345678.0 << "12.345.678";
         QTest::newRow("VAT 20 fits") << "KDVYUZDE" << "20" << 20.0 << "20";
         QTest::newRow("unit 2 divisor 0,123456789") << "BIRIM2BOLEN" << "0,123456789" << 0.123 << "0,123";
         QTest::newRow("unit 3 divisor 1.234,5678") << "BIRIM3BOLEN" << "1.234,5678" << 1234.568 << "1.234,568";
@@ -637,9 +693,12 @@ private slots:
         kutu->setFocus();
         kutu->selectAll();
         QTest::keyClicks(kutu, typed);
+        DialogSeam::instance().clear();
         QTest::keyClick(kutu, Qt::Key_Tab);
         QCoreApplication::processEvents();
         QCOMPARE(kutu->text(), shown);
+        const bool kesirli = typed.contains(u',') && !kolon.contains(QLatin1String("BOLEN"));
+        QCOMPARE(gorulen(), kesirli ? QStringList{s("hata:Bu alana tam sayı girilmelidir")} : QStringList{});
         DialogSeam::instance().queueResult(scm::kOnayEvet);
         QVERIFY(w.kaydet());
         QCOMPARE(f.deger(w.kartId(), kolon).toDouble(), stored);
