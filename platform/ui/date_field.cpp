@@ -3,6 +3,7 @@
 #include "dates/tarih_tamamla.h"
 #include "ui/dialog_seam.h"
 #include "ui/refused_field.h"
+#include "ui/section_keys.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -64,52 +65,29 @@ bool DateField::event(QEvent* event)
     return true;
 }
 
-// A bare Left or Right selects the neighbouring section whole (stopping at the first and the
-// last), so the digits typed next replace it; Qt would only move the cursor by one character.
-// Home and End select the first and the last section the same way.
-// The separator ends a section typed in part ("5." is the 5th) and moves on; after a section
-// typed whole the field has moved on itself, so the separator then only confirms it.
-// Enter first refuses an impossible date, as leaving the field does.
+// The section keys (Left, Right, Home, End, the separator) as every date and time field has
+// them; Enter first refuses an impossible date, as leaving the field does.
 void DateField::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    const bool bare = isBare(*event);
-    const bool arrow = bare && (key == Qt::Key_Left || key == Qt::Key_Right);
-    const bool homeEnd = bare && (key == Qt::Key_Home || key == Qt::Key_End);
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (isReadOnly()) {
         QDateEdit::keyPressEvent(event);
         return;
     }
-    if (enter && refuseImpossibleDay()) {
+    if ((enter && refuseImpossibleDay()) || sectionKey(*this, *event)) {
         event->accept();
         return;
     }
-    if (homeEnd) {
-        event->accept();
-        selectSection(key == Qt::Key_Home ? 0 : sectionCount() - 1);
-        return;
-    }
-    if (isDigit(*event)) {
+    if (isDigit(*event))
         typeKey(event);
-        return;
-    }
-    if (!arrow && !isSeparator(*event)) {
+    else
         QDateEdit::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    if (!arrow && lineEdit()->hasSelectedText())
-        return;
-    selectSection(currentSectionIndex() + (key == Qt::Key_Left ? -1 : 1));
 }
 
-// A digit typed over the whole text starts the date from its day, as after Home.
+// A digit typed over the whole text has started the date from its day (sectionKey).
 void DateField::typeKey(QKeyEvent* event)
 {
     const QLineEdit* line = lineEdit();
-    if (line->hasSelectedText() && line->selectedText() == line->text())
-        selectSection(0);
     const bool inDay = currentSection() == QDateTimeEdit::DaySection;
     const bool dayWasSelected = inDay && line->hasSelectedText();
     QDateEdit::keyPressEvent(event);
@@ -190,23 +168,6 @@ void DateField::focusOutEvent(QFocusEvent* event)
     if (!focusLeftForAWhile(event))
         refuseImpossibleDay();
     QDateEdit::focusOutEvent(event);
-}
-
-// The format's separator ("." of dd.MM.yyyy) typed before the last section.
-bool DateField::isSeparator(const QKeyEvent& event) const
-{
-    const QString text = event.text();
-    if ((event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || text.size() != 1)
-        return false;
-    if (text.at(0).isLetterOrNumber() || !text.at(0).isPrint())
-        return false;
-    return displayFormat().contains(text) && currentSectionIndex() < sectionCount() - 1;
-}
-
-void DateField::selectSection(int index)
-{
-    setCurrentSectionIndex(qBound(0, index, sectionCount() - 1));
-    setSelectedSection(currentSection());
 }
 
 } // namespace ui

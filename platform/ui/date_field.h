@@ -35,8 +35,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    bool isSeparator(const QKeyEvent& event) const;
-    void selectSection(int index);
     void typeKey(QKeyEvent* event);
     void noteTypedDay(const QKeyEvent& event, bool dayWasSelected, bool inDay);
     void applyTypedDay();
