@@ -39,6 +39,13 @@ bool isDigit(const QKeyEvent& event)
     return isBare(event) && event.text().size() == 1 && event.text().at(0).isDigit();
 }
 
+// A function key or a Ctrl or Alt combination: a command of the window, not typing.
+bool isCommandKey(const QKeyEvent& event)
+{
+    const bool functionKey = event.key() >= Qt::Key_F1 && event.key() <= Qt::Key_F35;
+    return functionKey || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
 } // namespace
 
 DateField::DateField(QWidget* parent) : QDateEdit(parent) {}
@@ -52,8 +59,15 @@ void DateField::setRefusalTeller(RefusalTeller teller)
 
 // Tab and Shift+Tab take the focus to the next or previous field of the window, never to the next
 // section of the date. Qt's date edit turns them into section moves before any key handler runs.
+// A command key (F5 "Kaydet", Ctrl+P ...) ends the entry first: an impossible date is refused
+// and the command not run, so it never works on the date Qt made of it.
 bool DateField::event(QEvent* event)
 {
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (keyEvent && !isReadOnly() && isCommandKey(*static_cast<QKeyEvent*>(event)) && refuseImpossibleDay()) {
+        event->accept();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return QDateEdit::event(event);
     auto* key = static_cast<QKeyEvent*>(event);

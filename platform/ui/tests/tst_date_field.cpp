@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -205,6 +206,35 @@ private Q_SLOTS:
         press(Qt::Key_Tab);
         QVERIFY(f.after->hasFocus());
         QCOMPARE(f.date->date(), QDate(2026, 2, 28));
+        QCOMPARE(seam.shown().size(), 1);
+        seam.setScripted(false);
+        seam.clear();
+    }
+
+    // An impossible date typed and F5 (the window's save) pressed in the field: refused, the save
+    // not run; once corrected, F5 saves the date typed.
+    void commandKeyAfterImpossibleDate()
+    {
+        auto& seam = ui::DialogSeam::instance();
+        seam.clear();
+        seam.setScripted(true);
+        Form f;
+        f.date->setDate(QDate(2026, 3, 10));
+        QList<QDate> saved;
+        auto* save = new QShortcut(QKeySequence(Qt::Key_F5), &f.window);
+        QObject::connect(save, &QShortcut::activated, [&] { saved << f.date->date(); });
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.before->setFocus();
+        press(Qt::Key_Tab);
+        type(QStringLiteral("31.02.2026"));
+        press(Qt::Key_F5);
+        QTRY_COMPARE(seam.shown().size(), 1);
+        QCOMPARE(saved, QList<QDate>());
+        QCOMPARE(f.date->date(), QDate(2026, 3, 10));
+        QTRY_VERIFY(f.date->hasFocus());
+        type(QStringLiteral("27.02.2026"));
+        press(Qt::Key_F5);
+        QCOMPARE(saved, QList<QDate>{QDate(2026, 2, 27)});
         QCOMPARE(seam.shown().size(), 1);
         seam.setScripted(false);
         seam.clear();
