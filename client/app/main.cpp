@@ -6,8 +6,10 @@
 #include "client_context.h"
 #include "formlar.h"
 #include "mdiform.h"
+#include "bind_scm.h"
 #include "termination.h"
 
+#include "ui/date_field.h"
 #include "ui/date_sections.h"
 #include "ui/qt_translations.h"
 #include "ui/window_activation.h"
@@ -44,6 +46,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
     ui::selectDateSectionsOnClick(app);
+    ui::DateField::setRefusalTeller(scm_mesaj_kritikdur);
     ui::keepWindowActiveAfterDialogs(app);
     ui::loadQtTurkish(app);
     core::Tacilisfrm splash;

@@ -179,8 +179,7 @@ bool WarehouseSlipStore::yukle(qint64 fisNo, WarehouseSlip& fis)
     f.evrakNo = b.text(QStringLiteral("EVRAKNO"));
     f.aciklama = b.text(QStringLiteral("ACIKLAMA"));
     f.kilitliKayit = f.kilitli = b.boolean(QStringLiteral("KILITLI"));
-    f.kKullanici = b.text(QStringLiteral("KKULLANICI"));
-    f.kTarihSaat = b.text(QStringLiteral("KTARIHSAAT"));
+    kayitBilgisiAl(b, f);
     const qint64 kaynak = b.integer(QStringLiteral("KAYNAKDEPOID"));
     const qint64 hedef = b.integer(QStringLiteral("HEDEFDEPOID"));
     if (f.tur().cift()) {
@@ -390,6 +389,14 @@ qint64 WarehouseSlipStore::komsuFis(int islemTipi, qint64 fisNo, bool ileri, int
         params << merkez;
     }
     return db::Dataset::toInteger(baglanti_.scalar(sql, params, 0));
+}
+
+void kayitBilgisiAl(const db::Dataset& baslik, WarehouseSlip& fis)
+{
+    fis.kKullanici = baslik.text(QStringLiteral("KKULLANICI"));
+    fis.kTarihSaat = baslik.isNull(QStringLiteral("KTARIHSAAT"))
+                         ? QString()
+                         : baslik.dateTime(QStringLiteral("KTARIHSAAT")).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
 }
 
 bool eksiStokKontrol(WarehouseSlipStore& store, const WarehouseSlip& fis)

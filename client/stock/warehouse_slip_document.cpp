@@ -98,10 +98,8 @@ void WarehouseSlipDocument::yenidenOku()
     fis_.kilitliKayit = fis_.kilitli;
     const db::Dataset b = connection().query(
         QStringLiteral("SELECT KKULLANICI,KTARIHSAAT FROM depolararasihareket WHERE FISNO=?"), {fis_.fisNo});
-    if (!b.isEmpty()) {
-        fis_.kKullanici = b.text(QStringLiteral("KKULLANICI"));
-        fis_.kTarihSaat = b.text(QStringLiteral("KTARIHSAAT"));
-    }
+    if (!b.isEmpty())
+        kayitBilgisiAl(b, fis_);
     basligiEsle();
 }
 

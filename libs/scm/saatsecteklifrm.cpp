@@ -3,6 +3,7 @@
 #include "saatsecteklifrm.h"
 
 #include "ui/dialog_seam.h"
+#include "ui/section_keys.h"
 
 #include <QVBoxLayout>
 #include <QFormLayout>
@@ -21,6 +22,7 @@ Tsaatsecteklifrm::Tsaatsecteklifrm(QWidget* parent)
     girisKontrolu(DateTimePicker1, false);
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    ui::takeSectionKeys(DateTimePicker1);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Saat"), DateTimePicker1);
     govde->addLayout(form);

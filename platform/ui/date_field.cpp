@@ -1,18 +1,73 @@
 #include "ui/date_field.h"
 
+#include "dates/tarih_tamamla.h"
+#include "ui/dialog_seam.h"
+#include "ui/refused_field.h"
+#include "ui/section_keys.h"
+
+#include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 
 namespace ui {
+namespace {
+
+// The default refusal: recorded with the seam (which answers it under test), else a critical box.
+void showRefusal(const QString& message)
+{
+    DialogAnswer answer;
+    if (DialogSeam::instance().intercept({QStringLiteral("hata"), QStringLiteral("Hata"), message}, &answer))
+        return;
+    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Hata"), message);
+}
+
+DateField::RefusalTeller& refusalTeller()
+{
+    static DateField::RefusalTeller teller = showRefusal;
+    return teller;
+}
+
+bool isBare(const QKeyEvent& event)
+{
+    return (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool isDigit(const QKeyEvent& event)
+{
+    return isBare(event) && event.text().size() == 1 && event.text().at(0).isDigit();
+}
+
+// A function key or a Ctrl or Alt combination: a command of the window, not typing.
+bool isCommandKey(const QKeyEvent& event)
+{
+    const bool functionKey = event.key() >= Qt::Key_F1 && event.key() <= Qt::Key_F35;
+    return functionKey || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+} // namespace
 
 DateField::DateField(QWidget* parent) : QDateEdit(parent) {}
 
 DateField::DateField(const QDate& date, QWidget* parent) : QDateEdit(date, parent) {}
 
+void DateField::setRefusalTeller(RefusalTeller teller)
+{
+    refusalTeller() = teller ? std::move(teller) : RefusalTeller(showRefusal);
+}
+
 // Tab and Shift+Tab take the focus to the next or previous field of the window, never to the next
 // section of the date. Qt's date edit turns them into section moves before any key handler runs.
+// A command key (F5 "Kaydet", Ctrl+P ...) ends the entry first: an impossible date is refused
+// and the command not run, so it never works on the date Qt made of it.
 bool DateField::event(QEvent* event)
 {
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (keyEvent && !isReadOnly() && isCommandKey(*static_cast<QKeyEvent*>(event)) && refuseImpossibleDay()) {
+        event->accept();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return QDateEdit::event(event);
     auto* key = static_cast<QKeyEvent*>(event);
@@ -24,41 +79,109 @@ bool DateField::event(QEvent* event)
     return true;
 }
 
-// A bare Left or Right selects the neighbouring section whole (stopping at the first and the
-// last), so the digits typed next replace it; Qt would only move the cursor by one character.
-// The separator ends a section typed in part ("5." is the 5th) and moves on; after a section
-// typed whole the field has moved on itself, so the separator then only confirms it.
+// The section keys (Left, Right, Home, End, the separator) as every date and time field has
+// them; Enter first refuses an impossible date, as leaving the field does.
 void DateField::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    const bool bare = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    const bool arrow = bare && (key == Qt::Key_Left || key == Qt::Key_Right);
-    const bool separator = isSeparator(*event);
-    if (isReadOnly() || (!arrow && !separator)) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isReadOnly()) {
         QDateEdit::keyPressEvent(event);
         return;
     }
-    event->accept();
-    if (separator && lineEdit()->hasSelectedText())
+    if ((enter && refuseImpossibleDay()) || sectionKey(*this, *event)) {
+        event->accept();
         return;
-    selectSection(currentSectionIndex() + (key == Qt::Key_Left ? -1 : 1));
+    }
+    if (isDigit(*event))
+        typeKey(event);
+    else
+        QDateEdit::keyPressEvent(event);
 }
 
-// The format's separator ("." of dd.MM.yyyy) typed before the last section.
-bool DateField::isSeparator(const QKeyEvent& event) const
+// A digit typed over the whole text has started the date from its day (sectionKey).
+void DateField::typeKey(QKeyEvent* event)
 {
-    const QString text = event.text();
-    if ((event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || text.size() != 1)
-        return false;
-    if (text.at(0).isLetterOrNumber() || !text.at(0).isPrint())
-        return false;
-    return displayFormat().contains(text) && currentSectionIndex() < sectionCount() - 1;
+    const QLineEdit* line = lineEdit();
+    const bool inDay = currentSection() == QDateTimeEdit::DaySection;
+    const bool dayWasSelected = inDay && line->hasSelectedText();
+    QDateEdit::keyPressEvent(event);
+    noteTypedDay(*event, dayWasSelected, inDay);
+    applyTypedDay();
 }
 
-void DateField::selectSection(int index)
+// Qt's date edit pulls a day the month shown cannot hold back to the month's last day, or drops
+// its second digit, so the day typed is kept here as typed.
+void DateField::noteTypedDay(const QKeyEvent& event, bool dayWasSelected, bool inDay)
 {
-    setCurrentSectionIndex(qBound(0, index, sectionCount() - 1));
-    setSelectedSection(currentSection());
+    if (inDay) {
+        if (dayWasSelected || typedDay_.size() >= 2)
+            typedDay_.clear();
+        typedDay_ += event.text();
+    }
+    if (!typedDay_.isEmpty())
+        dateAfterTyping_ = date();
+}
+
+// Once month and year hold the typed day, the date is that day. Not while a section is typed in
+// part: Qt's date edit is still waiting for its next digit.
+void DateField::applyTypedDay()
+{
+    const bool typing = currentSection() == QDateTimeEdit::DaySection || text() != date().toString(displayFormat());
+    if (typedDay_.isEmpty() || typing)
+        return;
+    const QDate shown = date();
+    const QDate typed(shown.year(), shown.month(), typedDay_.toInt());
+    if (!typed.isValid() || typed == shown)
+        return;
+    const int section = currentSectionIndex();
+    const int cursor = lineEdit()->cursorPosition();
+    setDate(typed);
+    setCurrentSectionIndex(section);
+    lineEdit()->setCursorPosition(cursor);
+    dateAfterTyping_ = date();
+}
+
+// The entry ends (the field left, Enter): a short year is completed first, then the typed day
+// is taken when the month and year hold it. One they cannot hold is refused: the date from
+// before the entry comes back, the clerk is told and the field gets the focus again. A date
+// changed since by other means (the arrows, the calendar) is left as it is.
+bool DateField::refuseImpossibleDay()
+{
+    const QString day = typedDay_;
+    typedDay_.clear();
+    if (day.isEmpty() || date() != dateAfterTyping_)
+        return false;
+    if (text() != date().toString(displayFormat()))
+        interpretText();
+    const QDate shown = date();
+    const QDate typed(shown.year(), shown.month(), day.toInt());
+    if (typed.isValid()) {
+        setDate(typed);
+        return false;
+    }
+    const QString named = QStringLiteral("%1.%2.%3")
+                              .arg(day.rightJustified(2, QLatin1Char('0')))
+                              .arg(shown.month(), 2, 10, QLatin1Char('0'))
+                              .arg(shown.year());
+    setDate(dateBeforeEntry_);
+    refuseAndReturnFocus(this, [named] { refusalTeller()(dates::gecersizTarihMesaji(named)); });
+    return true;
+}
+
+void DateField::focusInEvent(QFocusEvent* event)
+{
+    if (!focusLeftForAWhile(event)) {
+        dateBeforeEntry_ = date();
+        typedDay_.clear();
+    }
+    QDateEdit::focusInEvent(event);
+}
+
+void DateField::focusOutEvent(QFocusEvent* event)
+{
+    if (!focusLeftForAWhile(event))
+        refuseImpossibleDay();
+    QDateEdit::focusOutEvent(event);
 }
 
 } // namespace ui

@@ -14,7 +14,7 @@
 #include <QString>
 #include <QVariantMap>
 
-namespace db { class Connection; }
+namespace db { class Connection; class Dataset; }
 
 namespace stock {
 
@@ -88,7 +88,7 @@ public:
     bool kilitliKayit = false;  // KILITLI as loaded or last saved
     bool kilitli = false;       // the lock the next save writes (the lock button toggles it)
     QString kKullanici;         // KKULLANICI, KTARIHSAAT as loaded
-    QString kTarihSaat;
+    QString kTarihSaat;         // shown as "dd.MM.yyyy hh:mm:ss", empty when not stored
     QList<DepoFisKalemi> kalemler;
     QList<DepoFisGecmisi> gecmis;
 
@@ -219,5 +219,8 @@ private:
 // check (yetki_kisitlamakontrol: "2" asks, other values another user's approval). A database
 // error refuses with the error shown.
 bool eksiStokKontrol(WarehouseSlipStore& store, const WarehouseSlip& fis);
+
+// KKULLANICI and KTARIHSAAT of a header row into the slip, the time as the history window shows it.
+void kayitBilgisiAl(const db::Dataset& baslik, WarehouseSlip& fis);
 
 } // namespace stock

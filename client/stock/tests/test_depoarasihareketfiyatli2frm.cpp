@@ -337,15 +337,21 @@ private slots:
     // date as typed, not one with its month or year changed, and the number.
     void dateThenTabThenNumber_data()
     {
+        QTest::addColumn<int>("ilkTus");
         QTest::addColumn<QString>("yazilan");
         QTest::addColumn<QDate>("tarih");
-        QTest::newRow("day") << QStringLiteral("24") << QDate(2026, 12, 24);
-        QTest::newRow("dotted") << QStringLiteral("05.01.2027") << QDate(2027, 1, 5);
-        QTest::newRow("digits") << QStringLiteral("05012027") << QDate(2027, 1, 5);
-        QTest::newRow("tabbed through") << QString() << QDate(2026, 12, 17);
+        const int yok = 0, home = Qt::Key_Home, hepsi = Qt::Key_A;
+        QTest::newRow("day") << yok << QStringLiteral("24") << QDate(2026, 12, 24);
+        QTest::newRow("dotted") << yok << QStringLiteral("05.01.2027") << QDate(2027, 1, 5);
+        QTest::newRow("digits") << yok << QStringLiteral("05012027") << QDate(2027, 1, 5);
+        QTest::newRow("tabbed through") << yok << QString() << QDate(2026, 12, 17);
+        QTest::newRow("Home, digits") << home << QStringLiteral("25122026") << QDate(2026, 12, 25);
+        QTest::newRow("Home, short year") << home << QStringLiteral("1.1.26") << QDate(2026, 1, 1);
+        QTest::newRow("all selected, leap day") << hepsi << QStringLiteral("29.02.2028") << QDate(2028, 2, 29);
     }
     void dateThenTabThenNumber()
     {
+        QFETCH(int, ilkTus);
         QFETCH(QString, yazilan);
         QFETCH(QDate, tarih);
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -356,6 +362,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         w->tarihEdit->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(w->tarihEdit->hasFocus());
+        if (ilkTus == Qt::Key_A)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        else if (ilkTus != 0)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(ilkTus));
         QTest::keyClicks(QApplication::focusWidget(), yazilan);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w->evrakNoEdit);
@@ -372,6 +382,34 @@ private slots:
             QCOMPARE(d.dateTime(QStringLiteral("TARIH")).date(), tarih);
             QCOMPARE(d.text(QStringLiteral("EVRAKNO")), QStringLiteral("D002"));
         }
+    }
+
+    // A date no calendar has, typed and tabbed from: refused with the message, the slip's date
+    // from before kept and the focus back in the date; the slip saved then stores that date.
+    void impossibleDateRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareketfiyatli2frm> w(o.acik(3));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->tarihEdit->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->tarihEdit->hasFocus());
+        DialogSeam::instance().clear();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("31.02.2026"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(gorulen().join(u'|').contains(s("Geçersiz tarih: 31.02.2026")));
+        QTRY_VERIFY(w->tarihEdit->hasFocus());
+        QCOMPARE(w->tarihEdit->date(), QDate(2026, 12, 17));
+        QVERIFY(satirEkle(w.get(), o.s1, QStringLiteral("2"), QStringLiteral("2,5")));
+        DialogSeam::instance().clear();
+        QVERIFY2(w->fisKaydet(), qPrintable(gorulen().join(u'|')));
+        db::Dataset d;
+        QVERIFY(o.db().query(QStringLiteral("SELECT TARIH FROM stokhareket WHERE DFISNO=?"), d, {w->fis().fisNo}));
+        QCOMPARE(d.recordCount(), 2);
+        for (d.first(); !d.eof(); d.next())
+            QCOMPARE(d.dateTime(QStringLiteral("TARIH")).date(), QDate(2026, 12, 17));
     }
 
     // The stock area's entries open the priced window: a new slip by window kind, a stored one.

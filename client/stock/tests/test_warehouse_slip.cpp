@@ -175,6 +175,10 @@ private slots:
         WarehouseSlip geri;
         QVERIFY(store.yukle(f.fisNo, geri));
         QCOMPARE(geri.gecmis.size(), 2); // the unmatched barcode does not come back
+        // The saving time as the history window shows it, day first, on either engine.
+        QCOMPARE(geri.kKullanici, QStringLiteral("ahmet"));
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d$")).match(geri.kTarihSaat).hasMatch(),
+                 qPrintable(geri.kTarihSaat));
         geri.kalemSil(0);
         geri.kilitli = true;
         QVERIFY(store.kaydet(geri, QStringLiteral("mehmet")));

@@ -192,6 +192,39 @@ private slots:
         QCOMPARE(VELT_SCM_saatsecim("Saat", 45000.5), 0.5);
     }
 
+    // The time typed by keys over the default 12:00:00: as the dialog opens, after Home, over the
+    // whole text selected; Enter takes exactly the time typed.
+    void saatYazilir_data()
+    {
+        QTest::addColumn<int>("ilkTus");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<double>("beklenen");
+        QTest::newRow("as opened") << 0 << QStringLiteral("093000") << 9.5 / 24;
+        QTest::newRow("Home") << int(Qt::Key_Home) << QStringLiteral("093000") << 9.5 / 24;
+        QTest::newRow("Home after End") << int(Qt::Key_End) << QStringLiteral("174500") << 17.75 / 24;
+        QTest::newRow("all selected") << int(Qt::Key_A) << QStringLiteral("08:15:00") << 8.25 / 24;
+    }
+    void saatYazilir()
+    {
+        QFETCH(int, ilkTus);
+        QFETCH(QString, yazilan);
+        QFETCH(double, beklenen);
+        scmtest::betikli(false);
+        scmtest::modaldaYap([&](QDialog* d) {
+            auto* t = scmtest::bul<QTimeEdit>(d, "DateTimePicker1");
+            if (ilkTus == Qt::Key_A)
+                QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
+            else if (ilkTus == Qt::Key_End) {
+                QTest::keyClick(t, Qt::Key_End);
+                QTest::keyClick(t, Qt::Key_Home);
+            } else if (ilkTus != 0)
+                QTest::keyClick(t, Qt::Key(ilkTus));
+            QTest::keyClicks(t, yazilan);
+            QTest::keyClick(t, Qt::Key_Return);
+        });
+        QCOMPARE(VELT_SCM_saatsecim("Saat", 45000.5), beklenen);
+    }
+
     void sayi_data()
     {
         QTest::addColumn<int>("ondalik");

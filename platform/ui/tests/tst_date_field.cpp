@@ -2,10 +2,12 @@
 // to the next field; a date typed with or without its dots is the date typed; Left and Right
 // select the neighbouring section so typed digits replace it.
 #include "ui/date_field.h"
+#include "ui/dialog_seam.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,6 +46,7 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 class TestDateField : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+
     // Tabbed into the date, on from the day, the month and the year section: every Tab leaves.
     void tabLeaves_data()
     {
@@ -111,6 +114,151 @@ private Q_SLOTS:
         type(QStringLiteral("120,01"));
         QCOMPARE(f.before->text(), QStringLiteral("120,01"));
         QCOMPARE(f.date->date(), QDate(2026, 12, 25));
+    }
+
+    // A date typed whole after Home, over the whole text selected, or tabbed in, from a field
+    // showing 10.03.2026: the date is the one typed, also where the day shown before or the month
+    // passed through cannot hold the typed day.
+    void typedFromTheStart_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("date");
+        const QDate christmas(2026, 12, 25);
+        for (const char* start : {"home", "all", "tab"}) {
+            const QString s = QLatin1String(start);
+            QTest::addRow("%s digits", start) << s << QStringLiteral("25122026") << christmas;
+            QTest::addRow("%s dotted", start) << s << QStringLiteral("25.12.2026") << christmas;
+            QTest::addRow("%s short year", start) << s << QStringLiteral("1.1.26") << QDate(2026, 1, 1);
+            QTest::addRow("%s leap day", start) << s << QStringLiteral("29.02.2028") << QDate(2028, 2, 29);
+            QTest::addRow("%s leap day, short day and month", start) << s << QStringLiteral("29.2.2028") << QDate(2028, 2, 29);
+            QTest::addRow("%s 31st of May", start) << s << QStringLiteral("31.05.2026") << QDate(2026, 5, 31);
+        }
+        QTest::newRow("home then a second Home") << QStringLiteral("home2") << QStringLiteral("07.08.2027")
+                                                  << QDate(2027, 8, 7);
+    }
+    void typedFromTheStart()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        Form f;
+        f.date->setDate(QDate(2026, 3, 10));
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.before->setFocus();
+        press(Qt::Key_Tab);
+        QVERIFY(f.date->hasFocus());
+        press(Qt::Key_Right); // the cursor somewhere else first
+        if (start.startsWith(QLatin1String("home")))
+            press(Qt::Key_Home);
+        if (start == QLatin1String("home2"))
+            press(Qt::Key_Home);
+        if (start == QLatin1String("all"))
+            press(Qt::Key_A, Qt::ControlModifier);
+        if (start == QLatin1String("tab")) {
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
+            press(Qt::Key_Tab);
+        }
+        type(typed);
+        press(Qt::Key_Tab);
+        QVERIFY(f.after->hasFocus());
+        QCOMPARE(f.date->date(), date);
+        QCOMPARE(f.date->text(), date.toString(QStringLiteral("dd.MM.yyyy")));
+    }
+
+    // A date no calendar has, typed whole and left by Tab or Enter: refused with a message naming
+    // it, the date from before the entry kept, the focus back in the field with its text selected,
+    // and the date typed next over it taken.
+    void impossibleDateRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("leaveKey");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("31 February, Tab") << QStringLiteral("31.02.2026") << int(Qt::Key_Tab) << QStringLiteral("31.02.2026");
+        QTest::newRow("29 February of 2027, Enter") << QStringLiteral("29022027") << int(Qt::Key_Return)
+                                                     << QStringLiteral("29.02.2027");
+        QTest::newRow("31 April, Tab") << QStringLiteral("31.4.2026") << int(Qt::Key_Tab) << QStringLiteral("31.04.2026");
+        QTest::newRow("31 February, short year") << QStringLiteral("31.2.26") << int(Qt::Key_Tab) << QStringLiteral("31.02.2026");
+        QTest::newRow("day 00, Tab") << QStringLiteral("00.05.2026") << int(Qt::Key_Tab) << QStringLiteral("00.05.2026");
+    }
+    void impossibleDateRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, leaveKey);
+        QFETCH(QString, named);
+        auto& seam = ui::DialogSeam::instance();
+        seam.clear();
+        seam.setScripted(true);
+        Form f;
+        f.date->setDate(QDate(2026, 3, 10));
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.before->setFocus();
+        press(Qt::Key_Tab);
+        type(typed);
+        press(Qt::Key(leaveKey));
+        QTRY_COMPARE(seam.shown().size(), 1);
+        QCOMPARE(seam.last().kind, QStringLiteral("hata"));
+        QVERIFY2(seam.last().text.contains(named), qPrintable(seam.last().text));
+        QCOMPARE(f.date->date(), QDate(2026, 3, 10));
+        QTRY_VERIFY(f.date->hasFocus());
+        QCOMPARE(f.after->text(), QString());
+        type(QStringLiteral("28.02.2026"));
+        press(Qt::Key_Tab);
+        QVERIFY(f.after->hasFocus());
+        QCOMPARE(f.date->date(), QDate(2026, 2, 28));
+        QCOMPARE(seam.shown().size(), 1);
+        seam.setScripted(false);
+        seam.clear();
+    }
+
+    // An impossible date typed and F5 (the window's save) pressed in the field: refused, the save
+    // not run; once corrected, F5 saves the date typed.
+    void commandKeyAfterImpossibleDate()
+    {
+        auto& seam = ui::DialogSeam::instance();
+        seam.clear();
+        seam.setScripted(true);
+        Form f;
+        f.date->setDate(QDate(2026, 3, 10));
+        QList<QDate> saved;
+        auto* save = new QShortcut(QKeySequence(Qt::Key_F5), &f.window);
+        QObject::connect(save, &QShortcut::activated, [&] { saved << f.date->date(); });
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.before->setFocus();
+        press(Qt::Key_Tab);
+        type(QStringLiteral("31.02.2026"));
+        press(Qt::Key_F5);
+        QTRY_COMPARE(seam.shown().size(), 1);
+        QCOMPARE(saved, QList<QDate>());
+        QCOMPARE(f.date->date(), QDate(2026, 3, 10));
+        QTRY_VERIFY(f.date->hasFocus());
+        type(QStringLiteral("27.02.2026"));
+        press(Qt::Key_F5);
+        QCOMPARE(saved, QList<QDate>{QDate(2026, 2, 27)});
+        QCOMPARE(seam.shown().size(), 1);
+        seam.setScripted(false);
+        seam.clear();
+    }
+
+    // The day typed, then the month stepped by the arrow keys: Qt's own stepping stays, nothing
+    // is refused.
+    void steppedDateNotRefused()
+    {
+        auto& seam = ui::DialogSeam::instance();
+        seam.clear();
+        seam.setScripted(true);
+        Form f;
+        f.date->setDate(QDate(2026, 3, 10));
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.before->setFocus();
+        press(Qt::Key_Tab);
+        type(QStringLiteral("31."));
+        press(Qt::Key_Down);
+        press(Qt::Key_Tab);
+        QVERIFY(f.after->hasFocus());
+        QCOMPARE(f.date->date(), QDate(2026, 2, 28));
+        QCOMPARE(seam.shown().size(), 0);
+        seam.setScripted(false);
     }
 
     // From the day, Right to the month, Right to the year, Left back to the month, each typed
