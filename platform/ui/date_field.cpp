@@ -141,12 +141,33 @@ void DateField::applyTypedDay()
     dateAfterTyping_ = date();
 }
 
+// A year typed with two digits ("5.1.27") is that year of this century. Qt's date edit takes such
+// a year as unfinished and keeps the year shown before, so a date typed for next year was this
+// year's. The typed text is given its whole year for Qt to read.
+void DateField::completeShortYear()
+{
+    if (displayFormat() != QLatin1String("dd.MM.yyyy"))
+        return;
+    const QStringList parts = text().split(QLatin1Char('.'));
+    if (parts.size() != 3)
+        return;
+    const QString year = parts.at(2).trimmed();
+    if (year.size() != 2 || !year.at(0).isDigit() || !year.at(1).isDigit())
+        return;
+    const QString whole = parts.at(0) + u'.' + parts.at(1) + QStringLiteral(".20") + year;
+    lineEdit()->setText(whole);
+    interpretText();
+    if (!typedDay_.isEmpty())
+        dateAfterTyping_ = date();
+}
+
 // The entry ends (the field left, Enter): a short year is completed first, then the typed day
 // is taken when the month and year hold it. One they cannot hold is refused: the date from
 // before the entry comes back, the clerk is told and the field gets the focus again. A date
 // changed since by other means (the arrows, the calendar) is left as it is.
 bool DateField::refuseImpossibleDay()
 {
+    completeShortYear();
     const QString day = typedDay_;
     typedDay_.clear();
     if (day.isEmpty() || date() != dateAfterTyping_)

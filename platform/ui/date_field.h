@@ -39,6 +39,7 @@ private:
     void noteTypedDay(const QKeyEvent& event, bool dayWasSelected, bool inDay);
     void applyTypedDay();
     bool refuseImpossibleDay();
+    void completeShortYear();
 
     QDate dateBeforeEntry_;
     QString typedDay_;       // digits the clerk typed into the day, up to two

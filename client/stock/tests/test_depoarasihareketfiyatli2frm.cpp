@@ -347,6 +347,7 @@ private slots:
         QTest::newRow("tabbed through") << yok << QString() << QDate(2026, 12, 17);
         QTest::newRow("Home, digits") << home << QStringLiteral("25122026") << QDate(2026, 12, 25);
         QTest::newRow("Home, short year") << home << QStringLiteral("1.1.26") << QDate(2026, 1, 1);
+        QTest::newRow("Home, two-digit year of next year") << home << QStringLiteral("5.1.27") << QDate(2027, 1, 5);
         QTest::newRow("all selected, leap day") << hepsi << QStringLiteral("29.02.2028") << QDate(2028, 2, 29);
     }
     void dateThenTabThenNumber()

@@ -82,6 +82,10 @@ private Q_SLOTS:
         QTest::newRow("digits") << QStringLiteral("05012027") << QDate(2027, 1, 5);
         QTest::newRow("short dotted") << QStringLiteral("5.1.2027") << QDate(2027, 1, 5);
         QTest::newRow("month in part") << QStringLiteral("31.1") << QDate(2026, 1, 31);
+        QTest::newRow("two-digit year, next year") << QStringLiteral("5.1.27") << QDate(2027, 1, 5);
+        QTest::newRow("two-digit year, digits") << QStringLiteral("150327") << QDate(2027, 3, 15);
+        QTest::newRow("two-digit year, leap day") << QStringLiteral("29.2.28") << QDate(2028, 2, 29);
+        QTest::newRow("two-digit year, last year") << QStringLiteral("01.12.25") << QDate(2025, 12, 1);
         QTest::newRow("nothing") << QString() << QDate(2026, 12, 25);
     }
     void typedThenTab()
