@@ -209,6 +209,15 @@ int AmountCampaigns::kayitliKampanyaKalemleriniIsaretle(db::Dataset& kalemler,
     return isaretlenen;
 }
 
+void AmountCampaigns::yuklenenKalemleriIsaretle(db::Connection& firma, db::Dataset& kalemler)
+{
+    try {
+        AmountCampaigns(firma).kayitliKampanyaKalemleriniIsaretle(kalemler);
+    } catch (const DbError&) {
+    }
+    kalemler.first();
+}
+
 QList<KampanyaAdayi> AmountCampaigns::adaylar(const KampanyaBelgesi& belge) const
 {
     const double toplamlar[3] = {toplam(belge, 0), toplam(belge, 1), toplam(belge, 2)};

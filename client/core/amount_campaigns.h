@@ -73,6 +73,10 @@ public:
     // Answers how many lines it marked.
     int kayitliKampanyaKalemleriniIsaretle(db::Dataset& kalemler,
                                            const std::function<bool(int satir)>& kayitli = {}) const;
+    // The marking above for the lines of a stored document as it is loaded, so that a line typed
+    // in afterwards is not merged into its free goods either; a failed read only leaves them
+    // unmarked. The current row goes back to the first.
+    static void yuklenenKalemleriIsaretle(db::Connection& firma, db::Dataset& kalemler);
     // A document total by criterion 0 (goods), 1 (with VAT after all discounts) or 2 (net), over
     // the lines whose stock `stoklar` holds (every line when null).
     static double toplam(const KampanyaBelgesi& belge, int kriter, const QList<qint64>* stoklar = nullptr);

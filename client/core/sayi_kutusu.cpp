@@ -11,6 +11,22 @@
 #include <cmath>
 
 namespace core {
+namespace {
+
+// Tells the user why box `kutu` refused its entry once the spin box is done with it; the fixups
+// of one refusal give one message.
+void sonraUyar(const QObject* kutu, bool& bekliyor, const char* neden)
+{
+    if (bekliyor)
+        return;
+    bekliyor = true;
+    QTimer::singleShot(0, kutu, [&bekliyor, neden] {
+        bekliyor = false;
+        scm_mesaj_kritikdur(QString::fromUtf8(neden));
+    });
+}
+
+} // namespace
 
 SayiKutusu::SayiKutusu(QWidget* parent) : QDoubleSpinBox(parent)
 {
@@ -60,13 +76,7 @@ void SayiKutusu::fixup(QString& text) const
         return;
     const char* neden = kesirli(sayiCoz(text)) ? kTamSayiOlmali : kGecersizSayi;
     text = textFromValue(girisDegeri_);
-    if (uyariBekliyor_)
-        return;
-    uyariBekliyor_ = true;
-    QTimer::singleShot(0, this, [this, neden] {
-        uyariBekliyor_ = false;
-        scm_mesaj_kritikdur(QString::fromUtf8(neden));
-    });
+    sonraUyar(this, uyariBekliyor_, neden);
 }
 
 TamSayiKutusu::TamSayiKutusu(QWidget* parent) : QSpinBox(parent)
@@ -125,13 +135,7 @@ void TamSayiKutusu::fixup(QString& text) const
     if (!neden)
         return;
     text = textFromValue(girisDegeri_);
-    if (uyariBekliyor_)
-        return;
-    uyariBekliyor_ = true;
-    QTimer::singleShot(0, this, [this, neden] {
-        uyariBekliyor_ = false;
-        scm_mesaj_kritikdur(QString::fromUtf8(neden));
-    });
+    sonraUyar(this, uyariBekliyor_, neden);
 }
 
 bool sayiGirisiniAl(QAbstractSpinBox* kutu)

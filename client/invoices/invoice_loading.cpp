@@ -6,6 +6,7 @@
 #include "invoices/document_kinds.h"
 #include "invoices/invoice_lines.h"
 
+#include "amount_campaigns.h"
 #include "bind_dbu.h"
 #include "document_totals.h"
 #include "record_rows.h"
@@ -127,7 +128,10 @@ bool InvoiceStore::kalemleriOku(qint64 faturaId, QString& hata)
     birdenFazlaDepo_ = false;
     if (!stokKalemleriniOku(faturaId, hata) || !gelirGiderKalemleriniOku(faturaId, hata))
         return false;
-    rx_.first();
+    // The free goods of an amount campaign come back as ordinary lines (a stored line keeps no
+    // mark); marked again, a product typed in is not merged into them, where the next
+    // application would take the typed quantity away with them.
+    core::AmountCampaigns::yuklenenKalemleriIsaretle(connection(), rx_);
     return true;
 }
 

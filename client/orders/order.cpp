@@ -6,7 +6,6 @@
 
 #include "amount_campaigns.h"
 #include "bind_dbu.h"
-#include "db_error.h"
 #include "document_totals.h"
 #include "record_rows.h"
 
@@ -147,13 +146,8 @@ bool OrderWriter::yukle(qint64 id)
     kalemler(0).setRows(rx.allRows());
     setId(id);
     // The free goods of an amount campaign come back as ordinary lines (the order keeps no
-    // marks); marked again, a new application replaces them instead of adding them twice. A
-    // failed read only leaves them unmarked.
-    try {
-        core::AmountCampaigns(connection()).kayitliKampanyaKalemleriniIsaretle(kalemler(0));
-    } catch (const core::DbError&) {
-    }
-    kalemler(0).first();
+    // marks); marked again, a new application replaces them instead of adding them twice.
+    core::AmountCampaigns::yuklenenKalemleriIsaretle(connection(), kalemler(0));
     return true;
 }
 

@@ -94,6 +94,24 @@ struct Ortam {
         DialogSeam::instance().clear();
         return w;
     }
+    // Stock "ÇAY" (typed into the line editor by its code) and an active amount campaign whose
+    // 10 % band gives "KUPA" at 15 free (price 0); answers the ID of "KUPA".
+    qint64 kupaKampanyasi()
+    {
+        using namespace faturaornek;
+        stok(c, s("ÇAY"));
+        const qint64 kupa = stok(c, s("KUPA"));
+        c.exec(s("UPDATE stoktanim SET FIYAT1=15, KDVYUZDE=20 WHERE ID=?"), {kupa});
+        c.exec(s("UPDATE chtanim SET FIYATKRITERI=0 WHERE ID=?"), {cari});
+        const qint64 k = ekle(c, "kampanyatanim",
+                              {{s("KOD"), s("KUPA")}, {s("ISIM"), s("Kupa kampanyası")}, {s("AKTIF"), 1}, {s("TARIHSECIM"), 0},
+                               {s("KAMPANYATIP"), 3}, {s("K4TOPLAMKRITERI"), 0}, {s("K4STOKSECIM"), 0},
+                               {s("K4ISKONTOUYGULAMASEKLI"), 1}});
+        ekle(c, "kampanyatanimkalem",
+             {{s("KAMPANYAID"), k}, {s("TIP"), 7}, {s("STOKID"), kupa}, {s("MINTUTAR"), -1}, {s("MAXTUTAR"), -1},
+              {s("ISKONTO1"), 10}, {s("ISKONTO2"), -1}, {s("ISKONTO3"), -1}});
+        return kupa;
+    }
 };
 
 void satirEkle(Tfaturafrm* w, qint64 stok, double miktar, double fiyat)
@@ -388,17 +406,7 @@ private slots:
         using namespace faturaornek;
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
-        stok(o.c, s("ÇAY")); // typed into the line editor by its code
-        const qint64 kupa = stok(o.c, s("KUPA"));
-        o.c.exec(s("UPDATE stoktanim SET FIYAT1=15, KDVYUZDE=20 WHERE ID=?"), {kupa});
-        o.c.exec(s("UPDATE chtanim SET FIYATKRITERI=0 WHERE ID=?"), {o.cari});
-        const qint64 k = ekle(o.c, "kampanyatanim",
-                              {{s("KOD"), s("KUPA")}, {s("ISIM"), s("Kupa kampanyası")}, {s("AKTIF"), 1}, {s("TARIHSECIM"), 0},
-                               {s("KAMPANYATIP"), 3}, {s("K4TOPLAMKRITERI"), 0}, {s("K4STOKSECIM"), 0},
-                               {s("K4ISKONTOUYGULAMASEKLI"), 1}});
-        ekle(o.c, "kampanyatanimkalem",
-             {{s("KAMPANYAID"), k}, {s("TIP"), 7}, {s("STOKID"), kupa}, {s("MINTUTAR"), -1}, {s("MAXTUTAR"), -1},
-              {s("ISKONTO1"), 10}, {s("ISKONTO2"), -1}, {s("ISKONTO3"), -1}});
+        const qint64 kupa = o.kupaKampanyasi();
         std::unique_ptr<Tfaturafrm> w = o.yeni();
         w->goster();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -434,17 +442,7 @@ private slots:
         using namespace faturaornek;
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
-        stok(o.c, s("ÇAY"));
-        const qint64 kupa = stok(o.c, s("KUPA"));
-        o.c.exec(s("UPDATE stoktanim SET FIYAT1=15, KDVYUZDE=20 WHERE ID=?"), {kupa});
-        o.c.exec(s("UPDATE chtanim SET FIYATKRITERI=0 WHERE ID=?"), {o.cari});
-        const qint64 k = ekle(o.c, "kampanyatanim",
-                              {{s("KOD"), s("KUPA")}, {s("ISIM"), s("Kupa kampanyası")}, {s("AKTIF"), 1}, {s("TARIHSECIM"), 0},
-                               {s("KAMPANYATIP"), 3}, {s("K4TOPLAMKRITERI"), 0}, {s("K4STOKSECIM"), 0},
-                               {s("K4ISKONTOUYGULAMASEKLI"), 1}});
-        ekle(o.c, "kampanyatanimkalem",
-             {{s("KAMPANYAID"), k}, {s("TIP"), 7}, {s("STOKID"), kupa}, {s("MINTUTAR"), -1}, {s("MAXTUTAR"), -1},
-              {s("ISKONTO1"), 10}, {s("ISKONTO2"), -1}, {s("ISKONTO3"), -1}});
+        const qint64 kupa = o.kupaKampanyasi();
         std::unique_ptr<Tfaturafrm> w = o.yeni();
         w->goster();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -486,24 +484,22 @@ private slots:
     }
 
     // The product of a campaign typed in by hand after the campaign gave it free is a line of its
-    // own: merged into the free goods, it went when the campaign was applied again. Saved through
-    // the window and read back.
+    // own: merged into the free goods, it went when the campaign was applied again. So also on a
+    // saved invoice opened again, whose free goods come back as ordinary stored lines. Saved
+    // through the window and read back.
+    void enteredLineStaysApartFromFreeGoods_data()
+    {
+        QTest::addColumn<bool>("yenidenAcilir");
+        QTest::newRow("in the window that applied it") << false;
+        QTest::newRow("saved and opened again") << true;
+    }
     void enteredLineStaysApartFromFreeGoods()
     {
         using namespace faturaornek;
+        QFETCH(bool, yenidenAcilir);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
-        stok(o.c, s("ÇAY"));
-        const qint64 kupa = stok(o.c, s("KUPA"));
-        o.c.exec(s("UPDATE stoktanim SET FIYAT1=15, KDVYUZDE=20 WHERE ID=?"), {kupa});
-        o.c.exec(s("UPDATE chtanim SET FIYATKRITERI=0 WHERE ID=?"), {o.cari});
-        const qint64 k = ekle(o.c, "kampanyatanim",
-                              {{s("KOD"), s("KUPA")}, {s("ISIM"), s("Kupa kampanyası")}, {s("AKTIF"), 1}, {s("TARIHSECIM"), 0},
-                               {s("KAMPANYATIP"), 3}, {s("K4TOPLAMKRITERI"), 0}, {s("K4STOKSECIM"), 0},
-                               {s("K4ISKONTOUYGULAMASEKLI"), 1}});
-        ekle(o.c, "kampanyatanimkalem",
-             {{s("KAMPANYAID"), k}, {s("TIP"), 7}, {s("STOKID"), kupa}, {s("MINTUTAR"), -1}, {s("MAXTUTAR"), -1},
-              {s("ISKONTO1"), 10}, {s("ISKONTO2"), -1}, {s("ISKONTO3"), -1}});
+        const qint64 kupa = o.kupaKampanyasi();
         std::unique_ptr<Tfaturafrm> w = o.yeni();
         w->goster();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -520,9 +516,18 @@ private slots:
         QVERIFY(yaz("ÇAY", "1", "450"));
         cevap(scm::kKabul, {}, {0}, "sec");
         w->utarKampanyalarnUygula1->trigger();
-        const db::Dataset& rx = w->store().rx();
-        QCOMPARE(rx.recordCount(), 2);
+        QCOMPARE(w->store().rx().recordCount(), 2);
         DialogSeam::instance().clear();
+        if (yenidenAcilir) {
+            QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+            const qint64 id = w->faturaId;
+            w = std::make_unique<Tfaturafrm>(o.c);
+            QVERIFY(w->evrakAc(id, false, 0));
+            w->goster();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            DialogSeam::instance().clear();
+        }
+        const db::Dataset& rx = w->store().rx();
         onayla(scm::kOnayEvet); // "Fiyatsız kalem kaydediyorsunuz. Devam edilsin mi?"
         QVERIFY(yaz("KUPA", "2", "0"));
         QCOMPARE(rx.recordCount(), 3);

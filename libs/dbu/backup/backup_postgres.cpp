@@ -119,11 +119,11 @@ bool runTool(const db::ConnectionText& server, const QString& tool, const QStrin
     return startTool(server, tool, arguments, p, error) && finishTool(p, tool, deadlineOf(timeout), timeout, error);
 }
 
-// A restore replaces the database whole: the tables, views and sequences that the backup does
-// not hold (made after it was taken) go first, in the restore's own transaction, so that no
-// table of the old data stays beside the backup's and none holds a restored table back. The
-// backup's own objects are dropped and made again by the script (--clean). Sequences come last:
-// those of identity columns go with their tables.
+// A restore replaces the database whole: every table, view and sequence of the public schema
+// goes first, in the restore's own transaction, so that none made after the backup was taken
+// stays beside the backup's and none holds a restored table back; the script then makes the
+// backup's own again (its --clean drops find them gone). Functions and types stay. Sequences
+// come last: those of identity columns go with their tables.
 const QByteArray kDropOthers = R"(BEGIN;
 DO $velt$ DECLARE r record; BEGIN
 FOR r IN SELECT c.relname, c.relkind FROM pg_catalog.pg_class c

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -102,6 +103,7 @@ private slots:
     void corruptBackupFile();
     void backupCutInItsRows();
     void restoreRefusedByTheDatabase();
+    void restoreWhosePsqlEndsAtOnce();
     void emptyBackupFile_data();
     void emptyBackupFile();
     void relativePathLikeAnOption();
@@ -283,6 +285,47 @@ void TestBackup::restoreRefusedByTheDatabase()
     QVERIFY(again.tableExists(QStringLiteral("sonradan")));
     QVERIFY(!again.tableExists(QStringLiteral("stok")));
     QCOMPARE(tableSummary(again, QStringLiteral("chtanim")), chtanim);
+}
+
+// psql ends at once (it could not reach the database) while pg_restore writes the script: the
+// restore ends, fails with psql's message and leaves the database as it was, the table made
+// after the backup with it.
+void TestBackup::restoreWhosePsqlEndsAtOnce()
+{
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    if (c.engine() != db::Engine::Postgres)
+        QSKIP("SQLite is restored without the server's tools");
+    const QString pgRestore = QStandardPaths::findExecutable(QStringLiteral("pg_restore"));
+    if (pgRestore.isEmpty())
+        QSKIP("pg_restore is not on the path");
+    QVERIFY(createTables(c));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("y.bak"));
+    QVERIFY(backupTo(*tdb, file));
+    QVERIFY(c.exec(QStringLiteral("CREATE TABLE sonradan (ACIKLAMA varchar(20))")));
+    const QStringList before = summaries(c);
+    c.close();
+    // The tools' folder: the real pg_restore, and a psql that stops before reading a line.
+    const QString tools = dir.filePath(QStringLiteral("araclar"));
+    QVERIFY(QDir().mkpath(tools));
+    QVERIFY(QFile::link(pgRestore, tools + QStringLiteral("/pg_restore")));
+    QFile psql(tools + QStringLiteral("/psql"));
+    QVERIFY(psql.open(QIODevice::WriteOnly));
+    psql.write("#!/bin/sh\necho 'psql: error: connection to server failed' >&2\nexit 2\n");
+    psql.close();
+    QVERIFY(psql.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(tools) + ':' + path);
+    const bool restored = restoreOver(*tdb, file);
+    qputenv("PATH", path);
+    QVERIFY(!restored);
+    QVERIFY2(QString::fromUtf8(VELT_DBU_ver_sonhata()).contains(QStringLiteral("connection to server failed")),
+             VELT_DBU_ver_sonhata());
+    Connection again;
+    QVERIFY(again.open(tdb->connectionText()));
+    QCOMPARE(summaries(again), before);
+    QVERIFY(again.tableExists(QStringLiteral("sonradan")));
 }
 
 // A backup file without a table (empty, or a database of nothing) is refused and the database
