@@ -192,27 +192,53 @@ void Tkullanicitanimfrm::kartsecbutonClick()
     lockAdministrator();
 }
 
-void Tkullanicitanimfrm::smrxKeyDown()
+std::optional<QList<NumberedItem>> Tkullanicitanimfrm::centres()
 {
     const QString reply = komut(QStringLiteral("SMLISTESIVER"));
     if (channelFailed(reply, kUnknown))
+        return std::nullopt;
+    return readNumberedList(reply);
+}
+
+// Centre 0 stands for all centres; any other number must be one the service defines, or the
+// user would be stored bound to a centre that does not exist.
+bool Tkullanicitanimfrm::centreKnown()
+{
+    const int value = wholeNumber(smrx->text(), 0);
+    if (value == 0)
+        return true;
+    const std::optional<QList<NumberedItem>> list = centres();
+    if (!list)
+        return false;
+    for (const NumberedItem& centre : *list)
+        if (centre.number == value)
+            return true;
+    mesaj_kritikdur(QStringLiteral("Sorumluluk Merkez Numarası ") + QString::number(value) + QStringLiteral(" Bulunamadı"));
+    smrx->setFocus();
+    return false;
+}
+
+void Tkullanicitanimfrm::smrxKeyDown()
+{
+    const std::optional<QList<NumberedItem>> found = centres();
+    if (!found)
         return;
-    const QList<NumberedItem> centres = readNumberedList(reply);
-    if (centres.isEmpty()) {
+    const QList<NumberedItem>& list = *found;
+    if (list.isEmpty()) {
         mesaj_kritikdur(QStringLiteral("Sorumluluk Merkezi Tanımı Bulunamadı"));
         return;
     }
     QStringList lines;
     int preselected = 0;
     const int value = wholeNumber(smrx->text(), 0);
-    for (int i = 0; i < centres.size(); ++i) {
-        lines << u'[' + QString::number(centres.at(i).number) + QStringLiteral("] ") + centres.at(i).description;
-        if (centres.at(i).number == value)
+    for (int i = 0; i < list.size(); ++i) {
+        lines << u'[' + QString::number(list.at(i).number) + QStringLiteral("] ") + list.at(i).description;
+        if (list.at(i).number == value)
             preselected = i;
     }
     const int chosen = teklisecim(lines, preselected);
-    if (chosen >= 0 && chosen < centres.size())
-        smrx->setText(QString::number(centres.at(chosen).number));
+    if (chosen >= 0 && chosen < list.size())
+        smrx->setText(QString::number(list.at(chosen).number));
 }
 
 bool Tkullanicitanimfrm::eventFilter(QObject* watched, QEvent* event)
@@ -254,6 +280,8 @@ void Tkullanicitanimfrm::kayitbutonClick()
             edit->setFocus();
             return;
         }
+    if (!centreKnown())
+        return;
     // The login takes the first user whose name and password match: a second user of the same
     // name is refused by the service, and said so here with the name box focused.
     saveCard(userText(card()), [this](int id) {

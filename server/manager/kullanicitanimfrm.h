@@ -4,10 +4,13 @@
 // A new window per opening.
 #pragma once
 
+#include "admin_records.h"
 #include "card_window.h"
 #include "user_records.h"
 
 #include <QPointer>
+
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -49,6 +52,9 @@ private:
     QWidget* userGroup();
     void fill(const UserCard& user);
     void lockAdministrator();
+    // The service's centres, or nothing after a channel failure (already shown).
+    std::optional<QList<NumberedItem>> centres();
+    bool centreKnown();
 
     QStringList groups_;
     QPointer<QWidget> hint_;

@@ -30,15 +30,15 @@ const QStringList kFields{QStringLiteral("ID"), QStringLiteral("FIRMAID"), QStri
 
 QString evetHayir(bool on) { return on ? QStringLiteral("Evet") : QStringLiteral("Hayır"); }
 
-// What keeps the service from opening the port of a row (counted from 0): no port, a port an
+// What keeps the service from opening the port of a row (counted from 0): no usable port, a port an
 // earlier row holds, or one of the service's own ports. Empty when every port is free.
 QString portFault(const QList<TcpServerEntry>& entries, int adminPort, int clientPort, int* row)
 {
     for (*row = 0; *row < entries.size(); ++*row) {
         const int port = entries.at(*row).port;
         const QString line = QString::number(*row + 1);
-        if (port <= 0)
-            return QStringLiteral("TCP Sunucusu İçin Port Belirtmelisiniz (Satır %1)").arg(line);
+        if (const QString fault = portRangeFault(port); !fault.isEmpty())
+            return fault + QStringLiteral(" (Satır %1)").arg(line);
         if (port == adminPort)
             return QStringLiteral("Port %1 Servisin Yönetim Portu (Satır %2); TCP Sunucusu Başka Bir Port Kullanmalı")
                 .arg(port).arg(line);

@@ -187,6 +187,11 @@ void Ttcptanimfrm::btn_tamamClick()
         mesaj_kritikdur(QStringLiteral("İzinli Ağlar Okunamadı (Örnek: 192.168.1.0/24, 10.0.0.5)"));
         return;
     }
+    if (const QString fault = portRangeFault(se_port->value()); !fault.isEmpty()) {
+        mesaj_kritikdur(fault);
+        se_port->setFocus();
+        return;
+    }
     const bool module = cb_modul->currentIndex() > 0;
     const bool firm = rb_firmavar->isChecked();
     const QStringList fields{module ? lbl_kutuphane->text() : QString(),
@@ -197,6 +202,11 @@ void Ttcptanimfrm::btn_tamamClick()
                              cb_otobaslat->currentIndex() == 1 ? QStringLiteral("1") : QStringLiteral("0"), networks};
     sonuc_ = fields.join(u'|') + u'|';
     done(kAccept);
+}
+
+QString portRangeFault(int port)
+{
+    return port > 0 && port <= 65535 ? QString() : QStringLiteral("TCP Sunucusu İçin Port Belirtmelisiniz");
 }
 
 QString tcptanim_ac(const QString& modules, const QString& dll, bool isNew, bool autoStart, int port, int firmId,

@@ -60,6 +60,10 @@ private:
     QString sonuc_;
 };
 
+// The refusal of a port no TCP server can listen on (none, 0 or above 65535), empty for a
+// usable one: the dialog and the editor's save say it alike.
+QString portRangeFault(int port);
+
 QString tcptanim_ac(const QString& modules, const QString& dll, bool isNew, bool autoStart, int port, int firmId,
                     const QString& networks = QString(), QWidget* parent = nullptr);
 

@@ -388,6 +388,12 @@ void Tterminalyetkifrm::sifreolusturbutonClick()
     const YetkiTuru* t = seciliTur();
     if (!t)
         return;
+    // The credit restriction may arrive with its option already checked: greyed out, the
+    // option is no longer the user's to issue.
+    if (!secenek(QStringLiteral("r4"))->isEnabled() && secenek(QStringLiteral("r4"))->isChecked()) {
+        k::mesaj_kritikdur(QStringLiteral("Yetki Kodu:KISITLAMA_KREDILIMITASIMI İçin Yetkili Değilsiniz"));
+        return;
+    }
     // A permission that was not logged would be unrecorded: the password stays hidden then.
     if (!YetkiKaydi::yaz(terminalId_, t->cariGerekli ? chId_ : 0, t->logKodu, aciklamacombo->currentText(), saat()))
         return;

@@ -168,6 +168,7 @@ private slots:
         QTest::addColumn<QString>("message");
         const int admin = server_.adminPort();
         QTest::newRow("no port") << QList<int>{5630, 0} << QStringLiteral("TCP Sunucusu İçin Port Belirtmelisiniz (Satır 2)");
+        QTest::newRow("port above 65535") << QList<int>{70000} << QStringLiteral("TCP Sunucusu İçin Port Belirtmelisiniz (Satır 1)");
         QTest::newRow("port twice") << QList<int>{5630, 5631, 5630}
                                     << QStringLiteral("Port 5630 Birden Fazla TCP Sunucusunda Kullanılıyor (Satır 1 ve 3); "
                                                       "Her TCP Sunucusu Başka Bir Port Kullanmalı");
@@ -243,6 +244,34 @@ private slots:
                 firms << label->text();
         QCOMPARE(firms, (QStringList{QStringLiteral("Firma : ") + none, QStringLiteral("Firma : Acme[2026]")}));
         screenshot(panel, QStringLiteral("tcpyonetimfrm_firmasiz"));
+    }
+
+    // The dialog itself refuses a server without a port: the message of the save, the dialog
+    // kept open for the port, and "Sunucu Ekle" adds no row.
+    void dialogRefusesNoPort()
+    {
+        const QString modules = send(QStringLiteral("TCPMODULLISTESIVER"));
+        Ttcptanimfrm dialog(modules, QString(), true, false, 0, -1);
+        dialog.cb_modul->setCurrentIndex(1);
+        dialog.btn_tamamClick();
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("TCP Sunucusu İçin Port Belirtmelisiniz")});
+        QCOMPARE(dialog.sonuc(), QString());
+        QCOMPARE(dialog.result(), 0);
+        dialog.se_port->selectAll();
+        QTest::keyClicks(dialog.se_port, QStringLiteral("5633"));
+        reset();
+        dialog.btn_tamamClick();
+        QVERIFY(shownTexts(QStringLiteral("hata")).isEmpty());
+        QCOMPARE(dialog.sonuc(), kEcho + u'|' + kEchoName + QStringLiteral("|-1||5633|0||"));
+
+        Ttcpayarfrm editor;
+        QVERIFY(editor.yukle());
+        const int rows = editor.table.recordCount();
+        reset();
+        answer(kAccept, QVariantMap{{QStringLiteral("cb_modul"), 1}, {QStringLiteral("se_port"), 0}});
+        editor.sunucuEkleClick();
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("TCP Sunucusu İçin Port Belirtmelisiniz")});
+        QCOMPARE(editor.table.recordCount(), rows);
     }
 
     void dialogChoosesModuleAndFirm()

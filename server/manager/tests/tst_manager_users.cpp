@@ -180,10 +180,12 @@ private slots:
         QCOMPARE(card->cardId(), 1);
         QVERIFY(!card->e_kullaniciadi->isEnabled() && !card->e_aciklama->isEnabled() && !card->silbuton->isEnabled());
         QVERIFY(card->e_parola->text().isEmpty());
+        send(QStringLiteral("SMLISTESIYAZ|4$Bölge|"));
         card->smrx->setText(QStringLiteral("4"));
         reset();
         answer(kEvet);
         card->kayitbutonClick();
+        send(QStringLiteral("SMLISTESIYAZ|"));
         QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Kullanıcı Kartı Güncellendi")});
         QVERIFY(send(QStringLiteral("KULLANICIVER|1|")).endsWith(QStringLiteral("|1|4|0|")));
         QCOMPARE(send(QStringLiteral("ADMINLOGIN|admin|8593|")), QStringLiteral("OK"));
@@ -222,8 +224,10 @@ private slots:
         screenshot(card, QStringLiteral("kullanicitanimfrm_secili"));
         reset();
         card->cb_grup->setCurrentIndex(0);
+        send(QStringLiteral("SMLISTESIYAZ|2$Şube|"));
         answer(kEvet);
         card->kayitbutonClick();
+        send(QStringLiteral("SMLISTESIYAZ|"));
         QCOMPARE(send(QStringLiteral("KULLANICIVER|%1|").arg(seven)), QStringLiteral("%1|yedi||Yedi|0|2|0|").arg(seven));
         send(QStringLiteral("KULLANICIGRUPLISTESIYAZ|"));
     }
@@ -256,6 +260,45 @@ private slots:
         answer(kRefuse);
         QTest::keyClick(card->smrx, Qt::Key_F2);
         QCOMPARE(card->smrx->text(), chosen);
+        send(QStringLiteral("SMLISTESIYAZ|"));
+    }
+
+    void unknownCentreRefusedAtSave_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal"); // empty: stored with the number typed
+        QTest::newRow("12 not defined") << "12" << "Sorumluluk Merkez Numarası 12 Bulunamadı";
+        QTest::newRow("4 between defined ones") << "4" << "Sorumluluk Merkez Numarası 4 Bulunamadı";
+        QTest::newRow("3 defined") << "3" << "";
+        QTest::newRow("0 all centres") << "0" << "";
+        QTest::newRow("empty box, all centres") << "" << "";
+    }
+    void unknownCentreRefusedAtSave()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        send(QStringLiteral("SMLISTESIYAZ|1$Merkez|3$Şube|5$Depo|"));
+        Tkullanicitanimfrm* card = newCard();
+        card->e_kullaniciadi->setText(QStringLiteral("şükrü"));
+        card->e_aciklama->setText(QStringLiteral("Şükrü Çığ"));
+        card->smrx->selectAll();
+        QTest::keyClicks(card->smrx, typed);
+        const QString before = send(QStringLiteral("KULLANICILISTESIVER"));
+        answer(kEvet);
+        QTest::keyClick(card->e_aciklama, Qt::Key_F5);
+        if (refusal.isEmpty()) {
+            QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Yeni Kullanıcı Kartı Kaydedildi")});
+            const int id = card->cardId();
+            QCOMPARE(send(QStringLiteral("KULLANICIVER|%1|").arg(id)),
+                     QStringLiteral("%1|şükrü||Şükrü Çığ|1|%2|0|").arg(id).arg(typed.toInt()));
+            send(QStringLiteral("KULLANICISIL|%1").arg(id));
+        } else {
+            QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{refusal});
+            QVERIFY(shownTexts(QStringLiteral("onay")).isEmpty());
+            QCOMPARE(card->cardId(), 0);
+            QCOMPARE(send(QStringLiteral("KULLANICILISTESIVER")), before);
+            QCOMPARE(card->smrx->text(), typed);
+        }
         send(QStringLiteral("SMLISTESIYAZ|"));
     }
 

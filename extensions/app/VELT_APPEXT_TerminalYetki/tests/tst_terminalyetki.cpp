@@ -298,6 +298,37 @@ private slots:
         QCOMPARE(kodlar, (QList<int>{4, 41, 40, 42}));
     }
 
+    void kisitlamaSeciliyken()
+    {
+        // The restriction arrives on a later run while the credit option is checked: F5 refuses
+        // with the right's message and logs nothing; another kind is still issued.
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekVeri(c);
+        Pencere p(c);
+        p.w->terminalSecildi(3);
+        p.w->cariBilgiYukle(8);
+        p.w->secenekler.at(5)->click();
+        QCOMPARE(p.w->secenekler.at(5)->objectName(), QStringLiteral("r4"));
+        p.w->krediLimitKisitla(true);
+        QTest::keyClick(p.w->t3, Qt::Key_F5);
+        QCOMPARE(seam().last().kind, QStringLiteral("hata"));
+        QCOMPARE(seam().last().text, s("Yetki Kodu:KISITLAMA_KREDILIMITASIMI İçin Yetkili Değilsiniz"));
+        QCOMPARE(satirSayisi(c), 0);
+        QVERIFY(p.w->parolaEtiketi->isHidden());
+        p.w->turSec(QStringLiteral("r4"), 1); // a greyed option cannot be chosen again
+        QVERIFY(p.w->secenekler.at(5)->isChecked());
+        p.w->turSec(QStringLiteral("r2"));
+        QTest::keyClick(p.w->t3, Qt::Key_F5);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT YETKI*1000+CHID FROM logterminalyetki")).toInt(), 2008);
+        QVERIFY(!p.w->parolaEtiketi->isHidden());
+        // Lifted again on the next run: the credit kind is issued.
+        p.w->krediLimitKisitla(false);
+        p.w->turSec(QStringLiteral("r4"), 0);
+        QTest::keyClick(p.w->t3, Qt::Key_F5);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT YETKI FROM logterminalyetki WHERE ID=(SELECT MAX(ID) FROM logterminalyetki)")).toInt(), 4);
+    }
+
     void kayitHatasi()
     {
         // The log cannot be written: VELT_DBU shows the database's error and the password stays
