@@ -339,6 +339,9 @@ bool Tfiyatlistefrm::hucreYaz(int satir, int kolon, const QString& metin)
         if (!ok) {
             ++reddedilen_;
             scm_mesaj_kritikdur(u("\"%1\" geçerli bir sayı değil").arg(metin));
+            // The refused cell's editor closes while the box has the keyboard; the keys typed
+            // next belong to the grid, not to the first button of the window.
+            cgrid->setFocus(Qt::OtherFocusReason);
             return false;
         }
         // Kept to the column's decimals, so the cell shows what is stored.

@@ -18,6 +18,7 @@
 #include "testsupport/xlsx_readback.h"
 #include "ui/dialog_seam.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QJsonObject>
@@ -27,6 +28,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace ozelfiyattest;
 using pricing::Tfiyatlistefrm;
@@ -46,6 +48,14 @@ QStringList goruldu(const char* tur)
         if (d.kind == QLatin1String(tur))
             out << d.text;
     return out;
+}
+
+// Each key to whatever has the keyboard then, as a person's keys go: the first one may open a
+// cell editor that takes the rest.
+void klavyedenYaz(const QString& metin)
+{
+    for (QChar c : metin)
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
 }
 
 struct Pencere {
@@ -242,6 +252,58 @@ private slots:
         QCOMPARE(goruldu(scm::tur::bilgi), QStringList());
         QVERIFY(p.w && w.isVisible());
         QCOMPARE(p.kart(p.a, "FIYAT2"), 0.0);
+    }
+
+    // A wrong price refused in a real box: once the clerk closes it, the keys typed next go to
+    // the grid's cell without a click, and the corrected price is saved and stored.
+    void keysReachTheGridAfterARefusal()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Pencere p(tdb->connection(), tdb->connectionText());
+        Tfiyatlistefrm& w = *p.w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        grid::GridModel* m = w.model();
+        const QModelIndex i = m->index(m->viewRow(0), m->modelColumnOf(13)); // FIYAT2
+        w.cgrid->setFocus();
+        w.cgrid->setCurrentIndex(i);
+        DialogSeam::instance().setScripted(false);
+        const auto seamGeri = qScopeGuard([] { DialogSeam::instance().setScripted(true); });
+        // The clerk reads the box and closes it with Enter.
+        bool kutuGoruldu = false;
+        QTimer kapatici;
+        connect(&kapatici, &QTimer::timeout, &w, [&kutuGoruldu, &kapatici] {
+            if (QWidget* kutu = QApplication::activeModalWidget()) {
+                kutuGoruldu = true;
+                kapatici.stop();
+                QTest::keyClick(kutu, Qt::Key_Return);
+            }
+        });
+        kapatici.start(50);
+        klavyedenYaz(QStringLiteral("12.5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(kutuGoruldu);
+        QTest::qWait(100);
+        DialogSeam::instance().setScripted(true);
+        // The keys go where the keyboard is, as a person's do.
+        const auto tus = [&w](const QString& metin, Qt::Key son) {
+            QWidget* hedef = QApplication::focusWidget();
+            const QString nerede = hedef ? QLatin1String(hedef->metaObject()->className()) + u' '
+                                               + hedef->property("text").toString()
+                                         : QStringLiteral("no focus");
+            QVERIFY2(hedef && (hedef == w.cgrid || w.cgrid->isAncestorOf(hedef)), qPrintable(nerede));
+            klavyedenYaz(metin);
+            QTest::keyClick(QApplication::focusWidget(), son);
+        };
+        tus({}, Qt::Key_Escape);
+        QVERIFY(!QTest::currentTestFailed());
+        tus(QStringLiteral("12,5"), Qt::Key_Return);
+        QVERIFY(!QTest::currentTestFailed());
+        QTRY_VERIFY2(i.data().toString().startsWith(QStringLiteral("12,5")), qPrintable(i.data().toString()));
+        cevap(scm::tur::onay, scm::kOnayEvet);
+        QTest::keyClick(w.cgrid, Qt::Key_F5);
+        QCOMPARE(p.kart(p.a, "FIYAT2"), 12.5);
     }
 
     // Copy "Bu Kart" and write-all on the listed rows, with their refusals.
