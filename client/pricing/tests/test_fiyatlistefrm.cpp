@@ -20,12 +20,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -304,6 +306,43 @@ private slots:
         cevap(scm::tur::onay, scm::kOnayEvet);
         QTest::keyClick(w.cgrid, Qt::Key_F5);
         QCOMPARE(p.kart(p.a, "FIYAT2"), 12.5);
+    }
+
+    // The largest prices a clerk types show whole in their columns (a right-aligned price cut at
+    // its end reads as another amount) and are stored as typed through "Kaydet [F5]".
+    void bigPricesShowWhole()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Pencere p(tdb->connection(), tdb->connectionText());
+        Tfiyatlistefrm& w = *p.w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        struct Durum {
+            int kolon;
+            const char* yazilan;
+            double saklanan;
+        };
+        // Alış Fiyatı, Fiyat1, Fiyat2, Per.Fiyat.
+        const Durum durumlar[] = {{9, "12.345.678,9000", 12345678.9},
+                                  {11, "12.345.678,90", 12345678.9},
+                                  {13, "12345678,1234", 12345678.1234},
+                                  {21, "99.999.999,9999", 99999999.9999}};
+        grid::GridModel* m = w.model();
+        const int kenar = 2 * (w.cgrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w.cgrid) + 1);
+        for (const Durum& d : durumlar) {
+            QVERIFY(p.yaz(0, d.kolon, s(d.yazilan)));
+            const QModelIndex i = m->index(m->viewRow(0), m->modelColumnOf(d.kolon));
+            const QString gorunen = i.data().toString();
+            QVERIFY2(w.cgrid->fontMetrics().horizontalAdvance(gorunen) + kenar <= w.cgrid->columnWidth(i.column()),
+                     qPrintable(gorunen + QStringLiteral(" in %1 px").arg(w.cgrid->columnWidth(i.column()))));
+        }
+        const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
+        QDir().mkpath(klasor);
+        QVERIFY(w.grab().save(klasor + QStringLiteral("/fiyatlistefrm_buyuk_fiyatlar.png")));
+        cevap(scm::tur::onay, scm::kOnayEvet);
+        QTest::keyClick(w.cgrid, Qt::Key_F5);
+        for (const Durum& d : durumlar)
+            QCOMPARE(p.kart(p.a, qPrintable(m->columns().at(d.kolon).field)), d.saklanan);
     }
 
     // Copy "Bu Kart" and write-all on the listed rows, with their refusals.
