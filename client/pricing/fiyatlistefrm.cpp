@@ -30,6 +30,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace pricing {
@@ -192,23 +193,29 @@ void Tfiyatlistefrm::kur()
 
 void Tfiyatlistefrm::kolonlariKur()
 {
+    // A price column holds the largest price whole ("12.345.678,9000") rather than cutting its
+    // last digits; the three discount columns (percentages) keep their narrow width.
+    const int kenar = 2 * (cgrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cgrid) + 1) + 2;
+    const int fiyatEni = cgrid->fontMetrics().horizontalAdvance(QStringLiteral("12.345.678,9000")) + kenar;
     QList<grid::ColumnDef> k{grid::column("STOKKOD", "Stok Kodu", 100), grid::column("STOKISIM", "Stok İsmi", 180)};
     for (int i = 0; i < 10; ++i) {
         const QString alan = StockPriceGrid::degerAlanlari().at(i);
-        grid::ColumnDef e{StockPriceGrid::kopyaAlani(alan), u(kBasliklar[i]), 64};
+        const int en = i < 3 ? 64 : qMax(64, fiyatEni);
+        grid::ColumnDef e{StockPriceGrid::kopyaAlani(alan), u(kBasliklar[i]), en};
         e.background = kEski;
         e.visible = false;
-        grid::ColumnDef d{alan, u(kBasliklar[i]), 64};
+        grid::ColumnDef d{alan, u(kBasliklar[i]), en};
         d.editable = true;
         grid::showAsPrice(e);
         grid::showAsPrice(d);
         k << e << d;
     }
     for (int h = 1; h <= 2; ++h) {
-        grid::ColumnDef e{StockPriceGrid::kopyaAlani(StockPriceGrid::cariAlani(h)), QString(), 90};
+        const int en = qMax(90, fiyatEni);
+        grid::ColumnDef e{StockPriceGrid::kopyaAlani(StockPriceGrid::cariAlani(h)), QString(), en};
         e.background = kEski;
         e.visible = false;
-        grid::ColumnDef d{StockPriceGrid::cariAlani(h), QString(), 90};
+        grid::ColumnDef d{StockPriceGrid::cariAlani(h), QString(), en};
         grid::showAsPrice(e);
         grid::showAsPrice(d);
         k << e << d;
@@ -339,6 +346,9 @@ bool Tfiyatlistefrm::hucreYaz(int satir, int kolon, const QString& metin)
         if (!ok) {
             ++reddedilen_;
             scm_mesaj_kritikdur(u("\"%1\" geçerli bir sayı değil").arg(metin));
+            // The refused cell's editor closes while the box has the keyboard; the keys typed
+            // next belong to the grid, not to the first button of the window.
+            cgrid->setFocus(Qt::OtherFocusReason);
             return false;
         }
         // Kept to the column's decimals, so the cell shows what is stored.

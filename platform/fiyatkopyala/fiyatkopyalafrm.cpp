@@ -2,6 +2,7 @@
 // and a modal run through the dialog seam so that tests answer it.
 #include "fiyatkopyala/fiyatkopyalafrm.h"
 
+#include "ui/date_field.h"
 #include "ui/dialog_seam.h"
 #include "ui/scripted_form.h"
 
@@ -117,8 +118,9 @@ double Tfiyatkopyalafrm::yuzdeOrani() const
 
 void Tfiyatkopyalafrm::tamam()
 {
-    // A percentage that is no number keeps the dialog open on the field.
+    // A percentage that is no number is told, and the dialog stays open on the field as typed.
     if (!sayiOku(yuzdeoran->text(), nullptr)) {
+        ui::DateField::tellRefusal(QStringLiteral("\"%1\" geçerli bir sayı değil").arg(yuzdeoran->text()));
         yuzdeoran->setFocus(Qt::OtherFocusReason);
         yuzdeoran->selectAll();
         return;

@@ -57,6 +57,11 @@ void DateField::setRefusalTeller(RefusalTeller teller)
     refusalTeller() = teller ? std::move(teller) : RefusalTeller(showRefusal);
 }
 
+void DateField::tellRefusal(const QString& message)
+{
+    refusalTeller()(message);
+}
+
 // Tab and Shift+Tab take the focus to the next or previous field of the window, never to the next
 // section of the date. Qt's date edit turns them into section moves before any key handler runs.
 // A command key (F5 "Kaydet", Ctrl+P ...) ends the entry first: an impossible date is refused

@@ -27,6 +27,8 @@ public:
     // default records it with the dialog seam and shows a critical box.
     using RefusalTeller = std::function<void(const QString& message)>;
     static void setRefusalTeller(RefusalTeller teller);
+    // Tells a refusal with that same box; other platform dialogs refuse a typed value through it.
+    static void tellRefusal(const QString& message);
 
 protected:
     bool event(QEvent* event) override;

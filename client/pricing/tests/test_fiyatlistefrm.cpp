@@ -18,15 +18,19 @@
 #include "testsupport/xlsx_readback.h"
 #include "ui/dialog_seam.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace ozelfiyattest;
 using pricing::Tfiyatlistefrm;
@@ -46,6 +50,14 @@ QStringList goruldu(const char* tur)
         if (d.kind == QLatin1String(tur))
             out << d.text;
     return out;
+}
+
+// Each key to whatever has the keyboard then, as a person's keys go: the first one may open a
+// cell editor that takes the rest.
+void klavyedenYaz(const QString& metin)
+{
+    for (QChar c : metin)
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
 }
 
 struct Pencere {
@@ -242,6 +254,95 @@ private slots:
         QCOMPARE(goruldu(scm::tur::bilgi), QStringList());
         QVERIFY(p.w && w.isVisible());
         QCOMPARE(p.kart(p.a, "FIYAT2"), 0.0);
+    }
+
+    // A wrong price refused in a real box: once the clerk closes it, the keys typed next go to
+    // the grid's cell without a click, and the corrected price is saved and stored.
+    void keysReachTheGridAfterARefusal()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Pencere p(tdb->connection(), tdb->connectionText());
+        Tfiyatlistefrm& w = *p.w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        grid::GridModel* m = w.model();
+        const QModelIndex i = m->index(m->viewRow(0), m->modelColumnOf(13)); // FIYAT2
+        w.cgrid->setFocus();
+        w.cgrid->setCurrentIndex(i);
+        DialogSeam::instance().setScripted(false);
+        const auto seamGeri = qScopeGuard([] { DialogSeam::instance().setScripted(true); });
+        // The clerk reads the box and closes it with Enter.
+        bool kutuGoruldu = false;
+        QTimer kapatici;
+        connect(&kapatici, &QTimer::timeout, &w, [&kutuGoruldu, &kapatici] {
+            if (QWidget* kutu = QApplication::activeModalWidget()) {
+                kutuGoruldu = true;
+                kapatici.stop();
+                QTest::keyClick(kutu, Qt::Key_Return);
+            }
+        });
+        kapatici.start(50);
+        klavyedenYaz(QStringLiteral("12.5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(kutuGoruldu);
+        QTest::qWait(100);
+        DialogSeam::instance().setScripted(true);
+        // The keys go where the keyboard is, as a person's do.
+        const auto tus = [&w](const QString& metin, Qt::Key son) {
+            QWidget* hedef = QApplication::focusWidget();
+            const QString nerede = hedef ? QLatin1String(hedef->metaObject()->className()) + u' '
+                                               + hedef->property("text").toString()
+                                         : QStringLiteral("no focus");
+            QVERIFY2(hedef && (hedef == w.cgrid || w.cgrid->isAncestorOf(hedef)), qPrintable(nerede));
+            klavyedenYaz(metin);
+            QTest::keyClick(QApplication::focusWidget(), son);
+        };
+        tus({}, Qt::Key_Escape);
+        QVERIFY(!QTest::currentTestFailed());
+        tus(QStringLiteral("12,5"), Qt::Key_Return);
+        QVERIFY(!QTest::currentTestFailed());
+        QTRY_VERIFY2(i.data().toString().startsWith(QStringLiteral("12,5")), qPrintable(i.data().toString()));
+        cevap(scm::tur::onay, scm::kOnayEvet);
+        QTest::keyClick(w.cgrid, Qt::Key_F5);
+        QCOMPARE(p.kart(p.a, "FIYAT2"), 12.5);
+    }
+
+    // The largest prices a clerk types show whole in their columns (a right-aligned price cut at
+    // its end reads as another amount) and are stored as typed through "Kaydet [F5]".
+    void bigPricesShowWhole()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Pencere p(tdb->connection(), tdb->connectionText());
+        Tfiyatlistefrm& w = *p.w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        struct Durum {
+            int kolon;
+            const char* yazilan;
+            double saklanan;
+        };
+        // Alış Fiyatı, Fiyat1, Fiyat2, Per.Fiyat.
+        const Durum durumlar[] = {{9, "12.345.678,9000", 12345678.9},
+                                  {11, "12.345.678,90", 12345678.9},
+                                  {13, "12345678,1234", 12345678.1234},
+                                  {21, "99.999.999,9999", 99999999.9999}};
+        grid::GridModel* m = w.model();
+        const int kenar = 2 * (w.cgrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w.cgrid) + 1);
+        for (const Durum& d : durumlar) {
+            QVERIFY(p.yaz(0, d.kolon, s(d.yazilan)));
+            const QModelIndex i = m->index(m->viewRow(0), m->modelColumnOf(d.kolon));
+            const QString gorunen = i.data().toString();
+            QVERIFY2(w.cgrid->fontMetrics().horizontalAdvance(gorunen) + kenar <= w.cgrid->columnWidth(i.column()),
+                     qPrintable(gorunen + QStringLiteral(" in %1 px").arg(w.cgrid->columnWidth(i.column()))));
+        }
+        const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
+        QDir().mkpath(klasor);
+        QVERIFY(w.grab().save(klasor + QStringLiteral("/fiyatlistefrm_buyuk_fiyatlar.png")));
+        cevap(scm::tur::onay, scm::kOnayEvet);
+        QTest::keyClick(w.cgrid, Qt::Key_F5);
+        for (const Durum& d : durumlar)
+            QCOMPARE(p.kart(p.a, qPrintable(m->columns().at(d.kolon).field)), d.saklanan);
     }
 
     // Copy "Bu Kart" and write-all on the listed rows, with their refusals.

@@ -2,6 +2,7 @@
 // call, the Enter chain to "Tamam" and Esc in the source combo, answers through the seam.
 #include "fiyatkopyala/fiyatkopyalafrm.h"
 
+#include "ui/date_field.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
@@ -90,11 +91,63 @@ private slots:
         modaldaTuslar(f, {Qt::Key_Escape});
         QVERIFY(!f.secenekSor(0));
         QCOMPARE(f.result(), 2);
-        // A percentage that is no number keeps the dialog open.
+        // A percentage that is no number keeps the dialog open (its refusal told to a recorder).
+        QStringList anlatilan;
+        ui::DateField::setRefusalTeller([&anlatilan](const QString& m) { anlatilan << m; });
         modaldaTuslar(f, {Qt::Key_Return}, [&f] { f.yuzdeoran->setText(QStringLiteral("9x")); f.ondalik->setFocus(); });
         QVERIFY(!f.secenekSor(0));
+        ui::DateField::setRefusalTeller({});
         QCOMPARE(f.result(), 99);
+        QCOMPARE(anlatilan.size(), 1);
         DialogSeam::instance().setScripted(true);
+    }
+
+    // "Tamam" over a percentage typed by hand: a number with the decimal comma closes the dialog
+    // with its value; anything else is told in a box naming the text, and the dialog stays open
+    // on the field with the text as typed.
+    void typedPercentage_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<bool>("kabul");
+        QTest::addColumn<double>("oran");
+        QTest::newRow("decimal comma") << QStringLiteral("12,5") << true << 12.5;
+        QTest::newRow("thousands") << QStringLiteral("1.234,50") << true << 1234.5;
+        QTest::newRow("decimal point") << QStringLiteral("12.5") << false << 0.0;
+        QTest::newRow("letters") << QStringLiteral("9x") << false << 0.0;
+        QTest::newRow("empty") << QString() << false << 0.0;
+    }
+    void typedPercentage()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(bool, kabul);
+        QFETCH(double, oran);
+        DialogSeam::instance().setScripted(false);
+        QStringList anlatilan;
+        ui::DateField::setRefusalTeller([&anlatilan](const QString& m) { anlatilan << m; });
+        Tfiyatkopyalafrm f;
+        bool acikKaldi = false;
+        QString kalanMetin;
+        QTimer::singleShot(50, &f, [&] {
+            f.yuzdeoran->setText(yazilan);
+            f.ondalik->setFocus();
+            QTest::keyClick(f.ondalik, Qt::Key_Return);
+            acikKaldi = f.isVisible();
+            kalanMetin = f.yuzdeoran->text();
+            if (acikKaldi)
+                f.done(99);
+        });
+        const bool sonuc = f.secenekSor(0);
+        ui::DateField::setRefusalTeller({});
+        DialogSeam::instance().setScripted(true);
+        QCOMPARE(sonuc, kabul);
+        QCOMPARE(acikKaldi, !kabul);
+        QCOMPARE(kalanMetin, yazilan);
+        if (kabul) {
+            QVERIFY(anlatilan.isEmpty());
+            QCOMPARE(f.yuzdeOrani(), oran);
+        } else {
+            QCOMPARE(anlatilan, QStringList{QStringLiteral("\"%1\" geçerli bir sayı değil").arg(yazilan)});
+        }
     }
 };
 
