@@ -45,8 +45,7 @@ QDate tarih_tamamla(const QString& metin, const QDate& bugun)
     const int ay = sayiVeya0(ayMetni);
     // A two-digit year ("15.03.27") is that year of this century: taken as missing, it became
     // this year, so a due date typed for next year was stored a year early.
-    const QString yilYazisi = yilMetni.trimmed();
-    const bool kisaYil = yilYazisi.size() == 2 && yilYazisi.at(0).isDigit() && yilYazisi.at(1).isDigit();
+    const bool kisaYil = ikiHaneliYil(yilMetni);
     const int yil = kisaYil ? 2000 + sayiVeya0(yilMetni) : sayiVeya0(yilMetni);
     const bool ayBos = ay > 12 || ay < 1;
     const bool yilBos = yil < 1900 || yil > 2100;
@@ -77,6 +76,12 @@ bool tarih_gecersiz(const QString& metin)
 QString gecersizTarihMesaji(const QString& metin)
 {
     return QStringLiteral("Geçersiz tarih: %1. Günü, ayı ve yılı düzeltin.").arg(metin.trimmed());
+}
+
+bool ikiHaneliYil(const QString& yil)
+{
+    const QString rakamlar = yil.trimmed();
+    return rakamlar.size() == 2 && rakamlar.at(0).isDigit() && rakamlar.at(1).isDigit();
 }
 
 } // namespace dates
