@@ -59,15 +59,22 @@ void SayiEdit::setDeger(double deger)
     setText(sayiBicimle(deger_, ondalik_));
 }
 
+namespace {
+
+// A number with a fraction where the edit takes whole numbers only.
+bool kesirVar(const std::optional<double>& v, int ondalik) { return v && ondalik == 0 && *v != std::trunc(*v); }
+
+} // namespace
+
 bool SayiEdit::kesirli() const
 {
-    const auto v = sayiOku(text());
-    return v && ondalik_ == 0 && *v != std::trunc(*v);
+    return kesirVar(sayiOku(text()), ondalik_);
 }
 
 std::optional<double> SayiEdit::okunan() const
 {
-    return kesirli() ? std::nullopt : sayiOku(text());
+    const auto v = sayiOku(text());
+    return kesirVar(v, ondalik_) ? std::nullopt : v;
 }
 
 bool SayiEdit::oku()

@@ -45,8 +45,7 @@ QDate tarih_tamamla(const QString& metin, const QDate& bugun)
     const int ay = sayiVeya0(ayMetni);
     // A two-digit year ("15.03.27") is that year of this century: taken as missing, it became
     // this year, so a due date typed for next year was stored a year early.
-    const bool kisaYil = yilMetni.trimmed().size() == 2 && yilMetni.trimmed().at(0).isDigit()
-                         && yilMetni.trimmed().at(1).isDigit();
+    const bool kisaYil = ikiHaneliYil(yilMetni);
     const int yil = kisaYil ? 2000 + sayiVeya0(yilMetni) : sayiVeya0(yilMetni);
     const bool ayBos = ay > 12 || ay < 1;
     const bool yilBos = yil < 1900 || yil > 2100;
@@ -56,7 +55,7 @@ QDate tarih_tamamla(const QString& metin, const QDate& bugun)
     if (yilBos)
         return geriDeneyerek(bugun.year(), ay, gun, bugun);
     if (kisaYil)
-        return ayBos ? geriDeneyerek(yil, bugun.month(), gun, bugun) : geriDeneyerek(yil, ay, gun, bugun);
+        return geriDeneyerek(yil, ayBos ? bugun.month() : ay, gun, bugun);
     if (aday.isValid())
         return aday;
     // A whole date with a one-digit day or month ("3 .12.2026") is that day.
@@ -77,6 +76,12 @@ bool tarih_gecersiz(const QString& metin)
 QString gecersizTarihMesaji(const QString& metin)
 {
     return QStringLiteral("Geçersiz tarih: %1. Günü, ayı ve yılı düzeltin.").arg(metin.trimmed());
+}
+
+bool ikiHaneliYil(const QString& yil)
+{
+    const QString rakamlar = yil.trimmed();
+    return rakamlar.size() == 2 && rakamlar.at(0).isDigit() && rakamlar.at(1).isDigit();
 }
 
 } // namespace dates

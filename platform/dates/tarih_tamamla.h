@@ -17,5 +17,7 @@ QDate tarih_tamamla(const QString& metin, const QDate& bugun = QDate::currentDat
 bool tarih_gecersiz(const QString& metin);
 // The message of such a refusal.
 QString gecersizTarihMesaji(const QString& metin);
+// A year typed with two digits ("27", blanks around it allowed): that year of this century.
+bool ikiHaneliYil(const QString& yil);
 
 } // namespace dates

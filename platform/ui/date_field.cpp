@@ -156,10 +156,9 @@ void DateField::completeShortYear()
     const QStringList parts = text().split(QLatin1Char('.'));
     if (parts.size() != 3)
         return;
-    const QString year = parts.at(2).trimmed();
-    if (year.size() != 2 || !year.at(0).isDigit() || !year.at(1).isDigit())
+    if (!dates::ikiHaneliYil(parts.at(2)))
         return;
-    const QString whole = parts.at(0) + u'.' + parts.at(1) + QStringLiteral(".20") + year;
+    const QString whole = parts.at(0) + u'.' + parts.at(1) + QStringLiteral(".20") + parts.at(2).trimmed();
     lineEdit()->setText(whole);
     interpretText();
     if (!typedDay_.isEmpty())

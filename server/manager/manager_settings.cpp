@@ -27,21 +27,27 @@ int portOf(const QVariant& value)
     return ok && port >= 1 && port <= 65535 ? port : 0;
 }
 
-// A port the service itself opens (`kind` "admin" or "client"): its --<kind>-port argument,
-// else [Network] AdminPort or ClientPort of the VELTServerSV.ini in its folder (its --folder
+struct ServicePorts {
+    int admin = 0;
+    int client = 0;
+};
+
+// The ports the service itself opens: its --admin-port and --client-port arguments, else
+// [Network] AdminPort and ClientPort of the VELTServerSV.ini in its folder (its --folder
 // argument, relative to the program's folder where the manager starts it, or that folder
-// itself); 0 when neither says.
-int servicePort(const QString& program, const QStringList& arguments, const QString& kind)
+// itself); 0 where neither says.
+ServicePorts servicePorts(const QString& program, const QStringList& arguments)
 {
-    const qsizetype portAt = arguments.indexOf(QStringLiteral("--%1-port").arg(kind));
-    if (portAt >= 0)
-        return portOf(arguments.value(portAt + 1));
     const QDir programDir = QFileInfo(program).dir();
     const qsizetype folderAt = arguments.indexOf(QStringLiteral("--folder"));
     const QString folder = folderAt >= 0 ? pathOf(programDir, arguments.value(folderAt + 1)) : programDir.path();
     const QSettings ini(QDir(folder).filePath(QStringLiteral("VELTServerSV.ini")), QSettings::IniFormat);
-    const QString key = kind == QStringLiteral("admin") ? QStringLiteral("AdminPort") : QStringLiteral("ClientPort");
-    return portOf(ini.value(QStringLiteral("Network/") + key));
+    const auto port = [&](const QString& argument, const QString& key) {
+        const qsizetype at = arguments.indexOf(argument);
+        return portOf(at >= 0 ? QVariant(arguments.value(at + 1)) : ini.value(key));
+    };
+    return {port(QStringLiteral("--admin-port"), QStringLiteral("Network/AdminPort")),
+            port(QStringLiteral("--client-port"), QStringLiteral("Network/ClientPort"))};
 }
 
 } // namespace
@@ -60,11 +66,12 @@ ManagerSettings ManagerSettings::load(const QString& folder)
     // The port set here wins; without one the manager reaches the port the service opens, so
     // a port moved in the service's settings needs no second entry here.
     const QVariant own = ini.value(QStringLiteral("Network/AdminPort"));
-    const int port = own.isValid() ? portOf(own) : servicePort(s.serviceProgram, s.serviceArguments, QStringLiteral("admin"));
+    const ServicePorts service = servicePorts(s.serviceProgram, s.serviceArguments);
+    const int port = own.isValid() ? portOf(own) : service.admin;
     if (port > 0)
         s.adminPort = quint16(port);
-    if (const int client = servicePort(s.serviceProgram, s.serviceArguments, QStringLiteral("client")); client > 0)
-        s.clientPort = quint16(client);
+    if (service.client > 0)
+        s.clientPort = quint16(service.client);
     return s;
 }
 
