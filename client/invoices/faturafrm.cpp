@@ -6,7 +6,6 @@
 #include "invoices/faturafrm.h"
 
 #include "invoices/fatura_toplam_paneli.h"
-#include "invoices/iskonto_alani.h"
 #include "invoices/invoice_store.h"
 
 #include "field_binding.h"
@@ -254,8 +253,8 @@ void Tfaturafrm::kurBaslik()
     i2 = metinAlani(gpanel1, "i2", 0);
     core::sayiAlani(i1, 2);
     core::sayiAlani(i2, 2);
-    iskontoAlani(i1);
-    iskontoAlani(i2);
+    core::iskontoAlani(i1);
+    core::iskontoAlani(i2);
     dedit1 = metinAlani(gpanel1, "dedit1", 20);
     dedit2 = metinAlani(gpanel1, "dedit2", 0);
     dedit1->setReadOnly(true);
@@ -519,7 +518,7 @@ void Tfaturafrm::kurKalemler()
     rdep->addItems({s("Evrak Yönünde"), s("Evrak Ters Yönünde")});
     sayiAlanlari(stokalan, "r", 8, {&r4, &r5, &r6, &r7, &r8, &r9, &r10});
     for (QLineEdit* e : {r5, r6, r7})
-        iskontoAlani(e);
+        core::iskontoAlani(e);
     core::sayiAlani(r9, 8, 0); // ",0.########": the price's decimals only where it has them
     kdvEtiketi = new QLabel(s("KDV%"), stokalan);
     iskontoEtiketi = new QLabel(s("Kalem İskonto"), stokalan);
@@ -554,7 +553,7 @@ void Tfaturafrm::kurKalemler()
     g3->setFixedWidth(60);
     sayiAlanlari(gideralan, "g", 4, {&g4, &g5, &g6, &g7, &g8, &g9, &g10});
     for (QLineEdit* e : {g5, g6, g7})
-        iskontoAlani(e);
+        core::iskontoAlani(e);
     const QList<QPair<const char*, QWidget*>> gAlanlari{{"Gelir / Gider Kodu", g1}, {"Açıklama", g2}, {"Birim", g3},
                                                          {"KDV%", g4},           {"Kalem İskonto", g5}, {"", g6},
                                                          {"", g7},               {"Miktar", g8},        {"Fiyat", g9},

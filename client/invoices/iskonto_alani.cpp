@@ -3,15 +3,13 @@
 
 #include "bind_scm.h"
 
-#include <QLineEdit>
-
 namespace invoices {
 
 bool iskontoMetniGecerli(const QString& metin, double& oran)
 {
     const std::optional<double> d = core::sayiCoz(metin);
     if (!d || *d < 0 || *d > 100) {
-        scm_mesaj_kritikdur(QString::fromUtf8(d ? kIskontoSiniri : core::kGecersizSayi));
+        scm_mesaj_kritikdur(QString::fromUtf8(d ? core::kIskontoSiniri : core::kGecersizSayi));
         return false;
     }
     oran = *d;

@@ -4,16 +4,9 @@
 
 #include "field_binding.h"
 
-class QLineEdit;
 class QString;
 
 namespace invoices {
-
-using core::kIskontoSiniri;
-
-// Number field `e` takes 0 to 100; a value the program writes there (a price list's, a
-// campaign's) is not checked.
-using core::iskontoAlani;
 
 // A typed discount text (a cell of "Daha Fazla İskonto"): the rate when it is a number from 0 to
 // 100; otherwise kGecersizSayi or kIskontoSiniri is shown and nothing is returned.

@@ -421,7 +421,7 @@ private slots:
         yaz(iskonto, yazilan);
         yaz(miktar, s("2"));
         const bool reddedildi = beklenen != 100.0;
-        QCOMPARE(gorulen().contains(s("hata:") + s(kIskontoSiniri)), reddedildi);
+        QCOMPARE(gorulen().contains(s("hata:") + s(core::kIskontoSiniri)), reddedildi);
         QCOMPARE(core::sayiAlaniDegeri(iskonto), beklenen);
         yaz(gider ? w->g9 : w->r9, s("10"));
         QLineEdit* tutar = gider ? w->g10 : w->r10;

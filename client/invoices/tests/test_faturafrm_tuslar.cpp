@@ -145,7 +145,7 @@ private slots:
                  DialogSeam::instance().queueResult(scm::kKabul, s("C1000="));
              },
              [](W& w) {
-                 return core::sayiAlaniDegeri(w.r5) == 10 && gorulen().contains(s("hata:") + s(kIskontoSiniri));
+                 return core::sayiAlaniDegeri(w.r5) == 10 && gorulen().contains(s("hata:") + s(core::kIskontoSiniri));
              }},
             {"Ctrl+H in i1 puts 12,5 into the document discount", "F2", [](W& w) -> QWidget* { return w.i1; },
              Qt::Key_H, Qt::ControlModifier, [](W&) { DialogSeam::instance().queueResult(scm::kKabul, s("C12,5=")); },

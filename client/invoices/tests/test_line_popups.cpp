@@ -84,9 +84,9 @@ private slots:
         // A wrong entry and a rate outside 0 to 100 (one of 150 % gave a result above 100 and a
         // negative line) are refused with their reason; the cell keeps its rate.
         const QList<QPair<QString, QString>> yanlislar{{s("5o"), s("Geçersiz sayı")},
-                                                        {s("150"), s(kIskontoSiniri)},
-                                                        {s("-10"), s(kIskontoSiniri)},
-                                                        {s("100,01"), s(kIskontoSiniri)}};
+                                                        {s("150"), s(core::kIskontoSiniri)},
+                                                        {s("-10"), s(core::kIskontoSiniri)},
+                                                        {s("100,01"), s(core::kIskontoSiniri)}};
         for (const auto& [yazilan, mesaj] : yanlislar) {
             QVERIFY2(!m.setData(m.index(2, 0), yazilan, Qt::EditRole), qPrintable(yazilan));
             QCOMPARE(DialogSeam::instance().last().text, mesaj);
