@@ -219,25 +219,30 @@ bool Tdepoduzeltmefrm::depoSec(bool liste)
 // is shown, so the field never names another warehouse than the slip's.
 void Tdepoduzeltmefrm::depoKoduGeriKoy()
 {
-    if (sayim_.depoId <= 0)
-        return;
+    if (sayim_.depoId > 0 && !depoGoster(sayim_.depoId)) {
+        depoEdit->clear();
+        depoIsim->clear();
+    }
+}
+
+bool Tdepoduzeltmefrm::depoGoster(qint64 depoId)
+{
     const db::Dataset d =
-        store_.baglanti().query(QStringLiteral("SELECT DEPOKOD,DEPOISIM FROM depotanim WHERE ID=?"), {sayim_.depoId});
-    depoEdit->setText(d.isEmpty() ? QString() : d.text(QStringLiteral("DEPOKOD")));
-    depoIsim->setText(d.isEmpty() ? QString() : d.text(QStringLiteral("DEPOISIM")));
+        store_.baglanti().query(QStringLiteral("SELECT DEPOKOD,DEPOISIM FROM depotanim WHERE ID=?"), {depoId});
+    if (d.isEmpty())
+        return false;
+    depoEdit->setText(d.text(QStringLiteral("DEPOKOD")));
+    depoIsim->setText(d.text(QStringLiteral("DEPOISIM")));
+    return true;
 }
 
 bool Tdepoduzeltmefrm::depoAta(qint64 depoId)
 {
     if (degisiklikVar() && !scm_onay(devamSorusu()))
         return false;
-    const db::Dataset d =
-        store_.baglanti().query(QStringLiteral("SELECT DEPOKOD,DEPOISIM FROM depotanim WHERE ID=?"), {depoId});
-    if (d.isEmpty())
+    if (!depoGoster(depoId))
         return false;
     sayim_.depoId = depoId;
-    depoEdit->setText(d.text(QStringLiteral("DEPOKOD")));
-    depoIsim->setText(d.text(QStringLiteral("DEPOISIM")));
     setDegisiklikVar(false);
     const int kriter = scm_teklisecim({QStringLiteral("Fatura Tarihi"), s("Fiili Sevk Tarihi (İrsaliye Tarihi)")}, 0);
     sayim_.satirlar.clear();

@@ -37,6 +37,9 @@ public:
     // loads the lines; the open state follows.
     bool depoAta(qint64 depoId);
     void depoKoduGeriKoy();
+    // The code and name of warehouse `depoId` into the header; false, the fields as they were,
+    // when it is not stored.
+    bool depoGoster(qint64 depoId);
     void aramaUygula(const QString& metin);
 
     // F5 "Fişi Kaydet [F5]" with its checks, choice and confirmation; true when saved.
