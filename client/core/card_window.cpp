@@ -5,6 +5,7 @@
 #include "bind_scm.h"
 #include "client_context.h"
 #include "record_stamp.h"
+#include "sayi_kutusu.h"
 #include "db_error.h"
 #include "formliste.h"
 #include "kayitbilgifrm.h"
@@ -167,6 +168,8 @@ void CardWindow::yeniKart()
 
 bool CardWindow::kaydet()
 {
+    if (!odaktakiSayiGirisiniAl())
+        return false;
     const bool yeniKayit = kayit_->yeni();
     if (!hakVar(ayarlar_.yetkiAnahtari, yeniKayit ? &yetki_kartkaydetme : &yetki_kartduzeltme))
         return false;

@@ -5,6 +5,7 @@
 #include "bind_scm.h"
 #include "client_context.h"
 #include "formliste.h"
+#include "sayi_kutusu.h"
 #include "u_yetki.h"
 
 #include "grid/grid_model.h"
@@ -253,6 +254,8 @@ bool DocumentWindow::kilitDegistir()
 
 bool DocumentWindow::kaydet()
 {
+    if (!odaktakiSayiGirisiniAl())
+        return false;
     if (kilitli()) {
         scm_mesaj_kritikdur(ayarlar_.kilitMetni);
         return false;

@@ -168,6 +168,8 @@ bool sayiAlaniGirisiniAl(QLineEdit* e)
     return false;
 }
 
+bool sayiAlaniMi(const QLineEdit* e) { return e && e->property(kOndalik).isValid(); }
+
 void tamSayiAlani(QLineEdit* e)
 {
     sayiAlani(e, 0);

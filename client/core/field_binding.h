@@ -84,6 +84,8 @@ double sayiAlaniDegeri(const QLineEdit* e);
 // without leaving it (Enter that commits a line): false when the text was refused (the last
 // valid text back, the message shown), so the caller does nothing with it.
 bool sayiAlaniGirisiniAl(QLineEdit* e);
+// Whether `e` was made a number field (sayiAlani).
+bool sayiAlaniMi(const QLineEdit* e);
 void sayiAlaniYaz(QLineEdit* e, std::optional<double> deger);
 
 // The widest text a column of the current firm schema takes (its varchar width), the columns

@@ -4,6 +4,7 @@
 
 #include "alana_gir.h"
 #include "bind_scm.h"
+#include "sayi_kutusu.h"
 #include "formliste.h"
 #include "kisayol.h"
 #include "u_genel_bilgi.h"
@@ -206,7 +207,11 @@ void RecordWindow::keyPressEvent(QKeyEvent* event)
         switch (event->key()) {
         case Qt::Key_F3: secTusu(); return;
         case Qt::Key_F4: close(); return;
-        case Qt::Key_F5: kaydetTusu(); return;
+        case Qt::Key_F5:
+            // An entry the field refuses is not saved as the value it had before.
+            if (odaktakiSayiGirisiniAl())
+                kaydetTusu();
+            return;
         case Qt::Key_F8: yeniTusu(); return;
         default: break;
         }

@@ -6,6 +6,8 @@
 
 #include "grid/number_format.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <cmath>
@@ -143,6 +145,16 @@ bool sayiGirisiniAl(QAbstractSpinBox* kutu)
     const bool alinir = kutu->hasAcceptableInput() || kutu->text().trimmed().isEmpty();
     kutu->interpretText();
     return alinir;
+}
+
+bool odaktakiSayiGirisiniAl()
+{
+    QWidget* odak = QApplication::focusWidget();
+    for (QWidget* w = odak; w; w = w->parentWidget())
+        if (auto* kutu = qobject_cast<QAbstractSpinBox*>(w))
+            return sayiGirisiniAl(kutu);
+    auto* alan = qobject_cast<QLineEdit*>(odak);
+    return !sayiAlaniMi(alan) || sayiAlaniGirisiniAl(alan);
 }
 
 } // namespace core

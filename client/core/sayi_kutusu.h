@@ -62,5 +62,9 @@ private:
 // (Enter that adds a line): false when the text was refused (the value before the entry back,
 // the message on its way), so the caller does nothing with it; an empty text is taken.
 bool sayiGirisiniAl(QAbstractSpinBox* kutu);
+// Takes the entry of the number box or field that holds the keyboard as leaving it does, before
+// a command reads the window's values (F5 or a button that takes no focus): false when it was
+// refused, so the command does not run with the value the field had before the entry.
+bool odaktakiSayiGirisiniAl();
 
 } // namespace core

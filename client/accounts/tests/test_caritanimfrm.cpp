@@ -269,6 +269,28 @@ private slots:
         delete w;
     }
 
+    // Saved while the keyboard is still in the field with a refused entry: the card is not
+    // written with the field's last value, the reason is shown, the field keeps its last value.
+    void saveWithRefusedEntryInFocus()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        Kart* w = gosterilenYeniKart(QStringLiteral("C301"));
+        QVERIFY(w);
+        auto* muafiyet = w->findChild<QLineEdit*>(QStringLiteral("muafiyetEdit"));
+        yaz(w->unvanEdit, QStringLiteral("Vadeli Ticaret"));
+        yaz(muafiyet, QStringLiteral("30"));
+        QTest::keyClick(muafiyet, Qt::Key_Tab);
+        yaz(muafiyet, QStringLiteral("12,5"));
+        QCOMPARE(QApplication::focusWidget(), muafiyet);
+        DialogSeam::instance().clear();
+        QVERIFY(!w->kaydet());
+        QCOMPARE(gorulen(), QStringList{s("hata:Bu alana tam sayı girilmelidir")});
+        QCOMPARE(muafiyet->text(), QStringLiteral("30"));
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT COUNT(*) FROM chtanim WHERE CHKODU='C301'")).toInt(), 0);
+        delete w;
+    }
+
     // The save's stops, as one table: each writes nothing and shows what it says.
     void saveStops_data()
     {
@@ -334,7 +356,6 @@ private slots:
         QVERIFY(!gorulen().join(u' ').contains(QStringLiteral("gizli")));
         yaz(w->unvanEdit, QStringLiteral("IKINCI KART"));
         DialogSeam::instance().clear();
-        evet();
         QVERIFY(!w->kaydet());
         QCOMPARE(gorulen().last(), s("hata:Web hizmeti için belirtilen kullanıcı adı ve şifre başka bir kullanıcı için "
                                      "tanımlanmış. Kayıt Durduruldu"));

@@ -317,7 +317,7 @@ private slots:
 
     // Kind 5: "Toplam Miktar" and the three discounts take nothing below 0. A negative the clerk
     // types is refused with its reason, whether he leaves the field or saves with F5 while still
-    // in it; the value before stands and is what the card stores.
+    // in it; the value before stands and is what the card stores once saved.
     void specialCodeNegativeRefused_data()
     {
         QTest::addColumn<int>("alan"); // 0 to 2: "İskonto 1,2,3 (%)", 3: "Toplam Miktar"
@@ -364,8 +364,10 @@ private slots:
             yaz(alanlar[(alan + 1) % 4], QStringLiteral("12,5"));
         QVERIFY2(mesajlar().contains(neden), qPrintable(mesajlar().join(u'|')));
         QCOMPARE(core::sayiAlaniDegeri(alanlar[alan]), 12.5);
-        if (!f5ile)
-            QVERIFY(w.kaydet());
+        // F5 with the refused entry in the field saves nothing; the value before stands.
+        if (f5ile)
+            QCOMPARE(c.scalar(s("SELECT COUNT(*) FROM kampanyatanim")).toInt(), 0);
+        QVERIFY(w.kaydet());
         const QString kolon = alan == 3 ? s("MIKTAR") : s("ISKONTO%1").arg(alan + 1);
         const int tip = alan == 3 ? 10 : 12;
         QCOMPARE(c.scalar(s("SELECT CAST(%1 AS float) FROM kampanyatanimkalem WHERE TIP=%2").arg(kolon).arg(tip)).toDouble(),

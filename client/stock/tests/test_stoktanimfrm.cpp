@@ -709,6 +709,55 @@ private slots:
         geri.close();
     }
 
+    // F5 (or the save button, which takes no focus) pressed while the box still holds a refused
+    // entry: the card is not written with the value the box had before, the reason is shown, and
+    // the stored row keeps its value; the corrected entry then saves.
+    void saveWithRefusedEntryInFocus_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("button");
+        QTest::newRow("fraction, F5") << "12,6" << false;
+        QTest::newRow("not a number, button") << "12a" << true;
+    }
+    void saveWithRefusedEntryInFocus()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, button);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        Tstoktanimfrm w(f.baglanti());
+        kodIsim(w, QStringLiteral("S1"), s("ÇAY"));
+        sayi(w, "KRITIKSTOK")->setValue(5);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QDoubleSpinBox* kutu = sayi(w, "KRITIKSTOK");
+        kutu->setFocus();
+        kutu->selectAll();
+        QTest::keyClicks(kutu, typed);
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        if (button)
+            w.kaydetDugmesi()->click();
+        else
+            QTest::keyClick(kutu, Qt::Key_F5);
+        QTRY_VERIFY(!gorulen().isEmpty());
+        const QString neden = typed.contains(u',') ? s("hata:Bu alana tam sayı girilmelidir") : s("hata:Geçersiz sayı");
+        QCOMPARE(gorulen(), QStringList{neden});
+        QCOMPARE(f.deger(w.kartId(), QStringLiteral("KRITIKSTOK")).toDouble(), 5.0);
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM log WHERE TIP=102"), 0);
+        kutu->setFocus();
+        kutu->selectAll();
+        QTest::keyClicks(kutu, QStringLiteral("12"));
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QTest::keyClick(kutu, Qt::Key_F5);
+        QCOMPARE(gorulen().last(), s("bilgi2:Stok Kartı Tanımı Güncellendi"));
+        QCOMPARE(f.deger(w.kartId(), QStringLiteral("KRITIKSTOK")).toDouble(), 12.0);
+        w.close();
+    }
+
     void screenshot()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
