@@ -1,6 +1,8 @@
 // The chart window's readers over a dataset: label texts, summed categories or one per row.
 #include "grafik_verisi.h"
 
+#include "rapor_suzgeci.h"
+
 #include "db/dataset.h"
 
 namespace rpr {
@@ -50,7 +52,7 @@ struct Okuyucu {
         for (int k : etiketKolonlari) {
             if (!metin.isEmpty())
                 metin += QLatin1Char(':');
-            metin += db::Dataset::toText(satir.value(k));
+            metin += gorunenAlanMetni(satir.value(k)); // 25.12.2026 and 12,5, as the grid shows them
         }
         return metin;
     }

@@ -24,7 +24,8 @@ struct GrafikVerisi {
     QList<QVector<double>> degerler;  // [series][category]
 };
 
-// A label text: the label fields' texts joined by ":" (a ":" only once the text is not empty).
+// A label text: the label fields' texts as the grid shows them (dates "25.12.2026", fractions
+// with the decimal comma), joined by ":" (a ":" only once the text is not empty).
 // Both readers answer false with "Alan bulunamadı: <name>" when a label field is missing; a
 // missing or non-numeric value counts nothing (summed) or 0 (rows). `kaynakSatirlar` are the
 // rows to read, as indexes into the dataset's fetched rows, in the order given (the rows a grid

@@ -139,6 +139,7 @@ private slots:
     void sihirbaz();
     void tanimGrafikleri();
     void gosterilenSatirlar();
+    void tarihliEtiketler();
 
 private:
     rpr::Tsqlraporfrm* ac(const QStringList& satirlar);
@@ -574,6 +575,36 @@ void TstRprGrafik::gosterilenSatirlar()
     p = grafikPencereleri();
     QCOMPARE(p.size(), 1);
     QCOMPARE(kategoriler(p[0]), (QStringList{"a", "A", "B", "A"}));
+}
+
+// Dates and fractions as labels read as the report's grid shows them, on either engine: sales
+// per day of a report charted by date give "25.12.2026", not the stored "2026-12-25 00:00:00".
+void TstRprGrafik::tarihliEtiketler()
+{
+    const QString hata = deneme_tablosu::kur(
+        tdb_->connection(), QStringLiteral("grafiktarih"), QStringLiteral("SIRA int, TARIH datetime, ORAN double precision, TUTAR double precision"),
+        {QStringLiteral("1, {2026-12-25}, 12.5, 100"), QStringLiteral("2, {2026-12-31}, 18, 50"),
+         QStringLiteral("3, {2026-12-25}, 12.5, 25")});
+    QVERIFY2(hata.isEmpty(), qPrintable(hata));
+    rpr::Tsqlraporfrm* r = ac({"<VELTTicari Rapor Tanımı>", "RAPORISIM=Günlük Satış", "FORMBASLIK=Satışlar",
+                               "Basla ALANTANIM", "@TARIH,80,Tarih,Normal", "@ORAN,50,Oran,Normal", "@TUTAR,70,Tutar,Normal", "Bitir",
+                               "Basla SQLKOD", "@SELECT TARIH, ORAN, TUTAR FROM grafiktarih ORDER BY SIRA", "Bitir",
+                               "Basla GRAFIKLER", "@Günlük,x,TARIH|ORAN|,TUTAR|", "Bitir GRAFIKLER", "Bitir Rapor"});
+    QVERIFY(r);
+    QCOMPARE(r->anaModel()->displayText(r->anaModel()->sourceRow(0), 0), QStringLiteral("25.12.2026"));
+    r->grafik1->trigger();
+    QList<rpr::Tgrafikfrm*> p = grafikPencereleri();
+    QCOMPARE(p.size(), 1);
+    QCOMPARE(kategoriler(p[0]), (QStringList{"25.12.2026:12,5", "31.12.2026:18", "25.12.2026:12,5"}));
+    p[0]->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Summed by label through the wizard: the two sales of 25.12.2026 in one category.
+    ui::DialogSeam::instance().queueResult(1, true, {0, 5}, QLatin1String(rpr::tur::grafikolustur));
+    r->GrafikOlutur1->trigger();
+    p = grafikPencereleri();
+    QCOMPARE(p.size(), 1);
+    QCOMPARE(kategoriler(p[0]), (QStringList{"25.12.2026", "31.12.2026"}));
+    QCOMPARE(ilkSeri(p[0]), (QPair<QString, double>{"Tutar", 125.0}));
 }
 
 QTEST_MAIN(TstRprGrafik)
