@@ -1,17 +1,19 @@
 // The chart window's readers over a dataset: label texts, summed categories or one per row.
 #include "grafik_verisi.h"
 
+#include "rapor_suzgeci.h"
+
 #include "db/dataset.h"
 
 namespace rpr {
 namespace {
 
-// A value field's number in a row; false when the field is missing or holds no number.
-bool sayi(const db::Dataset& veri, int satir, int kolon, double* deger)
+// A value field's number in a fetched row; false when the field is missing or holds no number.
+bool sayi(const db::Dataset::Row& satir, int kolon, double* deger)
 {
     if (kolon < 0)
         return false;
-    const QVariant v = veri.valueAt(satir, kolon);
+    const QVariant v = satir.value(kolon);
     if (v.isNull())
         return false;
     bool tamam = false;
@@ -44,13 +46,13 @@ struct Okuyucu {
         return true;
     }
 
-    QString etiket(int satir) const
+    QString etiket(const db::Dataset::Row& satir) const
     {
         QString metin;
         for (int k : etiketKolonlari) {
             if (!metin.isEmpty())
                 metin += QLatin1Char(':');
-            metin += db::Dataset::toText(veri.valueAt(satir, k));
+            metin += gorunenAlanMetni(satir.value(k)); // 25.12.2026 and 12,5, as the grid shows them
         }
         return metin;
     }
@@ -77,13 +79,23 @@ namespace {
 // One category per distinct label text (summed) or per row; a row's value adds to its category
 // (a new category starts at 0).
 bool oku(const db::Dataset& veri, const QString& etiketler, const QString& degerler, bool toplanmis,
-         GrafikVerisi* sonuc, QString* hata)
+         GrafikVerisi* sonuc, QString* hata, const QList<int>* kaynakSatirlar)
 {
     Okuyucu o{veri, {}, {}};
     if (!o.kur(etiketler, degerler, sonuc, hata))
         return false;
-    for (int r = 0; r < veri.recordCount(); ++r) {
-        const QString e = o.etiket(r);
+    QList<int> gosterilen;
+    if (!kaynakSatirlar) {
+        for (int r = 0; r < veri.recordCount(); ++r)
+            gosterilen << veri.sourceRow(r);
+        kaynakSatirlar = &gosterilen;
+    }
+    const QVector<db::Dataset::Row>& tum = veri.allRows();
+    for (int kaynak : *kaynakSatirlar) {
+        if (kaynak < 0 || kaynak >= tum.size())
+            continue;
+        const db::Dataset::Row& satir = tum[kaynak];
+        const QString e = o.etiket(satir);
         int k = toplanmis ? int(sonuc->kategoriler.indexOf(e)) : -1; // exact, case-sensitive
         if (k < 0) {
             k = int(sonuc->kategoriler.size());
@@ -93,7 +105,7 @@ bool oku(const db::Dataset& veri, const QString& etiketler, const QString& deger
         }
         for (int s = 0; s < o.degerKolonlari.size(); ++s) {
             double d = 0;
-            if (sayi(veri, r, o.degerKolonlari[s], &d))
+            if (sayi(satir, o.degerKolonlari[s], &d))
                 sonuc->degerler[s][k] += d;
         }
     }
@@ -103,15 +115,15 @@ bool oku(const db::Dataset& veri, const QString& etiketler, const QString& deger
 } // namespace
 
 bool toplayarakOku(const db::Dataset& veri, const QString& etiketler, const QString& degerler,
-                   GrafikVerisi* sonuc, QString* hata)
+                   GrafikVerisi* sonuc, QString* hata, const QList<int>* kaynakSatirlar)
 {
-    return oku(veri, etiketler, degerler, true, sonuc, hata);
+    return oku(veri, etiketler, degerler, true, sonuc, hata, kaynakSatirlar);
 }
 
 bool satirlariOku(const db::Dataset& veri, const QString& etiketler, const QString& degerler,
-                  GrafikVerisi* sonuc, QString* hata)
+                  GrafikVerisi* sonuc, QString* hata, const QList<int>* kaynakSatirlar)
 {
-    return oku(veri, etiketler, degerler, false, sonuc, hata);
+    return oku(veri, etiketler, degerler, false, sonuc, hata, kaynakSatirlar);
 }
 
 } // namespace rpr

@@ -12,6 +12,7 @@
 #include "scm_baglari.h"
 
 #include "db/dataset.h"
+#include "grid/grid_model.h"
 
 #include <Q3DBars>
 #include <Q3DTheme>
@@ -33,6 +34,8 @@
 #include <QLocale>
 #include <QValueAxis>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace rpr {
 namespace {
@@ -184,8 +187,21 @@ bool Tgrafikfrm::ucBoyutluKur(QWidget* ust)
     return true;
 }
 
+// The rows a grid model over the dataset shows, in its order; null for any other data source.
+static std::optional<QList<int>> gosterilenSatirlar(const db::Dataset& veri, const QAbstractItemModel* kaynak)
+{
+    const auto* model = qobject_cast<const grid::GridModel*>(kaynak);
+    if (!model || model->dataset() != &veri)
+        return std::nullopt;
+    QList<int> satirlar;
+    satirlar.reserve(model->rowCount());
+    for (int v = 0; v < model->rowCount(); ++v)
+        satirlar << model->sourceRow(v);
+    return satirlar;
+}
+
 Tgrafikfrm* Tgrafikfrm::grafikAc(const QString& baslik, const QString& grafikBasligi, const db::Dataset& veri,
-                                 QAbstractItemModel*, const QString& etiketler, const QString& degerler,
+                                 QAbstractItemModel* veriKaynagi, const QString& etiketler, const QString& degerler,
                                  bool toplanmis)
 {
     // The readers go by row index and leave the dataset's cursor, so the caller's grid (which
@@ -193,8 +209,10 @@ Tgrafikfrm* Tgrafikfrm::grafikAc(const QString& baslik, const QString& grafikBas
     scm_bekleme_goster();
     GrafikVerisi okunan;
     QString hata;
-    const bool tamam = toplanmis ? toplayarakOku(veri, etiketler, degerler, &okunan, &hata)
-                                 : satirlariOku(veri, etiketler, degerler, &okunan, &hata);
+    const std::optional<QList<int>> satirlar = gosterilenSatirlar(veri, veriKaynagi);
+    const QList<int>* okunacak = satirlar ? &*satirlar : nullptr;
+    const bool tamam = toplanmis ? toplayarakOku(veri, etiketler, degerler, &okunan, &hata, okunacak)
+                                 : satirlariOku(veri, etiketler, degerler, &okunan, &hata, okunacak);
     if (!tamam) {
         scm_bekleme_kapat();
         scm_mesaj_kritikdur(hata);

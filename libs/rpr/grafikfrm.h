@@ -27,7 +27,9 @@ public:
     explicit Tgrafikfrm(QWidget* sahip);
 
     // Builds the chart and shows the window; null after the critical box when a label field
-    // is missing (wait window closed, no window). The dataset's cursor is not moved.
+    // is missing (wait window closed, no window). The dataset's cursor is not moved. When the
+    // data source is a grid model over the dataset, the chart reads the rows that grid shows,
+    // in its order (under its search, value filter and sort), as the caller's table holds them.
     static Tgrafikfrm* grafikAc(const QString& baslik, const QString& grafikBasligi, const db::Dataset& veri,
                                 QAbstractItemModel* veriKaynagi, const QString& etiketler, const QString& degerler,
                                 bool toplanmis);

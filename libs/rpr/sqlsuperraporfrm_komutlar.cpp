@@ -305,23 +305,28 @@ void Tsqlsuperraporfrm::GrafikOlutur2Click()
         scm_mesaj_kritikdur(QStringLiteral("Alan Gruplaması Bulunamadı"));
         return;
     }
-    QStringList basliklar, alanlar;
+    QStringList basliklar;
+    QList<int> kolonlar;
     for (int i = 0; i < satirlar_->columns().size(); ++i) {
         const grid::ColumnDef& c = satirlar_->columns()[i];
         if (c.visible && !ozetBicimi(gruplar_->summaryFormat(i)).isEmpty()) {
             basliklar << c.caption;
-            alanlar << c.field;
+            kolonlar << i;
         }
     }
     const int secilen = scm_teklisecim(basliklar, -1);
-    if (secilen < 0 || secilen >= alanlar.size())
+    if (secilen < 0 || secilen >= kolonlar.size())
         return;
     rxgrafik_.clear();
     for (int g = 0; g < gruplar_->groupCount() && g < kEnCokGrup; ++g) {
         if (gruplar_->groupLevel(g) != 0)
             continue;
-        const QVariant v = gruplar_->summaryValue(alanlar[secilen], grid::SummaryPosition::GroupRow, g);
-        rxgrafik_.append({gruplar_->groupText(g).left(255), v.isNull() ? 0.0 : v.toDouble()});
+        // The number the group row shows: a computed quotient or share ("25,00", "%12,50") in
+        // place of the column's own sum; a text without a number ("HATA") charts 0.
+        const QVariant v = gruplar_->summaryCell(kolonlar[secilen], grid::SummaryPosition::GroupRow, g).value;
+        bool sayi = false;
+        const double deger = v.typeId() == QMetaType::QString ? 0.0 : v.toDouble(&sayi);
+        rxgrafik_.append({gruplar_->groupText(g).left(255), sayi ? deger : 0.0});
     }
     Tgrafikfrm::grafikAc(QStringLiteral("Grafik:") + windowTitle(), QStringLiteral("Standart Bar Grafiği"), rxgrafik_,
                          nullptr, QStringLiteral("TANIM"), QStringLiteral("DEGER@Değer"), false); // the series' title

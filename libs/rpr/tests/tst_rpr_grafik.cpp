@@ -20,6 +20,7 @@
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "testsupport/typing.h"
 #include "ui/dialog_seam.h"
 
 #include <Q3DBars>
@@ -137,6 +138,8 @@ private slots:
     void disaAcilan();
     void sihirbaz();
     void tanimGrafikleri();
+    void gosterilenSatirlar();
+    void tarihliEtiketler();
 
 private:
     rpr::Tsqlraporfrm* ac(const QStringList& satirlar);
@@ -233,7 +236,7 @@ void TstRprGrafik::okuyucular()
     d.moveTo(2);
     rpr::GrafikVerisi g;
     QString hata;
-    QVERIFY((toplanmis ? rpr::toplayarakOku : rpr::satirlariOku)(d, etiketler, degerler, &g, &hata));
+    QVERIFY((toplanmis ? rpr::toplayarakOku : rpr::satirlariOku)(d, etiketler, degerler, &g, &hata, nullptr));
     QCOMPARE(g.kategoriler, kategoriler);
     QCOMPARE(g.degerler.value(0).toList(), ilkSeri);
     QCOMPARE(d.text("STOKKOD"), QStringLiteral("A")); // the cursor stayed on row 2
@@ -332,7 +335,7 @@ void TstRprGrafik::ucBoyutluSeriler()
     db::Dataset d = veri({{"A", "Elma", 1, 10}, {"B", "Armut", 2, 20}, {"A", "Elma", 3, 30}});
     rpr::GrafikVerisi g;
     QString hata;
-    QVERIFY((toplanmis ? rpr::toplayarakOku : rpr::satirlariOku)(d, "STOKKOD|", "MIKTAR@Miktar|TUTAR|", &g, &hata));
+    QVERIFY((toplanmis ? rpr::toplayarakOku : rpr::satirlariOku)(d, "STOKKOD|", "MIKTAR@Miktar|TUTAR|", &g, &hata, nullptr));
     const QList<QBar3DSeries*> seriler = rpr::ucBoyutluSeriler(g);
     QCOMPARE(seriler.size(), 2);
     const QList<QList<double>> beklenen{miktar, tutar};
@@ -528,6 +531,80 @@ void TstRprGrafik::tanimGrafikleri()
     QVERIFY(!hic->grafik1->isVisible());
     hic->grafik1Click();
     QCOMPARE(grafikPencereleri().size(), 2);
+}
+
+// A chart reads the rows the report's grid shows: the search filter's rows in the grid's order,
+// both for the wizard (summed) and for a chart of the definition (one per row); the table and the
+// chart then hold the same figures.
+void TstRprGrafik::gosterilenSatirlar()
+{
+    QStringList satirlar = kGrafikRaporu;
+    satirlar.insert(1, QStringLiteral("ARAMAPANEL=Ara:$STOKISIM$İsim$SABIT$GOSTER$ARAMA"));
+    rpr::Tsqlraporfrm* r = ac(satirlar);
+    QVERIFY(r);
+    testsupport::typeText(r->arama_edit, QStringLiteral("Elma"));
+    QCOMPARE(r->arama_edit->text(), QStringLiteral("Elma"));
+    QCOMPARE(r->anaModel()->rowCount(), 2);
+    r->aktifKolonuSec(2);
+    r->BuAlandaTersSralamaYap1Click(); // Miktar 3 before 1
+
+    kayit().tekliCevaplari = {0};
+    r->grafik1->trigger();
+    QList<rpr::Tgrafikfrm*> p = grafikPencereleri();
+    QCOMPARE(p.size(), 1);
+    QCOMPARE(kategoriler(p[0]), (QStringList{"A", "A"}));
+    QCOMPARE(ilkSeri(p[0]), (QPair<QString, double>{"Miktar", 3.0}));
+    p[0]->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The wizard, Kod against Miktar summed: the two Elma rows only (4), not B's 2 nor a's 5.
+    ui::DialogSeam::instance().queueResult(1, true, {0, 6}, QLatin1String(rpr::tur::grafikolustur));
+    r->GrafikOlutur1->trigger();
+    p = grafikPencereleri();
+    QCOMPARE(p.size(), 1);
+    QCOMPARE(kategoriler(p[0]), QStringList{"A"});
+    QCOMPARE(ilkSeri(p[0]), (QPair<QString, double>{"Miktar", 4.0}));
+    p[0]->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The search emptied: every row again, in the sorted order.
+    r->arama_edit->clear();
+    QCOMPARE(r->anaModel()->rowCount(), 4);
+    kayit().tekliCevaplari = {0};
+    r->grafik1->trigger();
+    p = grafikPencereleri();
+    QCOMPARE(p.size(), 1);
+    QCOMPARE(kategoriler(p[0]), (QStringList{"a", "A", "B", "A"}));
+}
+
+// Dates and fractions as labels read as the report's grid shows them, on either engine: sales
+// per day of a report charted by date give "25.12.2026", not the stored "2026-12-25 00:00:00".
+void TstRprGrafik::tarihliEtiketler()
+{
+    const QString hata = deneme_tablosu::kur(
+        tdb_->connection(), QStringLiteral("grafiktarih"), QStringLiteral("SIRA int, TARIH datetime, ORAN double precision, TUTAR double precision"),
+        {QStringLiteral("1, {2026-12-25}, 12.5, 100"), QStringLiteral("2, {2026-12-31}, 18, 50"),
+         QStringLiteral("3, {2026-12-25}, 12.5, 25")});
+    QVERIFY2(hata.isEmpty(), qPrintable(hata));
+    rpr::Tsqlraporfrm* r = ac({"<VELTTicari Rapor Tanımı>", "RAPORISIM=Günlük Satış", "FORMBASLIK=Satışlar",
+                               "Basla ALANTANIM", "@TARIH,80,Tarih,Normal", "@ORAN,50,Oran,Normal", "@TUTAR,70,Tutar,Normal", "Bitir",
+                               "Basla SQLKOD", "@SELECT TARIH, ORAN, TUTAR FROM grafiktarih ORDER BY SIRA", "Bitir",
+                               "Basla GRAFIKLER", "@Günlük,x,TARIH|ORAN|,TUTAR|", "Bitir GRAFIKLER", "Bitir Rapor"});
+    QVERIFY(r);
+    QCOMPARE(r->anaModel()->displayText(r->anaModel()->sourceRow(0), 0), QStringLiteral("25.12.2026"));
+    r->grafik1->trigger();
+    QList<rpr::Tgrafikfrm*> p = grafikPencereleri();
+    QCOMPARE(p.size(), 1);
+    QCOMPARE(kategoriler(p[0]), (QStringList{"25.12.2026:12,5", "31.12.2026:18", "25.12.2026:12,5"}));
+    p[0]->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Summed by label through the wizard: the two sales of 25.12.2026 in one category.
+    ui::DialogSeam::instance().queueResult(1, true, {0, 5}, QLatin1String(rpr::tur::grafikolustur));
+    r->GrafikOlutur1->trigger();
+    p = grafikPencereleri();
+    QCOMPARE(p.size(), 1);
+    QCOMPARE(kategoriler(p[0]), (QStringList{"25.12.2026", "31.12.2026"}));
+    QCOMPARE(ilkSeri(p[0]), (QPair<QString, double>{"Tutar", 125.0}));
 }
 
 QTEST_MAIN(TstRprGrafik)

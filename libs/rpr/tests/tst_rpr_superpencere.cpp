@@ -124,6 +124,7 @@ private slots:
     void sorguHatalari();
     void ekButonlarVeAltRapor();
     void grafikTablosu();
+    void hesapliOzetGrafigi();
     void satirOzetModlari();
     void kolonlariDuzenle();
     void tamEkranVeKayitPenceresi();
@@ -467,6 +468,29 @@ void TstRprSuperPencere::grafikTablosu()
     grafik->resize(700, 450);
     QVERIFY(grafik->grab().save(resimKlasoru() + "/super_grafik.png"));
     grafik->close();
+}
+
+// A computed column charts what its group rows show: the percentage of "Kâr %" and the share
+// of "Pay" per depot, not the column's own sum (0 in every row of the query).
+void TstRprSuperPencere::hesapliOzetGrafigi()
+{
+    rpr::Tsqlsuperraporfrm* r = ac(satisRaporu({}));
+    QVERIFY(r);
+    const struct { int secim; const char* kolon; QList<double> degerler; } durumlar[] = {
+        {0, "Tutar (DOVIZ)", {100, 700, 0}}, {2, "Kâr %", {25, 10, 0}}, {3, "Pay", {12.5, 87.5, 0}}};
+    for (const auto& d : durumlar) {
+        kayit().tekliCevaplari = {d.secim};
+        r->GrafikOlutur2->trigger();
+        const db::Dataset& t = r->rxgrafik();
+        QList<double> okunan;
+        for (int i = 0; i < t.recordCount(); ++i)
+            okunan << t.valueAt(i, 1).toDouble();
+        QVERIFY2(okunan == d.degerler, d.kolon);
+        QCOMPARE(t.valueAt(0, 0).toString(), QStringLiteral("D1"));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* g = qobject_cast<rpr::Tgrafikfrm*>(w); g && g->isVisible())
+                g->close();
+    }
 }
 
 void TstRprSuperPencere::satirOzetModlari()
