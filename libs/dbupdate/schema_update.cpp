@@ -149,7 +149,7 @@ private:
 
     // One step: add the column when missing, then give NULLs the default. A database error of
     // the step is kept and the run goes on; only an unreadable catalogue ends it.
-    bool addColumn(const AddColumnStep& step, bool* added = nullptr)
+    bool addColumn(const AddColumnStep& step)
     {
         ++owner_.checked_;
         ColumnTypes* existing = knownColumns(step.table);
@@ -163,8 +163,6 @@ private:
                 return keepFailure(step.number, step.table, column.name);
             existing->insert(column.name, liveType(column.type));
             ++owner_.changed_;
-            if (added)
-                *added = true;
         }
         if (column.hasDefault && mayHoldNulls(step.table, column.name)
             && !connection_.exec(fillNullsSql(dialect_, step.table, column)))
@@ -332,21 +330,28 @@ private:
     }
 
     // The terminal's cash-desk column: added when missing, and then every terminal uses cash
-    // desk 1. A terminal table that has the column keeps its values.
+    // desk 1. A terminal table that has the column keeps its values, so the column and its value
+    // are one transaction: a run stopped between the two would leave terminals without a cash
+    // desk that no later run sets.
     bool cashDeskColumn()
     {
         const QString table = QStringLiteral("terminal");
-        const ColumnTypes* existing = knownColumns(table);
+        ColumnTypes* existing = knownColumns(table);
         if (!existing)
             return endRun(catalogue_.lastError());
-        if (existing->contains(QStringLiteral("NAKITKASAID")))
+        const ColumnDef column = plainColumn(QStringLiteral("NAKITKASAID"), QStringLiteral("BigInt"));
+        if (existing->contains(column.name))
             return true;
-        AddColumnStep step{0, table, plainColumn(QStringLiteral("NAKITKASAID"), QStringLiteral("BigInt"))};
-        bool added = false;
-        if (!addColumn(step, &added))
-            return false;
-        if (added && !connection_.exec(QStringLiteral("UPDATE terminal SET NAKITKASAID = 1")))
-            return keepFailure(0, table, step.column.name);
+        ++owner_.checked_;
+        db::Transaction transaction(connection_);
+        if (!transaction.started() || !connection_.exec(addColumnSql(dialect_, table, column))
+            || !connection_.exec(QStringLiteral("UPDATE terminal SET NAKITKASAID = 1")) || !transaction.commit()) {
+            const QString message = connection_.lastError();
+            transaction.rollback(); // before the failure is kept: it asks the connection again
+            return keepFailure(0, table, column.name, message);
+        }
+        existing->insert(column.name, liveType(column.type));
+        ++owner_.changed_;
         return true;
     }
 

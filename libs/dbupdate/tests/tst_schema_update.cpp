@@ -210,7 +210,8 @@ private slots:
     }
 
     // A connection closed, or cut by the server, during the run ends it at the next statement;
-    // the counts keep what they reached and no step after it is reported as failed.
+    // the counts keep what they reached and no step after it is reported as failed. A run on a
+    // new connection then finishes the work: every column, and the defaults in stored rows.
     void connectionLostDuringTheRun_data()
     {
         QTest::addColumn<bool>("cutByServer");
@@ -225,6 +226,8 @@ private slots:
         if (cutByServer && c.engine() != db::Engine::Postgres)
             QSKIP("only a database server cuts connections");
         makeBase(c);
+        const qint64 terminal = c.insert("terminal", {"KOD", "ISIM", "DEPOID"}, {"T1", "Şube Kasası", 2});
+        QVERIFY2(terminal > 0, qPrintable(c.lastError()));
         const QVariant backend = cutByServer ? c.scalar("SELECT pg_backend_pid()") : QVariant();
         db::Connection other;
         if (cutByServer)
@@ -246,6 +249,22 @@ private slots:
         QVERIFY2(update.checked() >= 28 + 101 && update.checked() < 28 + 200, qPrintable(QString::number(update.checked())));
         QVERIFY(update.changed() > 0);
         QVERIFY(update.failures().isEmpty());
+
+        db::Connection again;
+        QVERIFY2(again.open(tdb->connectionText()), qPrintable(again.lastError()));
+        const int before = update.changed();
+        verifyRun(update, again);
+        QCOMPARE(update.changed(), tablesMissingFromBase() + columnsMissingFromBase() - before);
+        for (const AddColumnStep& s : def.steps)
+            QVERIFY2(again.columnExists(s.table, s.column.name), qPrintable(s.table + u'.' + s.column.name));
+        db::Dataset t = again.query("SELECT * FROM terminal WHERE ID = ?", {terminal});
+        QCOMPARE(t.integer("AKTARIMPORT"), 5618);
+        QCOMPARE(t.text("STOKOZELKODSECIM"), QStringLiteral("00000"));
+        QCOMPARE(t.integer("IADEDEPOID"), 2);
+        QCOMPARE(t.integer("EVRAKKAPATUYARI"), 1);
+        QCOMPARE(t.text("ISIM"), QStringLiteral("Şube Kasası"));
+        verifyRun(update, again);
+        QCOMPARE(update.changed(), 0);
     }
 
     // Texts, amounts and dates in added columns read back as written.

@@ -244,6 +244,40 @@ private slots:
         QVERIFY(c.scalar("SELECT NAKITKASAID FROM terminal WHERE ID = ?", {later}).isNull());
     }
 
+    // A run stopped between adding the cash-desk column and setting it (here: the terminal table
+    // refuses updates) leaves no column behind, so the next run adds it and sets every terminal
+    // to cash desk 1 instead of finding the column and leaving it empty.
+    void cashDeskColumnIsAddedWithItsValue()
+    {
+        VELT_OPEN_BASE_DATABASE(tdb, c);
+        QVERIFY(c.exec("ALTER TABLE terminal DROP COLUMN NAKITKASAID"));
+        const qint64 terminal = c.insert("terminal", {"KOD", "ISIM", "DEPOID", "IADEDEPOID", "ALISIADEDEPOID"},
+                                         {"T1", "Şube Kasası", 2, 2, 2});
+        QVERIFY2(terminal > 0, qPrintable(c.lastError()));
+        const bool postgres = c.engine() == db::Engine::Postgres;
+        if (postgres)
+            QVERIFY(c.exec("CREATE FUNCTION terminal_kilitli() RETURNS trigger LANGUAGE plpgsql AS "
+                           "$$ BEGIN RAISE EXCEPTION 'terminal kilitli'; END $$")
+                    && c.exec("CREATE TRIGGER terminal_kilitli BEFORE UPDATE ON terminal FOR EACH ROW "
+                              "EXECUTE FUNCTION terminal_kilitli()"));
+        else
+            QVERIFY(c.exec("CREATE TRIGGER terminal_kilitli BEFORE UPDATE ON terminal "
+                           "BEGIN SELECT RAISE(ABORT, 'terminal kilitli'); END"));
+        SchemaUpdate update;
+        QVERIFY2(update.run(c), qPrintable(update.error()));
+        const FailedStep* failure = failureOf(update, "terminal", "NAKITKASAID");
+        QVERIFY(failure);
+        QVERIFY2(failure->message.contains("terminal kilitli"), qPrintable(failure->message));
+        QVERIFY(!c.columnExists("terminal", "NAKITKASAID"));
+
+        QVERIFY(c.exec("DROP TRIGGER terminal_kilitli" + QString(postgres ? " ON terminal" : "")));
+        verifyRun(update, c);
+        QCOMPARE(update.checked(), fullRunChecks(def) + 1);
+        QCOMPARE(update.changed(), 1);
+        QCOMPARE(c.scalar("SELECT NAKITKASAID FROM terminal WHERE ID = ?", {terminal}).toInt(), 1);
+        QCOMPARE(c.scalar("SELECT ISIM FROM terminal WHERE ID = ?", {terminal}).toString(), QStringLiteral("Şube Kasası"));
+    }
+
     // Scale-barcode positions: NULL or 0 takes the working value, others stay.
     void stockBarcodeDefaults()
     {

@@ -49,13 +49,14 @@ bool DbUpdateKutuphanesi::yukle()
     hatalisayisi_ = bagla<VELTDBUpdate_ver_sayi_t>(library_, "VELTDBUpdate_ver_hatalisayisi");
     hatalar_ = bagla<VELTDBUpdate_ver_metin_t>(library_, "VELTDBUpdate_ver_hatalar");
     erisimkapatildi_ = bagla<VELTDBUpdate_ver_sayi_t>(library_, "VELTDBUpdate_ver_erisimkapatildi");
+    silinen_ = bagla<VELTDBUpdate_ver_sayi_t>(library_, "VELTDBUpdate_ver_silinen");
     return true;
 }
 
 void DbUpdateKutuphanesi::bosalt()
 {
     updatedatabase_ = nullptr;
-    kontroledilen_ = degistirilen_ = hatalisayisi_ = erisimkapatildi_ = nullptr;
+    kontroledilen_ = degistirilen_ = hatalisayisi_ = erisimkapatildi_ = silinen_ = nullptr;
     dbsurum_ = hata_ = hatalar_ = nullptr;
     // Only this object's own load: QLibrary shares the handle of one file between objects.
     if (yuklendi_)

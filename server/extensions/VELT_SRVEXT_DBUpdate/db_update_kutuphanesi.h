@@ -31,6 +31,7 @@ public:
     int hatalisayisi() const { return hatalisayisi_ ? hatalisayisi_() : 0; }
     QString hatalar() const { return metin(hatalar_); }
     bool erisimkapatildi() const { return erisimkapatildi_ && erisimkapatildi_() == 1; }
+    int silinen() const { return silinen_ ? silinen_() : 0; }
 
 private:
     static QString metin(VELTDBUpdate_ver_metin_t get) { return get ? QString::fromUtf8(get()) : QString(); }
@@ -45,6 +46,7 @@ private:
     VELTDBUpdate_ver_sayi_t hatalisayisi_ = nullptr;
     VELTDBUpdate_ver_metin_t hatalar_ = nullptr;
     VELTDBUpdate_ver_sayi_t erisimkapatildi_ = nullptr;
+    VELTDBUpdate_ver_sayi_t silinen_ = nullptr;
 };
 
 } // namespace dbupdateext

@@ -1,5 +1,6 @@
 // The run is synchronous; the window is repainted after each status so the progress shows. A
-// run in which single steps failed says so in its row rather than reading as fully done.
+// run in which single steps failed says so in its row rather than reading as fully done, and
+// one that removed account movements says how many.
 #include "mainfrm.h"
 
 #include "db/connection.h"
@@ -31,7 +32,7 @@ grid::ColumnDef aciklamaSutunu()
     grid::ColumnDef c;
     c.field = kAciklama;
     c.caption = QStringLiteral("Açıklama");
-    c.width = 620;
+    c.width = 760;
     return c;
 }
 
@@ -61,7 +62,7 @@ Tmainfrm::Tmainfrm(std::unique_ptr<DbUpdateKutuphanesi> kutuphane, QWidget* owne
     layout_->insertWidget(layout_->count() - 1, lbl_surum);
     btn_guncelle = addButton(QStringLiteral("Güncelle"), "btn_guncelle");
     connect(btn_guncelle, &QPushButton::clicked, this, &Tmainfrm::btn_guncelleClick);
-    resize(1200, 420); // the whole outcome text in view
+    resize(1340, 420); // the whole outcome text in view
 }
 
 // Closing hands a null window to both libraries and unloads the schema library.
@@ -117,6 +118,9 @@ void Tmainfrm::firmaGuncelle()
     // close is among its refused steps.
     if (kutuphane_->erisimkapatildi())
         done += QStringLiteral(", diğer kullanıcılara kapatıldı");
+    // Removed movements change the accounts' balances: the row names them and their copies.
+    if (const int silinen = kutuphane_->silinen(); silinen > 0)
+        done += QStringLiteral(", %1 faturasız cari hareket iptal_carihareket'e taşındı").arg(silinen);
     if (sonuc > 0) {
         done += QStringLiteral(", ") + QString::number(kutuphane_->hatalisayisi()) + QStringLiteral(" adım uygulanamadı");
         durumYaz(done, kutuphane_->hatalar());

@@ -215,6 +215,40 @@ private slots:
         QVERIFY2(w.satirIpucu(0).contains(QStringLiteral("|perakendetahsilat|KASANO|")), qPrintable(w.satirIpucu(0)));
     }
 
+    // Invoice movements whose invoice is gone change the accounts' balances when the update
+    // removes them: the row names how many and where their copies are; a second run removes
+    // nothing and says nothing of it.
+    void removedMovementsNamed()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        QString error;
+        QVERIFY2(dbupdate::createBaseSchema(c, &error), qPrintable(error));
+        const qint64 orphan = c.insert(QStringLiteral("carihareket"), {"CHID", "TIP", "BORC", "ACIKLAMA"},
+                                       {1, "F1", 1234.5, QStringLiteral("Silinmiş fatura: Çağrı Işık")});
+        const qint64 kept = c.insert(QStringLiteral("carihareket"), {"CHID", "TIP", "BORC"}, {1, "N2", 12.5});
+        QVERIFY(orphan > 0 && kept > 0);
+        serveFirms({firmOn(tdb->connectionText(), c.databaseName())});
+        const QString removed = QStringLiteral("1 faturasız cari hareket iptal_carihareket'e taşındı");
+
+        std::unique_ptr<dbupdateext::Tmainfrm> w = updateFirstFirm();
+        QVERIFY(w);
+        QCOMPARE(w->kutuphane().silinen(), 1);
+        const QString row = aciklamalar(*w).value(0);
+        QVERIFY2(row.startsWith(QStringLiteral("Tamamlandı, ")) && row.contains(QStringLiteral(", ") + removed), qPrintable(row));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM carihareket WHERE ID = ?"), {orphan}).toInt(), 0);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT BORC FROM iptal_carihareket WHERE ID = ?"), {orphan}).toDouble(), 1234.5);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT ACIKLAMA FROM iptal_carihareket WHERE ID = ?"), {orphan}).toString(),
+                 QStringLiteral("Silinmiş fatura: Çağrı Işık"));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT BORC FROM carihareket WHERE ID = ?"), {kept}).toDouble(), 12.5);
+        screenshot(w.get(), QStringLiteral("dbupdate_silinen"));
+        w.reset();
+
+        w = updateFirstFirm();
+        QVERIFY(w);
+        QVERIFY2(!aciklamalar(*w).value(0).contains(QStringLiteral("taşındı")), qPrintable(aciklamalar(*w).value(0)));
+    }
+
     // A library that cannot be loaded or lacks the exports: the plain box and no window, the
     // firm list not even asked for.
     void startWithoutLibrary_data()
