@@ -16,10 +16,12 @@ GecmisSatiri gecmisSatiriOku(const QString& satir)
     g.y = ondalikOku(alan(satir, 2, ayirici)).value_or(0);
     g.tarih = alan(satir, 3, ayirici);
     g.saat = alan(satir, 4, ayirici);
-    const QDate tarih = QDate::fromString(g.tarih.trimmed(), QStringLiteral("dd.MM.yyyy"));
-    QTime saat = QTime::fromString(g.saat.trimmed(), QStringLiteral("HH:mm:ss"));
+    // The Turkish short date writes the day without its leading zero ("5.01.2026"), and a time
+    // may come without the hour's ("8:05"); both read as their two-digit forms do.
+    const QDate tarih = QDate::fromString(g.tarih.trimmed(), QStringLiteral("d.M.yyyy"));
+    QTime saat = QTime::fromString(g.saat.trimmed(), QStringLiteral("H:mm:ss"));
     if (!saat.isValid())
-        saat = QTime::fromString(g.saat.trimmed(), QStringLiteral("HH:mm"));
+        saat = QTime::fromString(g.saat.trimmed(), QStringLiteral("H:mm"));
     if (tarih.isValid() && saat.isValid())
         g.zaman = QDateTime(tarih, saat);
     return g;

@@ -11,8 +11,8 @@ namespace gps {
 struct GecmisSatiri {
     double x = 0;        // longitude (field 1); 0 when it does not read
     double y = 0;        // latitude (field 2)
-    QString tarih;       // field 3, dd.MM.yyyy
-    QString saat;        // field 4, HH:mm:ss or HH:mm
+    QString tarih;       // field 3, d.M.yyyy (the day and month with or without a leading zero)
+    QString saat;        // field 4, H:mm:ss or H:mm
     QDateTime zaman;     // date and time; invalid when either does not read
 };
 

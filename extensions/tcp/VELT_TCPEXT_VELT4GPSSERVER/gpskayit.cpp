@@ -119,8 +119,10 @@ int alan_sayisi(const QString& text, const QString& separator)
 
 QString koordinat_saniye(const QString& text)
 {
-    const double v = double(integer(text)) / 1000 / 3600 - 180;
-    return QString::number(qint64(std::trunc(v * 1000000)));
+    // n / 1000 / 3600 - 180 degrees, in millionths: (n - 648 000 000) / 3.6, truncated towards
+    // zero. Worked in whole numbers, as a double gives 29.1 degrees as 29.099999.
+    const qint64 offset = qint64(integer(text)) - 648000000;
+    return QString::number(offset * 10 / 36);
 }
 
 QString koordinat_sekiz(const QString& text)

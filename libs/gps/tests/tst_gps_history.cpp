@@ -265,6 +265,23 @@ private slots:
         QVERIFY(w->noktadetaygecmisfrm->duraklarAcik() && w->noktadetaygecmisfrm->rb_secili->isChecked());
     }
 
+    // A history of the first days of a month, its dates in the Turkish short form ("5.01.2026"):
+    // every position counts in the stops and the movements, none is left out as unreadable.
+    void kisaTarihliGecmis()
+    {
+        const auto ocak = [](const char* konum, const char* saat) {
+            return QStringLiteral("%1|5.01.2026|%2").arg(QLatin1String(konum), QLatin1String(saat));
+        };
+        Tharitafrm* w = gecmisAc({ocak("29.1|41.2", "8:00"), ocak("29.2|41.3", "8:05"), ocak("29.2|41.3", "8:30:00"),
+                                  ocak("29.4|41.5", "8:31")});
+        w->tmr_yuklemeTimer();
+        QCOMPARE(w->duraklar().size(), std::size_t(3));
+        QCOMPARE(w->lbl_gecmis->text(), QStringLiteral("5.01.2026 - 8:00"));
+        Tnoktadetaygecmisfrm* d = w->noktadetaygecmisfrm;
+        QCOMPARE(sutunDegerleri(d->rx, "HAREKET"), QStringList({"0", "0.141421", "0", "0.282843"}));
+        QCOMPARE(sutunDegerleri(d->rxd, "ZAMANARALIK"), QStringList({"Baslama:08:00", "08:05 - 08:30", "Bitis:08:31"}));
+    }
+
     void duraksamaAnalizsiz()
     {
         Tharitafrm* w = gecmisAc(kGecmis, gecmisHaritasi(0));

@@ -220,6 +220,37 @@ private slots:
         QTest::addRow("okunmayan satir atlanir") << QStringList{satir("08:00"), satir("8 buçuk"), satir("08:04")}
                                                  << QStringList{"0|Baslama:08:00", "2|Bitis:08:04"};
         QTest::addRow("bos") << QStringList{} << QStringList{};
+        const auto ocak = [](const char* saat) { return QStringLiteral("29.1|41.2|5.01.2026|%1").arg(QLatin1String(saat)); };
+        QTest::addRow("ayin besi, kisa tarih") << QStringList{ocak("8:00"), ocak("8:05"), ocak("8:30:10"), ocak("8:31")}
+                                               << QStringList{"0|Baslama:08:00", "2|08:05/08:30", "3|Bitis:08:31"};
+    }
+
+    // Dates and times as a Turkish desktop writes them, with and without leading zeros.
+    void gecmisZamani_data()
+    {
+        QTest::addColumn<QString>("tarih");
+        QTest::addColumn<QString>("saat");
+        QTest::addColumn<QDateTime>("zaman");  // invalid: the line has no readable time
+        const QDateTime sabah(QDate(2026, 1, 5), QTime(8, 5));
+        QTest::addRow("iki haneli") << "05.01.2026" << "08:05" << sabah;
+        QTest::addRow("kisa tarih, gun tek haneli") << "5.01.2026" << "08:05" << sabah;
+        QTest::addRow("gun ve ay tek haneli") << "5.1.2026" << "8:05" << sabah;
+        QTest::addRow("saniyeli, saat tek haneli") << "5.01.2026" << "8:05:30" << sabah.addSecs(30);
+        QTest::addRow("bosluklu") << " 17.12.2026 " << " 23:59:59 " << QDateTime(QDate(2026, 12, 17), QTime(23, 59, 59));
+        QTest::addRow("olmayan gun") << "31.02.2026" << "08:00" << QDateTime();
+        QTest::addRow("olmayan saat") << "5.01.2026" << "24:00" << QDateTime();
+        QTest::addRow("iki haneli yil") << "5.01.26" << "08:00" << QDateTime();
+        QTest::addRow("saat yazi") << "5.01.2026" << "8 buçuk" << QDateTime();
+    }
+
+    void gecmisZamani()
+    {
+        QFETCH(QString, tarih);
+        QFETCH(QString, saat);
+        QFETCH(QDateTime, zaman);
+        const GecmisSatiri g = gecmisSatiriOku(QStringLiteral("29.1|41.2|%1|%2").arg(tarih, saat));
+        QCOMPARE(g.zaman, zaman);
+        QCOMPARE(g.tarih, tarih);  // shown as the host wrote it
     }
 
     void duraksamalar()

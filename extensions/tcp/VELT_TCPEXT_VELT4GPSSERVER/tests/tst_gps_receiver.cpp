@@ -61,6 +61,9 @@ private slots:
                                     << " (Kabul edilmedi. Modül Bulunamadı)";
         QTest::newRow("comma type 1") << QStringLiteral("1,%1@x,d,t,752400000,795600000").arg(kUnit) << QByteArrayList{}
                                       << QList<qint64>{41000000, 29000000, 1, 0, kUnit} << " (OK -> <id>)";
+        QTest::newRow("comma type 1, whole tenths") << QStringLiteral("1,%1,d,t,752760000,792720000").arg(kUnit)
+                                                   << QByteArrayList{} << QList<qint64>{40200000, 29100000, 1, 0, kUnit}
+                                                   << " (OK -> <id>)";
         QTest::newRow("comma type 2")
             << QStringLiteral("2,%1,d,t,752400000,795600000,x,x,500,500,x,x,500,500,x,x,*,*").arg(kUnit) << QByteArrayList{}
             << QList<qint64>{41000000, 29000000, 1, 0, kUnit, 41000138, 29000138, 1, 0, kUnit, 41000277, 29000277, 1, 0, kUnit}

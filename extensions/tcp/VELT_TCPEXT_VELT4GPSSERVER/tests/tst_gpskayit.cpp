@@ -28,6 +28,14 @@ private slots:
         QTest::newRow("comma latitude") << c0 << type1 << "enlem" << "41000000";
         QTest::newRow("comma longitude") << c0 << type1 << "boylam" << "29000000";
         QTest::newRow("comma unknown key") << c0 << type1 << "hiz" << "";
+        // Whole tenths of a degree come out whole, north and east as south and west.
+        const QString tenths = QStringLiteral("1,9,d,t,752760000,792720000");
+        QTest::newRow("comma 29.1 east") << c0 << tenths << "boylam" << "29100000";
+        QTest::newRow("comma 40.2 north") << c0 << tenths << "enlem" << "40200000";
+        const QString southWest = QStringLiteral("1,9,d,t,492480000,647640000");
+        QTest::newRow("comma 43.2 west") << c0 << southWest << "boylam" << "-43200000";
+        QTest::newRow("comma 0.1 south") << c0 << southWest << "enlem" << "-100000";
+        QTest::newRow("comma towards zero") << c0 << QStringLiteral("1,9,d,t,647999990,648000000") << "boylam" << "-2";
         const QString type3 = QStringLiteral("3,9,d,t,x,x,x,x,752400000,795600000");
         QTest::newRow("type 3 latitude") << c0 << type3 << "enlem" << "41000000";
         QTest::newRow("type 6 longitude") << c0 << QString(type3).replace(0, 1, u'6') << "boylam" << "29000000";
