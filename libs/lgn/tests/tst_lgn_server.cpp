@@ -254,6 +254,24 @@ private slots:
         QCOMPARE(ui::DialogSeam::instance().last().text, s("Kullanicı Girişi Reddedildi"));
     }
 
+    // After many wrong passwords the server makes each try wait; the wait stays within the
+    // library's read time-out, so the right password still logs in on the same form and
+    // connection. (Runs last against the running server: its failures slow later logins.)
+    void rightPasswordLogsInAfterManyWrongOnes()
+    {
+        const int wrongTries = 8;
+        for (int i = 0; i < wrongTries; ++i) {
+            answer(1, entry(0, 0, QStringLiteral("ali"), QStringLiteral("tahmin%1").arg(i)));
+            acknowledge();
+        }
+        answer(1, entry(0, 0, QStringLiteral("ali"), s("Parola=1")));
+        QVERIFY(login());
+        const QStringList texts = shownTexts(QStringLiteral("hata"));
+        QCOMPARE(texts.size(), wrongTries);
+        QCOMPARE(texts.count(s("Kullanıcı Adı veya Parola yanlış")), wrongTries);
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_kullanici()), s("Ali Veli"));
+    }
+
     void serverThatIsDown()
     {
         server_.terminate();
