@@ -336,7 +336,7 @@ private slots:
     void connectionChoiceOfAnotherServer()
     {
         writeParameterFile(path(), QStringLiteral("tanimli.example"), 1,
-                           {QStringLiteral("BAGLANTISEKLI=1"), QStringLiteral("SUNUCU=127.0.0.1||1|2")});
+                           {QStringLiteral("BAGLANTISEKLI=1"), QStringLiteral("YETKINO=1"), QStringLiteral("SUNUCU=127.0.0.1||1|2")});
         answer(1, {{"rb_baska", true}, {"edt_port", QString::number(port_)}});
         QVERIFY(loginAsAli());
         const ui::ShownDialog choice = ui::DialogSeam::instance().shown().first();
@@ -346,6 +346,15 @@ private slots:
         QCOMPARE(QString::fromUtf8(VELT_LGN_ver_cserver()), s("127.0.0.1")); // the remote flag wins over DBSERVER
         QVERIFY(QString::fromUtf16(VELT_LGN_ver_connstr()).contains(s(";Data Source=127.0.0.1;")));
         QCOMPARE(QString::fromUtf8(VELT_LGN_ver_clocalserver()), s("tanimli.example"));
+
+        // A second login on the open connection (the client's change of user) lists the firms
+        // of the chosen server again, not those of the file's own numbers.
+        server_.clearRequests();
+        ui::DialogSeam::instance().clear();
+        answer(1, {{"edt_kullanici", "ali"}, {"edt_parola", kPassword}});
+        QVERIFY(login());
+        QCOMPARE(server_.requests().value(0), QStringLiteral("Firma Listesi?|2"));
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_cserver()), s("127.0.0.1"));
 
         // Kind 2: no choice, always another server, starting from an empty host.
         reset();
