@@ -70,6 +70,26 @@ private slots:
         QCOMPARE(file.shownTexts(), (QStringList{"A", "Bee", "c"}));
     }
 
+    // Deleting another entry while one is being edited shifts the rows: the save still
+    // replaces the entry chosen with "Düzelt", and no entry is doubled.
+    void serverListEditorSavesTheEditedEntryAfterADeletion()
+    {
+        writeParameterFile(path(), QStringLiteral("h"), 5614,
+                           {QStringLiteral("SUNUCU=a|A|0|1"), QStringLiteral("SUNUCU=b|B|0|2"), QStringLiteral("SUNUCU=c|C|0|3")});
+        ConnectionFile file;
+        QCOMPARE(file.read(path()), ConnectionFile::ReadResult::Ok);
+        answer(11, {{"grid_sunucular", 2}});        // Düzelt on c
+        answer(12, {{"grid_sunucular", 0}});        // Sil on a
+        answer(10, {{"edt_aciklama", s("Çarşı")}}); // Kaydet
+        answer(1);                                  // Tamam [F5]
+        QVERIFY(editServerList(file, path()));
+        ConnectionFile again;
+        QCOMPARE(again.read(path()), ConnectionFile::ReadResult::Ok);
+        QCOMPARE(again.shownTexts(), (QStringList{s("B"), s("Çarşı")}));
+        QCOMPARE(again.servers.at(1).host, s("c"));
+        QCOMPARE(again.servers.at(1).numbers, s("3"));
+    }
+
     // A known server's line separates its fields with "|": one typed into a box was written as
     // it stood and shifted the fields after it, so the server lost its default mark and numbers.
     void serverListEditorRefusesTheFieldSeparator()
