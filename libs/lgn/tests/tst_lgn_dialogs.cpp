@@ -3,6 +3,7 @@
 #include "login_fixture.h"
 
 #include "centre_rights.h"
+#include "kapatonayfrm.h"
 #include "loginfile/connection_file.h"
 #include "smsecfrm.h"
 #include "library.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -186,6 +188,35 @@ private slots:
         host2->setFocus();
         QTest::keyClick(host2, Qt::Key_Escape); // Esc on the host cancels
         QCOMPARE(second.result(), int(QDialog::Rejected));
+    }
+
+    // The close confirmation answers the button the clerk is on: Enter on "İptal [ESC]" after
+    // a Tab keeps the program open, as Esc does anywhere; Enter elsewhere confirms.
+    void closeConfirmationKeys_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Enter on Tamam") << "btn_tamam" << int(Qt::Key_Return) << int(QDialog::Accepted);
+        QTest::newRow("keypad Enter on Tamam") << "btn_tamam" << int(Qt::Key_Enter) << int(QDialog::Accepted);
+        QTest::newRow("Enter on İptal") << "btn_iptal" << int(Qt::Key_Return) << int(QDialog::Rejected);
+        QTest::newRow("Esc on Tamam") << "btn_tamam" << int(Qt::Key_Escape) << int(QDialog::Rejected);
+        QTest::newRow("Esc on İptal") << "btn_iptal" << int(Qt::Key_Escape) << int(QDialog::Rejected);
+    }
+    void closeConfirmationKeys()
+    {
+        QFETCH(QString, focused);
+        QFETCH(int, key);
+        Tkapatonayfrm form;
+        activate(&form);
+        auto* button = form.findChild<QPushButton*>(focused);
+        QVERIFY(button);
+        button->setFocus();
+        QCOMPARE(QApplication::focusWidget(), button);
+        form.setResult(-1);
+        QTest::keyClick(button, Qt::Key(key));
+        QTEST(form.result(), "result");
+        QVERIFY(!form.isVisible());
     }
 
     void loginFormFocusAndRememberTick()
