@@ -10,6 +10,7 @@
 #include "mainfrm.h"
 #include "mesajkutusufrm.h"
 #include "sunucugirisfrm.h"
+#include "sunucusorfrm.h"
 #include "sunuculistesiayarfrm.h"
 #include "varsayilanfirmafrm.h"
 #include "yetkiligirisfrm.h"
@@ -325,6 +326,48 @@ private slots:
         QCOMPARE(pickCentre(rights, -1), -1); // no answer: closed
         ui::DialogSeam::instance().queueResult(2);
         QCOMPARE(pickCentre(rights, 13), 1); // "Kendi Sorumluluk Merkezim"
+    }
+
+    // Enter on a button the clerk moved to with Tab presses that button, not "Seç": the own
+    // centre is his own, and "Kapat" writes no record.
+    void centrePickerEnterOnAFocusedButton_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("choice");
+        QTest::newRow("Seç") << "btn_sec" << int(QDialog::Accepted) << 13;
+        QTest::newRow("Kendi Sorumluluk Merkezim") << "btn_kendi" << int(QDialog::Accepted) << 1;
+        QTest::newRow("Kapat") << "btn_kapat" << int(QDialog::Rejected) << -1;
+    }
+    void centrePickerEnterOnAFocusedButton()
+    {
+        QFETCH(QString, focused);
+        CentreRights rights;
+        rights.build(1, 2, {QStringLiteral("12|a"), QStringLiteral("1|b"), QStringLiteral("13|c")});
+        Tsmsecfrm form(rights, 13);
+        activate(&form);
+        auto* button = form.findChild<QPushButton*>(focused);
+        QVERIFY(button);
+        button->setFocus();
+        form.setResult(-1);
+        QTest::keyClick(button, Qt::Key_Return);
+        QTEST(form.result(), "result");
+        if (form.result() == QDialog::Accepted)
+            QTEST(form.choice(), "choice");
+    }
+
+    void connectionChoiceEnterOnAFocusedCancel()
+    {
+        writeParameterFile(path(), QStringLiteral("h"), 5614, {QStringLiteral("BAGLANTISEKLI=1")});
+        ConnectionFile file;
+        QCOMPARE(file.read(path()), ConnectionFile::ReadResult::Ok);
+        Tsunucusorfrm form(file, path());
+        activate(&form);
+        auto* cancel = form.findChild<QPushButton*>(QStringLiteral("btn_iptal"));
+        cancel->setFocus();
+        QTest::keyClick(cancel, Qt::Key_Return);
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QCOMPARE(form.choice().answer, ServerChoice::Cancelled);
     }
 
     void messageBoxLayout()
