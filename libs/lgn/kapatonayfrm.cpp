@@ -18,7 +18,7 @@ Tkapatonayfrm::Tkapatonayfrm() : LgnForm(QStringLiteral("VELT"))
     auto* buttons = new QHBoxLayout;
     auto* ok = addButton(buttons, QStringLiteral("Tamam [ENTER]"), "btn_tamam", QDialog::Accepted);
     auto* cancel = addButton(buttons, QStringLiteral("İptal [ESC]"), "btn_iptal", QDialog::Rejected);
-    ok->setDefault(true);
+    setDefaultButton(ok); // Enter on a focused "İptal" cancels: the program stays open
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->addLayout(buttons);

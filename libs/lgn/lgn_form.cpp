@@ -54,6 +54,14 @@ QPushButton* LgnForm::addButton(QBoxLayout* row, const QString& caption, const c
     return button;
 }
 
+void LgnForm::setDefaultButton(QPushButton* button)
+{
+    // A focused auto-default button takes Enter itself; the explicit default keeps it otherwise.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(true);
+    button->setDefault(true);
+}
+
 QTableWidget* LgnForm::addGrid(const char* name, int rows, const QStringList& headers)
 {
     auto* grid = new QTableWidget(rows, int(headers.size()), this);

@@ -35,6 +35,9 @@ protected:
     void setButtonResult(QAbstractButton* button, int result);
     // A push button added to `row`, named for tests and pressed by the seam answer `result`.
     QPushButton* addButton(QBoxLayout* row, const QString& caption, const char* name, int result);
+    // Enter presses `button` while a field has the focus, and the focused button while a button
+    // has it; called once the form's buttons are all added.
+    void setDefaultButton(QPushButton* button);
     // A read-only grid choosing whole rows, one at a time.
     QTableWidget* addGrid(const char* name, int rows, const QStringList& headers);
     // Enter moves along `chain` and presses `enterButton` after the last field; Esc moves back

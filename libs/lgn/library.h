@@ -24,9 +24,11 @@ struct Library {
     bool remoteAllowed = false;
 
     ConnectionFile file;
-    // The server answered by the connection choice, and whether "another server" was taken.
+    // The server answered by the connection choice, and whether "another server" was taken;
+    // the firm list asks with the chosen server's numbers for as long as its connection lasts.
     bool remoteFlag = false;
     QString chosenHost;
+    QString chosenNumbers;
 
     LoginClient client;
     QString networkAddress;

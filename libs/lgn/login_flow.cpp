@@ -47,7 +47,7 @@ bool connectToServer(Library& lib)
         lib.remoteFlag = choice.answer == ServerChoice::OtherServer;
     }
     lib.chosenHost = host;
-    lib.file.numbers = numbers; // the firm list asks with the numbers of the chosen server
+    lib.chosenNumbers = numbers;
 
     Tbeklemefrm& wait = Tbeklemefrm::instance();
     wait.goster(QStringLiteral("Sunucuya Bağlanılıyor"));
@@ -102,7 +102,7 @@ bool runLogin(Library& lib, const QStringList& input)
     Tmainfrm form(lib);
     QStringList firmLines;
     const bool listed = whileWaiting(QStringLiteral("Sunucu Doğrulanıyor"),
-                                     [&] { return protocol::firmList(lib.client, lib.file.numbers, &firmLines); });
+                                     [&] { return protocol::firmList(lib.client, lib.chosenNumbers, &firmLines); });
     lib.firms = FirmList(listed ? firmLines : QStringList{});
     form.prepare();
     form.runModal();

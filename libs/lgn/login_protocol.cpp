@@ -16,6 +16,14 @@ QString field(const QString& line, int n, const char* separator)
 
 const QString kUnreachable = QStringLiteral("VELT Sunucusuna Ulaşılamıyor");
 
+// A typed name or password holding the request's field separator would end its field early on
+// the server, which then checks the text before it (and reads the rest as the next fields). No
+// stored name or password holds a separator, so such an entry is refused without asking.
+bool holdsSeparator(const QString& separator, const QString& user, const QString& password)
+{
+    return user.contains(separator) || password.contains(separator);
+}
+
 } // namespace
 
 bool readGreeting(LoginClient& client)
@@ -56,6 +64,8 @@ QString refusalText(const QString& reply)
 LoginResult login(LoginClient& client, const QString& firmId, const QString& user,
                   const QString& password, const QString& networkAddress, LoginValues* values)
 {
+    if (holdsSeparator(QStringLiteral("$"), user, password))
+        return {LoginResult::Refused, refusalText(QStringLiteral("T1"))};
     QString reply;
     const QString request = QStringLiteral("LOGIN$%1$%2$%3$%4$").arg(firmId, user, password, networkAddress);
     if (!client.request(request, &reply))
@@ -80,6 +90,8 @@ ApprovalResult approve(LoginClient& client, const QString& user, const QString& 
 {
     if (!client.isConnected())
         return {QStringLiteral("E1"), kUnreachable, {}};
+    if (holdsSeparator(QStringLiteral("|"), user, password))
+        return {QStringLiteral("E2"), QStringLiteral("Kullanıcı Girişi Reddedildi"), {}};
     QString reply;
     const QString request = QStringLiteral("BKMODULYETKI|0|%1|%2|%3|%4|%5|").arg(user, password, networkAddress, module, key);
     if (!client.request(request, &reply))

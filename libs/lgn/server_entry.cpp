@@ -27,7 +27,7 @@ int portOf(const QString& text)
 {
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
-    return ok ? v : 0;
+    return ok && v >= 1 && v <= 65535 ? v : 0; // no server listens outside the TCP port range
 }
 
 } // namespace lgn

@@ -10,7 +10,7 @@ namespace lgn {
 QString firstRunEntryError(const QString& host, int port);
 // The connection choice: the same checks with that dialog's texts.
 QString otherServerEntryError(const QString& host, int port);
-// A port field's text as a number (0 when it is not one).
+// A port field's text as a number (0 when it is not one or lies outside the TCP port range).
 int portOf(const QString& text);
 
 } // namespace lgn

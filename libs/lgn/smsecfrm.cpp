@@ -72,7 +72,7 @@ Tsmsecfrm::Tsmsecfrm(const CentreRights& rights, int proposed)
     auto* choose = addButton(buttons, QStringLiteral("Seç"), "btn_sec", QDialog::Accepted);
     auto* own = addButton(buttons, QStringLiteral("Kendi Sorumluluk Merkezim"), "btn_kendi", 2);
     auto* close = addButton(buttons, QStringLiteral("Kapat"), "btn_kapat", QDialog::Rejected);
-    choose->setDefault(true);
+    setDefaultButton(choose);
     connect(choose, &QPushButton::clicked, this, &Tsmsecfrm::btn_secClick);
     connect(own, &QPushButton::clicked, this, &Tsmsecfrm::btn_kendiClick);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);

@@ -140,11 +140,16 @@ void Tsunuculistesiayarfrm::btn_duzeltClick()
 
 void Tsunuculistesiayarfrm::btn_silClick()
 {
-    if (!list_.remove(grid_->currentRow())) {
+    const int removed = grid_->currentRow();
+    if (!list_.remove(removed)) {
         showMessage(ServerListEdit::kNothingChosen);
         return;
     }
-    editing_ = -1;
+    // The entry being edited keeps its place in the list; once deleted, a save appends it.
+    if (removed < editing_)
+        --editing_;
+    else if (removed == editing_)
+        editing_ = -1;
     fillGrid();
 }
 

@@ -58,7 +58,7 @@ Tsunucusorfrm::Tsunucusorfrm(ConnectionFile& file, const QString& filePath)
     auto* ok = addButton(buttons, QStringLiteral("Tamam"), "btn_tamam", QDialog::Accepted);
     auto* cancel = addButton(buttons, QStringLiteral("İptal"), "btn_iptal", QDialog::Rejected);
     auto* list = addButton(buttons, QStringLiteral("Sunucu Listesi"), "btn_liste", 2);
-    ok->setDefault(true);
+    setDefaultButton(ok);
     connect(ok, &QPushButton::clicked, this, &Tsunucusorfrm::btn_tamamClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(list, &QPushButton::clicked, this, &Tsunucusorfrm::btn_listeClick);

@@ -17,7 +17,9 @@ struct LoginGuardRules {
     int freeFailures = 5;                // failures within the window that cost nothing
     qint64 windowMs = 15 * 60 * 1000;    // a failure counts this long
     int firstDelayMs = 1000;             // the wait after the free failures, doubling
-    int maxDelayMs = 30000;
+    // Peers read each reply within 5000 ms (the login library, the server manager): a longer wait
+    // would make them drop the connection, and the right password could no longer log in.
+    int maxDelayMs = 3000;
 };
 
 // What a refusal logs: the message before " (Kullanıcı:<name>, IP:<address>)", code and source.

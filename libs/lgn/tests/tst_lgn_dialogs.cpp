@@ -3,12 +3,14 @@
 #include "login_fixture.h"
 
 #include "centre_rights.h"
+#include "kapatonayfrm.h"
 #include "loginfile/connection_file.h"
 #include "smsecfrm.h"
 #include "library.h"
 #include "mainfrm.h"
 #include "mesajkutusufrm.h"
 #include "sunucugirisfrm.h"
+#include "sunucusorfrm.h"
 #include "sunuculistesiayarfrm.h"
 #include "varsayilanfirmafrm.h"
 #include "yetkiligirisfrm.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +71,26 @@ private slots:
                                                "Bitir DOSYA\r\n"));
         QCOMPARE(file.defaultServerIndex(), 1);
         QCOMPARE(file.shownTexts(), (QStringList{"A", "Bee", "c"}));
+    }
+
+    // Deleting another entry while one is being edited shifts the rows: the save still
+    // replaces the entry chosen with "Düzelt", and no entry is doubled.
+    void serverListEditorSavesTheEditedEntryAfterADeletion()
+    {
+        writeParameterFile(path(), QStringLiteral("h"), 5614,
+                           {QStringLiteral("SUNUCU=a|A|0|1"), QStringLiteral("SUNUCU=b|B|0|2"), QStringLiteral("SUNUCU=c|C|0|3")});
+        ConnectionFile file;
+        QCOMPARE(file.read(path()), ConnectionFile::ReadResult::Ok);
+        answer(11, {{"grid_sunucular", 2}});        // Düzelt on c
+        answer(12, {{"grid_sunucular", 0}});        // Sil on a
+        answer(10, {{"edt_aciklama", s("Çarşı")}}); // Kaydet
+        answer(1);                                  // Tamam [F5]
+        QVERIFY(editServerList(file, path()));
+        ConnectionFile again;
+        QCOMPARE(again.read(path()), ConnectionFile::ReadResult::Ok);
+        QCOMPARE(again.shownTexts(), (QStringList{s("B"), s("Çarşı")}));
+        QCOMPARE(again.servers.at(1).host, s("c"));
+        QCOMPARE(again.servers.at(1).numbers, s("3"));
     }
 
     // A known server's line separates its fields with "|": one typed into a box was written as
@@ -166,6 +189,35 @@ private slots:
         host2->setFocus();
         QTest::keyClick(host2, Qt::Key_Escape); // Esc on the host cancels
         QCOMPARE(second.result(), int(QDialog::Rejected));
+    }
+
+    // The close confirmation answers the button the clerk is on: Enter on "İptal [ESC]" after
+    // a Tab keeps the program open, as Esc does anywhere; Enter elsewhere confirms.
+    void closeConfirmationKeys_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Enter on Tamam") << "btn_tamam" << int(Qt::Key_Return) << int(QDialog::Accepted);
+        QTest::newRow("keypad Enter on Tamam") << "btn_tamam" << int(Qt::Key_Enter) << int(QDialog::Accepted);
+        QTest::newRow("Enter on İptal") << "btn_iptal" << int(Qt::Key_Return) << int(QDialog::Rejected);
+        QTest::newRow("Esc on Tamam") << "btn_tamam" << int(Qt::Key_Escape) << int(QDialog::Rejected);
+        QTest::newRow("Esc on İptal") << "btn_iptal" << int(Qt::Key_Escape) << int(QDialog::Rejected);
+    }
+    void closeConfirmationKeys()
+    {
+        QFETCH(QString, focused);
+        QFETCH(int, key);
+        Tkapatonayfrm form;
+        activate(&form);
+        auto* button = form.findChild<QPushButton*>(focused);
+        QVERIFY(button);
+        button->setFocus();
+        QCOMPARE(QApplication::focusWidget(), button);
+        form.setResult(-1);
+        QTest::keyClick(button, Qt::Key(key));
+        QTEST(form.result(), "result");
+        QVERIFY(!form.isVisible());
     }
 
     void loginFormFocusAndRememberTick()
@@ -274,6 +326,48 @@ private slots:
         QCOMPARE(pickCentre(rights, -1), -1); // no answer: closed
         ui::DialogSeam::instance().queueResult(2);
         QCOMPARE(pickCentre(rights, 13), 1); // "Kendi Sorumluluk Merkezim"
+    }
+
+    // Enter on a button the clerk moved to with Tab presses that button, not "Seç": the own
+    // centre is his own, and "Kapat" writes no record.
+    void centrePickerEnterOnAFocusedButton_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("choice");
+        QTest::newRow("Seç") << "btn_sec" << int(QDialog::Accepted) << 13;
+        QTest::newRow("Kendi Sorumluluk Merkezim") << "btn_kendi" << int(QDialog::Accepted) << 1;
+        QTest::newRow("Kapat") << "btn_kapat" << int(QDialog::Rejected) << -1;
+    }
+    void centrePickerEnterOnAFocusedButton()
+    {
+        QFETCH(QString, focused);
+        CentreRights rights;
+        rights.build(1, 2, {QStringLiteral("12|a"), QStringLiteral("1|b"), QStringLiteral("13|c")});
+        Tsmsecfrm form(rights, 13);
+        activate(&form);
+        auto* button = form.findChild<QPushButton*>(focused);
+        QVERIFY(button);
+        button->setFocus();
+        form.setResult(-1);
+        QTest::keyClick(button, Qt::Key_Return);
+        QTEST(form.result(), "result");
+        if (form.result() == QDialog::Accepted)
+            QTEST(form.choice(), "choice");
+    }
+
+    void connectionChoiceEnterOnAFocusedCancel()
+    {
+        writeParameterFile(path(), QStringLiteral("h"), 5614, {QStringLiteral("BAGLANTISEKLI=1")});
+        ConnectionFile file;
+        QCOMPARE(file.read(path()), ConnectionFile::ReadResult::Ok);
+        Tsunucusorfrm form(file, path());
+        activate(&form);
+        auto* cancel = form.findChild<QPushButton*>(QStringLiteral("btn_iptal"));
+        cancel->setFocus();
+        QTest::keyClick(cancel, Qt::Key_Return);
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QCOMPARE(form.choice().answer, ServerChoice::Cancelled);
     }
 
     void messageBoxLayout()

@@ -148,6 +148,36 @@ private slots:
         QCOMPARE(asked.first().caption, s("VELT Ticari"));
     }
 
+    // A port no server can listen on is no port: both dialogs ask for one again, and the
+    // first-run dialog writes no file that could never connect.
+    void portsNoServerCanHaveAreAskedAgain_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("above the range") << "70000";
+        QTest::newRow("just above") << "65536";
+        QTest::newRow("negative") << "-5614";
+        QTest::newRow("thousands dot") << "5.614";
+    }
+    void portsNoServerCanHaveAreAskedAgain()
+    {
+        QFETCH(QString, typed);
+        const QString firstRunText = s("VELTTicari Sunucusu için Port numarası belirtmelisiniz (VELTTicari varsayılan "
+                                       "değer olarak 5614 numaralı TCP portunu kullanır");
+        answer(1, {{"edt_host", "127.0.0.1"}, {"edt_port", typed}});
+        acknowledge();
+        QVERIFY(!login()); // then cancelled
+        QCOMPARE(shownTexts(QStringLiteral("hata")), (QStringList{firstRunText, s("Parametre Dosyasına Ulaşılamıyor")}));
+        QVERIFY(!QFile::exists(path()));
+
+        reset();
+        writeParameterFile(path(), QStringLiteral("tanimli.example"), 1, {QStringLiteral("BAGLANTISEKLI=2")});
+        answer(1, {{"cb_sunucu", "127.0.0.1"}, {"edt_port", typed}});
+        acknowledge();
+        QVERIFY(!login());
+        QCOMPARE(shownTexts(QStringLiteral("hata")),
+                 QStringList{s("Sunucu Port numarası belirtin (VELTTicari, varsayılan olarak 5614 numaralı portu kullanır)")});
+    }
+
     void firstRunCancelledOrWrongHeaderEndsTheLogin()
     {
         QVERIFY(!login()); // no answer: the first-run dialog is cancelled
@@ -306,7 +336,7 @@ private slots:
     void connectionChoiceOfAnotherServer()
     {
         writeParameterFile(path(), QStringLiteral("tanimli.example"), 1,
-                           {QStringLiteral("BAGLANTISEKLI=1"), QStringLiteral("SUNUCU=127.0.0.1||1|2")});
+                           {QStringLiteral("BAGLANTISEKLI=1"), QStringLiteral("YETKINO=1"), QStringLiteral("SUNUCU=127.0.0.1||1|2")});
         answer(1, {{"rb_baska", true}, {"edt_port", QString::number(port_)}});
         QVERIFY(loginAsAli());
         const ui::ShownDialog choice = ui::DialogSeam::instance().shown().first();
@@ -316,6 +346,15 @@ private slots:
         QCOMPARE(QString::fromUtf8(VELT_LGN_ver_cserver()), s("127.0.0.1")); // the remote flag wins over DBSERVER
         QVERIFY(QString::fromUtf16(VELT_LGN_ver_connstr()).contains(s(";Data Source=127.0.0.1;")));
         QCOMPARE(QString::fromUtf8(VELT_LGN_ver_clocalserver()), s("tanimli.example"));
+
+        // A second login on the open connection (the client's change of user) lists the firms
+        // of the chosen server again, not those of the file's own numbers.
+        server_.clearRequests();
+        ui::DialogSeam::instance().clear();
+        answer(1, {{"edt_kullanici", "ali"}, {"edt_parola", kPassword}});
+        QVERIFY(login());
+        QCOMPARE(server_.requests().value(0), QStringLiteral("Firma Listesi?|2"));
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_cserver()), s("127.0.0.1"));
 
         // Kind 2: no choice, always another server, starting from an empty host.
         reset();

@@ -64,6 +64,7 @@ class TstLgnServer : public QObject {
         QVERIFY(firmLong_ > 0);
         const int ali = tables.saveUser(s("-1|ali|Parola=1|Ali Veli|1|12|0|"));
         const int chief = tables.saveUser(s("-1|sef|s|Şef Kullanıcı|1|0|0|"));
+        QVERIFY(tables.saveUser(s("-1|Ayşe Yılmaz|İnci;/ğ€1|Ayşe Hanım|1|0|0|")) > 0);
         tables.writeCentres(s("SMLISTESIYAZ|0$Genel|1$Bölge|12$Şube|120$Depo|13$Diğer|"));
         tables.writeModuleRights(ali, kModule, s("KISITLAMA_A=2|KISITLAMA_B=X|"));
         tables.writeModuleRights(chief, kModule, s("KISITLAMA_C=1|"));
@@ -186,6 +187,54 @@ private slots:
         QCOMPARE(QString::fromUtf8(VELT_LGN_ver_kullanici()), QString());
     }
 
+    // Names and passwords travel as typed: Turkish letters, spaces, ";" and "/" reach the
+    // server whole, and the password kept is the one typed.
+    void turkishNameAndPasswordLogInAsTyped()
+    {
+        answer(1, entry(0, 0, s("Ayşe Yılmaz"), s("İnci;/ğ€1")));
+        QVERIFY(login());
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_kullanici()), s("Ayşe Hanım"));
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_kullaniciparola()), s("İnci;/ğ€1"));
+    }
+
+    // The LOGIN line ends its fields at "$", which no stored name or password holds: a typed
+    // name or password with it never logs in, even when the text before it is right.
+    void separatorInNameOrPasswordIsRefused_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("slip after the right password") << "ali" << s("Parola=1$");
+        QTest::newRow("more after the right password") << "ali" << s("Parola=1$00:11:22:33:44:55");
+        QTest::newRow("password typed into the name") << s("ali$Parola=1") << "x";
+    }
+    void separatorInNameOrPasswordIsRefused()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        answer(1, entry(0, 0, user, password));
+        acknowledge();
+        answer(0);
+        QVERIFY(!login());
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{s("Kullanıcı Adı veya Parola yanlış")});
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_kullanici()), QString());
+        QCOMPARE(QString::fromUtf16(VELT_LGN_ver_connstr()), QString());
+    }
+
+    // The approval line ends its fields at "|": a password holding it is refused, and what
+    // follows it never picks another right than the one asked for.
+    void separatorInApproverPasswordIsRefused()
+    {
+        answer(1, entry(0, 0, QStringLiteral("ali"), s("Parola=1")));
+        QVERIFY(login());
+        const QByteArray module = kModule.toUtf8();
+        const QString password = s("s|x|") + kModule + s("|KISITLAMA_C");
+        answer(1, {{"rb_yetkiliyim", true}, {"edt_kullanici", "sef"}, {"edt_parola", password}});
+        acknowledge();
+        QCOMPARE(QByteArray(VELT_LGN_modulyetki_baskakullanici("Onay", module, "KISITLAMA_A")), QByteArray("E2"));
+        QCOMPARE(ui::DialogSeam::instance().last().text, s("Kullanıcı Girişi Reddedildi"));
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_modulyetki_baskakullanici_aciklama()), QString());
+    }
+
     void supervisorApproval()
     {
         answer(1, entry(0, 0, QStringLiteral("ali"), s("Parola=1")));
@@ -203,6 +252,24 @@ private slots:
         acknowledge();
         QCOMPARE(QByteArray(VELT_LGN_modulyetki_baskakullanici("Onay", module, "KISITLAMA_A")), QByteArray("E2"));
         QCOMPARE(ui::DialogSeam::instance().last().text, s("Kullanicı Girişi Reddedildi"));
+    }
+
+    // After many wrong passwords the server makes each try wait; the wait stays within the
+    // library's read time-out, so the right password still logs in on the same form and
+    // connection. (Runs last against the running server: its failures slow later logins.)
+    void rightPasswordLogsInAfterManyWrongOnes()
+    {
+        const int wrongTries = 8;
+        for (int i = 0; i < wrongTries; ++i) {
+            answer(1, entry(0, 0, QStringLiteral("ali"), QStringLiteral("tahmin%1").arg(i)));
+            acknowledge();
+        }
+        answer(1, entry(0, 0, QStringLiteral("ali"), s("Parola=1")));
+        QVERIFY(login());
+        const QStringList texts = shownTexts(QStringLiteral("hata"));
+        QCOMPARE(texts.size(), wrongTries);
+        QCOMPARE(texts.count(s("Kullanıcı Adı veya Parola yanlış")), wrongTries);
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_kullanici()), s("Ali Veli"));
     }
 
     void serverThatIsDown()

@@ -170,8 +170,8 @@ private slots:
             QCOMPARE(login(*attacker, QStringLiteral("ali"), QStringLiteral("tahmin%1").arg(i)).value(0),
                      QStringLiteral("T1"));
         QCOMPARE(recorded.of(QStringLiteral("ali")),
-                 (QList<int>{1000, 2000, 4000, 8000, 16000, 30000, 30000, 30000, 30000, 30000, 30000, 30000, 30000,
-                             30000, 30000}));
+                 (QList<int>{1000, 2000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000,
+                             3000, 3000}));
 
         auto other = s.client(kWorkstation);
         QVERIFY(other);
