@@ -15,6 +15,7 @@
 #include "ui/dialog_seam.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QDateEdit>
@@ -336,6 +337,43 @@ private slots:
         QVERIFY(!gorulen().contains(s("hata:İskonto oranı 0 ile 100 arasında olmalıdır")));
         QCOMPARE(f.db->scalar(QStringLiteral("SELECT ISKONTO1 FROM chtanim WHERE ID=61")).toDouble(), 150.0);
         QCOMPARE(f.db->scalar(QStringLiteral("SELECT CHUNVAN FROM chtanim WHERE ID=61")).toString(), s("ESKİ BAYİ"));
+        delete w;
+    }
+
+    // A special code chosen from its list goes in whole: one that fits its column (100) is
+    // stored as chosen, one longer than the column (a list value may hold 255) stops the save
+    // with the field's limit and writes nothing, where the typing limit cut it to 100 unseen.
+    void specialCodeFromTheList_data()
+    {
+        QTest::addColumn<int>("uzunluk");
+        QTest::newRow("the column's width") << 100;
+        QTest::newRow("longer than the column") << 120;
+    }
+    void specialCodeFromTheList()
+    {
+        QFETCH(int, uzunluk);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        const QString kod = QString(uzunluk - 6, u'Ş') + s("İĞÜÇÖı");
+        QVERIFY(f.db->exec(QStringLiteral("INSERT INTO stokozelkod (OZELKODNO,KISAISIM,ACIKLAMA) VALUES (4,'U',?)"), {kod}));
+        Kart* w = gosterilenYeniKart(QStringLiteral("C320"));
+        QVERIFY(w);
+        yaz(w->unvanEdit, QStringLiteral("bolge bayisi"));
+        QComboBox* c = w->ozelKodlar[0];
+        c->setCurrentIndex(c->findText(kod));
+        QCOMPARE(c->currentText(), kod);
+        DialogSeam::instance().clear();
+        evet();
+        const bool yazilir = uzunluk <= 100;
+        QCOMPARE(w->kaydet(), yazilir);
+        if (yazilir) {
+            QCOMPARE(f.db->scalar(QStringLiteral("SELECT OZELKOD1 FROM chtanim WHERE CHKOD='C320'")).toString(), kod);
+        } else {
+            QCOMPARE(gorulen().last(),
+                     s("hata:Özel Kod 1 en fazla 100 karakter olabilir; girilen metin 120 karakter. Lütfen kısaltın."));
+            QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE CHKOD='C320'"), 0);
+            QVERIFY(c->hasFocus() || c->isAncestorOf(QApplication::focusWidget()));
+        }
         delete w;
     }
 
