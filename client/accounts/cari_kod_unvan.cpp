@@ -1,6 +1,8 @@
 // The list query, the columns and the bulk statements of the account code/title table.
 #include "accounts/cari_kod_unvan.h"
 
+#include "field_binding.h"
+
 #include "db/connection.h"
 
 namespace accounts {
@@ -192,6 +194,14 @@ bool kalemIskontoYaz(db::Connection& c, qint64 id, int iskontoNo, int kullan)
 bool terminalBilgiYaz(db::Connection& c, qint64 id, const QString& metin)
 {
     return calistir(c, QStringLiteral("UPDATE chtanim SET ACIKLAMA2=? where ID=?"), {metin, id});
+}
+
+QString terminalBilgiHatasi(const QString& metin)
+{
+    const int genislik = core::kolonGenisligi(QStringLiteral("chtanim"), QStringLiteral("ACIKLAMA2"));
+    if (genislik <= 0 || metin.size() <= genislik)
+        return {};
+    return core::uzunlukMetni(u8("Terminal Bilgi Alanı"), genislik, metin.size());
 }
 
 bool lokasyonKaldir(db::Connection& c, qint64 id)

@@ -349,6 +349,10 @@ void Tcarikodunvanfrm::terminalBilgiDuzelt()
     QString metin = scm_ver_metinsecim_sonuc();
     if (metin.isNull())
         metin = QStringLiteral(""); // an empty text clears the field, it does not make it NULL
+    if (const QString hata = terminalBilgiHatasi(metin); !hata.isEmpty()) {
+        scm_mesaj_kritikdur(hata);
+        return;
+    }
     topluCalistir(u8("Seçili Kartların Terminal Bilgi Alanları ") + metin + u8(" Olarak Değiştirilecek. Onaylıyor musunuz?"),
                   [this](int k) {
                       return core::kartSatiri(deger(k, "CHKOD"), deger(k, "CHUNVAN")) + u8(" hesabı, Terminal Bilgi Alanı:")

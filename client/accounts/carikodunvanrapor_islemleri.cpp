@@ -4,6 +4,7 @@
 // another responsibility centre skipped and counted, one rebuild that keeps the current card);
 // and the statement window, the statements and the reconciliation letters through the entries
 // of the account transactions area.
+#include "accounts/cari_kod_unvan.h"
 #include "accounts/carikodunvanraporfrm.h"
 #include "accounts/hesap_detay.h"
 
@@ -284,6 +285,10 @@ void Tcarikodunvanraporfrm::terminalBilgiDuzelt(Kapsam kapsam)
                     mevcut))
         return;
     const QString t = f.Edit1->text();
+    if (const QString hata = terminalBilgiHatasi(t); !hata.isEmpty()) {
+        scm_mesaj_kritikdur(hata);
+        return;
+    }
     const QString onay = bu ? QString()
                             : u8("Seçili kartların terminal açıklamaları toplu olarak \"") + t
                                   + u8("\" seklinde duzeltilecek, onaylıyor musunuz?");

@@ -248,6 +248,9 @@ QWidget* Tcaritanimfrm::temelSayfa()
     int i = 0;
     for (const char* kolon : {"ISKONTO1", "ISKONTO2", "MUAFIYET", "KREDILIMIT", "RISKLIMIT"})
         alanBagla(tutarlar[i++], QLatin1String(kolon), AlanTuru::Ondalik);
+    // The discounts are the account's rates for its documents: outside 0-100 refused, as there.
+    core::iskontoAlani(tutarlar[0]);
+    core::iskontoAlani(tutarlar[1]);
     // The grace is a whole count of days (an int column): a fraction is refused, never cut.
     core::tamSayiAlani(tutarlar[2]);
     alanBagla(fiyatKriteriCombo, QStringLiteral("FIYATKRITERI"), AlanTuru::Tamsayi);

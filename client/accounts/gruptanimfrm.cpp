@@ -12,6 +12,7 @@
 #include "client_context.h"
 #include "record_stamp.h"
 #include "db_error.h"
+#include "field_binding.h"
 #include "formliste.h"
 #include "tablo_islemleri.h"
 #include "u_genel_bilgi.h"
@@ -80,6 +81,28 @@ QPushButton* dugme(const char* metin, QWidget* ebeveyn)
 constexpr const char* kKayipSorusu =
     "Üzerinde çalıştığınız gruptaki kaydedilmemiş bilgiler kaybolacak. Devam edilsin mi?";
 constexpr const char* kBos = "Giriş Seçilmedi ya da Liste Boş";
+
+// The first of code, name and special code longer than its grup column (PostgreSQL would refuse
+// the save with its own error, SQLite store more than the column holds): the message with the
+// field's limit, and the field; empty when every text fits.
+QString uzunlukHatasi(const CardGroup& g, QWidget* kod, QWidget* isim, QWidget* ozelKod, QWidget*& alan)
+{
+    const struct {
+        const char* etiket;
+        const char* kolon;
+        const QString& metin;
+        QWidget* alan;
+    } metinler[] = {{"Grup Kodu", "KOD", g.kod(), kod}, {"Grup İsmi", "ISIM", g.isim(), isim},
+                    {"Özel Kod", "OZELKOD", g.ozelKod(), ozelKod}};
+    for (const auto& m : metinler) {
+        const int genislik = core::kolonGenisligi(QStringLiteral("grup"), QLatin1String(m.kolon));
+        if (genislik > 0 && m.metin.size() > genislik) {
+            alan = m.alan;
+            return core::uzunlukMetni(s(m.etiket), genislik, m.metin.size());
+        }
+    }
+    return {};
+}
 
 } // namespace
 
@@ -364,6 +387,12 @@ bool Tgruptanimfrm::grupKaydet()
     if (grup_.isim().isEmpty()) {
         scm_mesaj_kritikdur(s("Grup İsmi Belirtmelisiniz"));
         isimEdit->setFocus();
+        return false;
+    }
+    QWidget* uzun = nullptr;
+    if (const QString hata = uzunlukHatasi(grup_, kodEdit, isimEdit, ozelKodCombo, uzun); !hata.isEmpty()) {
+        scm_mesaj_kritikdur(hata);
+        uzun->setFocus();
         return false;
     }
     const bool yeniydi = grup_.yeni();

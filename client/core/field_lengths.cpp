@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace core {
 namespace {
 
@@ -76,8 +78,16 @@ void FieldBindings::uzunluklariSinirla(const QString& tablo)
             continue;
         b.genislik = kolonGenisligi(tablo, b.alan.kolon);
         QLineEdit* e = satirAlani(b.widget);
-        if (e && b.genislik > 0 && (e->maxLength() > b.genislik || e->maxLength() <= 0))
-            e->setMaxLength(b.genislik);
+        if (!e || b.genislik <= 0)
+            continue;
+        // An item of the box's own list longer than the column is taken whole when chosen, so
+        // the save names it (uzunlukHatasi) instead of the typing limit cutting it unseen.
+        int sinir = b.genislik;
+        if (const auto* c = qobject_cast<QComboBox*>(b.widget))
+            for (int i = 0; i < c->count(); ++i)
+                sinir = std::max(sinir, int(c->itemText(i).size()));
+        if (e->maxLength() > sinir || e->maxLength() <= 0)
+            e->setMaxLength(sinir);
     }
 }
 

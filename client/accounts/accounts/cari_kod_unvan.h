@@ -47,6 +47,9 @@ bool ozelKodYaz(db::Connection& c, qint64 id, int kodNo, const QString& kod); //
 bool aktifYaz(db::Connection& c, qint64 id, int aktif);
 bool kalemIskontoYaz(db::Connection& c, qint64 id, int iskontoNo, int kullan); // ISKONTO1VAR..3
 bool terminalBilgiYaz(db::Connection& c, qint64 id, const QString& metin);      // ACIKLAMA2
+// Why a terminal text cannot be written to every card: longer than ACIKLAMA2 holds (one engine
+// would refuse each card, the other store more than the card shows); empty when it fits.
+QString terminalBilgiHatasi(const QString& metin);
 bool lokasyonKaldir(db::Connection& c, qint64 id);                              // GPSENLEM, GPSBOYLAM
 bool fiyatListesiYaz(db::Connection& c, qint64 id, qint64 listeId);             // FIYATLISTEID
 

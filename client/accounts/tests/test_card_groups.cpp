@@ -177,6 +177,54 @@ private slots:
         QVERIFY(pencere::ekranGoruntusu(*p.w, "gruptanimfrm"));
     }
 
+    // Code, name and special code up to their columns (255, 255, 30; Turkish letters count one
+    // each) are saved whole on both engines; one character more stops the save with the field's
+    // limit, the field focused, and writes nothing, members included.
+    void metinGenislikleri_data()
+    {
+        QTest::addColumn<int>("alan"); // 0 code, 1 name, 2 special code
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("hata");
+        const QString uzun = QString(250, u'Ç') + s("İĞÜŞÖ");
+        QTest::newRow("code at 255") << 0 << uzun << QString();
+        QTest::newRow("code at 256") << 0 << uzun + u'X' << s("Grup Kodu en fazla 255 karakter olabilir; girilen metin 256 karakter. Lütfen kısaltın.");
+        QTest::newRow("name at 256") << 1 << uzun + u'ı' << s("Grup İsmi en fazla 255 karakter olabilir; girilen metin 256 karakter. Lütfen kısaltın.");
+        QTest::newRow("special code at 30") << 2 << uzun.right(30) << QString();
+        QTest::newRow("special code at 31") << 2 << uzun.right(31) << s("Özel Kod en fazla 30 karakter olabilir; girilen metin 31 karakter. Lütfen kısaltın.");
+    }
+    void metinGenislikleri()
+    {
+        QFETCH(int, alan);
+        QFETCH(QString, metin);
+        QFETCH(QString, hata);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(*tdb);
+        Kartlar k(o);
+        Pencere p;
+        p.yeniCariGrubu(s("Çay Müşterileri"));
+        p.ekle({k.id[0], k.id[1]});
+        p.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        QWidget* alanlar[] = {p.w->kodEdit, p.w->isimEdit, p.w->ozelKodCombo};
+        if (alan == 2)
+            p.w->ozelKodCombo->setEditText(metin);
+        else
+            static_cast<QLineEdit*>(alanlar[alan])->setText(metin);
+        ui::DialogSeam::instance().clear();
+        QCOMPARE(p.w->grupKaydet(), hata.isEmpty());
+        const char* kolonlar[] = {"KOD", "ISIM", "OZELKOD"};
+        if (hata.isEmpty()) {
+            QCOMPARE(o.sutun(QStringLiteral("SELECT %1 from grup").arg(QLatin1String(kolonlar[alan]))), QStringList{metin});
+            QCOMPARE(uyeSatirlari(o, p.w->grup().id()), (QStringList{satir(k.id[0], 1), satir(k.id[1], 2)}));
+            return;
+        }
+        QCOMPARE(gorulen(), QStringList{s("hata:") + hata});
+        QCOMPARE(o.sutun("SELECT COUNT(*) from grup"), QStringList{"0"});
+        QCOMPARE(o.sutun("SELECT COUNT(*) from grupkalem"), QStringList{"0"});
+        QVERIFY(p.w->grup().yeni());
+        QVERIFY(alanlar[alan]->hasFocus() || alanlar[alan]->isAncestorOf(QApplication::focusWidget()));
+    }
+
     // The member list's operations on A B C D (row numbers from 0), each with what it shows.
     void uyeIslemleri()
     {

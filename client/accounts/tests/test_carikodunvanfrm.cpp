@@ -596,6 +596,40 @@ private slots:
         QCOMPARE(alan(a, "AKTIF").toInt(), 1);
     }
 
+    // The terminal text fills its column (50 characters, Turkish letters counted as one each) and
+    // is written whole to every selected card; one character more is refused before anything is
+    // asked, with its limit, and every card keeps its text.
+    void terminalTextAtItsWidth_data()
+    {
+        QTest::addColumn<QString>("girdi");
+        QTest::addColumn<bool>("yazilir");
+        const QString elli = s("ÇAY OCAĞI İÇİN KAPI ŞİFRESİ: ÖĞLEN ÜÇTE GİRİŞ YAP ");
+        QTest::newRow("the column's width") << elli.left(50) << true;
+        QTest::newRow("one over") << elli.left(50) + u'X' << false;
+    }
+    void terminalTextAtItsWidth()
+    {
+        QFETCH(QString, girdi);
+        QFETCH(bool, yazilir);
+        QCOMPARE(s("ÇAY OCAĞI İÇİN KAPI ŞİFRESİ: ÖĞLEN ÜÇTE GİRİŞ YAP ").left(50).size(), 50);
+        const qint64 a = kart("C001", "ALFA", s("Alıcı"), 0, {"ACIKLAMA2"}, {"eski"});
+        const qint64 b = kart("C002", "BETA", s("Alıcı"), 0, {"ACIKLAMA2"}, {"eski"});
+        Tcarikodunvanfrm* f = ac();
+        sec(*f, {"C001", "C002"});
+        metin(girdi);
+        if (yazilir)
+            listeOnay(true);
+        f->terminalBilgiDuzelt();
+        QCOMPARE(gorulen("listeonay").size(), yazilir ? 1 : 0);
+        QCOMPARE(metinler("hata"),
+                 yazilir ? QStringList()
+                         : QStringList{s("Terminal Bilgi Alanı en fazla 50 karakter olabilir; girilen metin 51 karakter. "
+                                         "Lütfen kısaltın.")});
+        QVERIFY(metinler("mesaj").isEmpty()); // no "Hata" per card
+        for (qint64 id : {a, b})
+            QCOMPARE(alan(id, "ACIKLAMA2").toString(), yazilir ? girdi : QStringLiteral("eski"));
+    }
+
     // A failing statement shows "Hata" and the walk goes on with the next card.
     void walkGoesOnAfterFailure()
     {

@@ -570,6 +570,36 @@ private slots:
         QCOMPARE(mevcutKod(*f), QStringLiteral("A002"));
     }
 
+    // A terminal text one character longer than its column (51, Turkish letters among them) is
+    // refused with its limit for the current card and for all listed ones, nothing asked or
+    // written; 50 go in whole.
+    void terminalTextAtItsWidth()
+    {
+        kart(2, "A001", "BIR", s("Alıcı"), {"ACIKLAMA2"}, {QStringLiteral("eski")});
+        kart(3, "A002", "IKI", s("Alıcı"), {"ACIKLAMA2"}, {QStringLiteral("eski")});
+        Tcarikodunvanraporfrm* f = ac();
+        const QString elli = s("ÇAY OCAĞI İÇİN KAPI ŞİFRESİ: ÖĞLEN ÜÇTE GİRİŞ YAPIN").left(50);
+        QCOMPARE(elli.size(), 50);
+        const QString hata = s("Terminal Bilgi Alanı en fazla 50 karakter olabilir; girilen metin 51 karakter. Lütfen kısaltın.");
+        sec(*f, {"A002"});
+        for (Kapsam k : {Kapsam::Bu, Kapsam::Tumu}) {
+            DialogSeam::instance().clear();
+            alan(core::yerel::metin, {{"Edit1", elli + u'Ş'}});
+            f->terminalBilgiDuzelt(k);
+            QCOMPARE(metinler("hata"), QStringList{hata});
+            QVERIFY(metinler(core::yerel::onay).isEmpty());
+            QVERIFY(metinler(core::yerel::basarili2).isEmpty());
+            QCOMPARE(c().scalar(QStringLiteral("SELECT COUNT(*) from chtanim where ACIKLAMA2='eski'")).toInt(), 2);
+        }
+        DialogSeam::instance().clear();
+        alan(core::yerel::metin, {{"Edit1", elli}});
+        evet();
+        f->terminalBilgiDuzelt(Kapsam::Tumu);
+        QVERIFY(metinler("hata").isEmpty());
+        QCOMPARE(deger(2, "ACIKLAMA2").toString(), elli);
+        QCOMPARE(deger(3, "ACIKLAMA2").toString(), elli);
+    }
+
     // Statements and letters through the recording printers; the statement window by kind.
     void prints()
     {

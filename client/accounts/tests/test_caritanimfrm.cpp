@@ -15,6 +15,7 @@
 #include "ui/dialog_seam.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QDateEdit>
@@ -112,7 +113,7 @@ private slots:
         delete w;
     }
 
-    // Numbers as a clerk types them, and a text that is not one: "ab12c" in "İskonto 1" is
+    // Numbers as a clerk types them, and a text that is not one: "ab12c" in "Kredi Limiti" is
     // refused with its reason and the old value stays; the title takes at most its column.
     void numbersAndTextWidths_data()
     {
@@ -122,6 +123,7 @@ private slots:
         QTest::newRow("comma") << "12,5" << 12.5 << false;
         QTest::newRow("point") << "12.5" << 12.5 << false;
         QTest::newRow("grouped") << "1.234,5" << 1234.5 << false;
+        QTest::newRow("big amount") << "12.345.678,90" << 12345678.9 << false;
         QTest::newRow("three decimals kept beyond the column") << "12,345" << 12.35 << false;
         QTest::newRow("letters") << "ab12c" << 7.0 << true;
         QTest::newRow("two commas") << "1,2,3" << 7.0 << true;
@@ -136,22 +138,22 @@ private slots:
         cariornek::Firma f(tdb->connection(), tdb->connectionText());
         Kart* w = gosterilenYeniKart(QStringLiteral("C200"));
         QVERIFY(w);
-        auto* iskonto = w->findChild<QLineEdit*>(QStringLiteral("iskonto1Edit"));
-        QVERIFY(iskonto);
+        auto* limit = w->findChild<QLineEdit*>(QStringLiteral("krediLimitEdit"));
+        QVERIFY(limit);
         yaz(w->unvanEdit, QString(300, u'A'));
         QCOMPARE(w->unvanEdit->text().size(), 255);
-        yaz(iskonto, QStringLiteral("7"));
-        QTest::keyClick(iskonto, Qt::Key_Tab);
-        QCOMPARE(iskonto->text(), QStringLiteral("7"));
+        yaz(limit, QStringLiteral("7"));
+        QTest::keyClick(limit, Qt::Key_Tab);
+        QCOMPARE(limit->text(), QStringLiteral("7"));
         DialogSeam::instance().clear();
-        yaz(iskonto, typed);
-        QTest::keyClick(iskonto, Qt::Key_Tab);
+        yaz(limit, typed);
+        QTest::keyClick(limit, Qt::Key_Tab);
         QCOMPARE(gorulen().contains(s("hata:Geçersiz sayı")), refused);
         if (refused)
-            QCOMPARE(iskonto->text(), QStringLiteral("7"));
+            QCOMPARE(limit->text(), QStringLiteral("7"));
         evet();
         QVERIFY(w->kaydet());
-        QCOMPARE(f.db->scalar(QStringLiteral("SELECT ISKONTO1 FROM chtanim WHERE ID=?"), {w->kartId()}).toDouble(), stored);
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT KREDILIMIT FROM chtanim WHERE ID=?"), {w->kartId()}).toDouble(), stored);
         QCOMPARE(f.db->scalar(QStringLiteral("SELECT CHUNVAN FROM chtanim WHERE ID=?"), {w->kartId()}).toString().size(), 255);
         delete w;
     }
@@ -287,7 +289,113 @@ private slots:
         QVERIFY(!w->kaydet());
         QCOMPARE(gorulen(), QStringList{s("hata:Bu alana tam sayı girilmelidir")});
         QCOMPARE(muafiyet->text(), QStringLiteral("30"));
-        QCOMPARE(f.db->scalar(QStringLiteral("SELECT COUNT(*) FROM chtanim WHERE CHKODU='C301'")).toInt(), 0);
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT COUNT(*) FROM chtanim WHERE CHKOD='C301'")).toInt(), 0);
+        delete w;
+    }
+
+    // "İskonto1(%)" and "İskonto2(%)" are rates the account's invoices and orders take as their
+    // account discounts: a rate outside 0-100 is refused as it is there, the field keeps its last
+    // value and that is stored; a rate inside, its edges included, is stored as typed.
+    void discountsArePercentages_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a rate with a comma") << "iskonto1Edit" << "ISKONTO1" << "12,5" << 12.5 << false;
+        QTest::newRow("the whole price") << "iskonto2Edit" << "ISKONTO2" << "100" << 100.0 << false;
+        QTest::newRow("none") << "iskonto1Edit" << "ISKONTO1" << "0" << 0.0 << false;
+        QTest::newRow("over the price") << "iskonto1Edit" << "ISKONTO1" << "150" << 10.0 << true;
+        QTest::newRow("a cent over") << "iskonto2Edit" << "ISKONTO2" << "100,01" << 10.0 << true;
+        QTest::newRow("negative") << "iskonto2Edit" << "ISKONTO2" << "-5" << 10.0 << true;
+        QTest::newRow("grouped thousands") << "iskonto1Edit" << "ISKONTO1" << "1.234,50" << 10.0 << true;
+    }
+    void discountsArePercentages()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        QFETCH(bool, refused);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        Kart* w = gosterilenYeniKart(QStringLiteral("C310"));
+        QVERIFY(w);
+        auto* iskonto = w->findChild<QLineEdit*>(field);
+        QVERIFY(iskonto);
+        yaz(w->unvanEdit, QStringLiteral("iskontolu bayi"));
+        yaz(iskonto, QStringLiteral("10"));
+        QTest::keyClick(iskonto, Qt::Key_Tab);
+        DialogSeam::instance().clear();
+        yaz(iskonto, typed);
+        QTest::keyClick(iskonto, Qt::Key_Tab);
+        QCOMPARE(gorulen(), refused ? QStringList{s("hata:İskonto oranı 0 ile 100 arasında olmalıdır")} : QStringList());
+        if (refused)
+            QCOMPARE(iskonto->text(), QStringLiteral("10"));
+        evet();
+        QVERIFY(w->kaydet());
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT %1 FROM chtanim WHERE ID=?").arg(column), {w->kartId()}).toDouble(),
+                 stored);
+        delete w;
+    }
+
+    // A rate stored over 100 before (an import, an older program) loads as it is and a save of
+    // another field keeps it: only what the clerk types is refused.
+    void storedDiscountOverHundredStays()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.cari(61, "C061", "ESKİ BAYİ", "Alıcı", QStringLiteral("ISKONTO1=150")));
+        auto* w = new Kart;
+        w->kartAc(61);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        auto* iskonto = w->findChild<QLineEdit*>(QStringLiteral("iskonto1Edit"));
+        QCOMPARE(iskonto->text(), QStringLiteral("150,00"));
+        yaz(w->unvanEdit, QStringLiteral("eski bayi"));
+        DialogSeam::instance().clear();
+        evet();
+        QVERIFY(w->kaydet());
+        QVERIFY(!gorulen().contains(s("hata:İskonto oranı 0 ile 100 arasında olmalıdır")));
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT ISKONTO1 FROM chtanim WHERE ID=61")).toDouble(), 150.0);
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT CHUNVAN FROM chtanim WHERE ID=61")).toString(), s("ESKİ BAYİ"));
+        delete w;
+    }
+
+    // A special code chosen from its list goes in whole: one that fits its column (100) is
+    // stored as chosen, one longer than the column (a list value may hold 255) stops the save
+    // with the field's limit and writes nothing, where the typing limit cut it to 100 unseen.
+    void specialCodeFromTheList_data()
+    {
+        QTest::addColumn<int>("uzunluk");
+        QTest::newRow("the column's width") << 100;
+        QTest::newRow("longer than the column") << 120;
+    }
+    void specialCodeFromTheList()
+    {
+        QFETCH(int, uzunluk);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        const QString kod = QString(uzunluk - 6, u'Ş') + s("İĞÜÇÖı");
+        QVERIFY(f.db->exec(QStringLiteral("INSERT INTO stokozelkod (OZELKODNO,KISAISIM,ACIKLAMA) VALUES (4,'U',?)"), {kod}));
+        Kart* w = gosterilenYeniKart(QStringLiteral("C320"));
+        QVERIFY(w);
+        yaz(w->unvanEdit, QStringLiteral("bolge bayisi"));
+        QComboBox* c = w->ozelKodlar[0];
+        c->setCurrentIndex(c->findText(kod));
+        QCOMPARE(c->currentText(), kod);
+        DialogSeam::instance().clear();
+        evet();
+        const bool yazilir = uzunluk <= 100;
+        QCOMPARE(w->kaydet(), yazilir);
+        if (yazilir) {
+            QCOMPARE(f.db->scalar(QStringLiteral("SELECT OZELKOD1 FROM chtanim WHERE CHKOD='C320'")).toString(), kod);
+        } else {
+            QCOMPARE(gorulen().last(),
+                     s("hata:Özel Kod 1 en fazla 100 karakter olabilir; girilen metin 120 karakter. Lütfen kısaltın."));
+            QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE CHKOD='C320'"), 0);
+            QVERIFY(c->hasFocus() || c->isAncestorOf(QApplication::focusWidget()));
+        }
         delete w;
     }
 
