@@ -3,6 +3,7 @@
 // and two that do not, one note; the totals with and without reflected discounts, the VAT rows,
 // the head with folding, balances, cheques and notes, the lines and sub-totals, the printed
 // line values, and the layout columns that must or may be missing.
+#include "printing/fatura_dokumu.h"
 #include "printing/fatura_yazdirma_degerleri.h"
 #include "yazdirma_ornekleri.h"
 
@@ -94,7 +95,8 @@ class TestFaturaYazdirmaDegerleri : public QObject {
     Q_OBJECT
 private slots:
     // No reflect flag: 22 the rounded sum of the line amounts, 23-30 every discount, the VAT
-    // rows by rate, 37 padded and 39 with its caption not, 40 in words.
+    // rows by rate, 37 padded and 39 with its caption not (both the stored payable total), 40
+    // in words.
     void totals()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -103,35 +105,69 @@ private slots:
         const struct { int n; const char* metin; } beklenen[] = {
             {22, "310,00"}, {23, "28,50"}, {24, "0,00"}, {25, "28,50"}, {26, "0,00"}, {27, "25,00"}, {28, "0,00"},
             {29, "25,00"}, {30, "53,50"}, {31, "256,50"}, {32, "0,00"}, {33, "0,00"}, {34, "32,40"}, {35, "13,50"},
-            {36, "50,40"}, {37, "490,00"}, {38, "10,00"}, {52, "10,0"}, {53, "0,0"}, {68, "0,00"}, {70, "180,00"},
+            {36, "50,40"}, {37, "500,00"}, {38, "10,00"}, {52, "10,0"}, {53, "0,0"}, {68, "0,00"}, {70, "180,00"},
         };
         for (const auto& b : beklenen)
             QVERIFY2(v->eleman(b.n) == dolgu(b.metin), qPrintable(QStringLiteral("%1: '%2'").arg(b.n).arg(v->eleman(b.n))));
-        QCOMPARE(v->eleman(39), s("Bakiye: 490,00"));
+        QCOMPARE(v->eleman(39), s("Bakiye: 500,00"));
         QString yazi;
-        core::Tdata::tutarYaziyla(0, yazi, 490);
+        core::Tdata::tutarYaziyla(0, yazi, 500);
         QCOMPARE(v->eleman(40), yazi);
         QVERIFY(v->eleman(56).isEmpty() && v->eleman(57).isEmpty() && v->eleman(63).isEmpty()); // no withholding
 
         f.db().exec(QStringLiteral("UPDATE fatura SET TEVKIFAT=1, TEVKIFATTOPLAM=5, TEVKIFATKDV=3 WHERE ID=?"), {f.id});
         QCOMPARE(f.degerler()->eleman(63), dolgu("505,00"));
         QCOMPARE(f.degerler(FaturaYolu::Grafik)->eleman(63), QString()); // not printed on the Windows path
-        QCOMPARE(f.degerler(FaturaYolu::Grafik)->eleman(37), QStringLiteral("490,00"));
+        QCOMPARE(f.degerler(FaturaYolu::Grafik)->eleman(37), QStringLiteral("500,00"));
     }
 
-    // A stored bottom discount above the stored total (a document written by another program):
-    // the balance prints with its minus sign and its words say "Eksi" on both paths; a minus
-    // sign walked as a digit dropped the sign or ended the program.
+    // A stored total below 0 (a sales invoice whose returned lines outweigh the sold ones): the
+    // balance prints with its minus sign and its words say "Eksi" on both paths; a minus sign
+    // walked as a digit dropped the sign or ended the program.
     void negativeBalanceInWords()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Fatura f(tdb->connectionText());
-        QVERIFY(f.db().exec(QStringLiteral("UPDATE fatura SET FATURATOPLAM=40, FATURAALTIISKONTO=190 WHERE ID=?"), {f.id}));
+        QVERIFY(f.db().exec(QStringLiteral("UPDATE fatura SET FATURATOPLAM=-150, FATURAALTIISKONTO=0 WHERE ID=?"), {f.id}));
         for (FaturaYolu yol : {FaturaYolu::Metin, FaturaYolu::Grafik}) {
             const auto v = f.degerler(yol);
             QCOMPARE(v->eleman(39), s("Bakiye: -150,00"));
             QCOMPARE(v->eleman(40), s("EksiYüzElli TL "));
         }
+    }
+
+    // A document with a bottom discount as the invoice window saves it: 100,00 + 18,00 VAT less
+    // a bottom discount of 10,00 stores the payable 108,00 in FATURATOPLAM and debits the account
+    // 108,00. Both paths print that payable total in 37, 39 and in words, as the invoice summary
+    // does; taking the discount off the stored total again printed 98,00 ("DoksanSekiz TL").
+    void bottomDiscountTakenOnce()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fatura f(tdb->connectionText());
+        const qint64 stok = f.db().scalar(QStringLiteral("SELECT ID FROM stoktanim WHERE STOKKOD='K1'")).toLongLong();
+        f.id = f.ekle("fatura", {"ISLEMTIPI", "CHID", "FATURANO", "TARIH", "FATURATOPLAM", "FATURAALTIISKONTO", "KDVDAHIL",
+                                 "TEVKIFAT", "TOPLUFATURA"},
+                      {2, f.cari, "A-5", QDateTime(QDate(2024, 1, 9), QTime(0, 0)), 108, 10, 0, 0, 0});
+        f.ekle("stokhareket", {"FATURAID", "STOKID", "SIRA", "BIRIM", "BIRIM2", "MIKTAR", "MIKTAR2", "FATURAFIYAT", "FATURAFIYAT2",
+                               "FIYATxMIKTAR", "KDVORAN", "TUTAR", "KDVMIKTAR", "TOTAL", "ISKONTO1ORAN", "ISKONTO2ORAN",
+                               "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN"},
+               {f.id, stok, 1, "ADET", "ADET", 1, 1, 100, 100, 100, 18, 100, 18, 118, 0, 0, 0, 0, 0});
+        QString yazi;
+        core::Tdata::tutarYaziyla(0, yazi, 108);
+        QCOMPARE(yazi, s("YüzSekiz TL "));
+        for (FaturaYolu yol : {FaturaYolu::Metin, FaturaYolu::Grafik}) {
+            const auto v = f.degerler(yol);
+            const char* const yolAdi = yol == FaturaYolu::Metin ? "text path" : "Windows path";
+            QVERIFY2(v->eleman(31).trimmed() == s("100,00"), yolAdi);
+            QVERIFY2(v->eleman(36).trimmed() == s("18,00"), yolAdi);
+            QVERIFY2(v->eleman(38).trimmed() == s("10,00"), yolAdi);
+            QVERIFY2(v->eleman(37).trimmed() == s("108,00"), qPrintable(v->eleman(37)));
+            QVERIFY2(v->eleman(39) == s("Bakiye: 108,00"), qPrintable(v->eleman(39)));
+            QVERIFY2(v->eleman(40) == yazi, qPrintable(v->eleman(40)));
+        }
+        printing::FaturaDokumu dokum(f.c.context->data, f.c.context->data2);
+        dokum.topla(f.id);
+        QCOMPARE(dokum.toplamlar.last(), qMakePair(s("Fatura Tutarı"), s("108,00")));
     }
 
     // A line amount with a third decimal (4,25 x 1.234,50 = 5.246,625) counts as the invoice
