@@ -67,7 +67,7 @@ enum class Kolon {
     KALEMISKONTO2ORAN, KALEMISKONTO3ORAN, MIKTAR2, MIKTAR2AMBALAJ, TEMELMIKTAR, TEMELFIYAT, BIRIMGRAMAJ,
     BIRIMGRAMAJBIRIM, BIRIMBRUTGRAMAJ, BIRIMBRUTGRAMAJBIRIM, BIRIMUZUNLUK, BIRIMUZUNLUKBIRIM, BIRIMALAN,
     BIRIMALANBIRIM, BIRIMHACIM, BIRIMHACIMBIRIM, BIRIMSIVIHACIM, BIRIMSIVIHACIMBIRIM, BIRIMEKNITELIK,
-    BIRIMEKNITELIKBOLEN, BIRIMEKNITELIKBIRIM, Sayi
+    BIRIMEKNITELIKBOLEN, BIRIMEKNITELIKBIRIM, FIYATxMIKTAR, Sayi
 };
 
 // Where each column of Kolon sits in the lines query, found by name once per query.
@@ -80,7 +80,7 @@ public:
             "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN", "MIKTAR2", "MIKTAR2AMBALAJ", "TEMELMIKTAR",
             "TEMELFIYAT", "BIRIMGRAMAJ", "BIRIMGRAMAJBIRIM", "BIRIMBRUTGRAMAJ", "BIRIMBRUTGRAMAJBIRIM", "BIRIMUZUNLUK",
             "BIRIMUZUNLUKBIRIM", "BIRIMALAN", "BIRIMALANBIRIM", "BIRIMHACIM", "BIRIMHACIMBIRIM", "BIRIMSIVIHACIM",
-            "BIRIMSIVIHACIMBIRIM", "BIRIMEKNITELIK", "BIRIMEKNITELIKBOLEN", "BIRIMEKNITELIKBIRIM"};
+            "BIRIMSIVIHACIMBIRIM", "BIRIMEKNITELIK", "BIRIMEKNITELIKBOLEN", "BIRIMEKNITELIKBIRIM", "FIYATxMIKTAR"};
         static_assert(std::size(adlar) == size_t(Kolon::Sayi));
         for (size_t i = 0; i < std::size(adlar); ++i)
             yer_[i] = d.fieldIndex(QLatin1String(adlar[i]));
@@ -110,7 +110,9 @@ void FaturaYazdirmaDegerleri::satirlariTopla(qint64 faturaId)
                              "s.KDVORAN as KDVORAN,s.BIRIM as TEMELBIRIM,CAST(s.FATURAFIYAT AS double precision) as TEMELFIYAT,"
                              "st.ACIKLAMA as STOKACIKLAMA,s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN,"
                              "NULL as BIRIM2AMBALAJ,sum(s.MIKTAR*%1) as MIKTAR2,sum(s.MIKTAR*%1) as TEMELMIKTAR,"
-                             "sum(COALESCE(s.MIKTAR2AMBALAJ,0)*%1) as MIKTAR2AMBALAJ,").arg(stokYonu(islemTipi_))
+                             "sum(COALESCE(s.MIKTAR2AMBALAJ,0)*%1) as MIKTAR2AMBALAJ,"
+                             "sum(COALESCE(s.FATURAFIYAT2*s.MIKTAR2,s.FATURAFIYAT*s.MIKTAR)*%1) as FIYATxMIKTAR,")
+                  .arg(stokYonu(islemTipi_))
               + kNitelikler
               + QStringLiteral(" from stokhareket s,stoktanim st where (s.FATURAID=?) and (s.STOKID=st.ID) GROUP BY st.STOKKOD,"
                                "st.STOKISIM,s.BIRIM,s.FATURAFIYAT,st.ACIKLAMA,s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,s.KDVORAN,"
@@ -181,6 +183,8 @@ void FaturaYazdirmaDegerleri::satirlariTopla(qint64 faturaId)
         r.M[6] = bolen > 0 ? r.TEMELMIKTAR / yuvarla(bolen, nitelikBasamak)
                            : yuvarla(n(Kolon::BIRIMEKNITELIK), nitelikBasamak) * r.TEMELMIKTAR;
         r.B[6] = t(Kolon::BIRIMEKNITELIKBIRIM);
+        if (topluFatura_)
+            r.FIYATxMIKTAR = n(Kolon::FIYATxMIKTAR);
         ekle(birimToplamlari, r.BIRIM, r.MIKTAR);
         if (r.MIKTARAMBALAJ != 0) // a returned line's packages count against the others
             ekle(ambalajToplamlari, r.BIRIMAMBALAJ, r.MIKTARAMBALAJ);
@@ -205,7 +209,10 @@ FaturaSatiri yazdirilanSatir(const FaturaSatiri& satir, const YansitmaBayraklari
     r.I2 = y.kalem2 ? 0 : satir.I2;
     r.I3 = y.kalem3 ? 0 : satir.I3;
     r.FIYAT = indirimli(satir.FIYAT);
-    r.TUTAR = yuvarla(miktar * yuvarla(r.FIYAT, fiyatBasamak), -2);
+    // A merged group in base units at the base price, which keeps four decimals only, takes its
+    // stored amount: the quantity by that price would miss it by cents (1.200 x 8,3333).
+    r.TUTAR = std::isnan(satir.FIYATxMIKTAR) ? yuvarla(miktar * yuvarla(r.FIYAT, fiyatBasamak), -2)
+                                             : yuvarla(indirimli(satir.FIYATxMIKTAR), -2);
     r.TEMELFIYAT = indirimli(satir.TEMELFIYAT);
     return r;
 }

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <cmath>
 
 namespace core { class LayoutTable; class Tdata; class Tdata2; }
 
@@ -28,6 +29,9 @@ struct FaturaSatiri {
     std::array<double, 7> M{};   // weight, gross weight, length, area, volume, liquid volume, extra
     std::array<QString, 7> B{};  // their units
     QString FIYATS, TUTARS, MIKTARS; // text path, per page
+    // A merged invoice's group: its stored amount before discounts (entry price by entry
+    // quantity, summed); NaN for other lines, whose amount is their quantity by their price.
+    double FIYATxMIKTAR = std::nan("");
 };
 
 // One sub-total record: a unit text and its summed quantity.

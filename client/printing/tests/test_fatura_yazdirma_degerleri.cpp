@@ -413,6 +413,45 @@ private slots:
         QCOMPARE(f.degerler(FaturaYolu::Grafik)->irsaliyeIcerik, s("İrsaliyeler: IRS-1, IRS-2, IRS-2"));
     }
 
+    // A merged invoice prints its lines in base units at the base price, which the column keeps
+    // to four decimals: 100 KOLİ of 12 at 100,00 are 1.200 ADET at 8,3333. The line's amount is
+    // the stored one, 10.000,00, on both paths, and the lines add up to the printed goods total
+    // (1.200 x 8,3333 printed 9.999,96 under a total of 10.000,00); with line discount 2 (50%)
+    // reflected into the prices the amount is halved from the stored one as well.
+    void mergedLinesAtTheStoredAmount()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fatura f(tdb->connectionText());
+        const qint64 k2 = f.db().scalar(QStringLiteral("SELECT ID FROM stoktanim WHERE STOKKOD='K2'")).toLongLong();
+        f.id = f.ekle("fatura", {"ISLEMTIPI", "CHID", "FATURANO", "TARIH", "FATURATOPLAM", "KDVDAHIL", "TEVKIFAT", "TOPLUFATURA"},
+                      {2, f.cari, "T-1", QDateTime(QDate(2024, 1, 9), QTime(0, 0)), 10000, 0, 0, 1});
+        // Two waybills' rows of one product and base price: 100 KOLİ at 100,00 and 30 ADET at 8,3333.
+        const struct { const char* birim2; double miktar, miktar2, fiyat2, tutar; } satirlar[] = {
+            {"KOLİ", 1200, 100, 100, 10000}, {"ADET", 30, 30, 8.3333, 250}};
+        for (const auto& r : satirlar)
+            f.ekle("stokhareket", {"FATURAID", "STOKID", "SIRA", "BIRIM", "BIRIM2", "MIKTAR", "MIKTAR2", "FATURAFIYAT",
+                                   "FATURAFIYAT2", "FIYATxMIKTAR", "TUTAR", "KDVORAN", "ISKONTO1ORAN", "ISKONTO2ORAN",
+                                   "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN"},
+                   {f.id, k2, 1, "ADET", s(r.birim2), r.miktar, r.miktar2, 8.3333, r.fiyat2, r.tutar, r.tutar, 0, 0, 0, 0, 0, 0});
+        for (const bool yansit : {false, true}) {
+            f.duzen(QStringLiteral("KALEMSAYISI=0, CI1FIYATAYANSIT=0, CI2FIYATAYANSIT=0, KI1FIYATAYANSIT=0, KI3FIYATAYANSIT=0, "
+                                   "KI2FIYATAYANSIT=%1").arg(yansit ? 1 : 0));
+            f.db().exec(QStringLiteral("UPDATE stokhareket SET KALEMISKONTO2ORAN=? WHERE FATURAID=?"), {yansit ? 50 : 0, f.id});
+            for (FaturaYolu yol : {FaturaYolu::Metin, FaturaYolu::Grafik}) {
+                const auto v = f.degerler(yol);
+                QCOMPARE(v->satirlar.size(), 1);
+                const printing::FaturaSatiri r = printing::yazdirilanSatir(v->satirlar.first(), v->yansit, v->cariIskonto1,
+                                                                            v->cariIskonto2, yol);
+                const QString durum = QStringLiteral("%1, %2").arg(yol == FaturaYolu::Metin ? "text" : "Windows",
+                                                                   yansit ? "reflected" : "plain");
+                QVERIFY2(qFuzzyCompare(r.MIKTAR, 1230.0), qPrintable(durum));
+                QVERIFY2(printing::tutarMetni(r.TUTAR) == s(yansit ? "5.125,00" : "10.250,00"),
+                         qPrintable(durum + u' ' + printing::tutarMetni(r.TUTAR)));
+                QVERIFY2(v->eleman(22).trimmed() == printing::tutarMetni(r.TUTAR), qPrintable(durum + u' ' + v->eleman(22)));
+            }
+        }
+    }
+
     // The account's own codes on the text path with the table and a group; the card's codes
     // for an unmapped product, without the table or the group, and on the Windows path.
     void ownCodes()
