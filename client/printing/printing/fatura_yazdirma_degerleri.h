@@ -29,8 +29,9 @@ struct FaturaSatiri {
     std::array<double, 7> M{};   // weight, gross weight, length, area, volume, liquid volume, extra
     std::array<QString, 7> B{};  // their units
     QString FIYATS, TUTARS, MIKTARS; // text path, per page
-    // A merged invoice's group: its stored amount before discounts (entry price by entry
-    // quantity, summed); NaN for other lines, whose amount is their quantity by their price.
+    // The stored amount before discounts: a merged invoice's group its entry prices by entry
+    // quantities summed, another line the amount the window reads back from its saved amounts;
+    // NaN where none is stored, and the amount is the quantity by the price.
     double FIYATxMIKTAR = std::nan("");
 };
 

@@ -413,30 +413,53 @@ private slots:
         QCOMPARE(f.degerler(FaturaYolu::Grafik)->irsaliyeIcerik, s("İrsaliyeler: IRS-1, IRS-2, IRS-2"));
     }
 
-    // A merged invoice prints its lines in base units at the base price, which the column keeps
-    // to four decimals: 100 KOLİ of 12 at 100,00 are 1.200 ADET at 8,3333. The line's amount is
-    // the stored one, 10.000,00, on both paths, and the lines add up to the printed goods total
-    // (1.200 x 8,3333 printed 9.999,96 under a total of 10.000,00); with line discount 2 (50%)
-    // reflected into the prices the amount is halved from the stored one as well.
-    void mergedLinesAtTheStoredAmount()
+    // A printed line's amount is the stored one where the price column, kept to four decimals,
+    // cannot give it back, on both paths, and the lines add up to the printed goods total:
+    // - a merged invoice prints in base units at the base price: 100 KOLİ of 12 at 100,00 and
+    //   30 ADET at 8,3333 are 1.230 ADET at 8,3333 for 10.250,00 (10.249,96 by the price);
+    // - a line whose amount was typed, 300 ADET for 10.000,00, keeps the price 33,3333 (9.999,99).
+    // With line discount 2 (50%) reflected into the prices, the amount is halved from the stored one.
+    void linesAtTheStoredAmount_data()
     {
+        QTest::addColumn<bool>("toplu");
+        QTest::addColumn<double>("miktar");
+        QTest::addColumn<QString>("tutar");
+        QTest::addColumn<QString>("yarisi");
+        QTest::newRow("merged invoice") << true << 1230.0 << s("10.250,00") << s("5.125,00");
+        QTest::newRow("typed amount") << false << 300.0 << s("10.000,00") << s("5.000,00");
+    }
+    void linesAtTheStoredAmount()
+    {
+        QFETCH(bool, toplu);
+        QFETCH(double, miktar);
+        QFETCH(QString, tutar);
+        QFETCH(QString, yarisi);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Fatura f(tdb->connectionText());
         const qint64 k2 = f.db().scalar(QStringLiteral("SELECT ID FROM stoktanim WHERE STOKKOD='K2'")).toLongLong();
         f.id = f.ekle("fatura", {"ISLEMTIPI", "CHID", "FATURANO", "TARIH", "FATURATOPLAM", "KDVDAHIL", "TEVKIFAT", "TOPLUFATURA"},
-                      {2, f.cari, "T-1", QDateTime(QDate(2024, 1, 9), QTime(0, 0)), 10000, 0, 0, 1});
-        // Two waybills' rows of one product and base price: 100 KOLİ at 100,00 and 30 ADET at 8,3333.
-        const struct { const char* birim2; double miktar, miktar2, fiyat2, tutar; } satirlar[] = {
-            {"KOLİ", 1200, 100, 100, 10000}, {"ADET", 30, 30, 8.3333, 250}};
-        for (const auto& r : satirlar)
+                      {2, f.cari, "T-1", QDateTime(QDate(2024, 1, 9), QTime(0, 0)), 10000, 0, 0, toplu ? 1 : 0});
+        // The merged invoice: two waybills' rows of one product and base price.
+        const struct { const char* birim2; double miktar, miktar2, fiyat, fiyat2, tutar; } satirlar[] = {
+            {"KOLİ", 1200, 100, 8.3333, 100, 10000}, {"ADET", 30, 30, 8.3333, 8.3333, 250}};
+        const struct { const char* birim2; double miktar, miktar2, fiyat, fiyat2, tutar; } yazilan[] = {
+            {"ADET", 300, 300, 33.3333, 33.3333, 10000}};
+        const auto ekle = [&](const auto& r, double iskonto) {
             f.ekle("stokhareket", {"FATURAID", "STOKID", "SIRA", "BIRIM", "BIRIM2", "MIKTAR", "MIKTAR2", "FATURAFIYAT",
-                                   "FATURAFIYAT2", "FIYATxMIKTAR", "TUTAR", "KDVORAN", "ISKONTO1ORAN", "ISKONTO2ORAN",
+                                   "FATURAFIYAT2", "FIYATxMIKTAR", "TUTAR", "TOTAL", "KDVORAN", "ISKONTO1ORAN", "ISKONTO2ORAN",
                                    "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN"},
-                   {f.id, k2, 1, "ADET", s(r.birim2), r.miktar, r.miktar2, 8.3333, r.fiyat2, r.tutar, r.tutar, 0, 0, 0, 0, 0, 0});
+                   {f.id, k2, 1, "ADET", s(r.birim2), r.miktar, r.miktar2, r.fiyat, r.fiyat2, r.tutar,
+                    r.tutar * (1 - iskonto / 100), r.tutar * (1 - iskonto / 100), 0, 0, 0, 0, iskonto, 0});
+        };
         for (const bool yansit : {false, true}) {
+            f.db().exec(QStringLiteral("DELETE FROM stokhareket WHERE FATURAID=?"), {f.id});
+            if (toplu)
+                for (const auto& r : satirlar)
+                    ekle(r, yansit ? 50 : 0);
+            else
+                ekle(yazilan[0], yansit ? 50 : 0);
             f.duzen(QStringLiteral("KALEMSAYISI=0, CI1FIYATAYANSIT=0, CI2FIYATAYANSIT=0, KI1FIYATAYANSIT=0, KI3FIYATAYANSIT=0, "
                                    "KI2FIYATAYANSIT=%1").arg(yansit ? 1 : 0));
-            f.db().exec(QStringLiteral("UPDATE stokhareket SET KALEMISKONTO2ORAN=? WHERE FATURAID=?"), {yansit ? 50 : 0, f.id});
             for (FaturaYolu yol : {FaturaYolu::Metin, FaturaYolu::Grafik}) {
                 const auto v = f.degerler(yol);
                 QCOMPARE(v->satirlar.size(), 1);
@@ -444,8 +467,8 @@ private slots:
                                                                             v->cariIskonto2, yol);
                 const QString durum = QStringLiteral("%1, %2").arg(yol == FaturaYolu::Metin ? "text" : "Windows",
                                                                    yansit ? "reflected" : "plain");
-                QVERIFY2(qFuzzyCompare(r.MIKTAR, 1230.0), qPrintable(durum));
-                QVERIFY2(printing::tutarMetni(r.TUTAR) == s(yansit ? "5.125,00" : "10.250,00"),
+                QVERIFY2(qFuzzyCompare(r.MIKTAR, miktar), qPrintable(durum));
+                QVERIFY2(printing::tutarMetni(r.TUTAR) == (yansit ? yarisi : tutar),
                          qPrintable(durum + u' ' + printing::tutarMetni(r.TUTAR)));
                 QVERIFY2(v->eleman(22).trimmed() == printing::tutarMetni(r.TUTAR), qPrintable(durum + u' ' + v->eleman(22)));
             }
