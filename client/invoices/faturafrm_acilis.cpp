@@ -353,6 +353,7 @@ void Tfaturafrm::basligiHazirla(bool goster)
     evetHayirYaz(c2, kapaliFaturaVarsayilan(evrakTipi));
     core::sayiAlaniYaz(i1, 0);
     core::sayiAlaniYaz(i2, 0);
+    core::sayiAlaniYaz(fai, 0); // a loaded document's bottom discount is its own
     numaralariOner();
     for (QWidget* w : std::initializer_list<QWidget*>{kilitbutonpanel, yazdirildipanel, ozelkodbutonpanel,
                                                       terminalbutonpanel, kullanicibutonpanel})

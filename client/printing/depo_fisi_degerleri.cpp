@@ -4,6 +4,7 @@
 
 #include "data.h"
 #include "data2.h"
+#include "document_totals.h"
 #include "layout_table.h"
 #include "query.h"
 
@@ -12,6 +13,8 @@
 
 #include <QDateTime>
 #include <QLocale>
+
+#include <cmath>
 
 namespace printing {
 
@@ -74,7 +77,7 @@ SatirListesi DepoFisiDegerleri::topla(qint64 fisNo, const core::LayoutTable& duz
     q.setSql(QStringLiteral("SELECT s.STOKID,stok.STOKKOD,stok.STOKISIM,s.BIRIM2,") + fiyat
                  + QStringLiteral(",s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN,s.BIRIM2AMBALAJ,"
                                   "sum(s.MIKTAR2) as MIKTAR2,sum(s.FIYATxMIKTAR) as FIYATxMIKTAR,"
-                                  "sum(s.MIKTAR2AMBALAJ) as MIKTAR2AMBALAJ,stok.ACIKLAMA as STOKACIKLAMA,"
+                                  "sum(s.MIKTAR2AMBALAJ) as MIKTAR2AMBALAJ,sum(s.TUTAR) as KAYITLITUTAR,stok.ACIKLAMA as STOKACIKLAMA,"
                                   "s.BIRIM as TEMELBIRIM,sum(s.MIKTAR) as TEMELMIKTAR,s.FIYAT as TEMELFIYAT "
                                   "from stokhareket s,stoktanim stok where (s.DFISNO=?) and (s.STOKID=stok.ID)")
                  + (depoVar ? QStringLiteral(" and (s.DEPOID=?)") : QString())
@@ -98,6 +101,15 @@ SatirListesi DepoFisiDegerleri::topla(qint64 fisNo, const core::LayoutTable& duz
         r.TEMELBIRIM = q.text(QStringLiteral("TEMELBIRIM"));
         r.TEMELMIKTAR = q.number(QStringLiteral("TEMELMIKTAR"));
         r.TEMELFIYAT = q.number(QStringLiteral("TEMELFIYAT"));
+        // The saved amount where the price, kept to four decimals, explains it (an amount typed:
+        // 300 for 10.000,00 keeps 33,3333); else the quantity by the price.
+        const QVariant kayitli = q.value(QStringLiteral("KAYITLITUTAR"));
+        if (!kayitli.isNull()) {
+            const double tutar = std::fabs(db::Dataset::toNumber(kayitli));
+            r.FIYATxMIKTAR = (r.MIKTAR < 0 ? -1 : 1)
+                             * core::kayitliTutar(core::KayitliSatir{0, 0, 0, 0, tutar, tutar}, false, 0, 0,
+                                                  std::fabs(r.MIKTAR), r.FIYAT);
+        }
         l.satirEkle(r);
     }
     return l;

@@ -5,6 +5,7 @@
 
 #include "bind_dbu.h"
 #include "data.h"
+#include "document_totals.h"
 #include "query.h"
 #include "u_genel_kalem.h"
 
@@ -67,7 +68,7 @@ enum class Kolon {
     KALEMISKONTO2ORAN, KALEMISKONTO3ORAN, MIKTAR2, MIKTAR2AMBALAJ, TEMELMIKTAR, TEMELFIYAT, BIRIMGRAMAJ,
     BIRIMGRAMAJBIRIM, BIRIMBRUTGRAMAJ, BIRIMBRUTGRAMAJBIRIM, BIRIMUZUNLUK, BIRIMUZUNLUKBIRIM, BIRIMALAN,
     BIRIMALANBIRIM, BIRIMHACIM, BIRIMHACIMBIRIM, BIRIMSIVIHACIM, BIRIMSIVIHACIMBIRIM, BIRIMEKNITELIK,
-    BIRIMEKNITELIKBOLEN, BIRIMEKNITELIKBIRIM, Sayi
+    BIRIMEKNITELIKBOLEN, BIRIMEKNITELIKBIRIM, FIYATxMIKTAR, KAYITLITUTAR, KAYITLITOPLAM, ISKONTO1ORAN, ISKONTO2ORAN, Sayi
 };
 
 // Where each column of Kolon sits in the lines query, found by name once per query.
@@ -80,7 +81,8 @@ public:
             "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN", "MIKTAR2", "MIKTAR2AMBALAJ", "TEMELMIKTAR",
             "TEMELFIYAT", "BIRIMGRAMAJ", "BIRIMGRAMAJBIRIM", "BIRIMBRUTGRAMAJ", "BIRIMBRUTGRAMAJBIRIM", "BIRIMUZUNLUK",
             "BIRIMUZUNLUKBIRIM", "BIRIMALAN", "BIRIMALANBIRIM", "BIRIMHACIM", "BIRIMHACIMBIRIM", "BIRIMSIVIHACIM",
-            "BIRIMSIVIHACIMBIRIM", "BIRIMEKNITELIK", "BIRIMEKNITELIKBOLEN", "BIRIMEKNITELIKBIRIM"};
+            "BIRIMSIVIHACIMBIRIM", "BIRIMEKNITELIK", "BIRIMEKNITELIKBOLEN", "BIRIMEKNITELIKBIRIM", "FIYATxMIKTAR",
+            "KAYITLITUTAR", "KAYITLITOPLAM", "ISKONTO1ORAN", "ISKONTO2ORAN"};
         static_assert(std::size(adlar) == size_t(Kolon::Sayi));
         for (size_t i = 0; i < std::size(adlar); ++i)
             yer_[i] = d.fieldIndex(QLatin1String(adlar[i]));
@@ -110,7 +112,9 @@ void FaturaYazdirmaDegerleri::satirlariTopla(qint64 faturaId)
                              "s.KDVORAN as KDVORAN,s.BIRIM as TEMELBIRIM,CAST(s.FATURAFIYAT AS double precision) as TEMELFIYAT,"
                              "st.ACIKLAMA as STOKACIKLAMA,s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN,"
                              "NULL as BIRIM2AMBALAJ,sum(s.MIKTAR*%1) as MIKTAR2,sum(s.MIKTAR*%1) as TEMELMIKTAR,"
-                             "sum(COALESCE(s.MIKTAR2AMBALAJ,0)*%1) as MIKTAR2AMBALAJ,").arg(stokYonu(islemTipi_))
+                             "sum(COALESCE(s.MIKTAR2AMBALAJ,0)*%1) as MIKTAR2AMBALAJ,"
+                             "sum(COALESCE(s.FATURAFIYAT2*s.MIKTAR2,s.FATURAFIYAT*s.MIKTAR)*%1) as FIYATxMIKTAR,")
+                  .arg(stokYonu(islemTipi_))
               + kNitelikler
               + QStringLiteral(" from stokhareket s,stoktanim st where (s.FATURAID=?) and (s.STOKID=st.ID) GROUP BY st.STOKKOD,"
                                "st.STOKISIM,s.BIRIM,s.FATURAFIYAT,st.ACIKLAMA,s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,s.KDVORAN,"
@@ -136,14 +140,15 @@ void FaturaYazdirmaDegerleri::satirlariTopla(qint64 faturaId)
               + QStringLiteral("s.BIRIM2 as BIRIM2,s.KDVORAN as KDVORAN,CAST(s.FATURAFIYAT2 AS double precision) as FIYAT2,"
                                "st.ACIKLAMA as STOKACIKLAMA,s.BIRIM as TEMELBIRIM,s.MIKTAR*%1 as TEMELMIKTAR,"
                                "CAST(s.FATURAFIYAT AS double precision) as TEMELFIYAT,s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,"
-                               "s.KALEMISKONTO3ORAN,s.BIRIM2AMBALAJ,s.MIKTAR2*%1 as MIKTAR2,s.MIKTAR2AMBALAJ*%1 as MIKTAR2AMBALAJ,")
+                               "s.KALEMISKONTO3ORAN,s.BIRIM2AMBALAJ,s.MIKTAR2*%1 as MIKTAR2,s.MIKTAR2AMBALAJ*%1 as MIKTAR2AMBALAJ,"
+                               "s.TUTAR as KAYITLITUTAR,s.TOTAL as KAYITLITOPLAM,s.ISKONTO1ORAN,s.ISKONTO2ORAN,")
                     .arg(stokYonu(islemTipi_))
               + kNitelikler + kaynak
               + QStringLiteral(" UNION ALL SELECT g.SIRA,g.KALEMKOD as STOKKOD,g.KALEMISIM as STOKISIM,g.BIRIM as BIRIM2,"
                                "g.KDVORAN as KDVORAN,CAST(g.FATURAFIYAT AS double precision) as FIYAT2,'' as STOKACIKLAMA,"
                                "NULL as TEMELBIRIM,NULL as TEMELMIKTAR,NULL as TEMELFIYAT,g.KALEMISKONTO1ORAN,"
                                "g.KALEMISKONTO2ORAN,g.KALEMISKONTO3ORAN,NULL as BIRIM2AMBALAJ,g.MIKTAR as MIKTAR2,"
-                               "NULL as MIKTAR2AMBALAJ,")
+                               "NULL as MIKTAR2AMBALAJ,g.TUTAR as KAYITLITUTAR,g.TOTAL as KAYITLITOPLAM,g.ISKONTO1ORAN,g.ISKONTO2ORAN,")
               + bosNitelikler() + QStringLiteral(" from gelirgiderkalem g where (g.FATURAID=?) ORDER BY SIRA");
     }
     core::Query& q = data_.faturavarmiquery;
@@ -181,6 +186,17 @@ void FaturaYazdirmaDegerleri::satirlariTopla(qint64 faturaId)
         r.M[6] = bolen > 0 ? r.TEMELMIKTAR / yuvarla(bolen, nitelikBasamak)
                            : yuvarla(n(Kolon::BIRIMEKNITELIK), nitelikBasamak) * r.TEMELMIKTAR;
         r.B[6] = t(Kolon::BIRIMEKNITELIKBIRIM);
+        if (topluFatura_) {
+            r.FIYATxMIKTAR = n(Kolon::FIYATxMIKTAR);
+        } else if (!k.deger(v, Kolon::KAYITLITUTAR).isNull()) {
+            // The amount the document window reads back from the stored line (its saved amounts
+            // over the discounts), as the totals pass counts it.
+            const auto tutar = [&](Kolon a) { return k.deger(v, a).isNull() ? std::nan("") : std::fabs(n(a)); };
+            const core::KayitliSatir kayitli{r.I1, r.I2, r.I3, r.KDV, tutar(Kolon::KAYITLITUTAR), tutar(Kolon::KAYITLITOPLAM)};
+            r.FIYATxMIKTAR = (r.MIKTAR < 0 ? -1 : 1)
+                             * core::kayitliTutar(kayitli, kdvDahil_, n(Kolon::ISKONTO1ORAN), n(Kolon::ISKONTO2ORAN),
+                                                  std::fabs(r.MIKTAR), r.FIYAT);
+        }
         ekle(birimToplamlari, r.BIRIM, r.MIKTAR);
         if (r.MIKTARAMBALAJ != 0) // a returned line's packages count against the others
             ekle(ambalajToplamlari, r.BIRIMAMBALAJ, r.MIKTARAMBALAJ);
@@ -205,7 +221,11 @@ FaturaSatiri yazdirilanSatir(const FaturaSatiri& satir, const YansitmaBayraklari
     r.I2 = y.kalem2 ? 0 : satir.I2;
     r.I3 = y.kalem3 ? 0 : satir.I3;
     r.FIYAT = indirimli(satir.FIYAT);
-    r.TUTAR = yuvarla(miktar * yuvarla(r.FIYAT, fiyatBasamak), -2);
+    // A line with its stored amount prints that: the quantity by the price, which the column keeps
+    // to four decimals, would miss it by cents (1.200 x 8,3333 for a merged group in base units,
+    // 300 x 33,3333 for an amount typed).
+    r.TUTAR = std::isnan(satir.FIYATxMIKTAR) ? yuvarla(miktar * yuvarla(r.FIYAT, fiyatBasamak), -2)
+                                             : yuvarla(indirimli(satir.FIYATxMIKTAR), -2);
     r.TEMELFIYAT = indirimli(satir.TEMELFIYAT);
     return r;
 }

@@ -168,7 +168,9 @@ void FaturaYazdirmaDegerleri::basDegerleri(qint64 faturaId, const core::LayoutTa
     ayarla(58, gun(zaman("VADETARIH")));
     ayarla(60, metin("OZELKOD"));
     ayarla(61, metin("HAROZELKOD"));
-    toplam_[37] = toplam_[39] = sayi("FATURATOPLAM") - sayi("FATURAALTIISKONTO");
+    // The stored total is the payable one: the save has already taken the bottom discount off
+    // it (and debited the account so), so it prints as it stands.
+    toplam_[37] = toplam_[39] = sayi("FATURATOPLAM");
     toplam_[38] = sayi("FATURAALTIISKONTO");
     toplam_[56] = sayi("TEVKIFATTOPLAM");
     toplam_[57] = sayi("TEVKIFATKDV");

@@ -51,7 +51,7 @@ void SatirListesi::basMetni(const core::LayoutTable& duzen, int n, const QString
 
 void SatirListesi::satirEkle(FaturaSatiri satir, const QString* ambalajAnahtari)
 {
-    satir.TUTAR = yuvarla(satir.FIYAT * satir.MIKTAR, -2);
+    satir.TUTAR = yuvarla(std::isnan(satir.FIYATxMIKTAR) ? satir.FIYAT * satir.MIKTAR : satir.FIYATxMIKTAR, -2);
     genelToplam += satir.TUTAR;
     ekle(birimler, satir.BIRIM, satir.MIKTAR);
     if (satir.MIKTARAMBALAJ > 0)

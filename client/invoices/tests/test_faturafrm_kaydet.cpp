@@ -215,6 +215,40 @@ private slots:
         delete k.data();
     }
 
+    // A stored document's bottom discount (written by another program) belongs to it alone: once
+    // it was open in the window, "Yeni Evrak [F8]" starts a document without one, whose save
+    // stores and debits its whole total (the hidden discount stayed, and the new document kept
+    // 5,00 off its stored total and the account's debit while the window showed the whole one).
+    void newDocumentWithoutTheLastBottomDiscount()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2")));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(w->duzelt_kaydetClick());
+        const qint64 ilk = w->faturaId;
+        const double toplam = o.c.scalar(s("SELECT FATURATOPLAM FROM fatura WHERE ID=?"), {ilk}).toDouble();
+        QVERIFY(toplam > 5);
+        QVERIFY(o.c.exec(s("UPDATE fatura SET FATURAALTIISKONTO=5 WHERE ID=?"), {ilk}));
+        QVERIFY(w->evrakAc(ilk, false, 0));
+        QCOMPARE(w->fai->text(), s("5,00"));
+
+        w->r1->setFocus();
+        QTest::keyClick(w->r1, Qt::Key_F8);
+        QVERIFY(w->yeniEvrak);
+        QCOMPARE(core::sayiAlaniDegeri(w->fai), 0.0);
+        w->cariAta(o.cari);
+        faturaornek::rxSatiri(w->store().rx(), o.stok, 2, 10);
+        w->kalemleriDegisti();
+        QVERIFY(w->duzelt_kaydetClick());
+        QVERIFY(w->faturaId != ilk);
+        QCOMPARE(o.c.scalar(s("SELECT FATURATOPLAM FROM fatura WHERE ID=?"), {w->faturaId}).toDouble(), toplam);
+        QCOMPARE(o.c.scalar(s("SELECT c.BORC FROM carihareket c, fatura f WHERE c.ID=f.CHISLEMID AND f.ID=?"), {w->faturaId})
+                     .toDouble(),
+                 toplam);
+    }
+
     // An account whose title and invoice address fill their 255 characters, Turkish letters
     // among them, picked into a new document: the header shows them whole and the F5 save
     // stores them whole (the header once stopped at 200 and the stored document kept the cut).

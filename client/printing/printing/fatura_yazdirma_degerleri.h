@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <cmath>
 
 namespace core { class LayoutTable; class Tdata; class Tdata2; }
 
@@ -28,6 +29,10 @@ struct FaturaSatiri {
     std::array<double, 7> M{};   // weight, gross weight, length, area, volume, liquid volume, extra
     std::array<QString, 7> B{};  // their units
     QString FIYATS, TUTARS, MIKTARS; // text path, per page
+    // The stored amount before discounts: a merged invoice's group its entry prices by entry
+    // quantities summed, another line the amount the window reads back from its saved amounts;
+    // NaN where none is stored, and the amount is the quantity by the price.
+    double FIYATxMIKTAR = std::nan("");
 };
 
 // One sub-total record: a unit text and its summed quantity.

@@ -3,6 +3,7 @@
 // and two that do not, one note; the totals with and without reflected discounts, the VAT rows,
 // the head with folding, balances, cheques and notes, the lines and sub-totals, the printed
 // line values, and the layout columns that must or may be missing.
+#include "printing/fatura_dokumu.h"
 #include "printing/fatura_yazdirma_degerleri.h"
 #include "yazdirma_ornekleri.h"
 
@@ -94,7 +95,8 @@ class TestFaturaYazdirmaDegerleri : public QObject {
     Q_OBJECT
 private slots:
     // No reflect flag: 22 the rounded sum of the line amounts, 23-30 every discount, the VAT
-    // rows by rate, 37 padded and 39 with its caption not, 40 in words.
+    // rows by rate, 37 padded and 39 with its caption not (both the stored payable total), 40
+    // in words.
     void totals()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -103,35 +105,69 @@ private slots:
         const struct { int n; const char* metin; } beklenen[] = {
             {22, "310,00"}, {23, "28,50"}, {24, "0,00"}, {25, "28,50"}, {26, "0,00"}, {27, "25,00"}, {28, "0,00"},
             {29, "25,00"}, {30, "53,50"}, {31, "256,50"}, {32, "0,00"}, {33, "0,00"}, {34, "32,40"}, {35, "13,50"},
-            {36, "50,40"}, {37, "490,00"}, {38, "10,00"}, {52, "10,0"}, {53, "0,0"}, {68, "0,00"}, {70, "180,00"},
+            {36, "50,40"}, {37, "500,00"}, {38, "10,00"}, {52, "10,0"}, {53, "0,0"}, {68, "0,00"}, {70, "180,00"},
         };
         for (const auto& b : beklenen)
             QVERIFY2(v->eleman(b.n) == dolgu(b.metin), qPrintable(QStringLiteral("%1: '%2'").arg(b.n).arg(v->eleman(b.n))));
-        QCOMPARE(v->eleman(39), s("Bakiye: 490,00"));
+        QCOMPARE(v->eleman(39), s("Bakiye: 500,00"));
         QString yazi;
-        core::Tdata::tutarYaziyla(0, yazi, 490);
+        core::Tdata::tutarYaziyla(0, yazi, 500);
         QCOMPARE(v->eleman(40), yazi);
         QVERIFY(v->eleman(56).isEmpty() && v->eleman(57).isEmpty() && v->eleman(63).isEmpty()); // no withholding
 
         f.db().exec(QStringLiteral("UPDATE fatura SET TEVKIFAT=1, TEVKIFATTOPLAM=5, TEVKIFATKDV=3 WHERE ID=?"), {f.id});
         QCOMPARE(f.degerler()->eleman(63), dolgu("505,00"));
         QCOMPARE(f.degerler(FaturaYolu::Grafik)->eleman(63), QString()); // not printed on the Windows path
-        QCOMPARE(f.degerler(FaturaYolu::Grafik)->eleman(37), QStringLiteral("490,00"));
+        QCOMPARE(f.degerler(FaturaYolu::Grafik)->eleman(37), QStringLiteral("500,00"));
     }
 
-    // A stored bottom discount above the stored total (a document written by another program):
-    // the balance prints with its minus sign and its words say "Eksi" on both paths; a minus
-    // sign walked as a digit dropped the sign or ended the program.
+    // A stored total below 0 (a sales invoice whose returned lines outweigh the sold ones): the
+    // balance prints with its minus sign and its words say "Eksi" on both paths; a minus sign
+    // walked as a digit dropped the sign or ended the program.
     void negativeBalanceInWords()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Fatura f(tdb->connectionText());
-        QVERIFY(f.db().exec(QStringLiteral("UPDATE fatura SET FATURATOPLAM=40, FATURAALTIISKONTO=190 WHERE ID=?"), {f.id}));
+        QVERIFY(f.db().exec(QStringLiteral("UPDATE fatura SET FATURATOPLAM=-150, FATURAALTIISKONTO=0 WHERE ID=?"), {f.id}));
         for (FaturaYolu yol : {FaturaYolu::Metin, FaturaYolu::Grafik}) {
             const auto v = f.degerler(yol);
             QCOMPARE(v->eleman(39), s("Bakiye: -150,00"));
             QCOMPARE(v->eleman(40), s("EksiYüzElli TL "));
         }
+    }
+
+    // A document with a bottom discount as the invoice window saves it: 100,00 + 18,00 VAT less
+    // a bottom discount of 10,00 stores the payable 108,00 in FATURATOPLAM and debits the account
+    // 108,00. Both paths print that payable total in 37, 39 and in words, as the invoice summary
+    // does; taking the discount off the stored total again printed 98,00 ("DoksanSekiz TL").
+    void bottomDiscountTakenOnce()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fatura f(tdb->connectionText());
+        const qint64 stok = f.db().scalar(QStringLiteral("SELECT ID FROM stoktanim WHERE STOKKOD='K1'")).toLongLong();
+        f.id = f.ekle("fatura", {"ISLEMTIPI", "CHID", "FATURANO", "TARIH", "FATURATOPLAM", "FATURAALTIISKONTO", "KDVDAHIL",
+                                 "TEVKIFAT", "TOPLUFATURA"},
+                      {2, f.cari, "A-5", QDateTime(QDate(2024, 1, 9), QTime(0, 0)), 108, 10, 0, 0, 0});
+        f.ekle("stokhareket", {"FATURAID", "STOKID", "SIRA", "BIRIM", "BIRIM2", "MIKTAR", "MIKTAR2", "FATURAFIYAT", "FATURAFIYAT2",
+                               "FIYATxMIKTAR", "KDVORAN", "TUTAR", "KDVMIKTAR", "TOTAL", "ISKONTO1ORAN", "ISKONTO2ORAN",
+                               "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN"},
+               {f.id, stok, 1, "ADET", "ADET", 1, 1, 100, 100, 100, 18, 100, 18, 118, 0, 0, 0, 0, 0});
+        QString yazi;
+        core::Tdata::tutarYaziyla(0, yazi, 108);
+        QCOMPARE(yazi, s("YüzSekiz TL "));
+        for (FaturaYolu yol : {FaturaYolu::Metin, FaturaYolu::Grafik}) {
+            const auto v = f.degerler(yol);
+            const char* const yolAdi = yol == FaturaYolu::Metin ? "text path" : "Windows path";
+            QVERIFY2(v->eleman(31).trimmed() == s("100,00"), yolAdi);
+            QVERIFY2(v->eleman(36).trimmed() == s("18,00"), yolAdi);
+            QVERIFY2(v->eleman(38).trimmed() == s("10,00"), yolAdi);
+            QVERIFY2(v->eleman(37).trimmed() == s("108,00"), qPrintable(v->eleman(37)));
+            QVERIFY2(v->eleman(39) == s("Bakiye: 108,00"), qPrintable(v->eleman(39)));
+            QVERIFY2(v->eleman(40) == yazi, qPrintable(v->eleman(40)));
+        }
+        printing::FaturaDokumu dokum(f.c.context->data, f.c.context->data2);
+        dokum.topla(f.id);
+        QCOMPARE(dokum.toplamlar.last(), qMakePair(s("Fatura Tutarı"), s("108,00")));
     }
 
     // A line amount with a third decimal (4,25 x 1.234,50 = 5.246,625) counts as the invoice
@@ -375,6 +411,68 @@ private slots:
         QCOMPARE(satirlar, (QStringList{"K1=9", "K2=3", "K3=2"}));
         f.duzen(QStringLiteral("IRSALIYEICERIK_TARIHLERIYAZ=0"));
         QCOMPARE(f.degerler(FaturaYolu::Grafik)->irsaliyeIcerik, s("İrsaliyeler: IRS-1, IRS-2, IRS-2"));
+    }
+
+    // A printed line's amount is the stored one where the price column, kept to four decimals,
+    // cannot give it back, on both paths, and the lines add up to the printed goods total:
+    // - a merged invoice prints in base units at the base price: 100 KOLİ of 12 at 100,00 and
+    //   30 ADET at 8,3333 are 1.230 ADET at 8,3333 for 10.250,00 (10.249,96 by the price);
+    // - a line whose amount was typed, 300 ADET for 10.000,00, keeps the price 33,3333 (9.999,99).
+    // With line discount 2 (50%) reflected into the prices, the amount is halved from the stored one.
+    void linesAtTheStoredAmount_data()
+    {
+        QTest::addColumn<bool>("toplu");
+        QTest::addColumn<double>("miktar");
+        QTest::addColumn<QString>("tutar");
+        QTest::addColumn<QString>("yarisi");
+        QTest::newRow("merged invoice") << true << 1230.0 << s("10.250,00") << s("5.125,00");
+        QTest::newRow("typed amount") << false << 300.0 << s("10.000,00") << s("5.000,00");
+    }
+    void linesAtTheStoredAmount()
+    {
+        QFETCH(bool, toplu);
+        QFETCH(double, miktar);
+        QFETCH(QString, tutar);
+        QFETCH(QString, yarisi);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fatura f(tdb->connectionText());
+        const qint64 k2 = f.db().scalar(QStringLiteral("SELECT ID FROM stoktanim WHERE STOKKOD='K2'")).toLongLong();
+        f.id = f.ekle("fatura", {"ISLEMTIPI", "CHID", "FATURANO", "TARIH", "FATURATOPLAM", "KDVDAHIL", "TEVKIFAT", "TOPLUFATURA"},
+                      {2, f.cari, "T-1", QDateTime(QDate(2024, 1, 9), QTime(0, 0)), 10000, 0, 0, toplu ? 1 : 0});
+        // The merged invoice: two waybills' rows of one product and base price.
+        const struct { const char* birim2; double miktar, miktar2, fiyat, fiyat2, tutar; } satirlar[] = {
+            {"KOLİ", 1200, 100, 8.3333, 100, 10000}, {"ADET", 30, 30, 8.3333, 8.3333, 250}};
+        const struct { const char* birim2; double miktar, miktar2, fiyat, fiyat2, tutar; } yazilan[] = {
+            {"ADET", 300, 300, 33.3333, 33.3333, 10000}};
+        const auto ekle = [&](const auto& r, double iskonto) {
+            f.ekle("stokhareket", {"FATURAID", "STOKID", "SIRA", "BIRIM", "BIRIM2", "MIKTAR", "MIKTAR2", "FATURAFIYAT",
+                                   "FATURAFIYAT2", "FIYATxMIKTAR", "TUTAR", "TOTAL", "KDVORAN", "ISKONTO1ORAN", "ISKONTO2ORAN",
+                                   "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN"},
+                   {f.id, k2, 1, "ADET", s(r.birim2), r.miktar, r.miktar2, r.fiyat, r.fiyat2, r.tutar,
+                    r.tutar * (1 - iskonto / 100), r.tutar * (1 - iskonto / 100), 0, 0, 0, 0, iskonto, 0});
+        };
+        for (const bool yansit : {false, true}) {
+            f.db().exec(QStringLiteral("DELETE FROM stokhareket WHERE FATURAID=?"), {f.id});
+            if (toplu)
+                for (const auto& r : satirlar)
+                    ekle(r, yansit ? 50 : 0);
+            else
+                ekle(yazilan[0], yansit ? 50 : 0);
+            f.duzen(QStringLiteral("KALEMSAYISI=0, CI1FIYATAYANSIT=0, CI2FIYATAYANSIT=0, KI1FIYATAYANSIT=0, KI3FIYATAYANSIT=0, "
+                                   "KI2FIYATAYANSIT=%1").arg(yansit ? 1 : 0));
+            for (FaturaYolu yol : {FaturaYolu::Metin, FaturaYolu::Grafik}) {
+                const auto v = f.degerler(yol);
+                QCOMPARE(v->satirlar.size(), 1);
+                const printing::FaturaSatiri r = printing::yazdirilanSatir(v->satirlar.first(), v->yansit, v->cariIskonto1,
+                                                                            v->cariIskonto2, yol);
+                const QString durum = QStringLiteral("%1, %2").arg(yol == FaturaYolu::Metin ? "text" : "Windows",
+                                                                   yansit ? "reflected" : "plain");
+                QVERIFY2(qFuzzyCompare(r.MIKTAR, miktar), qPrintable(durum));
+                QVERIFY2(printing::tutarMetni(r.TUTAR) == (yansit ? yarisi : tutar),
+                         qPrintable(durum + u' ' + printing::tutarMetni(r.TUTAR)));
+                QVERIFY2(v->eleman(22).trimmed() == printing::tutarMetni(r.TUTAR), qPrintable(durum + u' ' + v->eleman(22)));
+            }
+        }
     }
 
     // The account's own codes on the text path with the table and a group; the card's codes

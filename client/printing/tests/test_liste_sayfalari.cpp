@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 #include <algorithm>
 #include <type_traits>
 
@@ -45,6 +47,7 @@ struct Satir {
     double miktar, fiyat;
     double ambalajMiktar = 0;
     const char* ambalaj = nullptr;
+    double tutar = std::nan(""); // the stored amount; quantity by price when not given
 };
 
 // The layout: 30 rows of 60 characters (Windows: the same numbers as units, line rows 20
@@ -95,10 +98,11 @@ struct Fis : baski::SayfaBaglami {
             qFatal("slip: %s", qPrintable(db().lastError()));
         for (const Satir& r : satirlar)
             ekle("stokhareket", {"DFISNO", "DEPOID", "STOKID", "BIRIM", "BIRIM2", "MIKTAR", "MIKTAR2", "FIYAT", "FIYAT2",
-                                 "FIYATxMIKTAR", "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN",
+                                 "FIYATxMIKTAR", "TUTAR", "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN",
                                  "MIKTAR2AMBALAJ", "BIRIM2AMBALAJ"},
-                 {no, r.depo, stok(r.kod), r.birim, r.birim, r.miktar, r.miktar, r.fiyat, r.fiyat, r.fiyat * r.miktar, 0, 0, 0,
-                  r.ambalajMiktar, r.ambalaj ? QVariant(s(r.ambalaj)) : QVariant()});
+                 {no, r.depo, stok(r.kod), r.birim, r.birim, r.miktar, r.miktar, r.fiyat, r.fiyat, r.fiyat * r.miktar,
+                  std::isnan(r.tutar) ? r.fiyat * r.miktar : r.tutar, 0, 0, 0, r.ambalajMiktar,
+                  r.ambalaj ? QVariant(s(r.ambalaj)) : QVariant()});
         return no;
     }
     // One print of a slip (or of `liste` when given) on the text (true) or Windows page. The
@@ -235,6 +239,31 @@ private slots:
         QCOMPARE(f.yazdir(*f.metin, 99999), 1); // no slip: one page, no lines (K 2)
         QCOMPARE(kodlar(f.metin->sonSayfalar.value(0)), QStringList());
         QCOMPARE(hucre(f.metin->sonSayfalar.value(0), 0, 0, 20), QString());
+    }
+
+    // A priced slip line whose amount was typed, 300 ADET for 10.000,00, keeps the price
+    // 33,3333 (four decimals); both pages print the stored amount in the line and the total
+    // (the quantity by that price printed 9.999,99). A stored amount the price does not explain
+    // (written elsewhere) leaves the line at its quantity by its price.
+    void yazilanTutar()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fis f(tdb->connectionText());
+        f.duzen(QStringLiteral("KALEMSAYISI=2"));
+        const struct { double tutar; const char* metin; } durumlar[] = {{10000, "10.000,00"}, {10500, "9.999,99"}};
+        for (const auto& d : durumlar) {
+            Satir r{"K1", f.hedef, "ADET", 300, 33.3333};
+            r.tutar = d.tutar;
+            const qint64 no = f.fis(5, {r});
+            f.yazdir(*f.metin, no);
+            const QStringList p = f.metin->sonSayfalar.value(0);
+            QCOMPARE(hucre(p, 6, 45, 12).trimmed(), s(d.metin));
+            QCOMPARE(hucre(p, 25, 30, 30), s("Toplam:") + s(d.metin));
+            f.yazdir(*f.grafik, no);
+            const KonumluSayfa& g = f.grafik->sonSayfalar.value(0);
+            QCOMPARE(kolon(g, 45), QStringList{s(d.metin)});
+            QVERIFY(!g.bul(s("Toplam:") + s(d.metin)).metin.isEmpty());
+        }
     }
 
     // Paging on both pages: 25 lines at K 10 give 10 | carry + 9 | carry + 6; K 0 one page;
