@@ -223,7 +223,7 @@ void olc(db::Engine motor, const char* ad, const QString& suzgec, int tur, bool 
         {"sec_stokdepomiktarli(false, 3)", core::stokDepoMiktarliTanimi(false, 3).sqlMetni(), stokGrup},
         {"sec_stokdepomiktarli(false, 0)", core::stokDepoMiktarliTanimi(false, 0).sqlMetni(), stokGrup},
         {"sec_stoksiparisli(false, 4)", core::stokSiparisliTanimi(false, 4).sqlMetni(), stokGrup},
-        {"sec_kasatarihi()", core::kasaTarihiTanimi().sqlMetni(),
+        {"sec_kasatarihi()", core::kasaTarihiTanimi(c.dialect()).sqlMetni(),
          QStringLiteral("SELECT TARIH, SUM(ALACAK-BORC) FROM carihareket GROUP BY TARIH")},
         // The slips' main legs grouped into the same slips, with a date, a count and a sum each:
         // the same rows to read as the picker's, without its card joins, texts and order.

@@ -2,6 +2,8 @@
 // the caller enter the statements as decimal integers, quoted texts or numbers read as numbers.
 #include "u_sec_evrak.h"
 
+#include "client_context.h"
+#include "data.h"
 #include "sec_parcalari.h"
 #include "sec_tanim.h"
 #include "u_genel_metin.h"
@@ -194,7 +196,7 @@ SecTanim cekBordrosuTanimi(int bordroTipi)
     return t;
 }
 
-SecTanim kasaTarihiTanimi()
+SecTanim kasaTarihiTanimi(const db::Dialect& dialect)
 {
     SecTanim t;
     t.ayar({QStringLiteral("BASLIK=Kasa Tarihi Seç"), QStringLiteral("ARAMA=1"), QStringLiteral("SONUC=TARIH"),
@@ -204,15 +206,18 @@ SecTanim kasaTarihiTanimi()
     // place of a correlated sum per group and day: the same values (credits minus debits of the
     // day's main legs, empty without any) in two grouped passes. The first pass groups by the
     // letter before the date: grouped by the date first, SQLite walks the movements along their
-    // date index, looking each row up again, only to sort them all anyway.
-    t.sql(QStringLiteral("SELECT d.TARIH,"));
+    // date index, looking each row up again, only to sort them all anyway. A day counts whole:
+    // a terminal's invoice carries its time of day and would make a row of its own; the second
+    // pass cuts the few grouped times to their day, which the first, over every movement, need not.
+    const QString gun = dialect.dateOnly(QStringLiteral("d.TARIH"));
+    t.sql(QStringLiteral("SELECT %1 as TARIH,").arg(gun));
     for (const KasaGrubu& g : kKasaGruplari)
         t.sql(QStringLiteral("sum(CASE WHEN d.HARF='%1' THEN d.TUTAR END) as %1,").arg(QLatin1Char(g.harf)));
     t.sql({QStringLiteral("sum(d.TUTAR) AS TOPLAM"),
            QStringLiteral("from (SELECT c.TARIH,SUBSTRING(c.TIP,1,1) as HARF,"),
            QStringLiteral("sum(CASE WHEN c.SIRA=1 THEN c.ALACAK-c.BORC END) as TUTAR"),
            QStringLiteral("from carihareket c GROUP BY SUBSTRING(c.TIP,1,1),c.TARIH) d"),
-           QStringLiteral("GROUP BY d.TARIH"), QStringLiteral("ORDER BY d.TARIH DESC")});
+           QStringLiteral("GROUP BY %1").arg(gun), QStringLiteral("ORDER BY 1 DESC")});
     t.kolon(QStringLiteral("TARIH,65,Tarih,Kalin,Acik Sari"));
     for (const KasaGrubu& g : kKasaGruplari)
         t.kolon(QStringLiteral("%1,60,").arg(QLatin1Char(g.harf)) + s(g.baslik) + QStringLiteral(",Normal,Normal,$2"));
@@ -263,7 +268,7 @@ qint64 sec_cekbordrosu(int bordroTipi)
 
 QDate sec_kasatarihi()
 {
-    const auto secim = istemciSecimi(kasaTarihiTanimi());
+    const auto secim = istemciSecimi(kasaTarihiTanimi(ClientContext::current()->data.FirmaConnection.dialect()));
     if (!secim)
         return {};
     return db::Dataset::toDateTime(secim->deger).date();

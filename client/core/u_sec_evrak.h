@@ -8,6 +8,7 @@
 #include <QStringList>
 
 namespace core { class SecTanim; }
+namespace db { class Dialect; }
 
 qint64 sec_fatura();
 // Documents of the accounts whose main account (ANACHID) is `anaCariId`.
@@ -25,7 +26,7 @@ SecTanim faturaTanimi();
 SecTanim faturaCariTanimi(qint64 anaCariId);
 SecTanim siparisTanimi();
 SecTanim cekBordrosuTanimi(int bordroTipi); // kinds 0 to 4
-SecTanim kasaTarihiTanimi();
+SecTanim kasaTarihiTanimi(const db::Dialect& dialect); // the firm's engine: its days whole
 SecTanim evrakIcerigiTanimi(const QStringList& satirlar); // at least one line
 // The list's height for n lines: 30 n + 40, at least 200 and at most 800.
 int evrakIcerigiYuksekligi(qsizetype satirSayisi);

@@ -1,6 +1,7 @@
 // The bulk cash pair: the account row (ISLEMTIPI 11 "Ödeme", its side by the sign of payment
 // minus collection) and the cash row on the chosen desk (2 "Nakit", CHISLEMID the account row),
-// written, deleted and taken back through the record writer, each in one transaction.
+// written, deleted and read back through the record writer, each in one transaction; a pair
+// taken back is deleted by the posting that replaces it.
 #include "finance/bulk_cash.h"
 
 #include "data2.h"
@@ -22,7 +23,7 @@ QDateTime gece(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 
 const char* kListe = "SELECT c.ID,c.CHID,c.ACIKLAMA,c.EVRAKNO,c.ALACAK,c.BORC,ch.CHKOD,ch.CHUNVAN "
                      "from carihareket c,chtanim ch where (c.CHID=ch.ID) and (c.ISLEMTIPI=11) and (c.TARIH=?) "
-                     "ORDER BY c.ID";
+                     "and (c.ID<>?) ORDER BY c.ID";
 
 QString metin(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
 
@@ -41,11 +42,11 @@ QList<NakitKasasi> BulkCash::kasalar() const
     return out;
 }
 
-bool BulkCash::listeYukle(const QDate& tarih)
+bool BulkCash::listeYukle(const QDate& tarih, qint64 haric)
 {
     hata_.clear();
     liste_ = db::Dataset();
-    if (baglanti_.query(QString::fromUtf8(kListe), liste_, {gece(tarih)}))
+    if (baglanti_.query(QString::fromUtf8(kListe), liste_, {gece(tarih), haric}))
         return true;
     liste_ = db::Dataset();
     return basarisiz(baglanti_.lastError());
@@ -95,7 +96,7 @@ bool BulkCash::yetki(int seviye, const char* mesaj)
     return basarisiz(s(mesaj));
 }
 
-qint64 BulkCash::islemKaydet(const NakitGirisi& g, const QDate& tarih)
+qint64 BulkCash::islemKaydet(const NakitGirisi& g, const QDate& tarih, qint64 yerine)
 {
     hata_.clear();
     if (const Eksik e = eksik(g); e != Eksik::Yok)
@@ -125,6 +126,8 @@ qint64 BulkCash::islemKaydet(const NakitGirisi& g, const QDate& tarih)
         y.ekleAlanD(QStringLiteral("VADETARIH"), tarih);
         return y.carihareketEkle();
     };
+    if (yerine > 0 && !ciftiSil(yerine))
+        return 0;
     qint64 hesap = 0;
     try {
         hesap = satir(g.chId, 11, "Ödeme", 0, borc, alacak);
@@ -174,9 +177,6 @@ bool BulkCash::geriAl(qint64 id, NakitGirisi& g)
     hata_.clear();
     if (!yetki(5, "Cari Hareketleri Silme Yetkiniz Yok"))
         return false;
-    db::Transaction t(baglanti_);
-    if (!t.started())
-        return basarisiz(baglanti_.lastError());
     NakitGirisi okunan;
     try {
         core::Tdata2 y(baglanti_);
@@ -192,10 +192,6 @@ bool BulkCash::geriAl(qint64 id, NakitGirisi& g)
     } catch (const core::DbError& e) {
         return basarisiz(e.message());
     }
-    if (!ciftiSil(id))
-        return false;
-    if (!t.commit())
-        return basarisiz(baglanti_.lastError());
     g = okunan;
     return true;
 }

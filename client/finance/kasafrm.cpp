@@ -351,6 +351,12 @@ bool Tkasafrm::ayrintiGorunur() const
 
 void Tkasafrm::listeYukle()
 {
+    if (aralikta() && ilkEdit->date() > sonEdit->date()) {
+        // A range that ends before it starts would list nothing, as if the days had no movement.
+        scm_mesaj_kritikdur(u8("Başlangıç tarihi bitiş tarihinden sonra olamaz"));
+        ilkEdit->setFocus();
+        return;
+    }
     scm_bekleme_goster();
     const qint64 hatirlanan = seciliId();
     model->setDataset(nullptr);

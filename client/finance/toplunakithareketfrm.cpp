@@ -185,6 +185,7 @@ void Ttoplunakithareketfrm::hazirla(const QDate& tarih)
     nakit_ = std::make_unique<BulkCash>(baglam().data.FirmaConnection);
     tarih_ = tarih.isValid() ? tarih : QDate::currentDate();
     tarihEtiketi->setText(QLocale(QLocale::Turkish).toString(tarih_, QLocale::LongFormat));
+    tasinan_ = 0; // a row taken back and not posted again stays as it was stored
     kasalariDoldur();
     girisTemizle();
     listeYukle();
@@ -212,7 +213,7 @@ void Ttoplunakithareketfrm::girisTemizle()
 void Ttoplunakithareketfrm::listeYukle()
 {
     model->setDataset(nullptr);
-    if (!nakit_->listeYukle(tarih_))
+    if (!nakit_->listeYukle(tarih_, tasinan_))
         scm_mesaj_kritikdur(nakit_->hata());
     model->setDataset(&nakit_->liste());
     if (model->sourceRowCount() > 0)
@@ -248,14 +249,18 @@ void Ttoplunakithareketfrm::islemKaydet()
     case BulkCash::Eksik::Kasa: return basarisiz(BulkCash::eksikMesaji(BulkCash::Eksik::Kasa), kasa);
     case BulkCash::Eksik::Yok: break;
     }
-    if (!eksiBakiyeOnayi(baglam().data.FirmaConnection, {BulkCash::kasaHareketi(g)})) {
+    QList<KasaBankaHareketi> kasaya{BulkCash::kasaHareketi(g)};
+    if (tasinan_ > 0)
+        kasaya << BulkCash::geriAlinanKasaHareketi(tasinanGiris_); // the replaced pair goes with it
+    if (!eksiBakiyeOnayi(baglam().data.FirmaConnection, kasaya)) {
         RxCalcEdit6->setFocus(); // the entry line keeps its values
         return;
     }
-    if (nakit_->islemKaydet(g, tarih_) <= 0) {
+    if (nakit_->islemKaydet(g, tarih_, tasinan_) <= 0) {
         scm_mesaj_kritikdur(nakit_->hata());
         return;
     }
+    tasinan_ = 0;
     girisTemizle();
     listeYukle();
     core::mesaj2frm().basariliGosterBekle(s("Nakit hareket makbuzu kaydı tamamlandı"), 1, this);
@@ -313,6 +318,8 @@ void Ttoplunakithareketfrm::GiriiDzeltmeAlanlarnaTa1Click()
         scm_mesaj_kritikdur(nakit_->hata());
         return;
     }
+    tasinan_ = id; // an earlier one not posted again is listed again, as stored
+    tasinanGiris_ = g;
     cari_ = g.chId;
     Edit3->setText(g.aciklama);
     Edit4->setText(g.evrakNo);

@@ -575,6 +575,7 @@ private slots:
         row("CariKalemEkstre", 2, "BAKIYE", {"100", "", "70", "75"});
         row("KasaEkstre", 2, "BAKIYE", {"200", "150", "162.5"});
         row("KasaHareketDokum", 2, "EVRAKNO", {"E1", "E2", "E2-16:45"});
+        row("KasaTarihDagilim", 2, "FARK", {"200", "-37.5"}); // the afternoon's cash in its day's row
         row("CariHareketEnvanter", 2, "BORC", {"105"});
         row("CariBorcAlacak", 2, "BAKIYE", {"75"});
         row("FinansmanDokumu", 2, "BAKIYE", {"0", "0", "162.5", "0", "0"});

@@ -203,6 +203,7 @@ private slots:
         hareket("BH", 1, gun(3, 1), 30, 0);
         hareket("FS", 1, gun(3, 1), 0, 80);
         hareket("TK", 1, gun(3, 1), 0, 5);
+        hareket("NT", 1, gun(3, 1).addSecs(16 * 3600 + 45 * 60), 0, 7); // a terminal's, with its time: the same day
         Ortam o(*tdb);
 
         Gorunum g;
@@ -218,10 +219,12 @@ private slots:
         for (int k = 2; k <= 9; ++k)
             QVERIFY2(ikinci[k].isEmpty(), qPrintable(ikinci[k]));
         const QStringList birinci = g.satirlar[1];
+        QCOMPARE(birinci[0], QStringLiteral("01.03.2024"));
+        QCOMPARE(sayi(birinci[1]), 7.0);
         QCOMPARE(sayi(birinci[2]), -30.0);
         QCOMPARE(sayi(birinci[7]), 80.0);
         QCOMPARE(sayi(birinci[9]), 5.0);
-        QCOMPARE(sayi(birinci[10]), 55.0);
+        QCOMPARE(sayi(birinci[10]), 62.0);
         QCOMPARE(secilen, QDate(2024, 3, 2));
 
         pencereyle([&] { secilen = sec_kasatarihi(); }, iptal(), &g);

@@ -1,7 +1,9 @@
 // Bulk cash movements without a window: the day's payment and collection rows (ISLEMTIPI 11)
 // with their totals, the posting of one entry as the account row and its cash row, and the
 // delete and take-back of a pair. Each posting and each pair delete is one db::Transaction; the
-// user's movement rights level is checked first (3 to post, 5 to delete).
+// user's movement rights level is checked first (3 to post, 5 to delete). A pair taken back for
+// correction stays stored until its corrected entry is posted in its place, in that posting's
+// transaction: a window closed or another row taken back meanwhile loses no movement.
 #pragma once
 
 #include "finance/below_zero.h"
@@ -38,8 +40,9 @@ public:
     QList<NakitKasasi> kasalar() const;
 
     // The account rows of the date, oldest first: ID, CHID, ACIKLAMA, EVRAKNO, ALACAK, BORC,
-    // CHKOD, CHUNVAN. False with hata() on a failed read (the list is then empty).
-    bool listeYukle(const QDate& tarih);
+    // CHKOD, CHUNVAN; the account row `haric` (a pair taken back, 0 none) is left out of the
+    // list and its totals. False with hata() on a failed read (the list is then empty).
+    bool listeYukle(const QDate& tarih, qint64 haric = 0);
     const db::Dataset& liste() const { return liste_; }
     double odemeToplami() const { return toplam(QStringLiteral("BORC")); }
     double tahsilatToplami() const { return toplam(QStringLiteral("ALACAK")); }
@@ -52,12 +55,17 @@ public:
     // What posting the entry moves on its cash desk: the collection less the payment.
     static KasaBankaHareketi kasaHareketi(const NakitGirisi& g) { return {g.kasaId, true, g.tahsilat - g.odeme}; }
 
-    // Posts the pair on `tarih`: the account row's ID, or 0 with hata().
-    qint64 islemKaydet(const NakitGirisi& g, const QDate& tarih);
+    // Posts the pair on `tarih`: the account row's ID, or 0 with hata(). With `yerine` (the
+    // account row of a pair taken back, whose take-back asked the delete right) that pair is
+    // deleted in the same transaction.
+    qint64 islemKaydet(const NakitGirisi& g, const QDate& tarih, qint64 yerine = 0);
     // Deletes the pair of the account row `id` (and the income/expense lines tied to it).
     bool sil(qint64 id);
-    // Reads the pair of `id` into `g` (the cash desk from its cash row) and deletes it.
+    // Reads the pair of `id` into `g` (the cash desk from its cash row), under the delete right;
+    // the pair stays stored until islemKaydet posts the entry with `yerine` = `id`.
     bool geriAl(qint64 id, NakitGirisi& g);
+    // What deleting that pair gives back to its cash desk: its cash row undone.
+    static KasaBankaHareketi geriAlinanKasaHareketi(const NakitGirisi& g) { return {g.kasaId, true, g.odeme - g.tahsilat}; }
     const QString& hata() const { return hata_; }
 
 private:

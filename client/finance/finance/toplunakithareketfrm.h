@@ -1,6 +1,8 @@
 // Ttoplunakithareketfrm "Toplu Nakit Hareketi": cash payments to and collections from many accounts
 // on one day, each posted at once through BulkCash as an account row and its cash row and listed
-// with the day's totals. Made once and kept for the run; shown modally on the caller's date.
+// with the day's totals. Made once and kept for the run; shown modally on the caller's date. A
+// row taken back into the entry line leaves the list but stays stored until the entry is posted
+// in its place; another take-back, a new showing or closing leaves it as it was.
 #pragma once
 
 #include "finance/bulk_cash.h"
@@ -73,6 +75,8 @@ private:
     std::unique_ptr<BulkCash> nakit_;
     QDate tarih_;
     qint64 cari_ = 0;
+    qint64 tasinan_ = 0;      // the account row taken back into the entry line, 0 none
+    NakitGirisi tasinanGiris_; // that pair as stored
 };
 
 // Fills the opener table's toplunakithareket entry with the kept window.

@@ -1,6 +1,6 @@
 // Bulk cash movements on the run's engine, without a window: the pair each entry writes, the
-// refusals, the day's list and totals, the pair delete and take-back, the rights levels, and a
-// failure on the cash row that leaves no account row.
+// refusals, the day's list and totals, the pair delete and take-back (the pair kept until posted
+// in its place), the rights levels, and a failure on the cash row that leaves no account row.
 #include "finance/bulk_cash.h"
 
 #include "finans_test_yardim.h"
@@ -169,11 +169,17 @@ private slots:
         QCOMPARE(geri.odeme, 100.0);
         QCOMPARE(geri.tahsilat, 0.0);
         QCOMPARE(geri.evrakNo, QStringLiteral("M-7"));
-        QCOMPARE(c.scalar("SELECT COUNT(*) FROM carihareket WHERE ID=? OR CHISLEMID=?", {odeme, odeme}).toInt(), 0);
-        const qint64 yeni = b.islemKaydet(geri, kGun); // posted again: an equal pair with new IDs
+        // The pair stays stored until the entry is posted in its place; the list leaves it out.
+        QCOMPARE(c.scalar("SELECT COUNT(*) FROM carihareket WHERE ID=? OR CHISLEMID=?", {odeme, odeme}).toInt(), 2);
+        QVERIFY(b.listeYukle(kGun, odeme));
+        QCOMPARE(b.liste().recordCount(), 0);
+        QCOMPARE(b.odemeToplami(), 0.0);
+        const qint64 yeni = b.islemKaydet(geri, kGun, odeme); // posted again: an equal pair with new IDs
         QVERIFY(yeni > odeme);
+        QCOMPARE(c.scalar("SELECT COUNT(*) FROM carihareket WHERE ID=? OR CHISLEMID=?", {odeme, odeme}).toInt(), 0);
         QCOMPARE(f.satirlar(yeni).mid(f.satirlar(yeni).size() - 2),
                  (QStringList{QStringLiteral("%1|100|0|11|Ödeme|0").arg(f.cari), QStringLiteral("%1|0|100|2|Nakit|H").arg(f.kasa2)}));
+        QCOMPARE(BulkCash::geriAlinanKasaHareketi(geri).degisim, 100.0); // its cash row undone
 
         // An account row without its cash row goes alone.
         const qint64 yalniz = c.insert("carihareket", {"CHID", "ISLEMTIPI", "BORC", "TARIH"}, {f.cari, 11, 3, QDateTime(kGun, QTime(0, 0))});
@@ -182,17 +188,26 @@ private slots:
         QCOMPARE(f.sayi(), kalan - 1);
     }
 
-    // A failure forced on the cash row leaves no account row.
+    // A failure forced on the cash row leaves no account row; posting a taken-back entry in its
+    // place then keeps the old pair as it was.
     void failureOnCashRow()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         db::Connection& c = tdb->connection();
         Firma f(c);
-        QVERIFY(finanstest::carihareketReddet(c, QStringLiteral("NEW.ISLEMTIPI = 2")));
         BulkCash b(c);
+        const qint64 eski = b.islemKaydet(f.giris(100, 0), kGun);
+        QVERIFY(eski > 0);
+        const QStringList once = f.satirlar(eski);
+        QVERIFY(finanstest::carihareketReddet(c, QStringLiteral("NEW.ISLEMTIPI = 2")));
         QCOMPARE(b.islemKaydet(f.giris(100, 0), kGun), 0);
         QVERIFY2(b.hata().contains("reddedildi"), qPrintable(b.hata()));
-        QCOMPARE(f.sayi(), 0);
+        QCOMPARE(f.sayi(), 2);
+        NakitGirisi geri;
+        QVERIFY(b.geriAl(eski, geri));
+        geri.odeme = 250;
+        QCOMPARE(b.islemKaydet(geri, kGun, eski), 0);
+        QCOMPARE(f.satirlar(eski), once);
     }
 
     // The drop-down's desks: active ones by code.

@@ -526,6 +526,13 @@ private slots:
         f->aralikAyarla(QDate(2026, 12, 1), QDate(2026, 12, 18));
         f->getirButon->click();
         QCOMPARE(f->model->sourceRowCount(), 4);
+        // A range that ends before it starts is refused, the list kept as it was.
+        mesajlar();
+        f->aralikAyarla(QDate(2026, 12, 18), QDate(2026, 12, 1));
+        f->getirButon->click();
+        QCOMPARE(mesajlar(), QStringList{s("Başlangıç tarihi bitiş tarihinden sonra olamaz")});
+        QCOMPARE(f->model->sourceRowCount(), 4);
+        f->aralikAyarla(QDate(2026, 12, 1), QDate(2026, 12, 18));
         QCOMPARE(f->exceleOnerilenAd(), s("VELT Finansal Döküm (01.12.2026-18.12.2026)"));
         QTemporaryDir klasor;
         mesajlar();

@@ -616,6 +616,92 @@ private slots:
 
     // The bulk cash window: the date, the desk, the refusals, a payment and a collection posted by
     // keys, the green row and totals, the delete with its question, the take-back, the rights.
+    // A row taken back for correction stays stored until the corrected entry is posted in its
+    // place: a second take-back or closing the window loses neither movement, and the posting
+    // replaces the pair in one go ("1.234,50" typed, stored as typed), asking nothing of a desk
+    // whose cash the replaced payment had taken.
+    void cashTakenBackKeptUntilPosted()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        firma.yatir(firma.kasa, 1100);
+        firma.c.table().chseckucuk.cariSec = [&](int, int, int, const QString&, bool) -> qint64 { return firma.cari1; };
+        Ttoplunakithareketfrm f;
+        f.hazirla(kGun);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        const auto gir = [&](const char* aciklama, const char* no, const char* odeme) {
+            f.Edit1->setFocus();
+            pencere::yaz(QStringLiteral("120"));
+            pencere::tus(Qt::Key_Return);
+            metin(s(aciklama));
+            pencere::tus(Qt::Key_Return);
+            pencere::yaz(QString::fromUtf8(no));
+            pencere::tus(Qt::Key_Return);
+            pencere::yaz(QString::fromUtf8(odeme));
+            pencere::tus(Qt::Key_Return);
+            pencere::tus(Qt::Key_Return);
+        };
+        gir("çay ocağı", "M-1", "1000");
+        gir("şeker", "M-2", "12,5");
+        QCOMPARE(mesajlar(), (QStringList{s("Nakit hareket makbuzu kaydı tamamlandı"), s("Nakit hareket makbuzu kaydı tamamlandı")}));
+        const auto satirlar = [&firma] {
+            QStringList out;
+            db::Dataset d = firma.db.query("SELECT CHID,BORC,ALACAK,EVRAKNO,ACIKLAMA FROM carihareket "
+                                           "WHERE ISLEMTIPI IS NOT NULL ORDER BY ID");
+            for (d.first(); !d.eof(); d.next())
+                out << QStringLiteral("%1|%2|%3|%4|%5")
+                           .arg(d.integer("CHID"))
+                           .arg(d.number("BORC"))
+                           .arg(d.number("ALACAK"))
+                           .arg(d.text("EVRAKNO"), d.text("ACIKLAMA"));
+            return out;
+        };
+        const QStringList kayitli = satirlar();
+        QCOMPARE(kayitli.size(), 4);
+
+        // Two take-backs in a row, then the window closed and shown again: both pairs as stored.
+        f.DBGrid2->setCurrentSourceRow(0);
+        f.GiriiDzeltmeAlanlarnaTa1Click();
+        QCOMPARE(f.model->sourceRowCount(), 1); // out of the list and its totals meanwhile
+        QCOMPARE(f.odemeToplami->text(), QStringLiteral("12,50"));
+        f.DBGrid2->setCurrentSourceRow(0);
+        f.GiriiDzeltmeAlanlarnaTa1Click();
+        QCOMPARE(f.Edit4->text(), QStringLiteral("M-2"));
+        QCOMPARE(f.model->sourceRowCount(), 1); // the first one listed again
+        QCOMPARE(satirlar(), kayitli);
+        f.done(1);
+        f.hazirla(kGun);
+        QCOMPARE(f.model->sourceRowCount(), 2);
+        QCOMPARE(f.odemeToplami->text(), QStringLiteral("1.012,50"));
+        QCOMPARE(satirlar(), kayitli);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+
+        // The desk's whole cash taken back and paid again corrected: no below-zero question, the
+        // pair replaced, the other one untouched.
+        f.DBGrid2->setCurrentSourceRow(0);
+        f.GiriiDzeltmeAlanlarnaTa1Click();
+        QVERIFY(f.RxCalcEdit6->hasFocus());
+        pencere::yaz(QStringLiteral("1.234,50"));
+        pencere::tus(Qt::Key_Return);
+        onay(false);
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(mesajlar(), QStringList{s("Kasa bakiyesi eksiye düşecek (Bakiye : -147,00). Yine de kaydedilsin mi?")});
+        QCOMPARE(satirlar(), kayitli); // "Hayır": nothing changed
+        f.RxCalcEdit6->setFocus();
+        pencere::yaz(QStringLiteral("987,65"));
+        pencere::tus(Qt::Key_Return);
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(mesajlar(), QStringList{s("Nakit hareket makbuzu kaydı tamamlandı")});
+        QCOMPARE(satirlar(), (QStringList{kayitli.at(2), kayitli.at(3),
+                                          QStringLiteral("%1|987.65|0|M-1|çay ocağı").arg(firma.cari1),
+                                          QStringLiteral("%1|0|987.65|M-1|çay ocağı").arg(firma.kasa)}));
+        QCOMPARE(f.model->sourceRowCount(), 2);
+        QCOMPARE(f.odemeToplami->text(), QStringLiteral("1.000,15"));
+        QCOMPARE(firma.bakiye(firma.kasa), 1100 - 12.5 - 987.65);
+    }
+
     // An entry taken back for correction: Esc walks from the payment into its number and its
     // description, and what the clerk types there replaces the old text; posted again as typed.
     void cashTakenBackWalkedBack()
@@ -756,7 +842,7 @@ private slots:
         QCOMPARE(f.Edit1->text(), QStringLiteral("120.001"));
         QCOMPARE(f.Edit3->text(), s("çay ocağı"));
         QVERIFY(f.RxCalcEdit6->hasFocus());
-        QCOMPARE(firma.bacaklar(), 0);
+        QCOMPARE(firma.bacaklar(), 2); // stored until the entry is posted in its place
         QCOMPARE(f.model->sourceRowCount(), 0);
         f.HareketiSil1Click();
         f.GiriiDzeltmeAlanlarnaTa1Click();
@@ -766,7 +852,7 @@ private slots:
         firma.c.levels('5', QStringLiteral("YETKICARIHAREKET"), '2');
         f.islemKaydet();
         QCOMPARE(mesajlar(), QStringList{s("Yeni Cari Hareket Kaydetme Yetkiniz Yok")});
-        QCOMPARE(firma.bacaklar(), 0);
+        QCOMPARE(firma.bacaklar(), 2); // the pair taken back stays as it was
         firma.c.levels('5', QStringLiteral("YETKICARIHAREKET"), '4');
         f.islemKaydet();
         mesajlar();
