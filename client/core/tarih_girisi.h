@@ -8,6 +8,10 @@
 
 namespace core {
 
+// The refusal of a date range that ends before it starts (it would list nothing, as if the days
+// had no movement).
+inline constexpr const char* kTersTarihAraligi = "Başlangıç tarihi bitiş tarihinden sonra olamaz";
+
 class TarihGirisi : public QLineEdit {
     Q_OBJECT
 public:

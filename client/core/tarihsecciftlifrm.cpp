@@ -1,10 +1,12 @@
 // Date range: the two masked edits side by side under the prompt.
 #include "tarihsecciftlifrm.h"
 
+#include "bind_scm.h"
 #include "tarih_cevir.h"
 #include "tarih_girisi.h"
 #include "yerel_dialog_sonuclari.h"
 
+#include "ui/refused_field.h"
 #include "ui/two_field_keys.h"
 
 #include <QApplication>
@@ -55,6 +57,10 @@ void Ttarihsecciftlifrm::done(int sonuc)
 {
     if (sonuc == kTamam && !(Edit1->tamamlaVeyaReddet() && Edit2->tamamlaVeyaReddet()))
         return;
+    if (sonuc == kTamam && Edit1->tarih() > Edit2->tarih()) {
+        ui::refuseAndReturnFocus(Edit1, [] { scm_mesaj_kritikdur(QString::fromUtf8(kTersTarihAraligi)); });
+        return;
+    }
     YerelDialog::done(sonuc);
 }
 

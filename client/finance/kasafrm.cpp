@@ -20,6 +20,7 @@
 #include "kisayol.h"
 #include "liste_araclari.h"
 #include "opener_table.h"
+#include "tarih_girisi.h"
 #include "u_genel_bilgi.h"
 #include "u_sec_evrak.h"
 
@@ -352,8 +353,7 @@ bool Tkasafrm::ayrintiGorunur() const
 void Tkasafrm::listeYukle()
 {
     if (aralikta() && ilkEdit->date() > sonEdit->date()) {
-        // A range that ends before it starts would list nothing, as if the days had no movement.
-        scm_mesaj_kritikdur(u8("Başlangıç tarihi bitiş tarihinden sonra olamaz"));
+        scm_mesaj_kritikdur(QString::fromUtf8(core::kTersTarihAraligi));
         ilkEdit->setFocus();
         return;
     }

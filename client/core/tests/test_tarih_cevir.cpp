@@ -200,7 +200,7 @@ private slots:
         QDate alinan;
         if (aralik) {
             core::Ttarihsecciftlifrm f;
-            QVERIFY(f.tarihAraligiSor(QStringLiteral("Aralık"), QDate(2026, 1, 1), QDate(2026, 1, 31)));
+            QVERIFY(f.tarihAraligiSor(QStringLiteral("Aralık"), QDate(2026, 1, 1), QDate(2026, 3, 31)));
             alinan = (alan == QLatin1String("Edit2") ? f.Edit2 : f.Edit1)->tarih();
         } else {
             core::Ttarihsecteklifrm f;
@@ -219,6 +219,23 @@ private slots:
         QCOMPARE(sonuc->keptText, metin);
         QVERIFY(sonuc->fieldFocused);
         QCOMPARE(alinan, QDate(2026, 2, 28));
+    }
+
+    // A range that ends before it starts would list nothing, as if the days had no movement: it
+    // is refused, the dialog stays open with the dates as typed, and the corrected range is taken.
+    void rangeEndingBeforeItStartsRefused()
+    {
+        ui::DialogSeam::instance().setScripted(false);
+        ui::DialogSeam::instance().clear();
+        const auto sonuc = testsupport::typeWrongThenRight(QStringLiteral("Edit2"), true, QStringLiteral("15122025"),
+                                                           QStringLiteral("31012026"));
+        core::Ttarihsecciftlifrm f;
+        QVERIFY(f.tarihAraligiSor(QStringLiteral("Aralık"), QDate(2026, 1, 1), QDate(2026, 1, 31)));
+        QVERIFY2(sonuc->boxTexts.contains(QString::fromUtf8(core::kTersTarihAraligi)), qPrintable(sonuc->boxTexts.join(u'|')));
+        QVERIFY(sonuc->openAfterFirst);
+        QCOMPARE(sonuc->keptText, QStringLiteral("15.12.2025"));
+        QCOMPARE(f.Edit1->tarih(), QDate(2026, 1, 1));
+        QCOMPARE(f.Edit2->tarih(), QDate(2026, 1, 31));
     }
 
     void serverDate()
