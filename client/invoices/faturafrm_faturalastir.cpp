@@ -115,6 +115,13 @@ void Tfaturafrm::birlesikFaturaAc(const QString& kod, const QString& faturaNo, c
     kalemModeli_->setDataset(&store_->rx());
     cariId = cari;
     cariSecildi();
+    // The waybills' document discounts and VAT mode, not the account card's: the invoice adds
+    // up to the waybills it is made of.
+    WaybillMerge::Baslik baslik;
+    if (WaybillMerge::ortakBaslik(store_->connection(), irsaliyeler, baslik).isEmpty()) {
+        kdvSecenegi(baslik.kdvDahil, false);
+        iskontolar(baslik.iskonto1, baslik.iskonto2, false);
+    }
     basligiHazirla(true);
     // The waybills' warehouse when their first lines share one, else "several" (the single
     // active warehouse the header preparation picks does not stand for them).

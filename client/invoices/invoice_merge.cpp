@@ -96,16 +96,22 @@ bool InvoiceMerge::eskileriDenetle()
 
 // Each old document read again inside the transaction with its row locked: one cancelled,
 // invoiced, locked or turned into another kind since the list read it is not merged. A merged
-// waybills' invoice stays as it is, since its waybills point to its own header.
+// waybills' invoice stays as it is, since its waybills point to its own header. Withholding is
+// a header flag the lines are computed with, so documents with and without it are not merged.
 bool InvoiceMerge::eskileriKilitle()
 {
     const bool irsaliye = hareketsizTip(odak_.islemTipi);
+    bool ilk = true;
     for (const QVector<QVariant>& satir : kume_.allRows()) {
         const qint64 id = db::Dataset::toInteger(satir.value(kume_.fieldIndex(s("FATURAID"))));
         db::Dataset d;
         if (!faturaDurumuUygun(c_, faturaDurumu(c_, id, true, irsaliye), hata_) ||
-            !faturaBasligiOku(c_, id, s("ISLEMTIPI,KILITLI,TOPLUFATURA"), d, hata_))
+            !faturaBasligiOku(c_, id, s("ISLEMTIPI,KILITLI,TOPLUFATURA,COALESCE(TEVKIFAT,0) AS TEVKIFAT"), d, hata_))
             return false;
+        const bool tevkifat = d.integer(s("TEVKIFAT")) != 0;
+        if (ilk)
+            tevkifat_ = tevkifat;
+        ilk = false;
         if (d.integer(s("KILITLI")) != 0)
             hata_ = s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
         else if (d.integer(s("ISLEMTIPI")) != odak_.islemTipi)
@@ -113,6 +119,8 @@ bool InvoiceMerge::eskileriKilitle()
         else if (d.integer(s("TOPLUFATURA")) != 0)
             hata_ = s("İrsaliyelerden birleştirilen faturalar başka faturalarla birleştirilemez. İşleme devam "
                       "edilmeyecek");
+        else if (tevkifat != tevkifat_)
+            hata_ = s("Seçimler içinde tevkifatlı ve tevkifatsız faturalar var. İşleme devam edilmeyecek");
         if (!hata_.isEmpty())
             return false;
     }
@@ -181,7 +189,7 @@ qint64 InvoiceMerge::hareketEkle(const QString& tip, bool borc, const QString& n
     return id;
 }
 
-// The header in the column order of the merge, with the totals of the set.
+// The header in the column order of the merge, with the totals and the withholding of the set.
 qint64 InvoiceMerge::baslikEkle(const QString& no, const QDate& tarih, qint64 hareketId, const QString& kullanici)
 {
     db::Dataset cari;
@@ -197,7 +205,8 @@ qint64 InvoiceMerge::baslikEkle(const QString& no, const QDate& tarih, qint64 ha
         yerler << s("?");
     }
     db::Dataset t;
-    if (!c_.query(s("SELECT COALESCE(SUM(MATRAHTOPLAM),0) AS M,COALESCE(SUM(KDVTOPLAM),0) AS K FROM fatura WHERE ID IN (") +
+    if (!c_.query(s("SELECT COALESCE(SUM(MATRAHTOPLAM),0) AS M,COALESCE(SUM(KDVTOPLAM),0) AS K,"
+                    "COALESCE(SUM(TEVKIFATTOPLAM),0) AS TT,COALESCE(SUM(TEVKIFATKDV),0) AS TK FROM fatura WHERE ID IN (") +
                       yerler.join(u',') + u')',
                   t, idler)) {
         hata_ = c_.lastError();
@@ -228,7 +237,10 @@ qint64 InvoiceMerge::baslikEkle(const QString& no, const QDate& tarih, qint64 ha
                   {s("FATURATOPLAM"), ::yuvarla(toplam_)},
                   {s("TUTARKALAN"), ::yuvarla(toplam_)},
                   {s("MATRAHTOPLAM"), ::yuvarla(t.number(s("M")))},
-                  {s("KDVTOPLAM"), ::yuvarla(t.number(s("K")))}};
+                  {s("KDVTOPLAM"), ::yuvarla(t.number(s("K")))},
+                  {s("TEVKIFAT"), tevkifat_ ? 1 : 0},
+                  {s("TEVKIFATTOPLAM"), ::yuvarla(t.number(s("TT")))},
+                  {s("TEVKIFATKDV"), ::yuvarla(t.number(s("TK")))}};
     if (hareketId > 0)
         d.insert(s("CHISLEMID"), hareketId);
     QStringList zaman;

@@ -183,6 +183,14 @@ bool Ttoplufaturalafrm::SpeedButton1Click()
                                                   : s("Farklı tip irsaliyeler aynı faturaya toplanamaz"));
         return false;
     }
+    // One invoice carries one pair of document discounts and one VAT mode: waybills that
+    // differ in them would not add up to it.
+    WaybillMerge::Baslik baslik;
+    const QString farkli = WaybillMerge::ortakBaslik(baglanti_, birlestirme_.seciliIdler(), baslik);
+    if (!farkli.isEmpty()) {
+        core::mesajfrm().basarisizGoster(farkli);
+        return false;
+    }
     // The invoice may not predate the latest of its waybills.
     Tfaturalastirevraknofrm& numara = faturalastirevraknofrm();
     if (!numara.numaraSor(tip == 2 || tip == 3, QString(), birlestirme_.sonIrsaliyeTarihi()))

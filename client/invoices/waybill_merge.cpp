@@ -176,6 +176,27 @@ QString WaybillMerge::faturaKodu(int faturaTipi)
     return faturaTipi >= 1 && faturaTipi <= 4 ? s("F") + QString::number(faturaTipi) : QString();
 }
 
+QString WaybillMerge::ortakBaslik(db::Connection& baglanti, const QList<qint64>& idler, Baslik& b)
+{
+    b = Baslik();
+    for (int i = 0; i < idler.size(); ++i) {
+        db::Dataset d;
+        if (!baglanti.query(s("SELECT ISKONTO1ORAN,ISKONTO2ORAN,KDVDAHIL FROM fatura WHERE ID=?"), d, {idler[i]}))
+            return baglanti.lastError();
+        if (d.isEmpty())
+            return s("Evrak bulunamadı!");
+        const Baslik bu{yuvarla(d.number(s("ISKONTO1ORAN")), -2), yuvarla(d.number(s("ISKONTO2ORAN")), -2),
+                        d.integer(s("KDVDAHIL")) != 0};
+        if (i == 0)
+            b = bu;
+        else if (bu.iskonto1 != b.iskonto1 || bu.iskonto2 != b.iskonto2)
+            return s("Farklı iskonto oranlı irsaliyeler aynı faturaya toplanamaz");
+        else if (bu.kdvDahil != b.kdvDahil)
+            return s("KDV dahil ve hariç irsaliyeler aynı faturaya toplanamaz");
+    }
+    return {};
+}
+
 bool WaybillMerge::irsaliyeKalemleriniOku(db::Connection& baglanti, const QList<qint64>& idler, bool yeniEvrak,
                                           db::Dataset& brx, qint64& tekDepo, QString& hata)
 {

@@ -67,6 +67,7 @@ private:
     BirlestirilecekFatura odak_;
     db::Dataset kume_;
     double toplam_ = 0;
+    bool tevkifat_ = false; // the withholding of the set, read in the transaction
     QString hata_;
 };
 

@@ -44,6 +44,18 @@ public:
     // F1..F4 for invoice kind 1..4, empty otherwise.
     static QString faturaKodu(int faturaTipi);
 
+    // The header values a waybill's total is computed with: its two document discount rates
+    // (to the 2 decimals their column keeps) and its VAT-included flag.
+    struct Baslik {
+        double iskonto1 = 0, iskonto2 = 0;
+        bool kdvDahil = false;
+    };
+    // The header values the `fatura` rows `idler` share, so the invoice made of them adds up to
+    // their totals. Empty when they agree (the values in `b`), else the refusal: "Farklı
+    // iskonto oranlı irsaliyeler aynı faturaya toplanamaz", "KDV dahil ve hariç irsaliyeler aynı
+    // faturaya toplanamaz", or the read error.
+    static QString ortakBaslik(db::Connection& baglanti, const QList<qint64>& idler, Baslik& b);
+
     // brx from the stock and deposit rows of the `fatura` rows `idler`, in that order (each
     // one's rows by ID); a deposit row against its document's direction gets a negative MIKTAR. IRSALIYEID is the row's FATURAID for a new invoice (the waybill itself) and its
     // IRSALIYEID for a stored merged invoice. `tekDepo` is the warehouse of the first lines when

@@ -209,6 +209,64 @@ private slots:
         QCOMPARE(acilan.toplamlar().genelToplam, f.number(s("T")));
     }
 
+    // Invoices with withholding (40 % of the VAT withheld on their lines) merged: the new header
+    // keeps the withholding and its amounts, so the merged invoice opened again shows the stored
+    // total (without them it added the withheld VAT back). Withheld and plain invoices together
+    // are refused, every row left as it was.
+    void mergeKeepsWithholding_data()
+    {
+        QTest::addColumn<bool>("ikinciTevkifatli");
+        QTest::newRow("both withheld") << true;
+        QTest::newRow("one withheld, one plain") << false;
+    }
+    void mergeKeepsWithholding()
+    {
+        QFETCH(bool, ikinciTevkifatli);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        QList<qint64> idler;
+        for (const auto& [no, tevkifatli] : {std::pair{s("SF-1"), true}, std::pair{s("SF-2"), ikinciTevkifatli}}) {
+            kayitli::Evrak e = o.evrak;
+            e.no = no;
+            e.kalemler = {{StokKalemi, 12.5, 1234.5, 20}};
+            InvoiceStore f(o.c);
+            kayitli::degerler(f, e);
+            f.degerler().tevkifatUygulandi = tevkifatli;
+            kayitli::kalemleriYaz(f, e);
+            f.rx().first();
+            f.rx().setValue(s("TEVKIFAT"), 40);
+            idler << kayitli::yeniKaydet(f);
+            QVERIFY(idler.last() > 0);
+        }
+        // Each: 12,5 x 1.234,50 = 15.431,25 net and 3.086,25 VAT, 40 % of it withheld.
+        const auto toplamlar = [&](const QString& kosul, const QVariantList& p) {
+            db::Dataset d;
+            o.c.query(s("SELECT COALESCE(SUM(CAST(TEVKIFATTOPLAM AS float)),0) AS TT,"
+                        "COALESCE(SUM(CAST(TEVKIFATKDV AS float)),0) AS TK,"
+                        "SUM(CAST(FATURATOPLAM AS float)) AS T,MIN(TEVKIFAT) AS TV FROM fatura WHERE ") + kosul,
+                      d, p);
+            return QList<double>{d.number(s("TT")), d.number(s("TK")), d.number(s("T")), d.number(s("TV"))};
+        };
+        const QList<double> eskiler = toplamlar(s("ID IN (?,?)"), {idler[0], idler[1]});
+        QCOMPARE(eskiler[0], ikinciTevkifatli ? 2469.0 : 1234.5); // 40 % of 3.086,25 on each withheld one
+        const QList<qint64> once = o.sayilar();
+        InvoiceMerge m(o.c);
+        const QList<BirlestirilecekFatura> secili{o.satir(idler[0]), o.satir(idler[1])};
+        m.hazirla(secili[0], secili);
+        const qint64 yeni = m.birlestir(s("BRL-1"), QDate(2026, 4, 2), s("ahmet"));
+        if (!ikinciTevkifatli) {
+            QCOMPARE(yeni, 0);
+            QCOMPARE(m.hata(), s("Seçimler içinde tevkifatlı ve tevkifatsız faturalar var. İşleme devam edilmeyecek"));
+            QCOMPARE(o.sayilar(), once);
+            return;
+        }
+        QVERIFY2(yeni > 0, qPrintable(m.hata()));
+        QCOMPARE(toplamlar(s("ID=?"), {yeni}), eskiler);
+        InvoiceStore acilan(o.c);
+        QVERIFY2(acilan.yukle(yeni), qPrintable(acilan.hata()));
+        QCOMPARE(acilan.toplamlar().genelToplam, eskiler[2]);
+    }
+
     // The old documents' payments follow them into the merged invoice, so its panel and open
     // amount count them; a payment of another document stays where it is.
     void mergeKeepsPayments()

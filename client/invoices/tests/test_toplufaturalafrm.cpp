@@ -647,6 +647,74 @@ private slots:
         QCOMPARE(f4->depoId, 0);
     }
 
+    // Waybills with their own document discounts and VAT mode (the account card gives 10 % and
+    // VAT excluded): the merged invoice takes the waybills' values, so its total is the sum of
+    // theirs, saved through the window and read back. Waybills that differ in them are refused
+    // with the reason, the ticks kept and no invoice opened.
+    void mergedKeepsWaybillDiscounts_data()
+    {
+        QTest::addColumn<QList<double>>("iskontolar"); // discount 1, 2 of each waybill
+        QTest::addColumn<bool>("kdvDahil2");           // the second waybill's VAT mode (first: VAT included)
+        QTest::addColumn<QString>("ret");
+        QTest::newRow("2,5 % on both") << QList<double>{2.5, 0, 2.5, 0} << true << QString();
+        QTest::newRow("12,5 % and 2 % on both") << QList<double>{12.5, 2, 12.5, 2} << true << QString();
+        QTest::newRow("none on both") << QList<double>{0, 0, 0, 0} << true << QString();
+        QTest::newRow("other rates") << QList<double>{2.5, 0, 3, 0} << true
+                                     << s("Farklı iskonto oranlı irsaliyeler aynı faturaya toplanamaz");
+        QTest::newRow("VAT included and excluded")
+            << QList<double>{2.5, 0, 2.5, 0} << false << s("KDV dahil ve hariç irsaliyeler aynı faturaya toplanamaz");
+    }
+    void mergedKeepsWaybillDiscounts()
+    {
+        QFETCH(QList<double>, iskontolar);
+        QFETCH(bool, kdvDahil2);
+        QFETCH(QString, ret);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        QVERIFY(o.c.exec(s("UPDATE chtanim SET ISKONTO1=10,ISKONTO2=0,KDVDAHIL=0")));
+        const QList<qint64> irsaliyeler{o.irsaliye(6, o.ana, 2, {{12.5, 1234.5, o.depo1}}),
+                                        o.irsaliye(6, o.alt, 3, {{7.5, 1234.5, o.depo1}})};
+        double toplam = 0;
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(o.c.exec(s("UPDATE fatura SET ISKONTO1ORAN=?,ISKONTO2ORAN=?,KDVDAHIL=? WHERE ID=?"),
+                             {iskontolar[2 * i], iskontolar[2 * i + 1], i == 0 || kdvDahil2 ? 1 : 0, irsaliyeler[i]}));
+            InvoiceStore irs(o.c);
+            QVERIFY2(irs.yukle(irsaliyeler[i]), qPrintable(irs.hata()));
+            toplam += irs.toplamlar().genelToplam;
+        }
+        auto w = o.pencere();
+        w->SpeedButton3Click();
+        DialogSeam::instance().clear();
+        if (!ret.isEmpty()) {
+            // Refused before the number is asked.
+            QVERIFY(!w->SpeedButton1Click());
+            QCOMPARE(gorulen(), QStringList{s("yerel_basarisiz:") + ret});
+            QVERIFY(!w->acilanFatura);
+            QCOMPARE(w->seciliSayisi(), 2);
+            DialogSeam::instance().clear();
+            return;
+        }
+        numara(core::kTamam, {{s("f1"), s("FT-0120")}, {s("f2"), s("10.03.2026")}});
+        QVERIFY(w->SpeedButton1Click());
+        std::unique_ptr<Tfaturafrm> f(w->acilanFatura.data());
+        QVERIFY(f);
+        QCOMPARE(core::sayiAlaniDegeri(f->i1), iskontolar[0]);
+        QCOMPARE(core::sayiAlaniDegeri(f->i2), iskontolar[1]);
+        QCOMPARE(f->c1->currentIndex(), 0); // "Evet"
+        QCOMPARE(f->store().toplamlar().genelToplam, toplam);
+        QVERIFY(f->duzelt_kaydetClick());
+        db::Dataset d;
+        QVERIFY(o.c.query(s("SELECT CAST(ISKONTO1ORAN AS float) AS I1,CAST(ISKONTO2ORAN AS float) AS I2,KDVDAHIL,"
+                            "CAST(FATURATOPLAM AS float) AS T FROM fatura WHERE ID=?"),
+                          d, {f->faturaId}));
+        QCOMPARE(d.number(s("I1")), iskontolar[0]);
+        QCOMPARE(d.number(s("I2")), iskontolar[1]);
+        QCOMPARE(d.integer(s("KDVDAHIL")), 1);
+        QCOMPARE(d.number(s("T")), toplam);
+        QCOMPARE(o.c.scalar(s("SELECT CAST(BORC AS float) FROM carihareket WHERE ID=?"), {f->cariIslemId}).toDouble(),
+                 toplam);
+    }
+
     // The line editor's hints in a merged invoice and, after "Yeni Evrak", in a plain one: the
     // code fields offer nothing there and the amount only "Enter/Kaydet"; a key hides the hint.
     // The merged invoice's refusals in the code field leave its lines as they were.
