@@ -5,8 +5,10 @@
 #include "mesajkutusufrm.h"
 #include "ui/dialog_seam.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QStyle>
+#include <QWindow>
 
 namespace lgn {
 
@@ -30,8 +32,27 @@ void Tbeklemefrm::goster(const QString& text)
     layOutTextWindow(this, icon_, label_, 0);
     // Recorded like every window of the system; it asks nothing, so it takes no scripted answer.
     ui::DialogSeam::instance().note(ui::ShownDialog{QStringLiteral("bekleme"), windowTitle(), text, {}});
+    standOver();
     show();
     repaint();
+}
+
+// The window belongs to the one it stands over: the modal login form while "Tamam" waits for the
+// server, else the active window or the client's. Left to itself it belonged to no window, and a
+// window manager kept it under the modal form, which then looked frozen.
+void Tbeklemefrm::standOver()
+{
+    QWidget* over = QApplication::activeModalWidget();
+    if (!over || over == this)
+        over = QApplication::activeWindow();
+    if (!over || over == this || !over->isVisible())
+        over = ownerWindow();
+    create();
+    QWindow* parent = over && over != this && over->isVisible() ? over->windowHandle() : nullptr;
+    if (!windowHandle() || windowHandle()->transientParent() == parent)
+        return;
+    hide(); // shown again at once: the window manager reads the owner when the window maps
+    windowHandle()->setTransientParent(parent);
 }
 
 void Tbeklemefrm::kapat()

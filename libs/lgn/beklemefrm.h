@@ -22,6 +22,7 @@ public:
 
 private:
     Tbeklemefrm();
+    void standOver(); // owned by the window it shows over
     QLabel* icon_;
     QLabel* label_;
 };
