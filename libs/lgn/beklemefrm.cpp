@@ -21,6 +21,10 @@ Tbeklemefrm& Tbeklemefrm::instance()
 Tbeklemefrm::Tbeklemefrm() : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setWindowTitle(QStringLiteral("VELT"));
+    // It takes no keys: a window manager that gave it the focus gave it to no window once it
+    // closed, and the keys typed after the login were lost.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     icon_ = new QLabel(this);
     icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     label_ = new QLabel(this);

@@ -375,7 +375,8 @@ private slots:
     }
 
     // The wait window shown while the modal login form waits for the server belongs to that form,
-    // so a window manager keeps it above the form; a second text keeps it there.
+    // so a window manager keeps it above the form; a second text keeps it there. It never takes
+    // the keyboard, which would be with no window once it closes.
     void waitWindowStandsOverTheModalForm()
     {
         Library lib;
@@ -393,6 +394,10 @@ private slots:
             if (testsupport::underWindowManager())
                 QTRY_VERIFY(testsupport::standsAbove(wait, form));
             QCOMPARE(wait.windowHandle()->transientParent(), form.windowHandle());
+            if (testsupport::underWindowManager()) { // the offscreen platform activates every shown window
+                QTest::qWait(100);                     // the window manager's focus change has come by now
+                QCOMPARE(QApplication::activeWindow(), &form); // the form keeps the keys
+            }
         }
         QVERIFY(wait.grab().save(testsupport::screenshotDir(QStringLiteral("lgn_screenshots"))
                                  + QStringLiteral("/beklemefrm.png")));
