@@ -6,6 +6,7 @@
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QStyle>
 #include <QWindow>
@@ -38,7 +39,19 @@ void Tbeklemefrm::goster(const QString& text)
     ui::DialogSeam::instance().note(ui::ShownDialog{QStringLiteral("bekleme"), windowTitle(), text, {}});
     standOver();
     show();
+    waitUntilOnScreen();
     repaint();
+}
+
+// A window manager puts the window on the screen a moment after the show; what is painted before
+// is lost, and the blocking call that follows paints nothing. So the window's arrival is awaited,
+// half a second at most, taking no keys or clicks meanwhile (they reach the form afterwards).
+void Tbeklemefrm::waitUntilOnScreen()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < kMaxWaitForScreenMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
 }
 
 // The window belongs to the one it stands over: the modal login form while "Tamam" waits for the

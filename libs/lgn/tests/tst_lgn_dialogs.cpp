@@ -390,7 +390,8 @@ private slots:
         Tbeklemefrm& wait = Tbeklemefrm::instance();
         for (const char* text : {"Sunucuya Bağlanılıyor", "Sunucu Doğrulanıyor"}) {
             wait.goster(s(text));
-            QVERIFY(QTest::qWaitForWindowExposed(&wait));
+            // On the screen when it returns: the caller's blocking call lets nothing paint it later.
+            QVERIFY(wait.windowHandle()->isExposed());
             if (testsupport::underWindowManager())
                 QTRY_VERIFY(testsupport::standsAbove(wait, form));
             QCOMPARE(wait.windowHandle()->transientParent(), form.windowHandle());
