@@ -344,6 +344,7 @@ void Tmdiform::baslangicCalistir()
     ++baslangicSayisi_;
     const StartupResult sonuc = baslat(context_, *this);
     baslangicCalisiyor_ = false;
+    degisimOncesiDurum_.reset();
     if (sonuc != StartupResult::Ready) {
         kapaniyor_ = true;
         sonlandir(int(sonuc));
@@ -356,6 +357,19 @@ void Tmdiform::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     bantlariDiz(*this);
     masaustuYerlestir(false);
+}
+
+void Tmdiform::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !degisimOncesiDurum_)
+        return;
+    // The window manager dropped the maximised (or full-screen) state while the window was hidden
+    // for the change of user: the new user gets the window as the last one left it.
+    constexpr Qt::WindowStates kBuyukluk = Qt::WindowMaximized | Qt::WindowFullScreen;
+    const Qt::WindowStates istenen = (windowState() & ~kBuyukluk) | (*degisimOncesiDurum_ & kBuyukluk);
+    if (istenen != windowState())
+        QMetaObject::invokeMethod(this, [this, istenen] { setWindowState(istenen); }, Qt::QueuedConnection);
 }
 
 void Tmdiform::Timer1Timer()
@@ -384,6 +398,7 @@ bool Tmdiform::kullaniciDegistir()
     if (kancalar.notlariKaydet)
         kancalar.notlariKaydet();
     context_.data.FirmaConnection.close();
+    degisimOncesiDurum_ = windowState();
     hide();
     show();
     return true;

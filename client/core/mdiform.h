@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -120,6 +121,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -144,6 +146,9 @@ private:
     bool baslangicCalisiyor_ = false;
     bool kapaniyor_ = false;
     int baslangicSayisi_ = 0;
+    // The window's state before a change of user hid it, until the new start-up ends: a window
+    // manager forgets a hidden window's state (maximised) and may drop it on the next show.
+    std::optional<Qt::WindowStates> degisimOncesiDurum_;
 };
 
 } // namespace core

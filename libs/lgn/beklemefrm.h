@@ -22,6 +22,9 @@ public:
 
 private:
     Tbeklemefrm();
+    void standOver();         // owned by the window it shows over
+    void waitUntilOnScreen(); // until the window system shows it, briefly
+    static constexpr int kMaxWaitForScreenMs = 500;
     QLabel* icon_;
     QLabel* label_;
 };

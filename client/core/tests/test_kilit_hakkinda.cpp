@@ -11,6 +11,7 @@
 #include "pencere_testi.h"
 #include "yerel_dialog_sonuclari.h"
 
+#include "testsupport/window_stacking.h"
 #include "ui/dialog_seam.h"
 
 #include <QLabel>
@@ -94,6 +95,44 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(!QWidget::keyboardGrabber());
         QVERIFY(!QWidget::mouseGrabber());
+    }
+
+    // A wrong password at the real lock: its message stands above the lock and has the keys,
+    // Enter closes it, and what the clerk types next goes into the password field again.
+    void yanlisParolaMesajiKilidinUstunde()
+    {
+        Oturum o;
+        core::Tkilitfrm kilit;
+        QStringList gorulen;
+        pencere::modaldaYap([&gorulen](QWidget* w) {
+            auto* k = static_cast<core::Tkilitfrm*>(w);
+            QWindow* pencere = k->windowHandle();
+            for (const char c : QByteArray("gizli"))
+                QTest::keyClick(pencere, c);
+            pencere::modaldaYap(
+                [&gorulen, k](QWidget* mesaj) {
+                    gorulen << QStringLiteral("mesaj");
+                    if (testsupport::underWindowManager() && !testsupport::standsAbove(*mesaj, *k))
+                        gorulen << QStringLiteral("kilidin altında");
+                    QVERIFY(pencere::ekranGoruntusu(*mesaj, "kilitfrm_yanlis_parola"));
+                    QTest::keyClick(mesaj->windowHandle(), Qt::Key_Return);
+                },
+                k);
+            QTest::keyClick(pencere, Qt::Key_Return);
+            QTRY_VERIFY(QApplication::activeWindow() == k);
+            for (const char c : QByteArray("Gizli.1"))
+                QTest::keyClick(k->windowHandle(), c);
+            gorulen << k->MaskEdit1->text();
+            QTest::keyClick(k->windowHandle(), Qt::Key_Return);
+        });
+        int sonuc = -1;
+        {
+            pencere::Betiksiz gercek;
+            sonuc = kilit.kilitle(QStringLiteral("5.0.0"));
+        }
+        QCOMPARE(gorulen, (QStringList{QStringLiteral("mesaj"), QStringLiteral("Gizli.1")}));
+        QCOMPARE(sonuc, 13);
+        QVERIFY(!QWidget::keyboardGrabber());
     }
 
     // The main window's lock hook: 13 goes on; any other end tells the user and ends the program.

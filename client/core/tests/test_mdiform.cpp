@@ -15,6 +15,7 @@
 #include "yerel_dialog_sonuclari.h"
 
 #include "dbupdate/firm_test_database.h"
+#include "testsupport/window_stacking.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
@@ -29,7 +30,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -67,23 +67,9 @@ void soruGoster(QDialog& soru)
     soru.show();
 }
 
-// Under a window manager: whether `ust` stands above `alt` in its stacking of our windows
-// (bottom first in the root window's list).
-bool ustteMi(const QWidget& ust, const QWidget& alt)
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    if (!xprop.waitForFinished(5000))
-        return false;
-    const QString liste = QString::fromLatin1(xprop.readAllStandardOutput()).section(u'#', 1);
-    QList<WId> sira;
-    for (const QString& id : liste.split(u',', Qt::SkipEmptyParts))
-        sira << WId(id.trimmed().toULongLong(nullptr, 16));
-    const qsizetype u = sira.indexOf(ust.winId()), a = sira.indexOf(alt.winId());
-    return u >= 0 && a >= 0 && u > a;
-}
+bool ustteMi(const QWidget& ust, const QWidget& alt) { return testsupport::standsAbove(ust, alt); }
 
-bool pencereYoneticisiVar() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
+bool pencereYoneticisiVar() { return testsupport::underWindowManager(); }
 
 QString screenshotFolder()
 {
@@ -650,6 +636,30 @@ private slots:
         QCOMPARE(w.formListe().acikSayisi(), 0);
         QTRY_COMPARE(f.hooks.count(QStringLiteral("mesajakisi")), 2);
         QCOMPARE(f.hooks.count(QStringLiteral("hatirlatma")), 2);
+    }
+
+    // A maximised main window is maximised again for the new user after a change of user, also
+    // under a window manager, which forgets the state of a window while it is hidden. The login
+    // takes a moment, as a clerk's typing does; the window system's events go on meanwhile.
+    void changeOfUserKeepsTheWindowMaximised()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connectionText());
+        core::Tmdiform& w = *f.window;
+        QSignalSpy ilk(&w, &core::Tmdiform::baslangicBitti);
+        w.showMaximized();
+        QVERIFY(ilk.wait(10000));
+        QTRY_VERIFY(w.isMaximized());
+        QTest::qWait(200);
+        const QRect buyuk = w.geometry();
+        script().duringLogin = [] { QTest::qWait(1000); };
+        QSignalSpy done(&w, &core::Tmdiform::baslangicBitti);
+        QVERIFY(w.kullaniciDegistir());
+        QVERIFY(done.wait(10000));
+        QVERIFY(done.first().first().toBool());
+        QTest::qWait(300);
+        QVERIFY(w.isMaximized());
+        QCOMPARE(w.geometry(), buyuk);
     }
 
     // A change of user whose login is cancelled ends the program without the closing steps: the

@@ -14,7 +14,10 @@
 #include "sunuculistesiayarfrm.h"
 #include "varsayilanfirmafrm.h"
 #include "yetkiligirisfrm.h"
+#include "beklemefrm.h"
+#include "testsupport/screenshot_dir.h"
 #include "testsupport/typing.h"
+#include "testsupport/window_stacking.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +29,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 using namespace fixture;
 using namespace lgn;
@@ -368,6 +372,39 @@ private slots:
         QTest::keyClick(cancel, Qt::Key_Return);
         QCOMPARE(form.result(), int(QDialog::Rejected));
         QCOMPARE(form.choice().answer, ServerChoice::Cancelled);
+    }
+
+    // The wait window shown while the modal login form waits for the server belongs to that form,
+    // so a window manager keeps it above the form; a second text keeps it there. It never takes
+    // the keyboard, which would be with no window once it closes.
+    void waitWindowStandsOverTheModalForm()
+    {
+        Library lib;
+        lib.filePath = path();
+        lib.firms = FirmList({s("1$1$7$2010")});
+        Tmainfrm form(lib);
+        form.prepare();
+        form.setWindowModality(Qt::ApplicationModal); // as its modal run shows it
+        activate(&form);
+        QCOMPARE(QApplication::activeModalWidget(), &form);
+        Tbeklemefrm& wait = Tbeklemefrm::instance();
+        for (const char* text : {"Sunucuya Bağlanılıyor", "Sunucu Doğrulanıyor"}) {
+            wait.goster(s(text));
+            // On the screen when it returns: the caller's blocking call lets nothing paint it later.
+            QVERIFY(wait.windowHandle()->isExposed());
+            if (testsupport::underWindowManager())
+                QTRY_VERIFY(testsupport::standsAbove(wait, form));
+            QCOMPARE(wait.windowHandle()->transientParent(), form.windowHandle());
+            if (testsupport::underWindowManager()) { // the offscreen platform activates every shown window
+                QTest::qWait(100);                     // the window manager's focus change has come by now
+                QCOMPARE(QApplication::activeWindow(), &form); // the form keeps the keys
+            }
+        }
+        QVERIFY(wait.grab().save(testsupport::screenshotDir(QStringLiteral("lgn_screenshots"))
+                                 + QStringLiteral("/beklemefrm.png")));
+        wait.kapat();
+        QVERIFY(!wait.isVisible());
+        form.hide();
     }
 
     void messageBoxLayout()
