@@ -525,7 +525,7 @@ void Tfaturafrm::toplamlariYenile()
 {
     degerleriAktar();
     store_->toplamlariYenile();
-    toplamPaneli->goster(store_->toplamlar(), tevkifatUygulandi);
+    toplamPaneli->goster(store_->toplamlar(), tevkifatUygulandi, store_->degerler().faturaAltiIskonto);
     toplamPaneli->listeleriDoldur(store_->rx());
     const db::Dataset& rx = store_->rx();
     const int amb = rx.fieldIndex(s("MIKTARAMBALAJ"));

@@ -24,6 +24,7 @@ private slots:
         QTest::addColumn<QString>("words");
         QTest::newRow("zero") << 0 << 0.0 << " TL ";
         QTest::newRow("half") << 0 << 0.5 << " TL Elli Kr ";
+        QTest::newRow("five kuruş") << 0 << 0.05 << s(" TL Beş Kr ");
         QTest::newRow("hundred") << 0 << 100.0 << s("Yüz TL ");
         QTest::newRow("1001") << 0 << 1001.0 << "BinBir TL ";
         QTest::newRow("2000") << 0 << 2000.0 << s("İkiBin TL ");

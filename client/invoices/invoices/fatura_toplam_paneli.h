@@ -24,8 +24,9 @@ public:
     // "Tevkifat" and "Tkf.Ara Top."; `ekOranlar` (rates other than 1, 8, 18) get their rows after
     // the rate 18 rows; "Depozito" shows above "Genel Toplam" when asked.
     void toplamPaneliDuzenle(bool tevkifat, const QList<double>& ekOranlar = {}, bool depozito = false);
-    // The values of `t`, arranged for them.
-    void goster(const FaturaToplamlari& t, bool tevkifat);
+    // The values of `t`, arranged for them. "Genel Toplam" shows the payable total as the save
+    // stores and debits it: the document total less the bottom discount `altIskonto`.
+    void goster(const FaturaToplamlari& t, bool tevkifat, double altIskonto = 0);
     // ListBox1 and ListBox2 from the lines (each shows when it holds a line), one row per unit.
     // The lists take the height the panel is given under the rows, up to 60 pixels, and
     // scroll the units that do not fit: the panel asks for no more than one row of them, so

@@ -278,6 +278,47 @@ private slots:
         QVERIFY(metin.contains(s("Son Hesap Bakiyesi :80,00 TL Borç")));
     }
 
+    // A stored invoice whose row carries a bottom discount (2 x 1.350,00 + 18 % VAT = 3.186,00,
+    // less 6,00): saved again through the window it stores and debits 3.180,00, and its
+    // "Genel Toplam" and both plain prints show that figure, not the 3.186,00 before the discount.
+    void bottomDiscountInShownAndPrintedTotal()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        o.c.exec(s("DELETE FROM faturatanim"));
+        o.data().faturatanimsql.open();
+        const qint64 ch = cari(o.c, s("ÇİÇEK GIDA")), dp = depo(o.c, s("MERKEZ"));
+        Belge b;
+        b.cari = ch;
+        b.depo = dp;
+        const qint64 id = belge(o.c, b);
+        satir(o.c, id, {stok(o.c, s("ÇAY-1KG")), dp, s("Çıkış"), 2, 1350});
+        QVERIFY(o.c.exec(s("UPDATE fatura SET FATURAALTIISKONTO=6 WHERE ID=?"), {id}));
+        std::unique_ptr<Tfaturafrm> w(new Tfaturafrm(o.c));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(w->evrakAc(id, false, 0));
+        QVERIFY(w->duzelt_kaydetClick());
+        QCOMPARE(o.c.scalar(s("SELECT FATURATOPLAM FROM fatura WHERE ID=?"), {id}).toDouble(), 3180.0);
+        QCOMPARE(o.c.scalar(s("SELECT c.BORC FROM carihareket c, fatura f WHERE c.ID=f.CHISLEMID AND f.ID=?"), {id})
+                     .toDouble(),
+                 3180.0);
+        QVERIFY(w->evrakAc(id, false, 0));
+        QCOMPARE(w->toplamPaneli->deger(s("w6"))->text(), s("2.700,00"));
+        QCOMPARE(w->toplamPaneli->deger(s("w10"))->text(), s("486,00"));
+        QCOMPARE(w->toplamPaneli->deger(s("w12"))->text(), s("3.180,00"));
+
+        PdfKlasoru pdf;
+        for (const bool a4 : {true, false}) {
+            DialogSeam::instance().clear();
+            a4 ? w->YazdrBoA41Click() : w->YazdrBoA51Click();
+            const QString metin = PdfKlasoru::son();
+            QVERIFY2(metin.contains(s("3.180,00")) && !metin.contains(s("3.186,00")),
+                     qPrintable(s(a4 ? "A4\n" : "A5\n") + metin));
+        }
+    }
+
     // The shown line columns in the grid's order go to the export; a failure says so.
     void excelExport()
     {
