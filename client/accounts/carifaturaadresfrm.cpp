@@ -119,6 +119,9 @@ Tcarifaturaadresfrm::Tcarifaturaadresfrm(QWidget* parent)
     form->addRow(QStringLiteral("İli"), ilEdit);
     form->addRow(QStringLiteral("İlçesi"), ilceEdit);
     kok->addLayout(form);
+    baglar_.bagla(adresEdit, QStringLiteral("ADRES"), core::AlanTuru::Metin);
+    baglar_.bagla(ilEdit, QStringLiteral("ILI"), core::AlanTuru::Metin);
+    baglar_.bagla(ilceEdit, QStringLiteral("ILCESI"), core::AlanTuru::Metin);
     tablo = faturaAdresTablosu(this);
     kok->addWidget(tablo, 1);
     auto* not_ = new QLabel(s("Fatura, irsaliye ve sipariş girişlerinde adres kutusunda iken F2 kısayolunu kullanarak "
@@ -159,11 +162,13 @@ void Tcarifaturaadresfrm::adresleriAc(qint64 chId)
     calistir(kFaturaAdresTuru, baslikEtiketi->text());
 }
 
+// Empty fields, typing limited to the columns' widths again (a long row moved in widened them).
 void Tcarifaturaadresfrm::alanlariTemizle()
 {
     adresEdit->clear();
     ilEdit->clear();
     ilceEdit->clear();
+    baglar_.uzunluklariSinirla(QStringLiteral("faturaadres"));
 }
 
 void Tcarifaturaadresfrm::listeyiYenile() { faturaAdresleriniGoster(chId_, baslikEtiketi, tablo); }
@@ -183,6 +188,8 @@ bool Tcarifaturaadresfrm::kaydet()
         odakla(adresEdit, false);
         return false;
     }
+    if (!core::uzunluklarUygun(baglar_))
+        return false;
     const bool ok = yaz([this] {
         db::Connection& c = core::ClientContext::current()->data.FirmaConnection;
         db::Transaction islem(c);
@@ -218,9 +225,10 @@ bool Tcarifaturaadresfrm::duzeltmeAlanlarinaTasi()
         return false;
     }
     const int r = tablo->currentRow();
-    adresEdit->setText(tablo->item(r, 1)->text());
-    ilEdit->setText(tablo->item(r, 2)->text());
-    ilceEdit->setText(tablo->item(r, 3)->text());
+    // Whole, also a text longer than the column (stored by an engine that kept it): the save names it.
+    adresEdit->setText(core::tumunuAl(adresEdit, tablo->item(r, 1)->text()));
+    ilEdit->setText(core::tumunuAl(ilEdit, tablo->item(r, 2)->text()));
+    ilceEdit->setText(core::tumunuAl(ilceEdit, tablo->item(r, 3)->text()));
     duzeltilen_ = id;
     odakla(ilceEdit, false);
     return true;

@@ -23,6 +23,7 @@
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -552,6 +553,17 @@ void Tgruptanimfrm::keyPressEvent(QKeyEvent* olay)
 {
     if (!tusPadi(olay))
         QWidget::keyPressEvent(olay);
+}
+
+// Closing by the button, F4 or the title bar loses unsaved members and header as opening
+// another group would: the same question, and "no" keeps the window.
+void Tgruptanimfrm::closeEvent(QCloseEvent* olay)
+{
+    if (!kayipOnayi()) {
+        olay->ignore();
+        return;
+    }
+    QWidget::closeEvent(olay);
 }
 
 // The grid would take + and - for its keyboard search; the window's keys come first.

@@ -4,6 +4,7 @@
 // inserted and deleted (an edit is a delete and a new insert) through the record writer, at once.
 #pragma once
 
+#include "field_binding.h"
 #include "yerel_dialog.h"
 
 class QLabel;
@@ -32,8 +33,9 @@ public:
 
     // Keeps the account, shows its title and addresses with empty fields, runs modally.
     void adresleriAc(qint64 chId);
-    // Enter in the district: the address must not be empty; a new row, the list again. An address
-    // moved into the fields for correction is replaced by it in the same transaction.
+    // Enter in the district: the address must not be empty nor any text longer than its column;
+    // a new row, the list again. An address moved into the fields for correction is replaced by
+    // it in the same transaction.
     bool kaydet();
     // "Düzeltme Alanlarına Taşı": the selected row into the fields for correction; the row stays
     // until the corrected address is saved, so closing the window without a save loses nothing.
@@ -58,6 +60,7 @@ private:
     qint64 seciliId() const; // 0 when the list is empty or nothing is selected
     qint64 chId_ = 0;
     qint64 duzeltilen_ = 0; // the row moved into the fields, replaced by the next save
+    core::FieldBindings baglar_; // the three fields and their columns, for the width limits
 };
 
 class Tcarifaturaadressecfrm : public core::YerelDialog {

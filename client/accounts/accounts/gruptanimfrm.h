@@ -1,7 +1,7 @@
 // Tgruptanimfrm "Grup Tanım": one card group at a time over CardGroup. State 0 offers only
 // "Eski Grup Aç [F3]" and "Yeni Grup Oluştur"; state 2 shows the header fields, the member
 // list and its commands, save, delete and history. Unsaved member or header changes make a new
-// or another group ask first. Non-modal, in the open-window bar, freed when closed. Pickers,
+// or another group, and closing the window, ask first. Non-modal, in the open-window bar, freed when closed. Pickers,
 // the export and the map are reached through the members below, which hold the real ones.
 #pragma once
 
@@ -14,6 +14,7 @@
 #include <functional>
 
 class QAction;
+class QCloseEvent;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
@@ -77,6 +78,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* olay) override;
+    void closeEvent(QCloseEvent* olay) override;
     bool eventFilter(QObject* hedef, QEvent* olay) override;
 
 private:

@@ -1,7 +1,7 @@
 // Card groups on the run's engine through their windows offscreen: the new-group dialog, the
 // first and later saves (creator, positions, log row, one transaction), the member list's
-// operations as one table, rights, delete, the unsaved-changes question, export and map, the
-// keys, and an account's groups ("Bağlı Gruplar").
+// operations as one table, rights, delete, the unsaved-changes question (also on closing),
+// export and map, the keys, and an account's groups ("Bağlı Gruplar").
 #include "grup_test_ortami.h"
 #include "pencere_testi.h"
 
@@ -388,6 +388,58 @@ private slots:
         QCOMPARE(pencere::gorulenTurler(), QStringList{"yenigrup"});
         QCOMPARE(p.w->windowTitle(), s("Yeni Depo Kartı Grubu"));
         QVERIFY(p.uyeler().isEmpty());
+    }
+
+    // Closing asks the window's own question while members or header are unsaved, by the button,
+    // by F4 and by the title bar alike: "no" keeps the window and its list, "yes" closes it and
+    // stores nothing more. A saved group closes without a question.
+    void kapatirkenSorar_data()
+    {
+        QTest::addColumn<int>("yol");
+        QTest::newRow("Kapat [F4] button") << 0;
+        QTest::newRow("F4 key") << 1;
+        QTest::newRow("title bar") << 2;
+    }
+    void kapatirkenSorar()
+    {
+        QFETCH(int, yol);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(*tdb);
+        Kartlar k(o);
+        const QString soru = s("onay:Üzerinde çalıştığınız gruptaki kaydedilmemiş bilgiler kaybolacak. Devam edilsin mi?");
+        Pencere p;
+        p.w->show();
+        QVERIFY(QTest::qWaitForWindowActive(p.w));
+        const auto kapat = [&] {
+            if (yol == 0)
+                p.w->kapatButon->click();
+            else if (yol == 1)
+                QTest::keyClick(p.w->grid, Qt::Key_F4);
+            else
+                p.w->close();
+        };
+        p.yeniCariGrubu(s("Çay Bayileri"));
+        p.ekle({k.id[0], k.id[1]});
+        ui::DialogSeam::instance().clear();
+        onayla(false);
+        kapat();
+        QCOMPARE(gorulen(), QStringList{soru});
+        QVERIFY(p.w && p.w->isVisible());
+        QCOMPARE(p.uyeler(), (QList<qint64>{k.id[0], k.id[1]}));
+        QCOMPARE(o.sutun("SELECT COUNT(*) from grup"), QStringList{"0"});
+
+        QTest::keyClick(p.w->grid, Qt::Key_F5);
+        const qint64 id = p.w->grup().id();
+        QCOMPARE(o.sutun("SELECT ISIM from grup"), QStringList{s("Çay Bayileri")});
+        QCOMPARE(uyeSatirlari(o, id), (QStringList{satir(k.id[0], 1), satir(k.id[1], 2)}));
+
+        p.ekle({k.id[2]}); // unsaved again: "yes" closes and leaves the stored group as it was
+        ui::DialogSeam::instance().clear();
+        onayla(true);
+        kapat();
+        QCOMPARE(gorulen(), QStringList{soru});
+        QTRY_VERIFY(!p.w);
+        QCOMPARE(uyeSatirlari(o, id), (QStringList{satir(k.id[0], 1), satir(k.id[1], 2)}));
     }
 
     // Export failure, the map items on an empty and a full list, the numeric pad's keys.

@@ -1,6 +1,6 @@
 // The alternative invoice addresses and the two small dialogs of the account card, offscreen on
 // the run's engine: the empty address, an edit that comes back with a new ID at the end, delete
-// with its question, the picker's choice, Esc and empty list, the opener entries, the web and
+// with its question, the fields' lengths, the picker's choice, Esc and empty list, the opener entries, the web and
 // extra description dialogs' keys and results, and a screenshot of each window.
 #include "cari_ornekleri.h"
 
@@ -151,6 +151,52 @@ private slots:
         QCOMPARE(adresler(f, 12), (QStringList{s("Atatürk Cad. No: 5 Şişli"), s("İnönü Sok. 3")}));
         QCOMPARE(f.sayi("SELECT ID FROM faturaadres WHERE CHID=12 ORDER BY ID LIMIT 1"), id);
         QCOMPARE(f.db->scalar(QStringLiteral("SELECT ILCESI FROM faturaadres WHERE ID=?"), {id}).toString(), s("ŞİŞLİ"));
+    }
+
+    // Address, province and district stop at their columns' widths (255, 50, 50; Turkish letters
+    // count one each) and are stored whole on both engines. A longer address already stored (an
+    // engine that kept it) comes into the fields whole and its save stops with the field's limit,
+    // the stored row left as it was.
+    void lengthsAsTheColumns()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.cari(13, "C013", "ŞİŞLİ ÇAYCISI"));
+        accounts::Tcarifaturaadresfrm& w = accounts::carifaturaadresfrm();
+        DialogSeam::instance().queueResult(accounts::Tcarifaturaadresfrm::kKapat);
+        w.adresleriAc(13);
+        // Filled up to the width, then typed on: the typing stops there.
+        const struct {
+            QLineEdit* alan;
+            QChar harf;
+            int genislik;
+        } alanlar[] = {{w.adresEdit, u'ş', 255}, {w.ilEdit, u'İ', 50}, {w.ilceEdit, u'ğ', 50}};
+        for (const auto& a : alanlar) {
+            a.alan->setText(QString(a.genislik, a.harf));
+            QTest::keyClicks(a.alan, QStringLiteral("abc"));
+            QCOMPARE(a.alan->text(), QString(a.genislik, a.harf));
+        }
+        QVERIFY(w.kaydet());
+        const db::Dataset d = f.db->query(QStringLiteral("SELECT ADRES,ILI,ILCESI FROM faturaadres WHERE CHID=13"));
+        QCOMPARE(d.text(QStringLiteral("ADRES")), QString(255, u'ş'));
+        QCOMPARE(d.text(QStringLiteral("ILI")), QString(50, u'İ'));
+        QCOMPARE(d.text(QStringLiteral("ILCESI")), QString(50, u'ğ'));
+
+        const QString uzun = QString(290, u'a') + s("İnönü Cad");
+        if (!f.db->exec(QStringLiteral("INSERT INTO faturaadres (CHID,ADRES) VALUES (13,?)"), {uzun}))
+            return; // this engine refuses a longer text itself
+        const qint64 uzunId = f.sayi("SELECT MAX(ID) FROM faturaadres WHERE CHID=13");
+        DialogSeam::instance().queueResult(accounts::Tcarifaturaadresfrm::kKapat);
+        w.adresleriAc(13);
+        w.tablo->setCurrentCell(1, 1);
+        QVERIFY(w.duzeltmeAlanlarinaTasi());
+        QCOMPARE(w.adresEdit->text(), uzun); // shown whole, not cut at the limit
+        DialogSeam::instance().clear();
+        QVERIFY(!w.kaydet());
+        QCOMPARE(gorulen(), QStringList{s("hata:Cari Fatura Adresi en fazla 255 karakter olabilir; girilen metin 299 "
+                                          "karakter. Lütfen kısaltın.")});
+        QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM faturaadres WHERE CHID=13")), 2);
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT ADRES FROM faturaadres WHERE ID=?"), {uzunId}).toString(), uzun);
     }
 
     // A scripted run of the window: Enter in the district saves what the fields hold.

@@ -76,11 +76,13 @@ constexpr const char* kKartlar[] = {"STOKTANIM",   "DEPOTANIM",       "CARITANIM
                                     "PORTFOYTANIM", "FIYATLISTETANIM", "GRUPTANIM",      "RECETETANIM",
                                     "KAMPANYATANIM", "BARKODSABLONTANIM"};
 
-// Transaction and document kinds: code and name.
+// Transaction and document kinds: code and name. Every document kind the client opens (F1..FC)
+// has its row: the client asks HAR_ + code, and a key the page lacks refuses everyone.
 constexpr Satir kHareketler[] = {
     {"F1", "Alış Faturası"}, {"F2", "Satış Faturası"}, {"F3", "Alış İade Faturası"},
     {"F4", "Satış İade Faturası"}, {"F5", "Gelir Faturası"}, {"F6", "Gider Faturası"},
-    {"F7", "Alış Fiyat Farkı Faturası"}, {"F8", "Satış Fiyat Farkı Faturası"}, {"FB", "Perakende Satış Faturası"},
+    {"F7", "Alış Fiyat Farkı Faturası"}, {"F8", "Satış Fiyat Farkı Faturası"}, {"F9", "Alış Vade Farkı Faturası"},
+    {"FA", "Satış Vade Farkı Faturası"}, {"FB", "Perakende Satış Faturası"}, {"FC", "Gider Fişi"},
     {"N0", "Nakit Kasa Borçlandırma"}, {"N1", "Cariye Nakit Ödeme"}, {"N2", "Cariden Nakit Tahsilat"},
     {"N3", "Bankaya Yatırılan Nakit"}, {"N4", "Bankadan Çekilen Nakit"}, {"N5", "Gider Ödemesi"},
     {"N6", "Gelir Tahsilatı"}, {"N7", "Elden Nakit Firma Çeki Ödemesi"}, {"N8", "Elden Nakit Firma Çeki Tahsilatı"},

@@ -15,7 +15,7 @@ struct YetkiTanimi {
     QString anahtar, baslik;
 };
 
-// In the page's order: 55 menu keys (M_*), 14 card keys (*TANIM), 78 transaction keys
+// In the page's order: 55 menu keys (M_*), 14 card keys (*TANIM), 81 transaction keys
 // (HAR_ + code, caption "[code] name"), 14 restriction keys (KISITLAMA_*).
 const QList<YetkiTanimi>& menuYetkileri();
 const QList<YetkiTanimi>& kartYetkileri();

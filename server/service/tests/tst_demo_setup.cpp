@@ -94,10 +94,10 @@ private slots:
         for (const ModuleRight& r : t.moduleRights)
             if (r.key == demo && r.module == QLatin1String("VELT_APPEXT_VELTTicari.dll"))
                 rights.insert(r.rightKey, r.value);
-        QCOMPARE(rights.size(), 55 + 14 + 78);
+        QCOMPARE(rights.size(), 55 + 14 + 81);
         for (const char* key : {"M_CARITANIM", "M_STOKTANIM", "M_FATURA_SATIS", "M_HATIRLATMALAR"})
             QCOMPARE(rights.value(QLatin1String(key)), QStringLiteral("1"));
-        for (const char* key : {"CARITANIM", "STOKTANIM", "DEPOTANIM", "HAR_F2", "HAR_D1", "HAR_S2"})
+        for (const char* key : {"CARITANIM", "STOKTANIM", "DEPOTANIM", "HAR_F2", "HAR_D1", "HAR_S2", "HAR_FC"})
             QCOMPARE(rights.value(QLatin1String(key)), QStringLiteral("111111"));
         // Its ports listen on loopback, as the set-up says.
         ServiceOptions options;
@@ -245,7 +245,7 @@ private slots:
         int rights = 0;
         for (const ModuleRight& r : tables.snapshot().moduleRights)
             rights += r.key == demo ? 1 : 0;
-        QCOMPARE(rights, 55 + 14 + 78);
+        QCOMPARE(rights, 55 + 14 + 81);
     }
 
     void runStoppedMidwayIsCompletedByTheNext_data()

@@ -4,6 +4,7 @@
 // and a screenshot of the page.
 #include "app/app_extension.h"
 #include "eklenti_host.h"
+#include "form_openers.h"
 #include "u_yetki.h"
 
 #include "scm/dialog_sonuclari.h"
@@ -117,7 +118,7 @@ private slots:
     void bosSayfa()
     {
         const QStringList o = ogeler(sayfa(s("Satış Kullanıcı Grubu"), ""));
-        QCOMPARE(o.size(), 162);
+        QCOMPARE(o.size(), 165);
         const ui::ShownDialog d = seam().last();
         QCOMPARE(d.caption, s("VELTEntegre Modül Yetkileri"));
         QCOMPARE(d.text, s("Kullanıcı:Satış Kullanıcı Grubu"));
@@ -126,8 +127,8 @@ private slots:
             const QString& x = o.at(i);
             const char* beklenen = i < 55 ? "^M_[A-Z_]+=0$"
                                  : i < 69 ? "^[A-Z]+TANIM=000000$"
-                                 : i < 147 ? "^HAR_[A-Z0-9]{2}=000000$"
-                                 : i == 147 ? "^SURELIYETKIGUN=0$"
+                                 : i < 150 ? "^HAR_[A-Z0-9]{2}=000000$"
+                                 : i == 150 ? "^SURELIYETKIGUN=0$"
                                             : "^KISITLAMA_[A-Z0-9]+=1$";
             QVERIFY2(QRegularExpression(QLatin1String(beklenen)).match(x).hasMatch(), qPrintable(QString::number(i) + u' ' + x));
         }
@@ -136,10 +137,13 @@ private slots:
         QCOMPARE(o.at(55), QStringLiteral("STOKTANIM=000000"));
         QCOMPARE(o.at(68), QStringLiteral("BARKODSABLONTANIM=000000"));
         QCOMPARE(o.at(69), QStringLiteral("HAR_F1=000000"));
-        QCOMPARE(o.at(146), QStringLiteral("HAR_S2=000000"));
-        QCOMPARE(o.at(148), QStringLiteral("KISITLAMA_MINIMUMFIYATKONTROLU=1"));
-        QCOMPARE(o.at(161), QStringLiteral("KISITLAMA_EKSISTOK=1"));
-        QCOMPARE(QSet<QString>(o.begin(), o.end()).size(), 162); // no key twice
+        QCOMPARE(o.at(149), QStringLiteral("HAR_S2=000000"));
+        // The invoice kinds in code order, then the money movements.
+        QCOMPARE(o.mid(69, 13).join(u' ').remove(QStringLiteral("=000000")),
+                 QStringLiteral("HAR_F1 HAR_F2 HAR_F3 HAR_F4 HAR_F5 HAR_F6 HAR_F7 HAR_F8 HAR_F9 HAR_FA HAR_FB HAR_FC HAR_N0"));
+        QCOMPARE(o.at(151), QStringLiteral("KISITLAMA_MINIMUMFIYATKONTROLU=1"));
+        QCOMPARE(o.at(164), QStringLiteral("KISITLAMA_EKSISTOK=1"));
+        QCOMPARE(QSet<QString>(o.begin(), o.end()).size(), 165); // no key twice
         QCOMPARE(gosterilen("M_FINANSMAN"), s("Hayır"));
         QCOMPARE(gosterilen("CARITANIM"), QString());
         QCOMPARE(gosterilen("KISITLAMA_EKSISTOK"), s("Devam Et"));
@@ -165,6 +169,9 @@ private slots:
         QTest::newRow("waybill row") << "HAR_I1=100000|HAR_F1=111111|" << "HAR_I1" << "100000" << s("İzleme/");
         QTest::newRow("invoice row") << "HAR_I1=100000|HAR_F1=111111|" << "HAR_F1" << "111111"
                                      << s("İzleme/Kaydetme/Düzeltme/Silme/Kilitleme/Kilit Açma/");
+        QTest::newRow("expense slip row") << "HAR_FC=111100|HAR_F9=1|" << "HAR_FC" << "111100"
+                                          << s("İzleme/Kaydetme/Düzeltme/Silme/");
+        QTest::newRow("short late-fee row") << "HAR_FC=111100|HAR_F9=1|" << "HAR_F9" << "1" << s("İzleme/");
         QTest::newRow("short card flags") << "CARITANIM=11|" << "CARITANIM" << "11" << s("İzleme/Kaydetme/");
         QTest::newRow("period 30") << "SURELIYETKIGUN=30|" << "SURELIYETKIGUN" << "30" << "30";
         QTest::newRow("period not a number") << "SURELIYETKIGUN=bir|" << "SURELIYETKIGUN" << "0" << "0";
@@ -207,7 +214,7 @@ private slots:
         const QStringList oncesi = ogeler(sayfa(s("ali"), once));
         seam().queueResult(scm::kKabul, sablon, {}, QStringLiteral("parametre2"));
         const QStringList sonrasi = ogeler(sayfa(s("ali"), once));
-        QCOMPARE(sonrasi.size(), 162);
+        QCOMPARE(sonrasi.size(), 165);
         const QRegularExpression grup(onEk);
         int ayarlanan = 0;
         for (int i = 0; i < sonrasi.size(); ++i) {
@@ -220,7 +227,7 @@ private slots:
             }
         }
         const bool hareket = onEk == QLatin1String("^HAR_"), menu = onEk == QLatin1String("^M_");
-        QCOMPARE(ayarlanan, hareket ? 78 : menu ? 55 : 14);
+        QCOMPARE(ayarlanan, hareket ? 81 : menu ? 55 : 14);
         const QString ilk = sonrasi.at(hareket ? 69 : menu ? 0 : 55);
         QCOMPARE(gosterilen(ilk.section(u'=', 0, 0).toUtf8().constData()), metin);
         QCOMPARE(seam().shown().last().text, u'"' + sablon.section(u'|', 1) + QStringLiteral("\" şablonu yüklendi"));
@@ -236,6 +243,12 @@ private slots:
             QVERIFY2(anahtarlar.contains(m.anahtar), qPrintable(m.anahtar));
         for (const QString& k : core::yetki_kartanahtarlari())
             QVERIFY2(anahtarlar.contains(k), qPrintable(k));
+        // Every document kind the client opens and saves asks HAR_ + its code; a key missing
+        // from the page stays undefined and refuses every user silently (F9, FA, FC were).
+        for (int tip = 1; tip <= 16; ++tip) {
+            const QString k = QStringLiteral("HAR_") + core::faturaKodu(tip);
+            QVERIFY2(anahtarlar.contains(k), qPrintable(k));
+        }
         QCOMPARE(QString::fromLatin1(core::kTicariModul), QStringLiteral("VELT_APPEXT_VELTTicari.dll"));
     }
 
