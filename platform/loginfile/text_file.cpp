@@ -1,20 +1,44 @@
-// Reading and writing the library's Windows-1254 line files, and the KEY=VALUE split they share
-// with the login reply and the caller's input list.
+// Reading and writing the library's Windows-1254 line files (a UTF-8 one is read too), and the
+// KEY=VALUE split they share with the login reply and the caller's input list.
 #include "loginfile/text_file.h"
 
 #include "text/cp1254.h"
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 namespace lgn {
+namespace {
+
+// A file saved by a UTF-8 editor, the default on Linux, with or without a byte order mark:
+// read as Windows-1254 its header would not match and the login would end. Turkish text in
+// Windows-1254 never forms valid UTF-8 beyond ASCII.
+bool isUtf8(QByteArray* bytes)
+{
+    if (bytes->startsWith("\xEF\xBB\xBF")) {
+        bytes->remove(0, 3);
+        return true;
+    }
+    if (std::all_of(bytes->cbegin(), bytes->cend(), [](char c) { return uchar(c) < 0x80; }))
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    (void)QString(decoder.decode(*bytes));
+    return !decoder.hasError();
+}
+
+} // namespace
 
 bool readTextLines(const QString& path, QStringList* lines)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QList<QByteArray> raw = file.readAll().split('\n');
+    QByteArray bytes = file.readAll();
+    const bool utf8 = isUtf8(&bytes);
+    const QList<QByteArray> raw = bytes.split('\n');
     lines->clear();
     for (qsizetype i = 0; i < raw.size(); ++i) {
         QByteArray line = raw.at(i);
@@ -22,7 +46,7 @@ bool readTextLines(const QString& path, QStringList* lines)
             line.chop(1);
         if (i == raw.size() - 1 && line.isEmpty())
             break; // the end of the last line, not a line of its own
-        lines->append(text::fromCp1254(line));
+        lines->append(utf8 ? QString::fromUtf8(line) : text::fromCp1254(line));
     }
     return true;
 }

@@ -7,7 +7,8 @@
 
 namespace lgn {
 
-// The file's lines without their ends; false when the file cannot be opened.
+// The file's lines without their ends, read as UTF-8 when the file is (a text editor saved it),
+// else as Windows-1254; false when the file cannot be opened.
 bool readTextLines(const QString& path, QStringList* lines);
 // Replaces the file with these lines; false (and *error set) when it cannot be written.
 bool writeTextLines(const QString& path, const QStringList& lines, QString* error = nullptr);

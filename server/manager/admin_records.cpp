@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <QDir>
+
 #include "library_wrappers.h"
 
 namespace manager {
@@ -74,6 +76,16 @@ QString firmCardTooLong(const FirmCard& c)
         if (f.text.size() > f.width)
             return tooLongMessage(QString::fromUtf8(f.caption), f.width);
     return {};
+}
+
+QString firmCardFolderError(const FirmCard& c)
+{
+    const QString server = c.sqlServer.trimmed();
+    const QString prefix = QStringLiteral("sqlite:");
+    if (!server.startsWith(prefix, Qt::CaseInsensitive) || QDir::isAbsolutePath(server.mid(prefix.size()).trimmed()))
+        return {};
+    return QStringLiteral("SQLite klasörü tam yol olmalıdır (ör. sqlite:/srv/velt/firmalar): sunucu, yönetim "
+                          "programı ve istemciler göreli bir klasörü her biri kendi klasöründe arar.");
 }
 
 QString tooLongMessage(const QString& caption, int width)

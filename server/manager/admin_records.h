@@ -30,6 +30,10 @@ QString firmText(const FirmCard& card);
 // ("Firma Kodu en fazla 50 karakter olabilir"); empty when every field fits. The SQL server
 // field has no limit: it may hold a whole folder.
 QString firmCardTooLong(const FirmCard& card);
+// The message refusing a SQLite folder that is not absolute; empty for an absolute folder or a
+// PostgreSQL server. The manager, the service and each client resolve a relative folder against
+// their own program folder, so each of them would open a database file of its own.
+QString firmCardFolderError(const FirmCard& card);
 // "<caption> en fazla <width> karakter olabilir": a text refused for its length.
 QString tooLongMessage(const QString& caption, int width);
 

@@ -397,6 +397,12 @@ void Tfirmatanimfrm::kayitbutonClick()
         mesaj_kritikdur(tooLong);
         return;
     }
+    if (const QString folder = firmCardFolderError(card()); !folder.isEmpty()) {
+        mesaj_kritikdur(folder);
+        PageControl1->setCurrentIndex(1);
+        e_sqlserver->setFocus();
+        return;
+    }
     // The working year names the firm's database and every login's year: four digits, as its
     // edit mask asks, never left empty or short.
     if (e_calismayili->text().size() < 4) {

@@ -18,6 +18,16 @@ namespace {
 const QString kService = QStringLiteral("Service");
 const QString kVeltServer = QStringLiteral("VELTServer");
 
+// The port a failure line leaves unnamed, why it could not be opened, and what moves it: the
+// program holding it, or the settings of the port and its address.
+QString portRemedy(const QHostAddress& address, quint16 port, const QString& why, const QString& setting)
+{
+    return QStringLiteral("Port %1 (%2) açılamadı: %3. Portu tutan programı durdurun ya da VELTServerSV.ini "
+                          "[Network] %4Port / %4Address ile başka bir port veya adres verin")
+        .arg(port)
+        .arg(address.toString(), why, setting);
+}
+
 } // namespace
 
 VeltServerService::VeltServerService(ServiceOptions options, QObject* parent)
@@ -128,6 +138,8 @@ bool VeltServerService::openAdminPort(const QString& source)
         return true;
     }
     logEvent(QStringLiteral("Port Tahsis Edilemiyor"), source, QStringLiteral("SH1"));
+    logEvent(portRemedy(options_.adminAddress, options_.adminPort, adminListener_->errorString(), QStringLiteral("Admin")),
+             source, QStringLiteral("SH1"));
     return false;
 }
 
@@ -174,6 +186,8 @@ bool VeltServerService::openClientPort()
         }
         logEvent(QStringLiteral("VELTTicari için port tahsis edilemiyor (MSG:")
                      + clientListener_->errorString() + u')',
+                 kVeltServer, QStringLiteral("LH1"));
+        logEvent(portRemedy(options_.clientAddress, port, clientListener_->errorString(), QStringLiteral("Client")),
                  kVeltServer, QStringLiteral("LH1"));
         return false;
     });

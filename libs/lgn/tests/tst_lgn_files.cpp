@@ -98,6 +98,42 @@ private slots:
         QTEST(f.kind, "kind");
     }
 
+    // A file an administrator wrote or changed in a UTF-8 editor reads as the one the program
+    // writes, Turkish letters included; a rewrite stores it in the program's own byte form.
+    void readsAFileSavedAsUtf8_data()
+    {
+        const QStringList lines{QStringLiteral("<VELT Bağlantı Parametre Dosyası>"), QStringLiteral("HOST=sunucu"),
+                                QStringLiteral("PORT=7359"), QStringLiteral("SUNUCU=10.0.0.9|Çarşı Şubesi İĞÜÖ ığüöçş|1|2"),
+                                QStringLiteral("Bitir DOSYA")};
+        const auto bytes = [&](QByteArray (*encode)(const QString&), const char* end) {
+            QByteArray out;
+            for (const QString& l : lines)
+                out += encode(l) + end;
+            return out;
+        };
+        const auto utf8 = [](const QString& l) { return l.toUtf8(); };
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("Windows-1254, CR LF") << bytes(&text::toCp1254, "\r\n");
+        QTest::newRow("UTF-8, LF") << bytes(utf8, "\n");
+        QTest::newRow("UTF-8 with byte order mark, CR LF") << QByteArray("\xEF\xBB\xBF" + bytes(utf8, "\r\n"));
+    }
+    void readsAFileSavedAsUtf8()
+    {
+        QFETCH(QByteArray, file);
+        writeBytes(path(), file);
+        ConnectionFile f;
+        QCOMPARE(f.read(path()), ConnectionFile::ReadResult::Ok);
+        QCOMPARE(f.host, QStringLiteral("sunucu"));
+        QCOMPARE(f.port, 7359);
+        QCOMPARE(f.shownTexts(), QStringList{QStringLiteral("Çarşı Şubesi İĞÜÖ ığüöçş")});
+        QString error;
+        QVERIFY2(ConnectionFile::writeDefaultFirm(path(), 2, &error), qPrintable(error));
+        QCOMPARE(readBytes(path()).left(kHeaderBytes.size() + 2), kHeaderBytes + "\r\n");
+        QCOMPARE(f.read(path()), ConnectionFile::ReadResult::Ok);
+        QCOMPARE(f.shownTexts(), QStringList{QStringLiteral("Çarşı Şubesi İĞÜÖ ığüöçş")});
+        QCOMPARE(f.defaultFirm, 2);
+    }
+
     void missingFileIsReportedAsMissing()
     {
         ConnectionFile f;

@@ -28,7 +28,8 @@ QString Tmainfrm::onerilenDosya() const
     const int row = seciliSatir();
     const QString name = firmalar.valueAt(row, firmalar.fieldIndex(QStringLiteral("FIRMAISIM"))).toString();
     const QString year = firmalar.valueAt(row, firmalar.fieldIndex(QStringLiteral("CALISMAYILI"))).toString();
-    return QStringLiteral("VELTYedek-") + name + u'-' + year + QStringLiteral(".bck");
+    // A "/" in the firm's name would make the file name a path into a folder that is not there.
+    return QStringLiteral("VELTYedek-") + QString(name).replace(u'/', u'-') + u'-' + year + QStringLiteral(".bck");
 }
 
 QString yedekKlasoru()

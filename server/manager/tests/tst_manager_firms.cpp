@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -198,6 +199,53 @@ private slots:
         }
         const QString tooLong = QStringLiteral("1|sqlite:DATA|") + QString(51, u'x') + QStringLiteral("|||1||Uzun|2026|0|0000|0|");
         QCOMPARE(storeFirm(tooLong), -3);
+    }
+
+    // A SQLite folder is saved only as an absolute path: the manager would make the database in
+    // its own folder, the service and each client look in theirs. A refused folder leaves the
+    // stored card as it was, on the database page with the field focused; a whole path and a
+    // PostgreSQL server with its port save.
+    void sqliteFolderMustBeAbsolute_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("relative") << QStringLiteral("sqlite:DATA") << false;
+        QTest::newRow("no folder") << QStringLiteral("sqlite:") << false;
+        QTest::newRow("parent, capitals, blank") << QStringLiteral("SQLite: ../firmalar") << false;
+        QTest::newRow("Turkish letters, relative") << QStringLiteral("sqlite:Şirket Verileri") << false;
+        QTest::newRow("absolute") << QStringLiteral("sqlite:/srv/velt/firmalar") << true;
+        QTest::newRow("absolute after a blank") << QStringLiteral("sqlite: /srv/velt/Şirket Verileri") << true;
+        QTest::newRow("PostgreSQL host:port") << QStringLiteral("pgsunucu:5433") << true;
+    }
+    void sqliteFolderMustBeAbsolute()
+    {
+        const int id = storeFirm(QStringLiteral("41|sqlite:/srv/velt/ilk|KLASOR2026|||1|K|Klasör Ticaret|2026|0|0000|0|"));
+        QVERIFY(id > 0);
+        const auto remove = qScopeGuard([&] { main_->komutGonder(QStringLiteral("FIRMASIL|%1").arg(id)); });
+        const QString before = stored(id);
+        Tfirmatanimfrm* card = newCard();
+        pick(card, id);
+        QFETCH(QString, server);
+        card->PageControl1->setCurrentIndex(1);
+        card->e_sqlserver->selectAll();
+        testsupport::typeText(card->e_sqlserver, server);
+        QCOMPARE(card->e_sqlserver->text(), server);
+        card->PageControl1->setCurrentIndex(0);
+        reset();
+        answer(kEvet);
+        QTest::keyClick(card->e_firmaisim, Qt::Key_F5);
+        QFETCH(bool, saved);
+        if (saved) {
+            QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Firma Kartı Güncellendi")});
+            QCOMPARE(readFirmText(stored(id)).sqlServer, server);
+        } else {
+            QCOMPARE(shownKinds(), QStringList{QStringLiteral("hata")});
+            const QString message = shownTexts(QStringLiteral("hata")).value(0);
+            QVERIFY2(message.startsWith(QStringLiteral("SQLite klasörü tam yol olmalıdır")), qPrintable(message));
+            QCOMPARE(stored(id), before);
+            QCOMPARE(card->PageControl1->currentIndex(), 1);
+            QCOMPARE(card->focusWidget(), card->e_sqlserver);
+        }
     }
 
     void emptyNameSendsNothing()

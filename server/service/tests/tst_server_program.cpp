@@ -175,6 +175,15 @@ private slots:
         QVERIFY2(err.contains(adminHeld ? QStringLiteral("|SH1|Service|Port Tahsis Edilemiyor")
                                         : QStringLiteral("|LH1|VELTServer|VELTTicari için port tahsis edilemiyor")),
                  qPrintable(err));
+        // The administrator also reads which port it was, why, and the setting that moves it.
+        const QString remedy = adminHeld ? QStringLiteral("|SH1|Service|Port %1 (").arg(adminPort)
+                                         : QStringLiteral("|LH1|VELTServer|Port %1 (").arg(clientPort);
+        const qsizetype at = err.indexOf(remedy);
+        QVERIFY2(at >= 0, qPrintable(err));
+        const QString line = err.mid(at, err.indexOf(u'\n', at) - at);
+        for (const QString& part : {QStringLiteral("açılamadı: "), QStringLiteral("Portu tutan programı durdurun"),
+                                    QStringLiteral("VELTServerSV.ini [Network] %1Port").arg(adminHeld ? "Admin" : "Client")})
+            QVERIFY2(line.contains(part), qPrintable(line));
         QVERIFY(!QFile::exists(other.path(QStringLiteral("VELTServerSV.pid"))));
         ProtocolClient admin;
         QVERIFY(admin.connectTo(adminPort));

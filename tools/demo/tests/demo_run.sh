@@ -33,8 +33,9 @@ while [ ${#ports[@]} -lt 3 ]; do
   answers "$p" || [[ " ${ports[*]-} " == *" $p "* ]] || ports+=("$p")
 done
 client=${ports[0]} admin=${ports[1]} other=${ports[2]}
-sed -i "/^\[Network\]/a ClientPort=$client\nAdminPort=$admin" "$demo/server/VELTServerSV.ini"
-grep -qx "ClientPort=$client" "$demo/server/VELTServerSV.ini" || fail "no [Network] section: $(cat "$demo/server/VELTServerSV.ini")"
+# One written with blanks around "=", which the server reads as well.
+sed -i "/^\[Network\]/a ClientPort = $client\nAdminPort=$admin" "$demo/server/VELTServerSV.ini"
+grep -qx "ClientPort = $client" "$demo/server/VELTServerSV.ini" || fail "no [Network] section: $(cat "$demo/server/VELTServerSV.ini")"
 
 # wait_for <port> <pid>: the port answers while the process lives (at most 20 seconds).
 wait_for() {

@@ -162,6 +162,37 @@ private slots:
         QCOMPARE(restoredRows(*tdb, file), 2);
     }
 
+    // The proposed file lies in the folder the dialog opens, whatever the firm's name holds: a
+    // "/" made it a path into a folder that is not there. Accepted as proposed, the backup is made.
+    void proposedFileIsInTheChosenFolder_data()
+    {
+        QTest::addColumn<QString>("firm");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("slash") << QStringLiteral("Yılmaz/Kaya Ltd. Şti.") << QStringLiteral("VELTYedek-Yılmaz-Kaya Ltd. Şti.-2026.bck");
+        QTest::newRow("two slashes") << QStringLiteral("Gıda/İnşaat/Ünlü") << QStringLiteral("VELTYedek-Gıda-İnşaat-Ünlü-2026.bck");
+        QTest::newRow("none") << QStringLiteral("Çağ A.Ş.") << QStringLiteral("VELTYedek-Çağ A.Ş.-2026.bck");
+    }
+    void proposedFileIsInTheChosenFolder()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        QVERIFY(c.exec(QStringLiteral("CREATE TABLE kayit (ID integer, AD varchar(20))")));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO kayit (ID, AD) VALUES (1, 'bir')")));
+        QFETCH(QString, firm);
+        serveFirms({firmOn(tdb->connectionText(), c.databaseName(), firm)});
+        dbbackup::Tmainfrm w;
+        fill(w);
+        QTEST(w.onerilenDosya(), "proposed");
+        QTemporaryDir dir;
+        const QString file = QDir(dir.path()).filePath(w.onerilenDosya()); // the dialog's folder and name, accepted
+        chooseFile(1, file);
+        w.btn_yedekle->click();
+        QCOMPARE(shown(QStringLiteral("hata")), QStringList{});
+        QCOMPARE(shown(QStringLiteral("bilgi")), QStringList{QStringLiteral("Yedekleme Tamamlandı")});
+        QCOMPARE(QFileInfo(file).dir().path(), dir.path());
+        QCOMPARE(restoredRows(*tdb, file), 1);
+    }
+
     // The README's restore of a firm backup into a new database, by hand: createdb and pg_restore
     // of the custom archive (no owner or rights of the old server, one transaction, stop at the
     // first error), or on SQLite the backup file copied into the firm folder under the new name.
