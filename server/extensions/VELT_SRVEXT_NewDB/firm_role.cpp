@@ -48,8 +48,12 @@ bool joinFirmGroup(db::Connection& admin, const QString& roleName)
 
 QString pgHbaSatirlari()
 {
+    // IPv4 and IPv6 both: a firm user coming over "::1" or an IPv6 address would otherwise pass
+    // both lines and reach every database that grants PUBLIC CONNECT.
     const QString group = QLatin1String(kFirmGroup);
-    return QStringLiteral("host sameuser +%1 0.0.0.0/0 scram-sha-256\nhost all +%1 0.0.0.0/0 reject").arg(group);
+    return QStringLiteral("host sameuser +%1 0.0.0.0/0 scram-sha-256\nhost sameuser +%1 ::/0 scram-sha-256\n"
+                          "host all +%1 0.0.0.0/0 reject\nhost all +%1 ::/0 reject")
+        .arg(group);
 }
 
 bool superuserOn(const QString& connectionText)

@@ -168,7 +168,7 @@ void Tmainfrm::dbcreate(const QString& server, const QString& user, const QStrin
                                          "hesabı değil); bu veritabanına başka firma kullanıcısı bağlanamaz."
                                          "\nKullanıcı: ")
                           + role.name + QStringLiteral("\nParola: ") + role.password + QStringLiteral("\n\n") + cardNote
-                          + QStringLiteral("\n\nPostgreSQL sunucusunun pg_hba.conf dosyasında öteki satırlardan önce şu iki satır "
+                          + QStringLiteral("\n\nPostgreSQL sunucusunun pg_hba.conf dosyasında öteki satırlardan önce şu dört satır "
                                            "her firma kullanıcısını yalnız kendi veritabanına bağlar (sonra sunucuya "
                                            "\"SELECT pg_reload_conf();\" ile okutun):\n")
                           + pgHbaSatirlari());

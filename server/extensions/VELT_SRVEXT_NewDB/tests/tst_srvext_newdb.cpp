@@ -169,7 +169,9 @@ private slots:
             QVERIFY(info.first().contains(QStringLiteral("Parola: ") + card.password));
             QVERIFY(info.first().contains(QStringLiteral("firma kartına kaydedildi")));
             QVERIFY(info.first().endsWith(QStringLiteral("host sameuser +velt_firmalar 0.0.0.0/0 scram-sha-256\n"
-                                                         "host all +velt_firmalar 0.0.0.0/0 reject")));
+                                                         "host sameuser +velt_firmalar ::/0 scram-sha-256\n"
+                                                         "host all +velt_firmalar 0.0.0.0/0 reject\n"
+                                                         "host all +velt_firmalar ::/0 reject")));
             QCOMPARE(states(w).at(row), QStringLiteral("Başarılı/Var"));
         }
         screenshot(&w, QStringLiteral("newdb_rol"));
