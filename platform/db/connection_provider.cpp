@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <thread>
 
 namespace db {
 
@@ -124,6 +125,32 @@ ConnectionProvider::Lease ConnectionProvider::lease()
     if (!l.connection_->isOpen())
         l.connection_->open(text_); // outside the lock: opening may take the server's time-out
     return l;
+}
+
+// The connections count against the cap while they open, and become free when all have tried.
+int ConnectionProvider::openPool(int count)
+{
+    std::vector<Connection*> made;
+    {
+        QMutexLocker lock(&mutex_);
+        while (int(pool_.size()) < max_ && int(made.size()) < count) {
+            pool_.push_back(std::make_unique<Connection>());
+            made.push_back(pool_.back().get());
+        }
+    }
+    constexpr size_t kOpeners = 8; // a server's start-up work, not a flood of threads
+    std::vector<std::thread> openers;
+    for (size_t first = 0; first < std::min(kOpeners, made.size()); ++first)
+        openers.emplace_back([&made, first, this] {
+            for (size_t i = first; i < made.size(); i += kOpeners)
+                made[i]->open(text_);
+        });
+    for (std::thread& t : openers)
+        t.join();
+    QMutexLocker lock(&mutex_);
+    free_.insert(free_.end(), made.begin(), made.end());
+    freed_.wakeAll();
+    return int(std::count_if(made.begin(), made.end(), [](const Connection* c) { return c->isOpen(); }));
 }
 
 void ConnectionProvider::giveBack(Connection* connection)

@@ -55,6 +55,12 @@ public:
     };
     Lease lease();
 
+    // Makes and opens up to `count` more pooled connections, as far as the cap allows, a few side
+    // by side, so that the first units of work do not each wait for a connection's start; one that
+    // fails to open is opened again by the lease that takes it. Answers how many of them opened
+    // (0 without a cap).
+    int openPool(int count);
+
     int maxConnections() const { return max_; }
     // The connections the pool holds (made, open or not), never more than the cap.
     int pooledConnections();

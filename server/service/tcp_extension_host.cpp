@@ -175,7 +175,8 @@ void TcpExtensionHost::stopAll()
 }
 
 // The database is tried first; a failure is logged and still opens the port, since every line
-// tries the connection again. A port outside 1..65535 is a port error, never a random port.
+// tries the connection again. A port outside 1..65535 is a port error, never a random port. A
+// started server opens its pooled connections.
 int TcpExtensionHost::startLocked(int index)
 {
     TcpServer& s = *servers_.at(size_t(index));
@@ -229,6 +230,11 @@ int TcpExtensionHost::startLocked(int index)
             result = PortError;
         else
             s.listener = std::move(listener);
+        // Before start returns, so that the first peers' lines find them open; a large cap still
+        // opens the rest as its peers need them.
+        constexpr int kOpenedAtStart = 32;
+        if (result == Started && runtime->database)
+            runtime->database->openPool(kOpenedAtStart);
     } catch (const std::exception& e) {
         log_.log(QStringLiteral("TCP Sunucu Başlatma Hatası :") + QString::fromUtf8(e.what()), QStringLiteral("TCP"),
                  QStringLiteral("TCP"));

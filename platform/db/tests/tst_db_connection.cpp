@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
 #include <limits>
 #include <stdexcept>
 
@@ -1133,6 +1134,46 @@ private Q_SLOTS:
         QCOMPARE(second, first);
         QCOMPARE(provider.pooledConnections(), 1);
         QCOMPARE(countRows(tdb->connection()), 1);
+    }
+
+    // A server opens its pool ahead, on threads that end before the leases: within the cap, and
+    // the leases of other threads use them at once, all of them side by side.
+    void cappedProviderOpensItsPoolAhead()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        QVERIFY(createItems(tdb->connection()));
+        const qsizetype before = QSqlDatabase::connectionNames().size();
+        db::ConnectionProvider provider(tdb->connectionText(), 3, std::chrono::milliseconds(0));
+        QCOMPARE(provider.openPool(2), 2);
+        QCOMPARE(provider.pooledConnections(), 2);
+        QCOMPARE(QSqlDatabase::connectionNames().size(), before + 2); // open before any lease
+        QCOMPARE(provider.openPool(5), 1); // the cap's last one
+        QCOMPARE(provider.openPool(5), 0);
+        QCOMPARE(provider.pooledConnections(), 3);
+        QCOMPARE(QSqlDatabase::connectionNames().size(), before + 3);
+
+        QSemaphore leased, release;
+        std::atomic<int> stored{0};
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (int i = 0; i < 3; ++i) {
+            threads.emplace_back(QThread::create([&, i] {
+                const db::ConnectionProvider::Lease l = provider.lease(); // no wait: one is free
+                if (l.connection() && l.connection()->isOpen()
+                    && l.connection()->exec(QStringLiteral("INSERT INTO items (NAME) VALUES (?)"), {QStringLiteral("ç%1").arg(i)}))
+                    ++stored;
+                leased.release();
+                release.acquire(); // all three held at once
+            }));
+            threads.back()->start();
+        }
+        leased.acquire(3);
+        release.release(3);
+        for (const auto& t : threads)
+            QVERIFY(t->wait(10000));
+        QCOMPARE(stored.load(), 3);
+        QCOMPARE(countRows(tdb->connection()), 3);
+        QCOMPARE(provider.pooledConnections(), 3);
+        QCOMPARE(QSqlDatabase::connectionNames().size(), before + 3);
     }
 
     void providerClosesConnectionsOfLiveThreads()

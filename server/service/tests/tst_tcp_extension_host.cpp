@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLibrary>
 #include <QSet>
+#include <QSqlDatabase>
 #include <QTcpServer>
 #include <memory>
 
@@ -359,6 +360,26 @@ private slots:
         db::Connection::dropDatabase(later);
         QCOMPARE(admin.command(QStringLiteral("TCPSERVERSTART|1|")), QStringLiteral("DBERR"));
         QVERIFY(peer.connectTo(quint16(port))); // the port opens all the same
+    }
+
+    // A started server's pooled connections are open when the start returns, and its peers use
+    // them; a server whose port failed keeps none.
+    void aStartedServerOpensItsPool()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        const qsizetype before = QSqlDatabase::connectionNames().size();
+        const int port = testing::freePort();
+        Server s;
+        s.options.tcpDatabaseConnections = 4;
+        s.start({firmText(1, tdb->connectionText(), QStringLiteral("Deneme"))},
+                {entry(1, port, true, kEcho), entry(1, port, true, kEcho)}); // the second: port in use
+        QCOMPARE(QSqlDatabase::connectionNames().size(), before + 4);
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(quint16(port)));
+        const QString reply = line(peer, "P1");
+        QVERIFY2(reply.startsWith(QStringLiteral("R:P1:")) && !reply.endsWith(QStringLiteral(":0")), qPrintable(reply));
+        QCOMPARE(line(peer, "DB"), QStringLiteral("DB:2"));
+        QCOMPARE(QSqlDatabase::connectionNames().size(), before + 4);
     }
 
     // Without a cap every peer thread keeps a connection of its own; with one the peers share at
