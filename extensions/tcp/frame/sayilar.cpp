@@ -3,19 +3,66 @@
 
 #include "frame/kayit_hatasi.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 namespace tcpext {
 
+namespace {
+
+bool bosluk(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+bool rakam(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Spaces, a sign, ASCII digits with at most one point (one digit at least), an exponent with its
+// digits, spaces: one plain decimal number, read by hand since every amount of a record passes
+// here while its connection is held.
+bool duzSayi(QStringView t)
+{
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    const auto rakamlar = [&] {
+        const qsizetype bas = i;
+        while (i < n && rakam(t[i]))
+            ++i;
+        return i - bas;
+    };
+    while (i < n && bosluk(t[i]))
+        ++i;
+    if (i < n && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    qsizetype hane = rakamlar();
+    if (i < n && t[i] == u'.') {
+        ++i;
+        hane += rakamlar();
+    }
+    if (hane == 0)
+        return false;
+    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
+        ++i;
+        if (i < n && (t[i] == u'+' || t[i] == u'-'))
+            ++i;
+        if (rakamlar() == 0)
+            return false;
+    }
+    while (i < n && bosluk(t[i]))
+        ++i;
+    return i == n;
+}
+
+} // namespace
+
 double sayi_oku(const QString& text)
 {
     // Both separators become one; what is left must be one plain decimal number.
-    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
     QString t = text;
     t.replace(u',', u'.');
-    if (number.match(t).hasMatch()) {
+    if (duzSayi(t)) {
         bool ok = false;
         const double v = t.trimmed().toDouble(&ok);
         if (ok && std::isfinite(v))

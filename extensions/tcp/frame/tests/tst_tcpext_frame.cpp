@@ -184,6 +184,19 @@ private slots:
         QTest::newRow("no digits") << "," << false << 0.0;
         QTest::newRow("letters") << "12a" << false << 0.0;
         QTest::newRow("not a number") << "nan" << false << 0.0;
+        QTest::newRow("spaces around") << " \t12,5 " << true << 12.5;
+        QTest::newRow("space inside") << "1 2" << false << 0.0;
+        QTest::newRow("trailing comma") << "5," << true << 5.0;
+        QTest::newRow("leading comma") << ",5" << true << 0.5;
+        QTest::newRow("plus sign") << "+3" << true << 3.0;
+        QTest::newRow("two signs") << "--3" << false << 0.0;
+        QTest::newRow("sign only") << "-" << false << 0.0;
+        QTest::newRow("exponent") << "1,5E-2" << true << 0.015;
+        QTest::newRow("exponent without digits") << "1e" << false << 0.0;
+        QTest::newRow("exponent alone") << "e5" << false << 0.0;
+        QTest::newRow("too large") << "1e400" << false << 0.0;
+        QTest::newRow("thousands") << "12.345.678,90" << false << 0.0;
+        QTest::newRow("other digits") << QString::fromUtf8("\u0661\u0662") << false << 0.0;
     }
     void decimals()
     {
