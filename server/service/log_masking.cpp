@@ -63,13 +63,34 @@ QString maskWords(const QString& text)
     }
 }
 
+bool isHexDigit(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// Whether the text holds a run of kTokenDigits hexadecimal digits: one pass, so that the
+// expression runs only for the rare line that holds one.
+constexpr qsizetype kTokenDigits = 32;
+bool holdsToken(const QString& text)
+{
+    qsizetype run = 0;
+    for (const QChar c : text)
+        if (!isHexDigit(c))
+            run = 0;
+        else if (++run == kTokenDigits)
+            return true;
+    return false;
+}
+
 } // namespace
 
 QString maskSecrets(const QString& text)
 {
-    static const QRegularExpression token(QStringLiteral("[0-9A-Fa-f]{32,}"));
     QString masked = maskWords(text);
-    masked.replace(token, kMask);
+    if (holdsToken(masked)) {
+        static const QRegularExpression token(QStringLiteral("[0-9A-Fa-f]{%1,}").arg(kTokenDigits));
+        masked.replace(token, kMask);
+    }
     return masked;
 }
 

@@ -86,6 +86,37 @@ private slots:
         QCOMPARE(linesOf(path), QStringList{QStringLiteral("20110304100000|c|s|dört")});
     }
 
+    // A run of 32 hexadecimal digits or more is a session token wherever it stands; a shorter
+    // run, or one broken by any other character, is kept as it came.
+    void tokensAreMaskedWhereverTheyStand_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("logged");
+        const QString t32 = QStringLiteral("0123456789abcdef0123456789ABCDEF");
+        QTest::newRow("31 digits kept") << t32.left(31) << t32.left(31);
+        QTest::newRow("32 digits") << t32 << QStringLiteral("***");
+        QTest::newRow("a longer run is one mask") << t32 + t32 + QStringLiteral("12") << QStringLiteral("***");
+        QTest::newRow("inside a text") << QStringLiteral("Oturum ") + t32 + QStringLiteral(" açıldı")
+                                       << QStringLiteral("Oturum *** açıldı");
+        QTest::newRow("two tokens") << t32 + u'|' + t32 << QStringLiteral("***|***");
+        QTest::newRow("broken by a letter") << t32.left(20) + u'g' + t32.left(20) << t32.left(20) + u'g' + t32.left(20);
+        QTest::newRow("broken by a Turkish letter") << t32.left(16) + u'ğ' + t32 << t32.left(16) + QStringLiteral("ğ***");
+        QTest::newRow("a record's amounts") << QStringLiteral("SF;K;0|12|12|B12-3|1æ18æ1.234,50æADET")
+                                            << QStringLiteral("SF;K;0|12|12|B12-3|1æ18æ1.234,50æADET");
+    }
+    void tokensAreMaskedWhereverTheyStand()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, logged);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("LOG"));
+        ServerLog log(dir.path());
+        log.setClock([] { return QDateTime(QDate(2011, 3, 4), QTime(10, 0, 0)); });
+        log.log(message, QStringLiteral("TCP"), QStringLiteral("OK"));
+        QCOMPARE(linesOf(dir.filePath(QStringLiteral("LOG/VELTServerSVC_20110304.LOG"))),
+                 QStringList{QStringLiteral("20110304100000|OK|TCP|") + logged});
+    }
+
     void missingFolderLosesTheLineWithoutError()
     {
         QTemporaryDir dir;
