@@ -11,11 +11,13 @@
 #include "velt_server_service.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLibrary>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <memory>
 
 using namespace server;
@@ -201,6 +203,41 @@ private slots:
         bool got = true;
         other.readRaw(300, &got);
         QVERIFY(!got);
+    }
+
+    // A peer that sends many records before it reads a reply gets every reply whole and in order,
+    // also once the replies outgrow what the system's socket buffers take at once.
+    void repliesOfAPeerThatReadsLateArriveInOrder()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        const int port = testing::freePort();
+        Server s;
+        s.start({firmText(1, tdb->connectionText(), QStringLiteral("Deneme"))}, {entry(1, port, true, kEcho)});
+        QTcpSocket peer;
+        peer.connectToHost(QHostAddress::LocalHost, quint16(port));
+        QVERIFY(peer.waitForConnected(5000));
+        constexpr int kLines = 30000; // some 30 MB each way, beyond what the sockets buffer
+        const QByteArray body(1000, 'x');
+        const auto sent = [&](int i) { return "ECHO " + QByteArray::number(i) + ' ' + body; };
+        peer.setReadBufferSize(4096); // the replies pile up in the server's buffers meanwhile
+        for (int i = 0; i < kLines; ++i)
+            peer.write(sent(i) + "\r\n");
+        QElapsedTimer t;
+        t.start();
+        while (peer.bytesToWrite() > 0 && t.elapsed() < 60000)
+            peer.waitForBytesWritten(1000);
+        QCOMPARE(peer.bytesToWrite(), 0);
+        int got = 0;
+        while (got < kLines && t.elapsed() < 60000) {
+            while (got < kLines && peer.canReadLine()) {
+                const QByteArray reply = peer.readLine().chopped(2);
+                QVERIFY2(reply == sent(got), reply.left(20).constData());
+                ++got;
+            }
+            if (got < kLines)
+                peer.waitForReadyRead(1000);
+        }
+        QCOMPARE(got, kLines);
     }
 
     // A long line reaches the extension whole; the log keeps its first 256 bytes and its length.
