@@ -158,8 +158,12 @@ void ConnectionProvider::giveBack(Connection* connection)
     if (connection->inTransaction()) // a unit left open by a failure: nothing of it stays
         while (connection->inTransaction() && connection->rollback()) {
         }
-    QMutexLocker lock(&mutex_);
-    free_.push_back(connection);
+    {
+        QMutexLocker lock(&mutex_);
+        free_.push_back(connection);
+    }
+    // Told after the lock is let go: a waiter woken inside it would at once wait again, for
+    // the lock, and the connection would stay idle for a second wake-up.
     freed_.wakeOne();
 }
 
