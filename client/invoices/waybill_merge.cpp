@@ -48,6 +48,28 @@ bool belgeninTersinde(const db::Dataset& d, int r)
     return metin(d, r, "GC") != (borcTarafi ? s("Çıkış") : s("Giriş"));
 }
 
+// A row whose stock card no longer exists would drop out of the invoice, which would then bill
+// less than its waybill: the first such row in list order gives the refusal, naming its waybill
+// and the card's ID; empty when every card is there (or on a read error of the number).
+QString eksikKart(db::Connection& baglanti, const db::Dataset& q, const QHash<qint64, QList<int>>& satirlar,
+                  const QList<qint64>& idler, bool yeniEvrak)
+{
+    const int kart = q.fieldIndex(s("KARTID"));
+    for (qint64 id : idler)
+        for (int r : satirlar.value(id)) {
+            if (!q.valueAt(r, kart).isNull())
+                continue;
+            // A stored merged invoice's row names the waybill it came from.
+            const qint64 irsaliye = yeniEvrak ? id : tam(q, r, "IRSALIYEID");
+            QString no = metin(q, r, "IRSALIYENO");
+            if (irsaliye > 0 && irsaliye != id)
+                no = baglanti.scalar(s("SELECT IRSALIYENO FROM fatura WHERE ID=?"), {irsaliye}).toString();
+            return no + s(" numaralı irsaliyedeki bir kalemin stok kartı (ID ") + QString::number(tam(q, r, "STOKID")) +
+                   s(") bulunamadı. İşleme devam edilmeyecek");
+        }
+    return {};
+}
+
 } // namespace
 
 QString faturalasanKod(const QString& irsaliyeKodu)
@@ -215,9 +237,10 @@ bool WaybillMerge::irsaliyeKalemleriniOku(db::Connection& baglanti, const QList<
                           "s.BIRIMAMBALAJ,s.MIKTARAMBALAJ,s.FATURAFIYAT2,s.MIKTAR2,s.KALEMISKONTO1ORAN,"
                           "s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN,s.KDVORAN,CAST(s.TUTAR AS float) AS TUTAR,"
                           "CAST(s.TOTAL AS float) AS TOTAL,COALESCE(s.DEPOZITO,0) AS DEPOZITO,s.GC,"
-                          "f.ISLEMTIPI AS BELGETIPI FROM stokhareket s,stoktanim st,fatura f "
+                          "f.ISLEMTIPI AS BELGETIPI,st.ID AS KARTID,f.IRSALIYENO "
+                          "FROM stokhareket s JOIN fatura f ON f.ID=s.FATURAID LEFT JOIN stoktanim st ON st.ID=s.STOKID "
                           "WHERE s.FATURAID IN (") +
-                            yerler.join(u',') + s(") AND (s.STOKID=st.ID) AND (f.ID=s.FATURAID) ORDER BY s.ID"),
+                            yerler.join(u',') + s(") ORDER BY s.ID"),
                         q, degerler)) {
         hata = baglanti.lastError();
         return false;
@@ -226,6 +249,9 @@ bool WaybillMerge::irsaliyeKalemleriniOku(db::Connection& baglanti, const QList<
     QHash<qint64, QList<int>> satirlar;
     for (int r = 0; r < q.recordCount(); ++r)
         satirlar[tam(q, r, "FATURAID")] << r;
+    hata = eksikKart(baglanti, q, satirlar, idler, yeniEvrak);
+    if (!hata.isEmpty())
+        return false;
     qint64 onceki = 0;
     int degisim = 0;
     QSet<qint64> okunan;

@@ -59,7 +59,8 @@ public:
     // brx from the stock and deposit rows of the `fatura` rows `idler`, in that order (each
     // one's rows by ID); a deposit row against its document's direction gets a negative MIKTAR. IRSALIYEID is the row's FATURAID for a new invoice (the waybill itself) and its
     // IRSALIYEID for a stored merged invoice. `tekDepo` is the warehouse of the first lines when
-    // it changes exactly once along the list (starting from none), else 0.
+    // it changes exactly once along the list (starting from none), else 0. A row whose stock card
+    // no longer exists refuses the whole read, brx then empty and `hata` naming its waybill.
     static bool irsaliyeKalemleriniOku(db::Connection& baglanti, const QList<qint64>& idler, bool yeniEvrak,
                                        db::Dataset& brx, qint64& tekDepo, QString& hata);
     // rx emptied and filled from brx: stock rows of the same stock, unit, price, VAT and three
