@@ -64,8 +64,7 @@ QString eksikKart(db::Connection& baglanti, const db::Dataset& q, const QHash<qi
             QString no = metin(q, r, "IRSALIYENO");
             if (irsaliye > 0 && irsaliye != id)
                 no = baglanti.scalar(s("SELECT IRSALIYENO FROM fatura WHERE ID=?"), {irsaliye}).toString();
-            return no + s(" numaralı irsaliyedeki bir kalemin stok kartı (ID ") + QString::number(tam(q, r, "STOKID")) +
-                   s(") bulunamadı. İşleme devam edilmeyecek");
+            return WaybillMerge::eksikKartMetni(no, tam(q, r, "STOKID"));
         }
     return {};
 }
@@ -191,6 +190,22 @@ QDate WaybillMerge::sonIrsaliyeTarihi() const
             son = t;
     }
     return son;
+}
+
+QString WaybillMerge::eksikKartMetni(const QString& irsaliyeNo, qint64 stokId)
+{
+    return irsaliyeNo + s(" numaralı irsaliyedeki bir kalemin stok kartı (ID ") + QString::number(stokId) +
+           s(") bulunamadı. İşleme devam edilmeyecek");
+}
+
+QString WaybillMerge::eksikKartDenetle(db::Connection& baglanti, qint64 irsaliyeId)
+{
+    db::Dataset d;
+    if (!baglanti.query(s("SELECT s.STOKID,f.IRSALIYENO FROM stokhareket s JOIN fatura f ON f.ID=s.FATURAID "
+                          "LEFT JOIN stoktanim st ON st.ID=s.STOKID WHERE s.FATURAID=? AND st.ID IS NULL ORDER BY s.ID"),
+                        d, {irsaliyeId}))
+        return baglanti.lastError();
+    return d.isEmpty() ? QString() : eksikKartMetni(d.text(s("IRSALIYENO")), d.integer(s("STOKID")));
 }
 
 QString WaybillMerge::faturaKodu(int faturaTipi)

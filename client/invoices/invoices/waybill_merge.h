@@ -41,6 +41,13 @@ public:
     QList<qint64> seciliIdler() const; // FATURAID of the ticked rows in list order
     QDate sonIrsaliyeTarihi() const;   // the latest waybill date among the ticked rows
 
+    // The refusal for a waybill numbered `irsaliyeNo` with a row of the deleted stock card
+    // `stokId`: such a row would drop out of the invoice made of it.
+    static QString eksikKartMetni(const QString& irsaliyeNo, qint64 stokId);
+    // That refusal for the first row of the stored `fatura` row `irsaliyeId` whose stock card no
+    // longer exists, the read error, or empty when every card is there.
+    static QString eksikKartDenetle(db::Connection& baglanti, qint64 irsaliyeId);
+
     // F1..F4 for invoice kind 1..4, empty otherwise.
     static QString faturaKodu(int faturaTipi);
 
