@@ -50,7 +50,7 @@ bool belgeninTersinde(const db::Dataset& d, int r)
 
 // A row whose stock card no longer exists would drop out of the invoice, which would then bill
 // less than its waybill: the first such row in list order gives the refusal, naming its waybill
-// and the card's ID; empty when every card is there (or on a read error of the number).
+// and the card's ID; empty when every card is there.
 QString eksikKart(db::Connection& baglanti, const db::Dataset& q, const QHash<qint64, QList<int>>& satirlar,
                   const QList<qint64>& idler, bool yeniEvrak)
 {
@@ -264,9 +264,11 @@ bool WaybillMerge::irsaliyeKalemleriniOku(db::Connection& baglanti, const QList<
     QHash<qint64, QList<int>> satirlar;
     for (int r = 0; r < q.recordCount(); ++r)
         satirlar[tam(q, r, "FATURAID")] << r;
-    hata = eksikKart(baglanti, q, satirlar, idler, yeniEvrak);
-    if (!hata.isEmpty())
+    const QString eksik = eksikKart(baglanti, q, satirlar, idler, yeniEvrak);
+    if (!eksik.isEmpty()) {
+        hata = eksik;
         return false;
+    }
     qint64 onceki = 0;
     int degisim = 0;
     QSet<qint64> okunan;
