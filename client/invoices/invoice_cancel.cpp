@@ -137,7 +137,8 @@ bool InvoiceCancel::tumunuSil()
 
 // The stock rows go back to the waybills they came from, each taking its waybill's number
 // again (read in the same statement, so only the rows moved now are renumbered); the OFISNO 1
-// marker tells restored rows. The waybills are active again with totals from their lines.
+// marker tells restored rows. The waybills are active again with totals from their lines, also
+// one left without rows.
 bool InvoiceCancel::birlesikIrsaliyeleriAyir()
 {
     db::Dataset d;
@@ -150,6 +151,16 @@ bool InvoiceCancel::birlesikIrsaliyeleriAyir()
     for (d.first(); !d.eof(); d.next())
         if (!irsaliyeler.contains(d.integer(s("IRSALIYEID"))))
             irsaliyeler << d.integer(s("IRSALIYEID"));
+    // A waybill none of whose rows is left in the invoice still points at it: freed too, or it
+    // would stay invoiced by a deleted invoice and never be invoiced again.
+    db::Dataset isaretli;
+    if (!c_.query(s("SELECT ID FROM fatura WHERE IRSFATURAID=? AND DURUM=-2 ORDER BY ID"), isaretli, {faturaId_})) {
+        hata_ = c_.lastError();
+        return false;
+    }
+    for (isaretli.first(); !isaretli.eof(); isaretli.next())
+        if (!irsaliyeler.contains(isaretli.integer(s("ID"))))
+            irsaliyeler << isaretli.integer(s("ID"));
     const QString tip = irsaliyeKarsiligi(evrakTipi_);
     if (!calistir(s("UPDATE stokhareket SET FATURAID=IRSALIYEID,ISLEMTIPI=4,ISLEMTIPIA='İrsaliye',CHISLEMID=0,"
                     "TARIH=FTARIH,IRSALIYEID=0,TIP=?,OFISNO=1,"

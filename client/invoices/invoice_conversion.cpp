@@ -34,6 +34,15 @@ bool InvoiceStore::irsaliyeyiFaturalastir(const QString& kullanici)
         setHata(s("Sadece irsaliyeler faturalaştırılabilir."));
         return false;
     }
+    // A stored row whose stock card is gone is not among the lines read, and the save that
+    // rewrites the lines would delete it: the conversion is refused, nothing written.
+    if (!yeni()) {
+        const QString eksik = WaybillMerge::eksikKartDenetle(connection(), id());
+        if (!eksik.isEmpty()) {
+            setHata(eksik);
+            return false;
+        }
+    }
     faturalastir_ = true;
     faturalastirmaHareketi_ = 0;
     const bool yazildi = yeni() ? yeniKaydet(kullanici) : duzeltKaydet(kullanici);

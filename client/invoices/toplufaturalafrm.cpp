@@ -5,6 +5,7 @@
 
 #include "invoices/faturafrm.h"
 #include "invoices/faturalastirevraknofrm.h"
+#include "invoices/invoice_lines.h"
 
 #include "bind_scm.h"
 #include "formlar.h"
@@ -189,6 +190,15 @@ bool Ttoplufaturalafrm::SpeedButton1Click()
     const QString farkli = WaybillMerge::ortakBaslik(baglanti_, birlestirme_.seciliIdler(), baslik);
     if (!farkli.isEmpty()) {
         core::mesajfrm().basarisizGoster(farkli);
+        return false;
+    }
+    // A line whose stock card is gone would drop out of the invoice while its waybill is marked
+    // invoiced: the merge is refused naming the waybill, before anything is asked or opened.
+    db::Dataset kalemler = yeniBrx();
+    qint64 depo = 0;
+    QString eksik;
+    if (!WaybillMerge::irsaliyeKalemleriniOku(baglanti_, birlestirme_.seciliIdler(), true, kalemler, depo, eksik)) {
+        core::mesajfrm().basarisizGoster(eksik);
         return false;
     }
     // The invoice may not predate the latest of its waybills.

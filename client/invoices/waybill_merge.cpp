@@ -48,6 +48,27 @@ bool belgeninTersinde(const db::Dataset& d, int r)
     return metin(d, r, "GC") != (borcTarafi ? s("Çıkış") : s("Giriş"));
 }
 
+// A row whose stock card no longer exists would drop out of the invoice, which would then bill
+// less than its waybill: the first such row in list order gives the refusal, naming its waybill
+// and the card's ID; empty when every card is there.
+QString eksikKart(db::Connection& baglanti, const db::Dataset& q, const QHash<qint64, QList<int>>& satirlar,
+                  const QList<qint64>& idler, bool yeniEvrak)
+{
+    const int kart = q.fieldIndex(s("KARTID"));
+    for (qint64 id : idler)
+        for (int r : satirlar.value(id)) {
+            if (!q.valueAt(r, kart).isNull())
+                continue;
+            // A stored merged invoice's row names the waybill it came from.
+            const qint64 irsaliye = yeniEvrak ? id : tam(q, r, "IRSALIYEID");
+            QString no = metin(q, r, "IRSALIYENO");
+            if (irsaliye > 0 && irsaliye != id)
+                no = baglanti.scalar(s("SELECT IRSALIYENO FROM fatura WHERE ID=?"), {irsaliye}).toString();
+            return WaybillMerge::eksikKartMetni(no, tam(q, r, "STOKID"));
+        }
+    return {};
+}
+
 } // namespace
 
 QString faturalasanKod(const QString& irsaliyeKodu)
@@ -171,6 +192,22 @@ QDate WaybillMerge::sonIrsaliyeTarihi() const
     return son;
 }
 
+QString WaybillMerge::eksikKartMetni(const QString& irsaliyeNo, qint64 stokId)
+{
+    return irsaliyeNo + s(" numaralı irsaliyedeki bir kalemin stok kartı (ID ") + QString::number(stokId) +
+           s(") bulunamadı. İşleme devam edilmeyecek");
+}
+
+QString WaybillMerge::eksikKartDenetle(db::Connection& baglanti, qint64 irsaliyeId)
+{
+    db::Dataset d;
+    if (!baglanti.query(s("SELECT s.STOKID,f.IRSALIYENO FROM stokhareket s JOIN fatura f ON f.ID=s.FATURAID "
+                          "LEFT JOIN stoktanim st ON st.ID=s.STOKID WHERE s.FATURAID=? AND st.ID IS NULL ORDER BY s.ID"),
+                        d, {irsaliyeId}))
+        return baglanti.lastError();
+    return d.isEmpty() ? QString() : eksikKartMetni(d.text(s("IRSALIYENO")), d.integer(s("STOKID")));
+}
+
 QString WaybillMerge::faturaKodu(int faturaTipi)
 {
     return faturaTipi >= 1 && faturaTipi <= 4 ? s("F") + QString::number(faturaTipi) : QString();
@@ -215,9 +252,10 @@ bool WaybillMerge::irsaliyeKalemleriniOku(db::Connection& baglanti, const QList<
                           "s.BIRIMAMBALAJ,s.MIKTARAMBALAJ,s.FATURAFIYAT2,s.MIKTAR2,s.KALEMISKONTO1ORAN,"
                           "s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN,s.KDVORAN,CAST(s.TUTAR AS float) AS TUTAR,"
                           "CAST(s.TOTAL AS float) AS TOTAL,COALESCE(s.DEPOZITO,0) AS DEPOZITO,s.GC,"
-                          "f.ISLEMTIPI AS BELGETIPI FROM stokhareket s,stoktanim st,fatura f "
+                          "f.ISLEMTIPI AS BELGETIPI,st.ID AS KARTID,f.IRSALIYENO "
+                          "FROM stokhareket s JOIN fatura f ON f.ID=s.FATURAID LEFT JOIN stoktanim st ON st.ID=s.STOKID "
                           "WHERE s.FATURAID IN (") +
-                            yerler.join(u',') + s(") AND (s.STOKID=st.ID) AND (f.ID=s.FATURAID) ORDER BY s.ID"),
+                            yerler.join(u',') + s(") ORDER BY s.ID"),
                         q, degerler)) {
         hata = baglanti.lastError();
         return false;
@@ -226,6 +264,11 @@ bool WaybillMerge::irsaliyeKalemleriniOku(db::Connection& baglanti, const QList<
     QHash<qint64, QList<int>> satirlar;
     for (int r = 0; r < q.recordCount(); ++r)
         satirlar[tam(q, r, "FATURAID")] << r;
+    const QString eksik = eksikKart(baglanti, q, satirlar, idler, yeniEvrak);
+    if (!eksik.isEmpty()) {
+        hata = eksik;
+        return false;
+    }
     qint64 onceki = 0;
     int degisim = 0;
     QSet<qint64> okunan;

@@ -41,6 +41,13 @@ public:
     QList<qint64> seciliIdler() const; // FATURAID of the ticked rows in list order
     QDate sonIrsaliyeTarihi() const;   // the latest waybill date among the ticked rows
 
+    // The refusal for a waybill numbered `irsaliyeNo` with a row of the deleted stock card
+    // `stokId`: such a row would drop out of the invoice made of it.
+    static QString eksikKartMetni(const QString& irsaliyeNo, qint64 stokId);
+    // That refusal for the first row of the stored `fatura` row `irsaliyeId` whose stock card no
+    // longer exists, the read error, or empty when every card is there.
+    static QString eksikKartDenetle(db::Connection& baglanti, qint64 irsaliyeId);
+
     // F1..F4 for invoice kind 1..4, empty otherwise.
     static QString faturaKodu(int faturaTipi);
 
@@ -59,7 +66,8 @@ public:
     // brx from the stock and deposit rows of the `fatura` rows `idler`, in that order (each
     // one's rows by ID); a deposit row against its document's direction gets a negative MIKTAR. IRSALIYEID is the row's FATURAID for a new invoice (the waybill itself) and its
     // IRSALIYEID for a stored merged invoice. `tekDepo` is the warehouse of the first lines when
-    // it changes exactly once along the list (starting from none), else 0.
+    // it changes exactly once along the list (starting from none), else 0. A row whose stock card
+    // no longer exists refuses the whole read, brx then empty and `hata` naming its waybill.
     static bool irsaliyeKalemleriniOku(db::Connection& baglanti, const QList<qint64>& idler, bool yeniEvrak,
                                        db::Dataset& brx, qint64& tekDepo, QString& hata);
     // rx emptied and filled from brx: stock rows of the same stock, unit, price, VAT and three

@@ -169,18 +169,29 @@ private slots:
     }
 
     // A merged invoice answered "Hayır" gives its waybills back; the window shows a new F2.
+    // A waybill none of whose rows is left in the invoice is freed too, without rows.
+    void mergedInvoiceInWindow_data()
+    {
+        QTest::addColumn<bool>("satirsiz");
+        QTest::newRow("every waybill with its rows") << false;
+        QTest::newRow("a waybill without rows left") << true;
+    }
     void mergedInvoiceInWindow()
     {
+        QFETCH(bool, satirsiz);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
         QList<qint64> irsaliyeler;
         const qint64 id = kayitli::birlesikFatura(o.c, o.evrak, irsaliyeler);
+        if (satirsiz)
+            QVERIFY(o.c.exec(s("DELETE FROM stokhareket WHERE FATURAID=? AND IRSALIYEID=?"), {id, irsaliyeler[0]}));
         std::unique_ptr<Tfaturafrm> w(o.ac(id));
         QVERIFY(w->topluFatura);
         onayla({E, H});
         QVERIFY(w->SpeedButton6Click());
         QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM fatura WHERE ID=?"), {id}), 0);
-        QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM fatura WHERE DURUM=1 AND ISLEMTIPI=6")), 3);
+        QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM fatura WHERE DURUM=1 AND ISLEMTIPI=6 AND IRSFATURAID IS NULL")), 3);
+        QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM stokhareket WHERE FATURAID=?"), {irsaliyeler[0]}), satirsiz ? 0 : 1);
         QVERIFY(w->yeniEvrak);
         QCOMPARE(w->evrakTipi, s("F2"));
         QVERIFY(!w->topluFatura);

@@ -255,6 +255,40 @@ private slots:
         QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM log WHERE TIP=151 AND KARTID=?"), {id}).toLongLong(), 1);
     }
 
+    // A stored waybill with a row whose stock card was deleted: the window never read that row
+    // and the conversion's rewrite of the lines would delete it, so the conversion is refused
+    // naming the waybill and the card, and the stored waybill keeps both its rows.
+    void storedWaybillMissingCard()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        qint64 id = 0;
+        Tfaturafrm* acilan = o.kayitli(6, QString(), &id);
+        delete acilan;
+        const qint64 kart = faturaornek::stok(o.c, s("ŞEKER-5KG"));
+        faturaornek::satir(o.c, id, {kart, o.depo, s("Çıkış"), 3, 12.5});
+        QVERIFY(o.c.exec(s("UPDATE fatura SET IRSALIYENO='İRS-7' WHERE ID=?"), {id}));
+        QVERIFY(o.c.exec(s("DELETE FROM stoktanim WHERE ID=?"), {kart}));
+        std::unique_ptr<Tfaturafrm> w(new Tfaturafrm(o.c));
+        QVERIFY(w->evrakAc(id, false, 0));
+        QCOMPARE(w->store().rx().recordCount(), 1);
+        w->f1->setText(s("FT-501"));
+        const QList<qint64> once = o.sayilar();
+        DialogSeam::instance().clear();
+        numara(QVariantMap{{s("f2"), s("12.03.2026")}});
+        onayla(scm::kOnayEvet);
+        QVERIFY(!w->SpeedButton1Click());
+        const QStringList g = gorulen();
+        const QString ret = s("hata:İRS-7 numaralı irsaliyedeki bir kalemin stok kartı (ID %1) bulunamadı. İşleme devam "
+                              "edilmeyecek").arg(kart);
+        QVERIFY2(g.contains(ret), qPrintable(g.join(u'|')));
+        QCOMPARE(o.sayilar(), once);
+        QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM stokhareket WHERE FATURAID=?"), {id}).toLongLong(), 2);
+        QCOMPARE(o.c.scalar(s("SELECT ISLEMTIPI FROM fatura WHERE ID=?"), {id}).toInt(), 6);
+        QCOMPARE(w->evrakTipi, s("I2"));
+        w->setDegisiklikVar(false);
+    }
+
     // Each refusal shows its message and writes nothing.
     void refusals_data()
     {

@@ -191,6 +191,36 @@ private slots:
         QCOMPARE(o.c.scalar(s("SELECT EVRAKNO FROM stokhareket WHERE FATURAID=?"), {eskiIrsaliye}).toString(), s("ESKİ-1"));
     }
 
+    // "Hayır" on a merged invoice whose rows of one waybill are gone: that waybill is freed as
+    // well (active, no link, zero totals) and is listed for merging again; the others come back
+    // with their rows.
+    void mergedWaybillWithoutRowsFreed()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        QList<qint64> irsaliyeler;
+        const qint64 id = kayitli::birlesikFatura(o.c, o.evrak, irsaliyeler);
+        QVERIFY(id > 0);
+        QVERIFY(o.c.exec(s("DELETE FROM stokhareket WHERE FATURAID=? AND IRSALIYEID=?"), {id, irsaliyeler[2]}));
+        InvoiceCancel iptal(o.c, id);
+        QVERIFY(iptal.oku());
+        QCOMPARE(iptal.yol(false), Yol::IrsaliyeleriAyir);
+        QVERIFY2(iptal.iptalEt(Yol::IrsaliyeleriAyir), qPrintable(iptal.hata()));
+        QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM fatura WHERE ID=?"), {id}), 0);
+        const QList<qint64> satirlar{1, 1, 0};
+        const QList<double> toplamlar{59, 59, 0};
+        for (int n = 0; n < 3; ++n) {
+            db::Dataset f;
+            QVERIFY(o.c.query(s("SELECT * FROM fatura WHERE ID=?"), f, {irsaliyeler[n]}));
+            QCOMPARE(f.integer(s("DURUM")), 1);
+            QCOMPARE(f.text(s("DURUMA")), s("Faal"));
+            QVERIFY(f.isNull(s("IRSFATURAID")));
+            QCOMPARE(f.number(s("FATURATOPLAM")), toplamlar[n]);
+            QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM stokhareket WHERE FATURAID=?"), {irsaliyeler[n]}), satirlar[n]);
+        }
+        QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM fatura WHERE IRSFATURAID=?"), {id}), 0);
+    }
+
     // "Evet" on a merged invoice cancels its waybills too: no header is left in the merged state
     // pointing to the deleted invoice; another waybill of the account stays as it was.
     void mergedFullDeleteTakesItsWaybills()

@@ -444,6 +444,58 @@ private slots:
         ikinci->setDegisiklikVar(false);
     }
 
+    // A waybill line whose stock card was deleted: "Faturalaştır" refuses naming the waybill
+    // before the number is asked, the ticks kept and no invoice opened, every waybill still
+    // active with its rows. The merged invoice saved through the window before the card went
+    // does not open again (it would show and save a smaller total); its rows stay as stored.
+    void missingStockCardRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        Ortam::Birlesik b = o.birlesikFatura(s("FT-0210"));
+        QVERIFY(b.fatura);
+        QVERIFY(b.fatura->duzelt_kaydetClick());
+        const qint64 kayitli = b.fatura->faturaId;
+        b.fatura.reset();
+        const qint64 w1 = o.irsaliye(6, o.ana, 12, {{4, 10, o.depo1}});
+        const qint64 w2 = o.irsaliye(6, o.ana, 13, {{2, 12.5, o.depo1}, {1, 8, o.depo1}});
+        const qint64 kart = faturaornek::stok(o.c, s("ŞEKER-5KG"));
+        QVERIFY(o.c.exec(s("UPDATE stokhareket SET STOKID=? WHERE ID=(SELECT MAX(ID) FROM stokhareket WHERE FATURAID=?)"),
+                         {kart, w2}));
+        QVERIFY(o.c.exec(s("UPDATE stokhareket SET STOKID=? WHERE ID=(SELECT MIN(ID) FROM stokhareket WHERE FATURAID=?)"),
+                         {kart, kayitli}));
+        QVERIFY(o.c.exec(s("DELETE FROM stoktanim WHERE ID=?"), {kart}));
+        const qint64 faturalar = o.c.scalar(s("SELECT COUNT(*) FROM fatura")).toLongLong();
+        const QString ret = s("İ-13 numaralı irsaliyedeki bir kalemin stok kartı (ID %1) bulunamadı. İşleme devam "
+                              "edilmeyecek").arg(kart);
+
+        auto w = o.pencere();
+        QCOMPARE(w->birlestirme().liste().recordCount(), 2);
+        w->SpeedButton3Click();
+        DialogSeam::instance().clear();
+        QVERIFY(!w->SpeedButton1Click());
+        QCOMPARE(gorulen(), QStringList{s("yerel_basarisiz:") + ret});
+        QVERIFY(!w->acilanFatura);
+        QCOMPARE(w->seciliSayisi(), 2);
+        QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM fatura")).toLongLong(), faturalar);
+        for (qint64 irs : {w1, w2}) {
+            const db::Dataset d = o.c.query(s("SELECT DURUM,IRSFATURAID FROM fatura WHERE ID=?"), {irs});
+            QCOMPARE(d.integer(s("DURUM")), 1);
+            QVERIFY(d.isNull(s("IRSFATURAID")));
+        }
+        QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM stokhareket WHERE FATURAID=?"), {w2}).toLongLong(), 2);
+
+        const double toplam = o.c.scalar(s("SELECT CAST(FATURATOPLAM AS float) FROM fatura WHERE ID=?"), {kayitli}).toDouble();
+        DialogSeam::instance().clear();
+        Tfaturafrm acilan(o.c);
+        QVERIFY(!acilan.evrakAc(kayitli, false, 0));
+        QVERIFY2(gorulen().join(u'|').contains(s("İ-2 numaralı irsaliyedeki bir kalemin stok kartı (ID %1)").arg(kart)),
+                 qPrintable(gorulen().join(u'|')));
+        QCOMPARE(o.c.scalar(s("SELECT CAST(FATURATOPLAM AS float) FROM fatura WHERE ID=?"), {kayitli}).toDouble(), toplam);
+        QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM stokhareket WHERE FATURAID=?"), {kayitli}).toLongLong(), 2);
+        DialogSeam::instance().clear();
+    }
+
     // A waybill line entered in a box of 12 keeps its base-unit price in the invoice (the box
     // price over 12) beside the box price and the amount, also after a second save.
     void mergedSecondUnitKeepsBasePrice()

@@ -245,6 +245,61 @@ private slots:
     // Sales waybills merged into an F2 and saved: lines of other units stay apart, a deposit
     // taken back keeps its sign, and the invoice adds up to its waybills' rows to the cent.
     // Read back, the invoice shows the same lines.
+    // A waybill row whose stock card was deleted refuses the read of the whole merge, naming its
+    // waybill and the card, with brx left empty: a new merge over the waybills and a stored
+    // merged invoice opened again (its row names the waybill it came from), whose stored header
+    // and rows stay as they were.
+    void missingStockCardRefused_data()
+    {
+        QTest::addColumn<bool>("kayitli");
+        QTest::newRow("new merge") << false;
+        QTest::newRow("stored merged invoice") << true;
+    }
+    void missingStockCardRefused()
+    {
+        QFETCH(bool, kayitli);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection());
+        const qint64 w1 = o.irsaliye(6, o.ana, gun(3, 2), {{5, 10, o.depo1}});
+        const qint64 w2 = o.irsaliye(6, o.ana, gun(3, 3), {{3, 12, o.depo1}, {2, 7.5, o.depo1}});
+        const qint64 kart = irsaliyeornek::ekle(o.c, "stoktanim", {{s("STOKKOD"), s("ŞEKER-5")}, {s("STOKISIM"), s("Toz Şeker")},
+                                                                   {s("BIRIM"), s("Adet")}, {s("AKTIF"), 1}});
+        const qint64 satir = o.deger(s("SELECT MAX(ID) FROM stokhareket WHERE FATURAID=?"), {w2}).toLongLong();
+        QVERIFY(o.c.exec(s("UPDATE stokhareket SET STOKID=? WHERE ID=?"), {kart, satir}));
+        QList<qint64> idler{w1, w2};
+        qint64 fatura = 0;
+        if (kayitli) {
+            InvoiceStore f(o.c);
+            f.yeniEvrak(s("F2"));
+            qint64 depo = 0;
+            QString hata;
+            QVERIFY2(WaybillMerge::irsaliyeKalemleriniOku(o.c, idler, true, f.brx(), depo, hata), qPrintable(hata));
+            WaybillMerge::birlesikKalemleriKur(f.brx(), f.rx());
+            QVERIFY2(birlesikKaydet(f, o.ana, s("FT-0042")), qPrintable(f.hata()));
+            fatura = f.id();
+            idler = {fatura};
+        }
+        QVERIFY(o.c.exec(s("DELETE FROM stoktanim WHERE ID=?"), {kart}));
+        const QVariant toplam = o.deger(s("SELECT CAST(FATURATOPLAM AS float) FROM fatura WHERE ID=?"), {kayitli ? fatura : w2});
+
+        db::Dataset brx = yeniBrx();
+        qint64 depo = -1;
+        QString hata;
+        QVERIFY(!WaybillMerge::irsaliyeKalemleriniOku(o.c, idler, !kayitli, brx, depo, hata));
+        QCOMPARE(hata, s("İ-3 numaralı irsaliyedeki bir kalemin stok kartı (ID %1) bulunamadı. İşleme devam "
+                         "edilmeyecek").arg(kart));
+        QCOMPARE(brx.recordCount(), 0);
+        QCOMPARE(depo, 0);
+        if (kayitli) {
+            InvoiceStore okunan(o.c);
+            QVERIFY(!okunan.yukle(fatura));
+            QCOMPARE(okunan.hata(), hata);
+        }
+        QCOMPARE(o.deger(s("SELECT CAST(FATURATOPLAM AS float) FROM fatura WHERE ID=?"), {kayitli ? fatura : w2}), toplam);
+        QCOMPARE(o.deger(s("SELECT COUNT(*) FROM stokhareket WHERE STOKID=?"), {kart}).toLongLong(), 1);
+        QCOMPARE(o.deger(s("SELECT COUNT(*) FROM stokhareket")).toLongLong(), 3);
+    }
+
     void mergeKeepsUnitsSignsAndCents_data()
     {
         QTest::addColumn<QList<QList<Satir>>>("irsaliyeler");
