@@ -39,22 +39,45 @@ QStringList bolumlereAyir(const QString& bicim)
     return bolumler;
 }
 
+// A section's text without the quote marks around its quoted parts ("'TL'" reads TL).
+QString tirnaksiz(const QString& metin)
+{
+    QString sonuc;
+    QChar tirnak;
+    for (const QChar c : metin) {
+        if (tirnak.isNull() && (c == u'"' || c == u'\''))
+            tirnak = c;
+        else if (c == tirnak)
+            tirnak = QChar();
+        else
+            sonuc += c;
+    }
+    return sonuc;
+}
+
 // One section: "," before the decimal point asks for thousands, the placeholders after "." are
-// the decimals, other characters stay around the number. Without placeholders the section is
-// its text alone (decimals -1, the text in prefix).
+// the decimals, other characters stay around the number; a quoted text is shown as it stands,
+// its "0" and "#" no placeholders. Without placeholders the section is its text alone
+// (decimals -1, the text in prefix).
 grid::NumberSection bolumOku(const QString& bolum)
 {
     grid::NumberSection s;
     qsizetype bas = -1, son = -1;
+    QChar tirnak;
     for (qsizetype i = 0; i < bolum.size(); ++i) {
-        if (yerTutucu(bolum[i])) {
+        const QChar c = bolum[i];
+        if (tirnak.isNull() && (c == u'"' || c == u'\''))
+            tirnak = c;
+        else if (c == tirnak)
+            tirnak = QChar();
+        else if (tirnak.isNull() && yerTutucu(c)) {
             if (bas < 0)
                 bas = i;
             son = i;
         }
     }
     if (bas < 0) {
-        s.prefix = bolum;
+        s.prefix = tirnaksiz(bolum);
         return s;
     }
     while (bas > 0 && (bolum[bas - 1] == QLatin1Char(',') || bolum[bas - 1] == QLatin1Char('.')))
@@ -67,8 +90,8 @@ grid::NumberSection bolumOku(const QString& bolum)
             s.decimals += yerTutucu(sayi[i]) ? 1 : 0;
     }
     s.thousands = sayi.left(nokta < 0 ? sayi.size() : nokta).contains(QLatin1Char(','));
-    s.prefix = bolum.left(bas);
-    s.suffix = bolum.mid(son + 1);
+    s.prefix = tirnaksiz(bolum.left(bas));
+    s.suffix = tirnaksiz(bolum.mid(son + 1));
     return s;
 }
 

@@ -58,6 +58,11 @@ void TstRprKurallar::bicimler_data()
     QTest::newRow("empty negative, zero") << "#,##0.00;;Yok" << 0.0 << "Yok";
     QTest::newRow("empty zero") << "0.0;(0.0);" << 0.0 << "0,0";
     QTest::newRow("trailing ;") << "0.0;" << -2.5 << "-2,5";
+    // Quoted texts show without their quotes; a ";", "0" or "#" inside them is text.
+    QTest::newRow("quoted suffix") << "#,##0.00 'TL'" << 1234.5 << "1.234,50 TL";
+    QTest::newRow("quoted prefix") << "\"No #\"0" << 7.0 << "No #7";
+    QTest::newRow("quoted ;") << "0 'a;b';(0) 'a;b'" << -3.0 << "(3) a;b";
+    QTest::newRow("quoted zero text") << "0.00;(0.00);'Sıfır 0'" << 0.0 << "Sıfır 0";
 }
 
 void TstRprKurallar::bicimler()
