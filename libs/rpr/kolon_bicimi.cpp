@@ -22,39 +22,100 @@ int kodOndaligi(const QString& bicim)
     return int(kodlar.indexOf(bicim));
 }
 
+// The sections of a format ("#,##0.00;(#,##0.00);0"), split at ";" outside quoted texts.
+QStringList bolumlereAyir(const QString& bicim)
+{
+    QStringList bolumler{QString()};
+    QChar tirnak;
+    for (const QChar c : bicim) {
+        if (tirnak.isNull() && c == u';') {
+            bolumler << QString();
+            continue;
+        }
+        if (c == u'"' || c == u'\'')
+            tirnak = tirnak.isNull() ? c : (tirnak == c ? QChar() : tirnak);
+        bolumler.last() += c;
+    }
+    return bolumler;
+}
+
+// A section's text without the quote marks around its quoted parts ("'TL'" reads TL).
+QString tirnaksiz(const QString& metin)
+{
+    QString sonuc;
+    QChar tirnak;
+    for (const QChar c : metin) {
+        if (tirnak.isNull() && (c == u'"' || c == u'\''))
+            tirnak = c;
+        else if (c == tirnak)
+            tirnak = QChar();
+        else
+            sonuc += c;
+    }
+    return sonuc;
+}
+
+// One section: "," before the decimal point asks for thousands, the placeholders after "." are
+// the decimals, other characters stay around the number; a quoted text is shown as it stands,
+// its "0" and "#" no placeholders. Without placeholders the section is its text alone
+// (decimals -1, the text in prefix).
+grid::NumberSection bolumOku(const QString& bolum)
+{
+    grid::NumberSection s;
+    qsizetype bas = -1, son = -1;
+    QChar tirnak;
+    for (qsizetype i = 0; i < bolum.size(); ++i) {
+        const QChar c = bolum[i];
+        if (tirnak.isNull() && (c == u'"' || c == u'\''))
+            tirnak = c;
+        else if (c == tirnak)
+            tirnak = QChar();
+        else if (tirnak.isNull() && yerTutucu(c)) {
+            if (bas < 0)
+                bas = i;
+            son = i;
+        }
+    }
+    if (bas < 0) {
+        s.prefix = tirnaksiz(bolum);
+        return s;
+    }
+    while (bas > 0 && (bolum[bas - 1] == QLatin1Char(',') || bolum[bas - 1] == QLatin1Char('.')))
+        --bas;
+    const QString sayi = bolum.mid(bas, son - bas + 1);
+    const qsizetype nokta = sayi.indexOf(QLatin1Char('.'));
+    s.decimals = 0;
+    if (nokta >= 0) {
+        for (qsizetype i = nokta + 1; i < sayi.size(); ++i)
+            s.decimals += yerTutucu(sayi[i]) ? 1 : 0;
+    }
+    s.thousands = sayi.left(nokta < 0 ? sayi.size() : nokta).contains(QLatin1Char(','));
+    s.prefix = tirnaksiz(bolum.left(bas));
+    s.suffix = tirnaksiz(bolum.mid(son + 1));
+    return s;
+}
+
 double dortHane(double deger) { return std::round(deger * 10000.0) / 10000.0; }
 
 } // namespace
 
 bool bicimUygula(const QString& bicim, grid::ColumnDef& kolon)
 {
-    kolon.decimals = -1;
-    kolon.thousands = false;
-    kolon.prefix.clear();
-    kolon.suffix.clear();
-    qsizetype bas = -1, son = -1;
-    for (qsizetype i = 0; i < bicim.size(); ++i) {
-        if (yerTutucu(bicim[i])) {
-            if (bas < 0)
-                bas = i;
-            son = i;
-        }
-    }
-    if (bas < 0)
+    const QStringList bolumler = bolumlereAyir(bicim);
+    const grid::NumberSection ilk = bolumOku(bolumler.first());
+    kolon.decimals = ilk.decimals;
+    kolon.thousands = ilk.thousands;
+    kolon.prefix = ilk.decimals < 0 ? QString() : ilk.prefix;
+    kolon.suffix = ilk.suffix;
+    kolon.negativeSection.reset();
+    kolon.zeroSection.reset();
+    if (ilk.decimals < 0)
         return false;
-    while (bas > 0 && (bicim[bas - 1] == QLatin1Char(',') || bicim[bas - 1] == QLatin1Char('.')))
-        --bas;
-    const QString sayi = bicim.mid(bas, son - bas + 1);
-    const qsizetype nokta = sayi.indexOf(QLatin1Char('.'));
-    int ondalik = 0;
-    if (nokta >= 0) {
-        for (qsizetype i = nokta + 1; i < sayi.size(); ++i)
-            ondalik += yerTutucu(sayi[i]) ? 1 : 0;
-    }
-    kolon.decimals = ondalik;
-    kolon.thousands = sayi.left(nokta < 0 ? sayi.size() : nokta).contains(QLatin1Char(','));
-    kolon.prefix = bicim.left(bas);
-    kolon.suffix = bicim.mid(son + 1);
+    // An empty section leaves its values to the first one.
+    if (bolumler.size() > 1 && !bolumler[1].isEmpty())
+        kolon.negativeSection = bolumOku(bolumler[1]);
+    if (bolumler.size() > 2 && !bolumler[2].isEmpty())
+        kolon.zeroSection = bolumOku(bolumler[2]);
     return true;
 }
 

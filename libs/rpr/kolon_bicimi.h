@@ -13,7 +13,9 @@ namespace rpr {
 // Sets decimals, thousands and the texts around the number on the column: "," before the
 // decimal point asks for thousands, the placeholders ("0", "#") after "." are the decimals,
 // other characters stay around the number. A text without placeholders (or an empty one)
-// leaves the value's own text. Answers whether the column now shows a number format.
+// leaves the value's own text. Sections after ";" ("#,##0.00;(#,##0.00);0") show negatives
+// (by their magnitude, the section giving the sign) and zero; an empty or missing section leaves
+// those values to the first. Answers whether the column now shows a number format.
 bool bicimUygula(const QString& bicim, grid::ColumnDef& kolon);
 // True when the field exists and its first non-empty value reads as a number (no rows: true).
 bool sayisalAlan(const db::Dataset& veri, const QString& alan);

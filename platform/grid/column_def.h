@@ -6,7 +6,18 @@
 #include <QString>
 #include <Qt>
 
+#include <optional>
+
 namespace grid {
+
+// One section of a sectioned number format ("#,##0.00;(#,##0.00);-"): the number with `decimals`
+// decimals, thousands groups when asked, between `prefix` and `suffix`; with `decimals` -1 the
+// section shows its `prefix` alone (a zero section of "-").
+struct NumberSection {
+    int decimals = -1;
+    bool thousands = false;
+    QString prefix{}, suffix{};
+};
 
 // What the footer shows under a column.
 enum class Summary { None, Sum, Count, Min, Max, Average };
@@ -20,6 +31,10 @@ struct ColumnDef {
     bool thousands = false;         // thousands separators (Turkish ".") with `decimals`
     int minDecimals = -1;           // with `decimals`: trailing zeros dropped down to this many
     QString prefix{}, suffix{};     // texts kept around a number shown with `decimals`
+    // The other sections of a sectioned format, with `decimals`: a negative shows its magnitude
+    // through `negativeSection`, a value that rounds to zero at `decimals` through `zeroSection`;
+    // without them such values show as above (a negative with "-").
+    std::optional<NumberSection> negativeSection{}, zeroSection{};
     bool bold = false;
     QColor background{};            // invalid: the view's own
     QColor foreground{};

@@ -5,6 +5,7 @@
 #include "grid/column_def.h"
 #include "grid/grid_model.h"
 #include "grid/group_view.h"
+#include "grid/number_sections.h"
 
 #include <QSaveFile>
 #include <QXmlStreamWriter>
@@ -62,7 +63,15 @@ QString sheetNumberFormat(int decimals, bool thousands, int minDecimals, const Q
 
 QString sheetNumberFormat(const ColumnDef& column)
 {
-    return sheetNumberFormat(column.decimals, column.thousands, column.minDecimals, column.prefix, column.suffix);
+    QString code = sheetNumberFormat(column.decimals, column.thousands, column.minDecimals, column.prefix, column.suffix);
+    if (code.isEmpty() || (!column.negativeSection && !column.zeroSection))
+        return code;
+    // The sheet's negative section shows the magnitude too: without one of its own, the first
+    // section with a minus stands in, so the zero section keeps its place.
+    code += u';' + (column.negativeSection ? sheetSectionCode(*column.negativeSection) : u'-' + code);
+    if (column.zeroSection)
+        code += u';' + sheetSectionCode(*column.zeroSection);
+    return code;
 }
 
 ShownTable shownTable(const GroupTableView& view)

@@ -4,6 +4,7 @@
 
 #include "db/dataset.h"
 #include "grid/number_format.h"
+#include "grid/number_sections.h"
 #include "text/turkish_case.h"
 
 #include <QCollator>
@@ -255,7 +256,7 @@ QString GridModel::displayText(int sourceRow, int defColumn) const
         bool ok = isNumeric(v);
         const double d = ok ? v.toDouble() : v.toString().toDouble(&ok);
         if (ok)
-            return c->prefix + formatNumber(d, c->decimals, c->thousands, c->minDecimals) + c->suffix;
+            return formatInColumn(d, *c);
     }
     return plainDisplay(v);
 }

@@ -106,6 +106,7 @@ private slots:
     void belgeHatalari();
     void epostaBelgeleri();
     void excelKopyasi();
+    void bolumluBicim();
     void ekranGoruntusu();
 
 private:
@@ -711,6 +712,36 @@ void TstRprCikti::excelKopyasi()
     QFile::remove(ikinci);
     QCOMPARE(testsupport::xlsxCell(s2, "A1").value("v").toString(), QStringLiteral("Kod"));
     QCOMPARE(testsupport::xlsxCell(s2, "A2").value("v").toString(), QStringLiteral("K1"));
+}
+
+// A designer's format with sections on the amounts: negatives in brackets, zero as "Yok", alike
+// in the grid, the print and the spreadsheet copy (which keeps the stored numbers).
+void TstRprCikti::bolumluBicim()
+{
+    QStringList satirlar = kCiktiRaporu;
+    satirlar.replaceInStrings("@TUTAR,90,Tutar,Normal,,$2", "@TUTAR,90,Tutar,Normal,,0.00;(0.00);Yok");
+    satirlar.replaceInStrings("SELECT KOD, ISIM, TUTAR, NOTU", "SELECT KOD, ISIM, 10 - TUTAR AS TUTAR, NOTU");
+    rpr::Tsqlraporfrm* r = ac(satirlar);
+    QVERIFY(r);
+    const QStringList tutarlar{"(1240,50)", "Yok", "6,00"};
+    const rpr::CiktiBelgesi b = r->ciktiHazirla(false);
+    QVERIFY(!b.sayfalar.isEmpty());
+    const auto& sayfa = b.sayfalar.first();
+    for (int i = 0; i < tutarlar.size(); ++i) {
+        QCOMPARE(r->anaModel()->displayText(i, 2), tutarlar[i]);
+        const bool basildi = std::any_of(sayfa.begin(), sayfa.end(),
+                                         [&](const rpr::CiktiOgesi& o) { return o.metin == tutarlar[i]; });
+        QVERIFY2(basildi, qPrintable(tutarlar[i]));
+    }
+
+    VELT_REQUIRE_XLSX_READER();
+    r->MenuItem5->trigger();
+    const QString dosya = ui::DialogSeam::instance().last().text;
+    const QJsonObject s = testsupport::readXlsxBack(dosya);
+    QFile::remove(dosya);
+    QCOMPARE(testsupport::xlsxCell(s, "C5").value("v").toDouble(), -1240.5);
+    QCOMPARE(testsupport::xlsxCell(s, "C6").value("v").toDouble(), 0.0);
+    QCOMPARE(testsupport::xlsxCell(s, "C5").value("fmt").toString(), QStringLiteral("0.00;\"(\"0.00\")\";\"Yok\""));
 }
 
 void TstRprCikti::ekranGoruntusu()

@@ -40,6 +40,29 @@ void TstRprKurallar::bicimler_data()
     QTest::newRow("TL. #,##0") << "TL. #,##0" << 1500.0 << "TL. 1.500";
     QTest::newRow("no placeholder") << "metin" << 1.5 << "1,5";
     QTest::newRow("empty") << "" << 2.25 << "2,25";
+    // Sections: positive;negative;zero. A negative shows its magnitude, its section giving the
+    // sign; a missing or empty section leaves its values to the first.
+    QTest::newRow("(neg) positive") << "#,##0.00;(#,##0.00)" << 12345678.9 << "12.345.678,90";
+    QTest::newRow("(neg) negative") << "#,##0.00;(#,##0.00)" << -1234.5 << "(1.234,50)";
+    QTest::newRow("(neg) zero by the first") << "#,##0.00;(#,##0.00)" << 0.0 << "0,00";
+    QTest::newRow("(neg) rounds to zero") << "#,##0.00;(#,##0.00)" << -0.004 << "0,00";
+    QTest::newRow("-neg;0 negative") << "#,##0.00;-#,##0.00;0" << -12.5 << "-12,50";
+    QTest::newRow("-neg;0 zero") << "#,##0.00;-#,##0.00;0" << 0.0 << "0";
+    QTest::newRow("-neg;0 near zero") << "#,##0.00;-#,##0.00;0" << 0.004 << "0";
+    QTest::newRow("-neg;0 positive") << "#,##0.00;-#,##0.00;0" << 0.005 << "0,01";
+    QTest::newRow("own decimals") << "#,##0.00;(#,##0)" << -1234.56 << "(1.235)";
+    QTest::newRow("negative text after") << "0.00;0.00 A" << -12.5 << "12,50 A";
+    QTest::newRow("text zero") << "#,##0;(#,##0);Sıfır" << 0.0 << "Sıfır";
+    QTest::newRow("dash zero") << "0.00;(0.00);-" << 0.0 << "-";
+    QTest::newRow("empty negative") << "#,##0.00;;Yok" << -1234.5 << "-1.234,50";
+    QTest::newRow("empty negative, zero") << "#,##0.00;;Yok" << 0.0 << "Yok";
+    QTest::newRow("empty zero") << "0.0;(0.0);" << 0.0 << "0,0";
+    QTest::newRow("trailing ;") << "0.0;" << -2.5 << "-2,5";
+    // Quoted texts show without their quotes; a ";", "0" or "#" inside them is text.
+    QTest::newRow("quoted suffix") << "#,##0.00 'TL'" << 1234.5 << "1.234,50 TL";
+    QTest::newRow("quoted prefix") << "\"No #\"0" << 7.0 << "No #7";
+    QTest::newRow("quoted ;") << "0 'a;b';(0) 'a;b'" << -3.0 << "(3) a;b";
+    QTest::newRow("quoted zero text") << "0.00;(0.00);'Sıfır 0'" << 0.0 << "Sıfır 0";
 }
 
 void TstRprKurallar::bicimler()

@@ -1,6 +1,7 @@
 // Tests of the platform grid: Turkish number display, columns from definitions, sort, search and
 // filters that keep ticks by source row, colour rules, footer summaries and saved layouts.
 #include "db/dataset.h"
+#include "grid/grid_export.h"
 #include "grid/grid_footer.h"
 #include "grid/grid_layout.h"
 #include "grid/grid_model.h"
@@ -81,6 +82,8 @@ class TestGrid : public QObject {
 private Q_SLOTS:
     void numberFormat_data();
     void numberFormat();
+    void sectionedFormats_data();
+    void sectionedFormats();
     void cellsFollowDefinitions();
     void sameCountRedefinitionRebuilds();
     void sortKeepsTicksAndReturnsToOwnOrder();
@@ -129,6 +132,49 @@ void TestGrid::numberFormat()
     QFETCH(bool, thousands);
     QFETCH(QString, expected);
     QCOMPARE(grid::formatNumber(value, decimals, thousands), expected);
+}
+
+// A column with negative and zero sections: the cell as shown and the spreadsheet code that
+// shows the stored number alike (its negative section reads the magnitude, as the cell does).
+void TestGrid::sectionedFormats_data()
+{
+    using Section = std::optional<grid::NumberSection>;
+    QTest::addColumn<Section>("negative");
+    QTest::addColumn<Section>("zero");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("sheet");
+    const Section parens = grid::NumberSection{2, true, "(", ")"};
+    const Section dash = grid::NumberSection{-1, false, "-", {}};
+    QTest::newRow("plain") << Section() << Section() << -1234.5 << "-1.234,50" << "#,##0.00";
+    QTest::newRow("negative section") << parens << Section() << -12345678.9 << "(12.345.678,90)"
+                                      << "#,##0.00;\"(\"#,##0.00\")\"";
+    QTest::newRow("positive beside it") << parens << Section() << 12.5 << "12,50" << "#,##0.00;\"(\"#,##0.00\")\"";
+    QTest::newRow("text zero") << parens << dash << 0.0 << "-" << "#,##0.00;\"(\"#,##0.00\")\";\"-\"";
+    QTest::newRow("negative rounds to zero") << parens << dash << -0.001 << "-" << "#,##0.00;\"(\"#,##0.00\")\";\"-\"";
+    QTest::newRow("zero without negative") << Section() << Section(grid::NumberSection{0, false, {}, {}}) << -7.0 << "-7,00"
+                                           << "#,##0.00;-#,##0.00;0";
+}
+
+void TestGrid::sectionedFormats()
+{
+    using Section = std::optional<grid::NumberSection>;
+    QFETCH(Section, negative);
+    QFETCH(Section, zero);
+    QFETCH(double, value);
+    QFETCH(QString, cell);
+    QFETCH(QString, sheet);
+    db::Dataset ds({"TUTAR"});
+    ds.append({value});
+    ColumnDef c = grid::column("TUTAR", "Tutar", 80, 2);
+    c.thousands = true;
+    c.negativeSection = negative;
+    c.zeroSection = zero;
+    GridModel m;
+    m.setColumns({c});
+    m.setDataset(&ds);
+    QCOMPARE(m.displayText(0, 0), cell);
+    QCOMPARE(grid::sheetNumberFormat(c), sheet);
 }
 
 void TestGrid::cellsFollowDefinitions()
