@@ -481,6 +481,9 @@ void TstRprCikti::sayfalaraBolunur()
     QCOMPARE(satirlar.first(), QStringLiteral("S0"));
     QCOMPARE(satirlar.last(), QStringLiteral("S149"));
     QCOMPARE(satirlar.removeDuplicates(), 0);
+    const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/rpr_ekran_goruntuleri");
+    QDir().mkpath(klasor);
+    QVERIFY(rpr::sayfaResmi(b, 1).save(klasor + QStringLiteral("/yazdir_ikinci_sayfa.png")));
 
     // 57 rows fill the first page; the totals band goes over alone.
     g.satirlar = g.satirlar.mid(0, 57);
