@@ -233,8 +233,11 @@ bool Tfaturafrm::SpeedButton1Click()
         faturaGorunumu();
         return true;
     }
-    if (invoices::borcTarafiMi(faturalasanKod(irsaliyeKodu)) && scm_onay(s("Evrak Şimdi Yazdırılsın mı?")))
+    // The print marks the stored invoice; the window, kept on it, shows and saves that mark.
+    if (invoices::borcTarafiMi(faturalasanKod(irsaliyeKodu)) && scm_onay(s("Evrak Şimdi Yazdırılsın mı?"))) {
         core::ClientContext::current()->openers.faturayazdirdos.evrakYazdirSecimli(faturaId);
+        yazdirildiOku();
+    }
     if (scm_onay(s("İrsaliye kaydedildi ve faturalaştırıldı. Yeni irsaliye açılsın mı?"))) {
         harOzelKod.clear();
         harOzelKodGoster();

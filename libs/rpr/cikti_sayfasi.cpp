@@ -1,6 +1,7 @@
 // Lays the report's bands out on pages: page header, description, criteria lines, column titles,
 // report rows with their separators and closing line, sub-list rows, grouped rows, totals and
-// the page footer; a band that does not fit above the footer starts a new page.
+// the page footer; a band that does not fit above the footer starts a new page, and report rows
+// continued there repeat the column titles.
 #include "cikti_sayfasi.h"
 
 #include <cmath>
@@ -32,8 +33,10 @@ public:
         }
         bant(kKolonBasligiBandi, [&](int y) { kolonBasliklari(y); });
         const int satirBoyu = g_.satirCizgileri ? 17 : 16;
+        basliklariTekrarla_ = true;
         for (const QStringList& s : g_.satirlar)
             satirBandi(satirBoyu, s, Tur::Ana);
+        basliklariTekrarla_ = false;
         bant(kKapatmaCizgisi, [&](int y) { cizgi(QRect(4, y, yer_.sag - 4, 1)); });
         if (g_.altListeVar) {
             for (const QStringList& s : g_.altSatirlar)
@@ -83,13 +86,18 @@ private:
 
     int sonY() const { return b_.alan.height() - kAltBilgiBandi; }
 
-    // The band at the current y, on a new page when it does not fit above the footer.
+    // The band at the current y, on a new page when it does not fit above the footer. Report
+    // rows that go over to a new page get the column titles above them again.
     template <typename F>
     void bant(int yukseklik, F&& doldur)
     {
         if (y_ + yukseklik > sonY() && y_ > kBaslikBandi) {
             altBilgi();
             yeniSayfa();
+            if (basliklariTekrarla_) {
+                kolonBasliklari(y_);
+                y_ += kKolonBasligiBandi;
+            }
         }
         doldur(y_);
         y_ += yukseklik;
@@ -166,6 +174,7 @@ private:
     CiktiBelgesi& b_;
     const KolonYerleri yer_;
     int y_ = 0;
+    bool basliklariTekrarla_ = false;
 };
 
 } // namespace

@@ -212,6 +212,46 @@ private slots:
                  s("iade faturası"));
     }
 
+    // The print after the conversion marks the stored invoice (as the print dialog's "Yazdır"
+    // does) or, answered no or closed without printing, leaves it unmarked: the window kept on
+    // the invoice shows the stored mark, and its next save keeps it.
+    void printedMarkAfterConversion_data()
+    {
+        QTest::addColumn<int>("yazdirCevabi");
+        QTest::addColumn<bool>("isaretler");
+        QTest::addColumn<int>("beklenen");
+        QTest::newRow("printed") << scm::kOnayEvet << true << 1;
+        QTest::newRow("dialog closed") << scm::kOnayEvet << false << 0;
+        QTest::newRow("not printed") << scm::kOnayHayir << true << 0;
+    }
+    void printedMarkAfterConversion()
+    {
+        QFETCH(int, yazdirCevabi);
+        QFETCH(bool, isaretler);
+        QFETCH(int, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        o.f.c.context->openers.faturayazdirdos.evrakYazdirSecimli = [&o, isaretler](qint64 id) {
+            if (isaretler)
+                o.c.exec(s("UPDATE fatura SET YAZDIRILDI=1 WHERE ID=?"), {id});
+        };
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("I2")));
+        numara(QVariantMap{{s("f2"), s("15.03.2026")}});
+        onayla(scm::kOnayEvet);
+        onayla(yazdirCevabi);
+        onayla(scm::kOnayHayir); // no new waybill: the window keeps the invoice
+        QVERIFY(w->SpeedButton1Click());
+        QCOMPARE(w->evrakTipi, s("F2"));
+        const qint64 id = w->faturaId;
+        QCOMPARE(o.c.scalar(s("SELECT COALESCE(YAZDIRILDI,0) FROM fatura WHERE ID=?"), {id}).toInt(), beklenen);
+        QCOMPARE(w->yazdirildipanel->text(), beklenen ? s("Evrak Yazdırıldı") : s("Evrak Yazdırılmadı"));
+        w->c5->setText(s("Şubat teslimatı, İzmir"));
+        QVERIFY(w->duzelt_kaydetClick());
+        const db::Dataset h = o.c.query(s("SELECT COALESCE(YAZDIRILDI,0) AS Y,ACIKLAMA FROM fatura WHERE ID=?"), {id});
+        QCOMPARE(h.integer(s("Y")), qint64(beklenen));
+        QCOMPARE(h.text(s("ACIKLAMA")), s("Şubat teslimatı, İzmir"));
+    }
+
     // A stored waybill opened to close after its save: the self-closing notice, no question, the
     // window holds the invoice. A conversion whose movement cannot be written shows the error,
     // leaves the stored waybill as it was and keeps the window and its entries.

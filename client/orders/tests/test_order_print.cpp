@@ -143,6 +143,38 @@ private slots:
         QCOMPARE(siparisSayisi(o), 0);
     }
 
+    // The number typed (none, Turkish capitals, one longer than the column) is the number stored
+    // by the save the print asks for and the number printed.
+    void printedNumberIsStored_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("none") << QString() << QString();
+        QTest::newRow("Turkish") << s("SİP-ÇĞŞ/2026-1") << s("SİP-ÇĞŞ/2026-1");
+        QTest::newRow("too long") << s("İZMİR-2026-0000012345") << s("İZMİR-2026-000001234");
+    }
+    void printedNumberIsStored()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(QString, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->siparisNoEdit->setFocus();
+        for (const QChar harf : yazilan) // as the keyboard sends them
+            QTest::sendKeyEvent(QTest::Click, w->siparisNoEdit, Qt::Key_unknown, QString(harf), Qt::NoModifier);
+        QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("2"), QStringLiteral("12,5")));
+        onay(true);
+        onay(true);
+        w->yazdir();
+        QCOMPARE(siparisSayisi(o), 1);
+        QCOMPARE(o.db().scalar(QStringLiteral("SELECT COALESCE(SIPARISNO,'') FROM siparis")).toString(), beklenen);
+        const QStringList t = metinler(w->siparisFisi());
+        const qsizetype yer = t.indexOf(s("Sipariş No :"));
+        QVERIFY(yer >= 0);
+        QCOMPARE(t.value(yer + 1), beklenen);
+    }
+
     // The same product entered twice at one price is one line of the summed quantity, printed as
     // the grid shows it: the sum's binary remainder ("3,3000000000000003") is not printed.
     void birlesenMiktar_data()

@@ -440,33 +440,64 @@ void TstRprCikti::bosIlkTutar()
     QVERIFY(bulundu);
 }
 
-// Rows past the footer continue on a new page with the page header and its own page number;
-// no row is lost or printed twice.
+// Rows past the footer continue on a new page with the page header, the column titles above
+// the first row and its own page number; no row is lost or printed twice. A page that holds
+// only the totals after the last row gets no titles.
 void TstRprCikti::sayfalaraBolunur()
 {
     rpr::CiktiGirdisi g;
     g.firma = QStringLiteral("Firma");
     g.kolonlar[0].genislik = 80;
+    g.kolonlar[0].baslik = QStringLiteral("Stok İsmi");
+    g.kolonlar[1].genislik = 90;
+    g.kolonlar[1].baslik = QStringLiteral("Tutar");
+    g.kolonlar[1].hizalama = Qt::AlignRight;
     for (int i = 0; i < 150; ++i)
-        g.satirlar << QStringList{QStringLiteral("S%1").arg(i)};
+        g.satirlar << QStringList{QStringLiteral("S%1").arg(i), QStringLiteral("1.234,50")};
     const rpr::CiktiBelgesi b = rpr::ciktiSayfalari(g);
     QCOMPARE(b.sayfalar.size(), 3);
     QStringList satirlar;
     for (int p = 0; p < b.sayfalar.size(); ++p) {
         QStringList sayfa;
+        int baslikY = -1, ilkSatirY = -1;
         for (const rpr::CiktiOgesi& o : b.sayfalar[p]) {
             QVERIFY(o.alan.bottom() < b.alan.height());
-            if (o.tur == rpr::CiktiOgesi::Metin)
-                sayfa << o.metin;
+            if (o.tur != rpr::CiktiOgesi::Metin)
+                continue;
+            sayfa << o.metin;
+            if (o.metin == QStringLiteral("Stok İsmi"))
+                baslikY = o.alan.y();
+            if (ilkSatirY < 0 && o.metin.startsWith(u'S') && o.metin != QStringLiteral("Stok İsmi") &&
+                o.metin != QLatin1String("Sayfa No"))
+                ilkSatirY = o.alan.y();
         }
         QCOMPARE(sayfa.value(0), QStringLiteral("Firma"));
         QCOMPARE(sayfa.last(), QString::number(p + 1));
+        QCOMPARE(sayfa.count(QStringLiteral("Stok İsmi")), 1);
+        QCOMPARE(sayfa.count(QStringLiteral("Tutar")), 1);
+        QVERIFY2(baslikY >= 0 && baslikY < ilkSatirY, qPrintable(QStringLiteral("page %1").arg(p + 1)));
         satirlar << sayfa.filter(QRegularExpression("^S\\d+$"));
     }
     QCOMPARE(satirlar.size(), 150);
     QCOMPARE(satirlar.first(), QStringLiteral("S0"));
     QCOMPARE(satirlar.last(), QStringLiteral("S149"));
     QCOMPARE(satirlar.removeDuplicates(), 0);
+    const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/rpr_ekran_goruntuleri");
+    QDir().mkpath(klasor);
+    QVERIFY(rpr::sayfaResmi(b, 1).save(klasor + QStringLiteral("/yazdir_ikinci_sayfa.png")));
+
+    // 57 rows fill the first page; the totals band goes over alone.
+    g.satirlar = g.satirlar.mid(0, 57);
+    g.toplamVar = true;
+    g.kolonlar[1].toplamli = true;
+    g.kolonlar[1].toplam = QStringLiteral("70.366,50");
+    const rpr::CiktiBelgesi t = rpr::ciktiSayfalari(g);
+    QCOMPARE(t.sayfalar.size(), 2);
+    QStringList ikinci;
+    for (const rpr::CiktiOgesi& o : t.sayfalar[1])
+        ikinci << o.metin;
+    QVERIFY2(ikinci.contains(QStringLiteral("70.366,50")), qPrintable(ikinci.join(u'|')));
+    QVERIFY2(!ikinci.contains(QStringLiteral("Stok İsmi")), qPrintable(ikinci.join(u'|')));
 }
 
 void TstRprCikti::pdfKaydet()
