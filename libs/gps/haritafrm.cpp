@@ -409,6 +409,7 @@ void Tharitafrm::menu_noktadetayClick()
 void Tharitafrm::menu_noktadetaygecmisClick()
 {
     panelAc(noktadetaygecmisfrm, panelYerleri().noktaDetayGecmis.yer);
+    noktadetaygecmisfrm->alanaSigdir();  // the stored place may lie over the history bar
 }
 
 void Tharitafrm::menu_islemgecmisiClick()
