@@ -37,6 +37,37 @@ void HaritaPaneli::alandaYerlestir(const QRect& yer)
     move(harita_->harita_panel->mapToGlobal(yer.topLeft()));
 }
 
+namespace {
+
+// The least height a shrunk panel keeps: its title, a section header and a few rows.
+constexpr int kEnAzYukseklik = 150;
+
+// One side of a panel fitted into [0, alan): the start kept while the length, shrunk down to
+// enAz, still fits after it; then the start moved back. Answers start and length.
+std::pair<int, int> sigdir(int bas, int boy, int alan, int enAz)
+{
+    boy = std::min(boy, std::max(alan - std::max(bas, 0), std::min(enAz, boy)));
+    boy = std::min(boy, alan);
+    bas = std::clamp(bas, 0, std::max(alan - boy, 0));
+    return {bas, boy};
+}
+
+} // namespace
+
+void HaritaPaneli::alanaSigdir()
+{
+    const QSize alan = harita_->harita_panel->size();
+    const QSize cerceve = frameGeometry().size() - size();  // title bar and borders, once shown
+    const QRect yer = alandakiYer();
+    const auto [x, en] = sigdir(yer.x(), yer.width() + cerceve.width(), alan.width(), kBaslikIcinEn + cerceve.width());
+    const auto [y, boy] = sigdir(yer.y(), yer.height() + cerceve.height(), alan.height(), kEnAzYukseklik + cerceve.height());
+    const QRect yeni(x, y, en - cerceve.width(), boy - cerceve.height());
+    if (yeni == yer)
+        return;
+    resize(yeni.size());
+    move(harita_->harita_panel->mapToGlobal(yeni.topLeft()));
+}
+
 QRect HaritaPaneli::alandakiYer() const
 {
     return QRect(harita_->harita_panel->mapFromGlobal(pos()), size());

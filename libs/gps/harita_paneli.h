@@ -20,6 +20,10 @@ public:
     // Place and size given in the map area's coordinates.
     void alandaYerlestir(const QRect& yer);
     QRect alandakiYer() const;
+    // Moves and, where it must, shrinks the panel, frame included, into the map area, so that it
+    // covers neither the bars below the map nor reaches past the window; the top and left stay
+    // where they are while the panel can shrink to its least size.
+    void alanaSigdir();
     // An opacity slider from 20 to 255 that sets the panel's translucency directly.
     QSlider* opaklikSurgusu(int baslangic);
 

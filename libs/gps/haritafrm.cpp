@@ -332,11 +332,17 @@ void Tharitafrm::moduKur()
         gosterilen_.assign(std::size_t(k.noktalar.sayi()), true);
         gecmis_ekle(QStringLiteral("Açılış"));
     } else if (mod_ == TekNoktaHaritasi) {
-        takipNokta_ = p_.sadeceTakipNo;
         takip_ust_panel->show();
         gosterilen_.assign(p_.noktalar.size(), true);
-        lbl_takip->setText(p_.noktalar[std::size_t(takipNokta_)].isim);
+        takipNoktaAyarla(p_.sadeceTakipNo);
     }
+}
+
+void Tharitafrm::takipNoktaAyarla(int indeks)
+{
+    takipNokta_ = indeks;
+    if (mod_ == TekNoktaHaritasi)  // the label follows the choice of the follow list
+        lbl_takip->setText(indeks >= 0 && indeks < noktaSayisi() ? nokta(indeks).isim : QString());
 }
 
 void Tharitafrm::dugmeleriGoster()
@@ -403,6 +409,7 @@ void Tharitafrm::menu_noktadetayClick()
 void Tharitafrm::menu_noktadetaygecmisClick()
 {
     panelAc(noktadetaygecmisfrm, panelYerleri().noktaDetayGecmis.yer);
+    noktadetaygecmisfrm->alanaSigdir();  // the stored place may lie over the history bar
 }
 
 void Tharitafrm::menu_islemgecmisiClick()

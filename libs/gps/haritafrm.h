@@ -61,7 +61,8 @@ public:
     int takipNokta() const { return takipNokta_; }
     int klavuzNokta() const { return klavuzNokta_; }
     bool klavuzAcik() const { return klavuz_; }
-    void takipNoktaAyarla(int indeks) { takipNokta_ = indeks; }
+    // The followed point (-1 none); in mode 3 the top label names it.
+    void takipNoktaAyarla(int indeks);
     Tharitafrm* acan() const { return acan_; }
     const HaritaParametreleri& parametreler() const { return p_; }
     MapPage* sayfa() const { return sayfa_.get(); }

@@ -8,6 +8,7 @@
 #include "library_state.h"
 #include "map_page.h"
 #include "mesajfrm.h"
+#include "noktadetaygecmisfrm.h"
 #include "script_statements.h"
 
 #include "ui/close_key.h"
@@ -184,6 +185,8 @@ bool Tharitafrm::eventFilter(QObject* nesne, QEvent* olay)
             tarayiciYerlestir();
         else
             bekleme_panel->move(ortala(harita_panel->size(), bekleme_panel->size()));
+        if (noktadetaygecmisfrm)
+            noktadetaygecmisfrm->alanaSigdir();
     } else if (nesne == static_cast<QObject*>(img_logo) && olay->type() == QEvent::MouseButtonRelease) {
         img_logoClick();
         return true;

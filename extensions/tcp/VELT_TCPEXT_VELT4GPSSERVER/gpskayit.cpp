@@ -99,6 +99,18 @@ QString withSign(const QString& value, bool negative)
     return negative && value != QStringLiteral("0") ? u'-' + value : value;
 }
 
+// Two digits of degrees, or three where a decimal mark follows three digits (a longitude of
+// 100 degrees or more: "121.5" is 121.5 degrees, not 12.15).
+int degreeDigits(const QString& t)
+{
+    if (t.size() < 4 || (t[3] != u'.' && t[3] != u','))
+        return 2;
+    for (int i = 0; i < 3; ++i)
+        if (t[i] < u'0' || t[i] > u'9')
+            return 2;
+    return 3;
+}
+
 QString eightDigitFormat(const QString& line, const QString& key, const QString& sep)
 {
     if (key == QStringLiteral("noktaid"))
@@ -129,10 +141,11 @@ QString koordinat_sekiz(const QString& text)
 {
     QString t = text;
     const bool negative = negativeOff(t, false);
+    const int digits = degreeDigits(t) + 6;
     t.remove(u'.').remove(u',');
     if (t.trimmed().isEmpty())
         return {}; // no coordinate in the field: the line has no position, not one at 0 degrees
-    t = t.size() < 8 ? t.leftJustified(8, u'0') : t.left(8);
+    t = t.size() < digits ? t.leftJustified(digits, u'0') : t.left(digits);
     return withSign(QString::number(integer(t)), negative);
 }
 

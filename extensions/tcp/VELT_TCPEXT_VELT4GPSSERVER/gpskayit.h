@@ -9,7 +9,8 @@ namespace gps {
 
 // The comma format: message type in field 1, positions in thousandths of an arc-second.
 QString gps_coz0(const QString& line, const QString& key);
-// "VELT1" (fields by ","): two digits of degrees and six decimals.
+// "VELT1" (fields by ","): two digits of degrees and six decimals; three digits of degrees
+// where the decimal mark follows three digits.
 QString gps_coz1(const QString& line, const QString& key);
 // "L2": the same fields by "|".
 QString gps_coz2(const QString& line, const QString& key);
@@ -18,7 +19,8 @@ QString gps_coz3(const QString& line, const QString& key);
 
 QString koordinat_saniye(const QString& text);
 // Empty for a field with no digits, so that the line counts as one without that coordinate; a
-// leading "-" gives a south or west value of the same digits.
+// leading "-" gives a south or west value of the same digits. Degrees are two digits, or three
+// when the decimal mark follows three digits ("121.5", "029,5").
 QString koordinat_sekiz(const QString& text);
 // A leading "-", or "S" or "W" at either end, gives a south or west (negative) value.
 QString koordinat_derecedakika(const QString& text);

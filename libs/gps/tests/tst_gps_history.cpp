@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -321,7 +322,11 @@ private slots:
             return QSettings(dosyaAdi, QSettings::IniFormat)
                 .value(QStringLiteral("Software/VELT/DLL/VELT_GPS_dll/") + QLatin1String(ad)).toString();
         };
-        Tharitafrm* w = gecmisAc(kGecmis);
+        // Windows large enough for the place, which a smaller map area would fit the panel into.
+        const QStringList buyuk{QStringLiteral("GECMISHARITASI=Evet"), QStringLiteral("GECMISDURAKSAMADAKIKA=10"),
+                                QStringLiteral("FORMGENISLIK=1000"), QStringLiteral("FORMYUKSEKLIK=700"),
+                                QStringLiteral("Bitir PARAMETRELER")};
+        Tharitafrm* w = gecmisAc(kGecmis, buyuk);
         QVERIFY(w->kontrolfrm && w->noktadetaygecmisfrm);
         w->noktadetaygecmisfrm->alandaYerlestir(QRect(20, 40, 168, 500));
         w->kontrolfrm->alandaYerlestir(QRect(44, 33, 126, 224));
@@ -332,12 +337,72 @@ private slots:
                  QStringLiteral("20,40,168,500"));
         QCOMPARE(deger("FPOS_NAVIGECMIS_X") + QLatin1Char(',') + deger("FPOS_NAVIGECMIS_Y"), QStringLiteral("44,33"));
 
-        Tharitafrm* ikinci = gecmisAc(kGecmis);
+        Tharitafrm* ikinci = gecmisAc(kGecmis, buyuk);
         QCOMPARE(ikinci->noktadetaygecmisfrm->alandakiYer(), QRect(20, 40, 168, 500));  // applied at opening
         ikinci->noktadetaygecmisfrm->close();
         ikinci->close();
         QCOMPARE(deger("FPOS_NOKTADETAYGECMIS"), QStringLiteral("0"));
         QVERIFY(!gecmisAc(kGecmis)->noktadetaygecmisfrm);
+    }
+
+    // The history details stay inside the map area of a 1000 x 700 history map: over neither the
+    // speed selector and play button of the history bar nor the bottom bar, also after resizes.
+    void gecmisDetayiHaritaAlaninda_data()
+    {
+        QTest::addColumn<QRect>("kayitli");  // the stored place in the map area
+        // Where it opens in the 1000 x 620 map area (the offscreen frame adds 2 pixels on every side).
+        QTest::addColumn<QRect>("beklenen");
+        QTest::newRow("defaults") << QRect(5, 306, 168, 524) << QRect(5, 306, 168, 310);
+        QTest::newRow("low down") << QRect(5, 560, 168, 524) << QRect(5, 466, 168, 150);
+        QTest::newRow("past the right edge") << QRect(900, 20, 168, 300) << QRect(836, 20, 160, 300);
+        QTest::newRow("above and left of it") << QRect(-40, -30, 200, 700) << QRect(0, 0, 200, 616);
+        QTest::newRow("inside stays") << QRect(20, 40, 168, 500) << QRect(20, 40, 168, 500);
+    }
+    void gecmisDetayiHaritaAlaninda()
+    {
+        QFETCH(QRect, kayitli);
+        QFETCH(QRect, beklenen);
+        const QString dosyaAdi = QDir(ayarlar_.path()).filePath(QStringLiteral("VELT/VELT_GPS_dll.ini"));
+        {
+            QSettings s(dosyaAdi, QSettings::IniFormat);
+            const QString k = QStringLiteral("Software/VELT/DLL/VELT_GPS_dll/FPOS_NOKTADETAYGECMIS");
+            const std::pair<const char*, int> degerler[] = {
+                {"_X", kayitli.x()}, {"_Y", kayitli.y()}, {"_W", kayitli.width()}, {"_H", kayitli.height()}};
+            for (const auto& [ek, deger] : degerler)
+                s.setValue(k + QLatin1String(ek), QString::number(deger));
+            s.setValue(k, QStringLiteral("1"));  // open
+        }
+        Tharitafrm* w = gecmisAc(kGecmis, {QStringLiteral("GECMISHARITASI=Evet"), QStringLiteral("FORMGENISLIK=1000"),
+                                           QStringLiteral("FORMYUKSEKLIK=700"), QStringLiteral("Bitir PARAMETRELER")});
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        Tnoktadetaygecmisfrm* d = w->noktadetaygecmisfrm;
+        QVERIFY(d && QTest::qWaitForWindowExposed(d));
+        QCOMPARE(w->harita_panel->size(), QSize(1000, 620));
+        const auto alandaCerceve = [w, d] {
+            return QRect(w->harita_panel->mapFromGlobal(d->frameGeometry().topLeft()), d->frameGeometry().size());
+        };
+        const auto ortuyor = [d](QWidget* k) {
+            return d->frameGeometry().intersects(QRect(k->mapToGlobal(QPoint(0, 0)), k->size()));
+        };
+        QCOMPARE(d->alandakiYer(), beklenen);
+        QVERIFY(!ortuyor(w->cb_hiz) && !ortuyor(w->btn_oynat) && !ortuyor(w->gecmis_panel) && !ortuyor(w->alt_panel));
+        if (QByteArray(QTest::currentDataTag()) == "defaults") {  // the screen shows the window and its panel
+            const QRect g = w->frameGeometry();
+            const QPixmap ekran = w->screen()->grabWindow(0, g.x(), g.y(), g.width(), g.height());
+            QVERIFY(ekran.save(resimKlasoru() + QStringLiteral("/gecmis_harita_detay_yeri.png")));
+        }
+
+        // Smaller, then larger again: inside at every size, never grown past its place.
+        for (const QSize boyut : {QSize(700, 450), QSize(1000, 700), QSize(400, 260)}) {
+            w->resize(boyut);
+            QTRY_COMPARE(w->harita_panel->size(), boyut - QSize(0, 80));
+            const QRect alan(QPoint(0, 0), w->harita_panel->size());
+            QVERIFY2(alan.contains(alandaCerceve()), qPrintable(QStringLiteral("%1 x %2").arg(boyut.width()).arg(boyut.height())));
+            QVERIFY(!ortuyor(w->cb_hiz) && !ortuyor(w->btn_oynat) && !ortuyor(w->alt_panel));
+            QVERIFY(d->alandakiYer().height() <= beklenen.height());
+        }
+        w->close();
+        QFile::remove(dosyaAdi);
     }
 
     void resimler()

@@ -109,6 +109,39 @@ private slots:
         QCOMPARE(sayfa(w)->betikler().last(), QStringLiteral("map.panTo(new GLatLng(41.2,29.1));"));
     }
 
+    // An own-points map's top label names the point its follow list follows, none for no point.
+    void tekNoktaTakipEtiketi()
+    {
+        QStringList l{QStringLiteral("TEKNOKTAHARITASI=Evet"), QStringLiteral("TAKIPARACPENCERE=Evet"),
+                      QStringLiteral("SADECETAKIPNO=0"),         QStringLiteral("FORMGENISLIK=640"),
+                      QStringLiteral("FORMYUKSEKLIK=400"),       QStringLiteral("Basla NOKTALAR")};
+        l << kNoktalar << QStringLiteral("Bitir NOKTALAR") << QStringLiteral("Bitir PARAMETRELER");
+        Tharitafrm* w = yuklenmis(l);
+        QVERIFY(w && w->kontrol2frm);
+        Tkontrol2frm* t = w->kontrol2frm;
+        QCOMPARE(w->lbl_takip->text(), QStringLiteral("Araç Bir"));
+        const struct {
+            int satir;
+            bool klavuz;
+            int takip;
+            const char* etiket;
+        } adimlar[] = {{2, false, 1, "O'Neil Tır"}, {3, false, 2, "Merkez Depo"}, {0, false, -1, ""},
+                       {1, false, 0, "Araç Bir"},   {2, true, -1, ""},           {3, false, 2, "Merkez Depo"}};
+        for (const auto& a : adimlar) {
+            t->rb_klavuz->setChecked(a.klavuz);
+            t->rb_takipet->setChecked(!a.klavuz);
+            t->lb_liste->setCurrentRow(a.satir);
+            t->lb_listeClick();
+            QCOMPARE(w->takipNokta(), a.takip);
+            QCOMPARE(w->lbl_takip->text(), QString::fromUtf8(a.etiket));
+        }
+        sayfa(w)->temizle();
+        w->btn_takipgitClick();  // the button pans to the point the label names
+        QCOMPARE(sayfa(w)->betikler(), QStringList{QStringLiteral("map.panTo(new GLatLng(38.4,27.1));")});
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->grab().save(resimKlasoru() + QStringLiteral("/tek_nokta_takip.png")));
+    }
+
     void boyutsuzVeTakipSecimi()
     {
         QList<QRect> yerler;

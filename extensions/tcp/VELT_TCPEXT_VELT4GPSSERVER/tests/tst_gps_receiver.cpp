@@ -80,6 +80,11 @@ private slots:
                                            << " (OK -> <id>)";
         QTest::newRow("VELT1 short degrees") << QStringLiteral("VELT1,%1,4.5,29.5").arg(kUnit) << QByteArrayList{}
                                              << QList<qint64>{45000000, 29500000, 1, 0, kUnit} << " (OK -> <id>)";
+        QTest::newRow("VELT1 east of 100 degrees") << QStringLiteral("VELT1,%1,-33.865,151.2093").arg(kUnit)
+                                                   << QByteArrayList{} << QList<qint64>{-33865000, 151209300, 1, 0, kUnit}
+                                                   << " (OK -> <id>)";
+        QTest::newRow("L2 west of 100 degrees") << QStringLiteral("L2|%1|37,77|-122,4194").arg(kUnit) << QByteArrayList{}
+                                                << QList<qint64>{37770000, -122419400, 1, 0, kUnit} << " (OK -> <id>)";
         QTest::newRow("L2") << QStringLiteral("L2|%1|41,05|29.5").arg(kUnit) << QByteArrayList{}
                             << QList<qint64>{41050000, 29500000, 1, 0, kUnit} << " (OK -> <id>)";
         // A report without a position is refused as such, not stored at 0 degrees north and east.
@@ -165,6 +170,33 @@ private slots:
         QCOMPARE(row.integer(QStringLiteral("BOYLAM")), 29209463);
         QCOMPARE(row.integer(QStringLiteral("GPSID")), unit);
         QVERIFY(todaysLog(server.folder).contains(QStringLiteral("DATA:M2|%1|4012.5|02912.5678|x|x|01").arg(kUnit)));
+    }
+
+    // Longitudes of 100 degrees or more through the real server, next to ones below 100.
+    void longitudesOver100OnLoopback()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 unit = addUnit(c, kUnit);
+        plugintest::RunningServer server;
+        QVERIFY(server.start(kPlugin, tdb->connectionText()));
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(server.port));
+        peer.sendRaw(QStringLiteral("VELT1,%1,35.6895,139.6917\r\nL2|%1|-33,865|151,2093\r\nL2|%1|37.77|-122.4194\r\n"
+                                    "VELT1,%1,41.05,29.5\r\n")
+                         .arg(kUnit)
+                         .toLatin1());
+        const QString rows = QStringLiteral("SELECT ENLEM, BOYLAM, GPSID FROM gpshareket ORDER BY ID");
+        QTRY_COMPARE_WITH_TIMEOUT(c.query(rows).recordCount(), 4, 5000);
+        db::Dataset stored = c.query(rows);
+        const QList<std::pair<qint64, qint64>> expected{
+            {35689500, 139691700}, {-33865000, 151209300}, {37770000, -122419400}, {41050000, 29500000}};
+        for (const auto& [latitude, longitude] : expected) {
+            QCOMPARE(stored.integer(QStringLiteral("ENLEM")), latitude);
+            QCOMPARE(stored.integer(QStringLiteral("BOYLAM")), longitude);
+            QCOMPARE(stored.integer(QStringLiteral("GPSID")), unit);
+            stored.next();
+        }
     }
 
     // A unit that reports and goes, closing its connection or only its sending side: every whole

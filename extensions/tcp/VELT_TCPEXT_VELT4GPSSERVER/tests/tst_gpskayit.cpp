@@ -70,6 +70,20 @@ private slots:
         QTest::newRow("L2 south, comma decimals") << c2 << QStringLiteral("L2|77|-08,5|29.5") << "enlem" << "-8500000";
         QTest::newRow("L2 plus sign") << c2 << QStringLiteral("L2|77|+41.05|29.5") << "enlem" << "41050000";
         QTest::newRow("VELT1 blanks") << c1 << QStringLiteral("VELT1,77, 41.05 ,29.5") << "enlem" << "41050000";
+        // Three digits of degrees before the decimal mark: longitudes of 100 degrees or more.
+        QTest::newRow("VELT1 east of 100") << c1 << QStringLiteral("VELT1,77,-33.865,151.2093") << "boylam" << "151209300";
+        QTest::newRow("L2 east of 100, comma") << c2 << QStringLiteral("L2|77|35,68|139,6917") << "boylam" << "139691700";
+        QTest::newRow("L2 west of 100") << c2 << QStringLiteral("L2|77|37.77|-122.4194") << "boylam" << "-122419400";
+        QTest::newRow("VELT1 180 degrees") << c1 << QStringLiteral("VELT1,77,1,180.0") << "boylam" << "180000000";
+        QTest::newRow("VELT1 100, long decimals") << c1 << QStringLiteral("VELT1,77,1, 100.1234567") << "boylam"
+                                                  << "100123456";
+        QTest::newRow("VELT1 three digits padded") << c1 << QStringLiteral("VELT1,77,041.05,029.5") << "boylam" << "29500000";
+        QTest::newRow("VELT1 padded latitude") << c1 << QStringLiteral("VELT1,77,041.05,029.5") << "enlem" << "41050000";
+        // Two digits of degrees, or no mark where three digits end, read as before.
+        QTest::newRow("VELT1 no mark") << c1 << QStringLiteral("VELT1,77,1,1215") << "boylam" << "12150000";
+        QTest::newRow("VELT1 four before the mark") << c1 << QStringLiteral("VELT1,77,1,1215.5") << "boylam" << "12155000";
+        QTest::newRow("L2 one before the mark") << c2 << QStringLiteral("L2|77|1|9,5") << "boylam" << "95000000";
+        QTest::newRow("L2 mark first") << c2 << QStringLiteral("L2|77|1|.5") << "boylam" << "50000000";
         QTest::newRow("M south") << c3 << QStringLiteral("M2|5|-3352.2|-07039.0000") << "enlem" << "-33870000";
         QTest::newRow("M west") << c3 << QStringLiteral("M2|5|-3352.2|-07039.0000") << "boylam" << "-70650000";
         QTest::newRow("M hemisphere letters") << c3 << QStringLiteral("M2|5|3352.2S|W07039.0000") << "enlem" << "-33870000";
