@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -299,10 +300,19 @@ private slots:
         QFETCH(bool, listening);
         if (listening)
             server_.setGreeting(QStringLiteral("X9|5|"));
-        writeParameterFile(path(), QStringLiteral("127.0.0.1"), listening ? port_ : closedPort());
+        const quint16 port = listening ? port_ : closedPort();
+        writeParameterFile(path(), QStringLiteral("127.0.0.1"), port);
         QVERIFY(!login());
         server_.setGreeting(QStringLiteral("W0|5|111128|127.0.0.1|"));
-        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{s("Sunucuya Erişilemiyor")});
+        const QStringList shown = shownTexts(QStringLiteral("hata"));
+        QCOMPARE(shown.size(), 1);
+        const QStringList lines = shown.first().split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0), s("Sunucuya Erişilemiyor"));
+        QVERIFY2(lines.at(1).contains(QStringLiteral("127.0.0.1:%1").arg(port)), qPrintable(lines.at(1)));
+        QVERIFY2(lines.at(1).contains(QStringLiteral("HOST=/PORT=")), qPrintable(lines.at(1)));
+        QVERIFY2(lines.at(1).contains(listening ? s("yanıt vermiyor") : QStringLiteral("refused"), Qt::CaseInsensitive),
+                 qPrintable(lines.at(1)));
         QVERIFY(!lgn::Tbeklemefrm::instance().isVisible());
         QVERIFY(!lgn::library().client.isConnected());
     }
@@ -311,7 +321,10 @@ private slots:
     {
         writeParameterFile(path(), QStringLiteral("127.0.0.1"), 65536 + port_);
         QVERIFY(!login());
-        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{s("Sunucuya Erişilemiyor")});
+        QCOMPARE(shownTexts(QStringLiteral("hata")),
+                 QStringList{s("Sunucuya Erişilemiyor\nGeçersiz port numarası: %1 (adres: 127.0.0.1:%1; ayar: %2 HOST=/PORT=)")
+                                 .arg(65536 + port_)
+                                 .arg(QFileInfo(path()).fileName())});
     }
 
     void rememberMeWritesUsesAndForgets()
