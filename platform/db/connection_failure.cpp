@@ -43,7 +43,8 @@ QString firmAddress(const ConnectionText& text)
 QString failureDetail(const ConnectionFailure& failure, const QString& secret)
 {
     QStringList where;
-    if (!failure.address.isEmpty())
+    // An engine that names the file or server itself needs no second copy of it.
+    if (!failure.address.isEmpty() && !failure.reason.contains(failure.address))
         where << QStringLiteral("adres: ") + failure.address;
     if (!failure.setting.isEmpty())
         where << QStringLiteral("ayar: ") + failure.setting;

@@ -12,8 +12,9 @@ struct ConnectionFailure {
     QString setting; // where that address is set
 };
 
-// "<reason> (adres: <address>; ayar: <setting>)" on one line. `secret` (a password) and any
-// "password=..." in the reason are masked; empty parts are left out.
+// "<reason> (adres: <address>; ayar: <setting>)" on one line, the address left out when the
+// reason already names it. `secret` (a password) and any "password=..." in the reason are
+// masked; empty parts are left out.
 QString failureDetail(const ConnectionFailure& failure, const QString& secret = {});
 
 // The failure of a firm connection text that did not open with `error`: the database file or

@@ -29,9 +29,10 @@ private slots:
         QTest::newRow("password= value masked")
             << QStringLiteral("bad option: host=h password='Şifre;9' user=ali") << QString() << QString() << QString()
             << QStringLiteral("bad option: host=h password=*** user=ali");
-        QTest::newRow("Turkish letters kept") << QStringLiteral("Veritabanı klasörü bulunamadı: /veri/İşçi")
-                                              << QStringLiteral("/veri/İşçi") << QString() << QStringLiteral("x")
-                                              << QStringLiteral("Veritabanı klasörü bulunamadı: /veri/İşçi (adres: /veri/İşçi)");
+        QTest::newRow("address the reason names is not repeated, Turkish letters kept")
+            << QStringLiteral("Veritabanı bulunamadı: /veri/İşçi/F.sqlite") << QStringLiteral("/veri/İşçi/F.sqlite")
+            << QStringLiteral("firma kartı") << QStringLiteral("x")
+            << QStringLiteral("Veritabanı bulunamadı: /veri/İşçi/F.sqlite (ayar: firma kartı)");
     }
     void detailLine()
     {
