@@ -31,15 +31,14 @@ bool readParameterFile(Library& lib)
     return read == ConnectionFile::ReadResult::Ok;
 }
 
-// Where the address of a server connection was set: the file's own line, a line of its server
-// list, or what the user typed in the server question.
+// Where the address of a server connection was set: the file's own HOST=/PORT= (also the
+// defined server of the connection choice), or the other server chosen or typed in that
+// choice, whose list is the file's SUNUCU= lines.
 QString serverSetting(const Library& lib, ServerChoice::Answer answer)
 {
     const QString file = QFileInfo(lib.filePath).fileName();
-    if (answer == ServerChoice::DefinedServer)
-        return file + QStringLiteral(" SUNUCU=");
     if (answer == ServerChoice::OtherServer)
-        return QStringLiteral("sunucu sorusunda girilen adres");
+        return QStringLiteral("bağlantı seçiminde girilen sunucu (%1 SUNUCU=)").arg(file);
     return file + QStringLiteral(" HOST=/PORT=");
 }
 

@@ -317,6 +317,31 @@ private slots:
         QVERIFY(!lgn::library().client.isConnected());
     }
 
+    // A server not reached through the connection choice names the setting the address came from.
+    void unreachableChosenServerNamesItsSetting_data()
+    {
+        QTest::addColumn<bool>("other");
+        QTest::addColumn<QString>("setting");
+        QTest::newRow("defined server") << false << QStringLiteral("HOST=/PORT=");
+        QTest::newRow("other server") << true << s("bağlantı seçiminde girilen sunucu");
+    }
+    void unreachableChosenServerNamesItsSetting()
+    {
+        QFETCH(bool, other);
+        QFETCH(QString, setting);
+        const quint16 port = closedPort();
+        writeParameterFile(path(), QStringLiteral("127.0.0.1"), other ? port_ : port,
+                           {QStringLiteral("BAGLANTISEKLI=1"), QStringLiteral("SUNUCU=127.0.0.1||1|2")});
+        answer(1, {{"rb_baska", other}, {"edt_port", QString::number(port)}});
+        QVERIFY(!login());
+        const QStringList shown = shownTexts(QStringLiteral("hata"));
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().section(u'\n', 0, 0), s("Sunucuya Erişilemiyor"));
+        const QString detail = shown.first().section(u'\n', 1);
+        QVERIFY2(detail.contains(QStringLiteral("127.0.0.1:%1").arg(port)), qPrintable(detail));
+        QVERIFY2(detail.contains(setting), qPrintable(detail));
+    }
+
     void portOutOfRangeIsUnreachable()
     {
         writeParameterFile(path(), QStringLiteral("127.0.0.1"), 65536 + port_);
