@@ -17,6 +17,7 @@
 #include "sorgubeklemefrm.h"
 #include "u_data.h"
 
+#include "db/connection_failure.h"
 #include "dbupdate/firm_schema.h"
 
 #include <QCoreApplication>
@@ -118,7 +119,8 @@ StartupResult baslat(ClientContext& context, Tmdiform& window)
     if (!context.data.baglan(connectionText, &error)) {
         qWarning("VELTEntegre: %s", qPrintable(error));
         bekleme.kapat();
-        return fail(StartupResult::ConnectionFailed, QStringLiteral("Bağlantı Kurulamıyor"));
+        const QString detail = db::failureDetail(db::firmConnectionFailure(connectionText, error));
+        return fail(StartupResult::ConnectionFailed, db::withDetail(QStringLiteral("Bağlantı Kurulamıyor"), detail));
     }
     // A database the schema update has not reached would fail at the first save with the
     // engine's raw text; the administrator's remedy is named instead.

@@ -16,11 +16,19 @@ LoginClient::~LoginClient() = default;
 bool LoginClient::connectTo(const QString& host, int port)
 {
     disconnect();
-    if (host.isEmpty() || port < 1 || port > 65535)
+    connectError_.clear();
+    if (host.isEmpty()) {
+        connectError_ = QStringLiteral("Sunucu adresi boş");
         return false;
+    }
+    if (port < 1 || port > 65535) {
+        connectError_ = QStringLiteral("Geçersiz port numarası: %1").arg(port);
+        return false;
+    }
     socket_ = std::make_unique<QTcpSocket>();
     socket_->connectToHost(host, quint16(port));
     if (!socket_->waitForConnected(timeoutMs_)) {
+        connectError_ = socket_->errorString();
         socket_.reset();
         return false;
     }

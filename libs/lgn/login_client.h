@@ -23,6 +23,8 @@ public:
 
     void setReadTimeout(int ms) { timeoutMs_ = ms; }
     bool connectTo(const QString& host, int port);
+    // Why the last connect failed, in the network's own words (empty after a success).
+    QString connectError() const { return connectError_; }
     bool isConnected() const;
     void disconnect();
 
@@ -41,6 +43,7 @@ private:
     std::unique_ptr<QTcpSocket> socket_;
     QByteArray buffer_;
     int timeoutMs_ = kReadTimeoutMs;
+    QString connectError_;
 };
 
 } // namespace lgn

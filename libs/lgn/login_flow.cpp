@@ -3,6 +3,7 @@
 #include "login_flow.h"
 
 #include "beklemefrm.h"
+#include "db/connection_failure.h"
 #include "library.h"
 #include "login_protocol.h"
 #include "mainfrm.h"
@@ -30,6 +31,17 @@ bool readParameterFile(Library& lib)
     return read == ConnectionFile::ReadResult::Ok;
 }
 
+// Where the address of a server connection was set: the file's own HOST=/PORT= (also the
+// defined server of the connection choice), or the other server chosen or typed in that
+// choice, whose list is the file's SUNUCU= lines.
+QString serverSetting(const Library& lib, ServerChoice::Answer answer)
+{
+    const QString file = QFileInfo(lib.filePath).fileName();
+    if (answer == ServerChoice::OtherServer)
+        return QStringLiteral("bağlantı seçiminde girilen sunucu (%1 SUNUCU=)").arg(file);
+    return file + QStringLiteral(" HOST=/PORT=");
+}
+
 // Connection choice, connect, greeting and product check. False ends the login.
 bool connectToServer(Library& lib)
 {
@@ -37,6 +49,7 @@ bool connectToServer(Library& lib)
     int port = lib.file.port;
     QString numbers = lib.file.numbers;
     lib.remoteFlag = false;
+    ServerChoice::Answer answer = ServerChoice::Cancelled;
     if (lib.file.kind == 1 || lib.file.kind == 2) {
         const ServerChoice choice = chooseServer(lib.file, lib.filePath);
         if (choice.answer == ServerChoice::Cancelled)
@@ -45,6 +58,7 @@ bool connectToServer(Library& lib)
         port = choice.port;
         numbers = choice.numbers;
         lib.remoteFlag = choice.answer == ServerChoice::OtherServer;
+        answer = choice.answer;
     }
     lib.chosenHost = host;
     lib.chosenNumbers = numbers;
@@ -52,17 +66,25 @@ bool connectToServer(Library& lib)
     Tbeklemefrm& wait = Tbeklemefrm::instance();
     wait.goster(QStringLiteral("Sunucuya Bağlanılıyor"));
     lib.client.setReadTimeout(LoginClient::kReadTimeoutMs);
+    db::ConnectionFailure failure{{}, host + u':' + QString::number(port), serverSetting(lib, answer)};
     bool ok = lib.client.connectTo(host, port);
+    if (!ok)
+        failure.reason = lib.client.connectError();
     if (ok) {
         wait.goster(QStringLiteral("Sunucu Doğrulanıyor"));
         ok = protocol::readGreeting(lib.client);
+        if (!ok)
+            failure.reason = QStringLiteral("Bu adreste VELT sunucusu yanıt vermiyor");
     }
-    if (ok)
+    if (ok) {
         ok = protocol::productCheck(lib.client, lib.product, lib.networkAddress);
+        if (!ok)
+            failure.reason = QStringLiteral("Sunucu ürün denetimine yanıt vermedi");
+    }
     wait.kapat();
     if (!ok) {
         lib.client.disconnect();
-        showMessage(QStringLiteral("Sunucuya Erişilemiyor"));
+        showMessage(db::withDetail(QStringLiteral("Sunucuya Erişilemiyor"), db::failureDetail(failure)));
     }
     return ok;
 }

@@ -6,6 +6,7 @@
 #include "db_error.h"
 #include "loginfrm.h"
 #include "masaustu_not_listesi.h"
+#include "mesajfrm.h"
 #include "masaustu_notlari.h"
 #include "notpencerefrm.h"
 #include "formliste.h"
@@ -32,6 +33,7 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -530,8 +532,63 @@ private slots:
         const ui::ShownDialog shown = ui::DialogSeam::instance().last();
         QCOMPARE(shown.kind, QLatin1String(core::yerel::basarisiz));
         QCOMPARE(shown.caption, s("Başarısız..."));
-        QCOMPARE(shown.text, message);
+        QCOMPARE(shown.text.section(u'\n', 0, 0), message); // a failed connection adds its reason below
         QVERIFY(f.hooks.isEmpty());
+    }
+
+    // A firm database that does not open names why, what it tried and where that is set on a
+    // second line under the system's text; the password of the connection text never shows.
+    void connectionFailureNamesReasonAndAddress_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("sqlite folder missing") << QStringLiteral("folder");
+        QTest::newRow("database never created") << QStringLiteral("database");
+        QTest::newRow("postgresql host refusing") << QStringLiteral("refusing");
+    }
+    void connectionFailureNamesReasonAndAddress()
+    {
+        QFETCH(QString, kind);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connectionText());
+        QString text, address, reason;
+        if (kind == QLatin1String("folder")) {
+            address = f.common.filePath(QStringLiteral("yok/klasör"));
+            text = QStringLiteral("Provider=QSQLITE;Data Source=sqlite:%1;Initial Catalog=YOK").arg(address);
+            reason = s("Veritabanı klasörü bulunamadı");
+        } else if (kind == QLatin1String("database")) {
+            text = tdb->connectionTextFor(QStringLiteral("yokfirma_veritabani"));
+            address = QStringLiteral("yokfirma_veritabani");
+            reason = tdb->engine() == db::Engine::Sqlite ? s("Veritabanı bulunamadı") : QStringLiteral("yokfirma_veritabani");
+        } else {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            const quint16 port = probe.serverPort();
+            probe.close();
+            address = QStringLiteral("127.0.0.1:%1/FIRMA").arg(port);
+            text = QStringLiteral("Provider=QPSQL;Data Source=127.0.0.1:%1;Initial Catalog=FIRMA;User ID=velt;"
+                                  "Password=Gizli.Parola9")
+                       .arg(port);
+            reason = QStringLiteral("refused");
+        }
+        script().connectionText = text;
+        QVERIFY(!f.showAndWait());
+        QCOMPARE(f.terminations, QList<int>{2});
+        const QString shown = ui::DialogSeam::instance().last().text;
+        const QStringList lines = shown.split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0), s("Bağlantı Kurulamıyor"));
+        for (const QString& part : {reason, address, s("\"SQLServer İsmi\"")})
+            QVERIFY2(lines.at(1).contains(part, Qt::CaseInsensitive), qPrintable(shown + QStringLiteral(" / ") + part));
+        QVERIFY2(!shown.contains(QStringLiteral("Gizli.Parola9")), qPrintable(shown));
+        QVERIFY(!f.context->data.FirmaConnection.isOpen());
+
+        core::Tmesajfrm box;
+        box.hazirla(shown, true);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QLabel* label = box.gorunum.Label1;
+        QVERIFY(label->geometry().bottom() < box.tamamButon->y()); // both lines above the button
+        QVERIFY(box.grab().save(screenshotFolder() + QStringLiteral("/baglanti_kurulamiyor_%1.png").arg(kind)));
     }
 
     // A firm database made with the base schema only (the update never ran on it): the login

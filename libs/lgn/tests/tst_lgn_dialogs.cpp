@@ -420,6 +420,22 @@ private slots:
         QCOMPARE(box.width(), text->width() + 120);
         QVERIFY(box.windowFlags().testFlag(Qt::FramelessWindowHint));
     }
+
+    // The failure's detail on a second line: the box grows, the button stays under the text.
+    void twoLineMessageBox()
+    {
+        Tmesajkutusufrm box(QString::fromUtf8("Sunucuya Erişilemiyor\nConnection refused (adres: 127.0.0.1:7391; "
+                                              "ayar: lbaglanti.velt HOST=/PORT=)"));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QLabel* text = box.findChildren<QLabel*>().at(1);
+        const auto* ok = box.findChild<QPushButton*>(QStringLiteral("btn_tamam"));
+        QVERIFY(text->height() > 2 * text->fontMetrics().height() - 2);
+        QVERIFY(text->geometry().bottom() < ok->y());
+        QVERIFY(ok->geometry().bottom() < box.height());
+        QVERIFY(box.grab().save(testsupport::screenshotDir(QStringLiteral("lgn_screenshots"))
+                                + QStringLiteral("/mesajkutusufrm_ayrinti.png")));
+    }
 };
 
 QTEST_MAIN(TstLgnDialogs)

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -299,19 +300,56 @@ private slots:
         QFETCH(bool, listening);
         if (listening)
             server_.setGreeting(QStringLiteral("X9|5|"));
-        writeParameterFile(path(), QStringLiteral("127.0.0.1"), listening ? port_ : closedPort());
+        const quint16 port = listening ? port_ : closedPort();
+        writeParameterFile(path(), QStringLiteral("127.0.0.1"), port);
         QVERIFY(!login());
         server_.setGreeting(QStringLiteral("W0|5|111128|127.0.0.1|"));
-        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{s("Sunucuya Erişilemiyor")});
+        const QStringList shown = shownTexts(QStringLiteral("hata"));
+        QCOMPARE(shown.size(), 1);
+        const QStringList lines = shown.first().split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0), s("Sunucuya Erişilemiyor"));
+        QVERIFY2(lines.at(1).contains(QStringLiteral("127.0.0.1:%1").arg(port)), qPrintable(lines.at(1)));
+        QVERIFY2(lines.at(1).contains(QStringLiteral("HOST=/PORT=")), qPrintable(lines.at(1)));
+        QVERIFY2(lines.at(1).contains(listening ? s("yanıt vermiyor") : QStringLiteral("refused"), Qt::CaseInsensitive),
+                 qPrintable(lines.at(1)));
         QVERIFY(!lgn::Tbeklemefrm::instance().isVisible());
         QVERIFY(!lgn::library().client.isConnected());
+    }
+
+    // A server not reached through the connection choice names the setting the address came from.
+    void unreachableChosenServerNamesItsSetting_data()
+    {
+        QTest::addColumn<bool>("other");
+        QTest::addColumn<QString>("setting");
+        QTest::newRow("defined server") << false << QStringLiteral("HOST=/PORT=");
+        QTest::newRow("other server") << true << s("bağlantı seçiminde girilen sunucu");
+    }
+    void unreachableChosenServerNamesItsSetting()
+    {
+        QFETCH(bool, other);
+        QFETCH(QString, setting);
+        const quint16 port = closedPort();
+        writeParameterFile(path(), QStringLiteral("127.0.0.1"), other ? port_ : port,
+                           {QStringLiteral("BAGLANTISEKLI=1"), QStringLiteral("SUNUCU=127.0.0.1||1|2")});
+        answer(1, {{"rb_baska", other}, {"edt_port", QString::number(port)}});
+        QVERIFY(!login());
+        const QStringList shown = shownTexts(QStringLiteral("hata"));
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().section(u'\n', 0, 0), s("Sunucuya Erişilemiyor"));
+        const QString detail = shown.first().section(u'\n', 1);
+        QVERIFY2(detail.contains(QStringLiteral("127.0.0.1:%1").arg(port)), qPrintable(detail));
+        QVERIFY2(detail.contains(setting), qPrintable(detail));
     }
 
     void portOutOfRangeIsUnreachable()
     {
         writeParameterFile(path(), QStringLiteral("127.0.0.1"), 65536 + port_);
         QVERIFY(!login());
-        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{s("Sunucuya Erişilemiyor")});
+        QCOMPARE(shownTexts(QStringLiteral("hata")),
+                 QStringList{s("Sunucuya Erişilemiyor\nGeçersiz port numarası: %1 (adres: 127.0.0.1:%1; ayar: %2 HOST=/PORT=)")
+                                 .arg(65536 + port_)
+                                 .arg(QFileInfo(path()).fileName())});
     }
 
     void rememberMeWritesUsesAndForgets()

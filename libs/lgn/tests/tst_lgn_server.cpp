@@ -277,7 +277,10 @@ private slots:
         server_.terminate();
         QVERIFY(server_.waitForFinished(5000));
         QVERIFY(!login());
-        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{s("Sunucuya Erişilemiyor")});
+        const QStringList shown = shownTexts(QStringLiteral("hata"));
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().section(u'\n', 0, 0), s("Sunucuya Erişilemiyor"));
+        QVERIFY2(shown.first().section(u'\n', 1).contains(QStringLiteral("refused"), Qt::CaseInsensitive), qPrintable(shown.first()));
     }
 };
 
