@@ -22,19 +22,30 @@ int kodOndaligi(const QString& bicim)
     return int(kodlar.indexOf(bicim));
 }
 
+// Follows the quoted texts of a format ("..." or '...'): true when `c` opens or closes one,
+// *tirnak then the open quote mark (null outside a quoted text). The other mark inside one is text.
+bool tirnakIsareti(QChar c, QChar* tirnak)
+{
+    if (tirnak->isNull() && (c == u'"' || c == u'\'')) {
+        *tirnak = c;
+        return true;
+    }
+    if (c != *tirnak)
+        return false;
+    *tirnak = QChar();
+    return true;
+}
+
 // The sections of a format ("#,##0.00;(#,##0.00);0"), split at ";" outside quoted texts.
 QStringList bolumlereAyir(const QString& bicim)
 {
     QStringList bolumler{QString()};
     QChar tirnak;
     for (const QChar c : bicim) {
-        if (tirnak.isNull() && c == u';') {
+        if (!tirnakIsareti(c, &tirnak) && tirnak.isNull() && c == u';')
             bolumler << QString();
-            continue;
-        }
-        if (c == u'"' || c == u'\'')
-            tirnak = tirnak.isNull() ? c : (tirnak == c ? QChar() : tirnak);
-        bolumler.last() += c;
+        else
+            bolumler.last() += c;
     }
     return bolumler;
 }
@@ -44,14 +55,9 @@ QString tirnaksiz(const QString& metin)
 {
     QString sonuc;
     QChar tirnak;
-    for (const QChar c : metin) {
-        if (tirnak.isNull() && (c == u'"' || c == u'\''))
-            tirnak = c;
-        else if (c == tirnak)
-            tirnak = QChar();
-        else
+    for (const QChar c : metin)
+        if (!tirnakIsareti(c, &tirnak))
             sonuc += c;
-    }
     return sonuc;
 }
 
@@ -66,11 +72,7 @@ grid::NumberSection bolumOku(const QString& bolum)
     QChar tirnak;
     for (qsizetype i = 0; i < bolum.size(); ++i) {
         const QChar c = bolum[i];
-        if (tirnak.isNull() && (c == u'"' || c == u'\''))
-            tirnak = c;
-        else if (c == tirnak)
-            tirnak = QChar();
-        else if (tirnak.isNull() && yerTutucu(c)) {
+        if (!tirnakIsareti(c, &tirnak) && tirnak.isNull() && yerTutucu(c)) {
             if (bas < 0)
                 bas = i;
             son = i;

@@ -5,7 +5,6 @@
 #include "grid/column_def.h"
 #include "grid/grid_model.h"
 #include "grid/group_view.h"
-#include "grid/number_sections.h"
 
 #include <QSaveFile>
 #include <QXmlStreamWriter>
@@ -43,6 +42,15 @@ bool save(const QString& file, const QByteArray& bytes, QString* error)
         return false;
     }
     return true;
+}
+
+// The spreadsheet code of one section of a column's format ("#,##0.00" with its texts quoted;
+// a text-only section as the quoted text).
+QString sheetSectionCode(const NumberSection& s)
+{
+    if (s.decimals >= 0)
+        return sheetNumberFormat(s.decimals, s.thousands, -1, s.prefix, s.suffix);
+    return u'"' + QString(s.prefix).remove(u'"') + u'"';
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 // section is missing shows through the first section as a plain format shows it.
 #include "grid/number_sections.h"
 
-#include "grid/grid_export.h"
 #include "grid/number_format.h"
 
 #include <cmath>
@@ -33,13 +32,6 @@ QString formatInColumn(double value, const ColumnDef& c)
     if (c.negativeSection && value < 0 && !roundsToZero(value, c.decimals))
         return inSection(-value, *c.negativeSection);
     return c.prefix + formatNumber(value, c.decimals, c.thousands, c.minDecimals) + c.suffix;
-}
-
-QString sheetSectionCode(const NumberSection& s)
-{
-    if (s.decimals >= 0)
-        return sheetNumberFormat(s.decimals, s.thousands, -1, s.prefix, s.suffix);
-    return u'"' + QString(s.prefix).remove(u'"') + u'"';
 }
 
 } // namespace grid

@@ -12,8 +12,4 @@ namespace grid {
 // negatives and zero through their own sections when the column has them.
 QString formatInColumn(double value, const ColumnDef& column);
 
-// The spreadsheet code of a section ("#,##0.00" with its texts quoted; a text-only section as
-// the quoted text), for the sections of a column's sheet number format.
-QString sheetSectionCode(const NumberSection& section);
-
 } // namespace grid
