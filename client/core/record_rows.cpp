@@ -1,10 +1,16 @@
 // Shared row statements of cards and documents: read by key, child rows, insert, update.
 #include "record_rows.h"
 
+#include "bind_dbu.h"
+
 #include "db/connection.h"
 #include "db/dataset.h"
 #include "db/dialect.h"
 #include "field_binding.h"
+
+#include "dbupdate/firm_schema.h"
+
+#include <cmath>
 
 namespace core {
 namespace {
@@ -52,6 +58,28 @@ QString uzunlukHatasi(const QString& tablo, const QStringList& kolonlar, const Q
             return uzunlukMetni(QStringLiteral("%1 \"%2\"").arg(QString::fromUtf8(etiket), metin), genislik, metin.size());
     }
     return {};
+}
+
+// A fraction bound to a numeric column of a fixed scale, rounded half up to that scale: PostgreSQL
+// rounds it so, SQLite would keep every digit of the double (a second unit's price, a quantity
+// by a price), and the same row would read back differently on the two engines. Only doubles
+// are looked at, so whole numbers and texts cost nothing.
+QVariantList olcegeYuvarla(const QString& tablo, const QStringList& kolonlar, const QVariantList& degerler)
+{
+    QVariantList out = degerler; // shared until a value changes
+    for (qsizetype i = 0; i < kolonlar.size() && i < degerler.size(); ++i) {
+        const QVariant& v = degerler.at(i);
+        if (v.typeId() != QMetaType::Double)
+            continue;
+        const double d = v.toDouble();
+        const int olcek = dbupdate::currentFirmColumnScale(tablo, kolonlar.at(i));
+        // Past 1e15 a double holds no fraction a scale could cut.
+        if (olcek < 0 || !std::isfinite(d) || std::fabs(d) * std::pow(10.0, olcek) >= 1e15)
+            continue;
+        if (const double r = yuvarla(d, -olcek); r != d)
+            out[i] = r;
+    }
+    return out;
 }
 
 } // namespace
@@ -110,7 +138,7 @@ qint64 satirEkle(db::Connection& c, const QString& tablo, const QStringList& kol
         return -1;
     qint64 id = -1;
     if (sunucuZamani.isEmpty()) {
-        id = c.insert(tablo, kolonlar, degerler, anahtar);
+        id = c.insert(tablo, kolonlar, olcegeYuvarla(tablo, kolonlar, degerler), anahtar);
     } else {
         QStringList hepsi = kolonlar;
         QStringList yerler(kolonlar.size(), QStringLiteral("?"));
@@ -118,7 +146,7 @@ qint64 satirEkle(db::Connection& c, const QString& tablo, const QStringList& kol
             hepsi << k;
             yerler << c.dialect().now();
         }
-        id = c.insert(tablo, hepsi, degerler, anahtar, yerler.join(u','));
+        id = c.insert(tablo, hepsi, olcegeYuvarla(tablo, kolonlar, degerler), anahtar, yerler.join(u','));
     }
     if (id < 0)
         hata = c.lastError();
@@ -143,7 +171,7 @@ int satirGuncelle(db::Connection& c, const QString& tablo, const QString& anahta
         atamalar << k + QStringLiteral("=?");
     for (const QString& k : sunucuZamani)
         atamalar << k + u'=' + c.dialect().now();
-    QVariantList params = degerler;
+    QVariantList params = olcegeYuvarla(tablo, kolonlar, degerler);
     params << id;
     if (!c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3=?").arg(tablo, atamalar.join(u','), anahtar), params)) {
         hata = c.lastError();

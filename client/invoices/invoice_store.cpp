@@ -15,6 +15,7 @@
 
 #include "db/connection.h"
 #include "db/dialect.h"
+#include "dbupdate/firm_schema.h"
 
 #include <QDateTime>
 
@@ -307,10 +308,13 @@ bool InvoiceStore::birlesikKalemleriYaz(qint64 faturaId, QString& hata)
         }
     }
     // The rows above carry the entry-unit price; a row entered in a second unit keeps its
-    // base-unit price beside its base quantity, as every other stock row does.
+    // base-unit price beside its base quantity, as every other stock row does, rounded to the
+    // price columns' decimals as PostgreSQL stores it (SQLite would keep the whole quotient).
+    const int ondalik = dbupdate::currentFirmColumnScale(s("stokhareket"), s("FIYAT"));
     return calistir(connection(),
-                    s("UPDATE stokhareket SET FIYAT=FIYAT2*MIKTAR2/MIKTAR,FATURAFIYAT=FATURAFIYAT2*MIKTAR2/MIKTAR "
-                      "WHERE FATURAID=? AND MIKTAR<>0 AND MIKTAR<>MIKTAR2"),
+                    s("UPDATE stokhareket SET FIYAT=ROUND(FIYAT2*MIKTAR2/MIKTAR,%1),"
+                      "FATURAFIYAT=ROUND(FATURAFIYAT2*MIKTAR2/MIKTAR,%1) WHERE FATURAID=? AND MIKTAR<>0 AND MIKTAR<>MIKTAR2")
+                        .arg(ondalik),
                     {faturaId}, hata);
 }
 

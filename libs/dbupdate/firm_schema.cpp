@@ -44,6 +44,19 @@ QHash<QString, const ColumnDef*> currentColumnIndex(const SchemaDefinition& sche
         add(columnKey(step.table, step.column.name), &step.column);
     return index;
 }
+
+// The scale of a "numeric(p,s)" or "decimal(p,s)" type; -1 for any other type.
+int numericScale(const QString& type)
+{
+    const QString t = type.trimmed().toLower();
+    if (!t.startsWith(QLatin1String("numeric(")) && !t.startsWith(QLatin1String("decimal(")))
+        return -1;
+    const qsizetype comma = t.indexOf(u',');
+    const qsizetype close = t.indexOf(u')');
+    bool ok = false;
+    const int scale = comma > 0 && close > comma ? t.mid(comma + 1, close - comma - 1).trimmed().toInt(&ok) : -1;
+    return ok && scale >= 0 ? scale : -1;
+}
 } // namespace
 
 bool createFirmSchema(db::Connection& connection, QString* error)
@@ -105,6 +118,19 @@ QString currentFirmColumnType(const QString& table, const QString& column)
     static const QHash<QString, const ColumnDef*> index = currentColumnIndex(firmSchema());
     const ColumnDef* c = index.value(columnKey(table, column));
     return c ? c->type : QString();
+}
+
+int currentFirmColumnScale(const QString& table, const QString& column)
+{
+    static const QHash<QString, int> scales = [] {
+        QHash<QString, int> out;
+        const QHash<QString, const ColumnDef*> index = currentColumnIndex(firmSchema());
+        for (auto c = index.cbegin(); c != index.cend(); ++c)
+            if (const int scale = numericScale(c.value()->type); scale >= 0)
+                out.insert(c.key(), scale);
+        return out;
+    }();
+    return scales.value(columnKey(table, column), -1);
 }
 
 int currentFirmColumnWidth(const QString& table, const QString& column)

@@ -15,6 +15,7 @@
 #include "field_binding.h"
 #include "yerel_dialog_sonuclari.h"
 
+#include "dbupdate/firm_schema.h"
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_view.h"
 #include "scm/dialog_sonuclari.h"
@@ -750,6 +751,61 @@ private slots:
         QCOMPARE(h.text(s("BIRIM2")), birim);
         QCOMPARE(h.text(s("BIRIMAMBALAJ")), ambalaj);
         QCOMPARE(h.text(s("BIRIM2AMBALAJ")), ambalaj);
+    }
+
+    // A line typed in a second unit of 12 ("12,5" at "1.234,5678") comes to a base price of
+    // 102,880650 and other figures finer than their columns: every numeric column of the stored
+    // document keeps only its column's decimals, rounded half up, so SQLite stores and reads back
+    // what PostgreSQL does (SQLite kept the base price to every digit of the double).
+    void secondUnitLineStoredToTheColumnsDecimals()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        o.c.exec(s("UPDATE stoktanim SET BIRIM=?,BIRIM2=?,BIRIM2KULLANILIYOR=1,BIRIM2CARPAN=12 WHERE ID=?"),
+                 {s("Adet"), s("KOLİ"), o.stok});
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2"), 0));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(w->stokKartiniYukle(o.stok));
+        QCOMPARE(w->r3->count(), 2);
+        w->r3->setFocus();
+        QTest::keyClick(w->r3, Qt::Key_Down);
+        QCOMPARE(w->r3->currentText(), s("KOLİ"));
+        for (const auto& [e, metin] : {std::pair{w->r8, "12,5"}, std::pair{w->r9, "1.234,5678"}}) {
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, s(metin));
+        }
+        w->r10->setFocus();
+        QTest::keyClick(w->r10, Qt::Key_Return);
+        QCOMPARE(w->store().rx().recordCount(), 1);
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        const qint64 id = w->faturaId;
+
+        db::Dataset h = o.c.query(s("SELECT * FROM stokhareket WHERE FATURAID=?"), {id});
+        QCOMPARE(h.recordCount(), 1);
+        QCOMPARE(h.number(s("MIKTAR2")), 12.5);
+        QCOMPARE(h.number(s("FIYAT2")), 1234.5678);
+        QCOMPARE(h.number(s("MIKTAR")), 150.0);
+        QCOMPARE(h.number(s("FIYAT")), 102.8807);
+        const QList<QPair<QString, QString>> satirlar{
+            {s("stokhareket"), s("FATURAID")}, {s("fatura"), s("ID")}, {s("carihareket"), s("ID")}};
+        const qint64 hareket = o.c.scalar(s("SELECT CHISLEMID FROM fatura WHERE ID=?"), {id}).toLongLong();
+        for (const auto& [tablo, bag] : satirlar) {
+            db::Dataset d = o.c.query(s("SELECT * FROM %1 WHERE %2=?").arg(tablo, bag),
+                                      {tablo == s("carihareket") ? hareket : id});
+            QVERIFY2(d.recordCount() > 0, qPrintable(tablo));
+            for (int i = 0; i < d.fieldCount(); ++i) {
+                const QString kolon = d.fieldNames().at(i);
+                const int olcek = dbupdate::currentFirmColumnScale(tablo, kolon);
+                const QVariant v = d.value(i);
+                if (olcek < 0 || v.isNull())
+                    continue;
+                const double olcekli = db::Dataset::toNumber(v) * std::pow(10.0, olcek);
+                QVERIFY2(std::fabs(olcekli - std::round(olcekli)) < 1e-6,
+                         qPrintable(s("%1.%2 = %3 (%4 decimals)").arg(tablo, kolon).arg(db::Dataset::toNumber(v), 0, 'g', 17).arg(olcek)));
+            }
+        }
     }
 
     // An income line's name and special code longer than their movement columns (150, 100), as

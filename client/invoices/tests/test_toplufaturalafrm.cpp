@@ -497,14 +497,29 @@ private slots:
     }
 
     // A waybill line entered in a box of 12 keeps its base-unit price in the invoice (the box
-    // price over 12) beside the box price and the amount, also after a second save.
+    // price over 12, to the four decimals the column keeps, on either engine) beside the box
+    // price and the amount, also after a second save. SQLite kept 1.234,5678 / 12 as 102,88065.
+    void mergedSecondUnitKeepsBasePrice_data()
+    {
+        QTest::addColumn<double>("kutu");
+        QTest::addColumn<double>("baz");
+        QTest::addColumn<double>("tutar");
+        QTest::addColumn<double>("matrah");
+        QTest::newRow("box of 120,00") << 120.0 << 10.0 << 240.0 << 290.0;
+        QTest::newRow("box of 1.234,5678") << 1234.5678 << 102.8807 << 2469.14 << 2519.14;
+    }
     void mergedSecondUnitKeepsBasePrice()
     {
+        QFETCH(double, kutu);
+        QFETCH(double, baz);
+        QFETCH(double, tutar);
+        QFETCH(double, matrah);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
-        const qint64 w1 = o.irsaliye(6, o.ana, 2, {{2, 120, o.depo1}});
+        const qint64 w1 = o.irsaliye(6, o.ana, 2, {{2, kutu, o.depo1}});
         o.irsaliye(6, o.ana, 3, {{5, 10, o.depo1}});
-        QVERIFY(o.c.exec(s("UPDATE stokhareket SET MIKTAR=24,BIRIM2='KOLI',FIYAT=10,FATURAFIYAT=10 WHERE FATURAID=?"), {w1}));
+        QVERIFY(o.c.exec(s("UPDATE stokhareket SET MIKTAR=24,BIRIM2='KOLI',FIYAT=?,FATURAFIYAT=? WHERE FATURAID=?"),
+                         {baz, baz, w1}));
         auto w = o.pencere();
         w->SpeedButton3Click();
         numara(core::kTamam, {{s("f1"), s("FT-0090")}, {s("f2"), s("10.03.2026")}});
@@ -521,15 +536,15 @@ private slots:
             QCOMPARE(d.recordCount(), 2);
             const auto n = [&](int r, const char* a) { return db::Dataset::toNumber(d.valueAt(r, d.fieldIndex(s(a)))); };
             QCOMPARE(n(0, "MIKTAR"), 24.0);
-            QCOMPARE(n(0, "FIYAT"), 10.0);
-            QCOMPARE(n(0, "FATURAFIYAT"), 10.0);
-            QCOMPARE(n(0, "FIYAT2"), 120.0);
-            QCOMPARE(n(0, "FATURAFIYAT2"), 120.0);
-            QCOMPARE(n(0, "TUTAR"), 240.0);
+            QCOMPARE(n(0, "FIYAT"), baz);
+            QCOMPARE(n(0, "FATURAFIYAT"), baz);
+            QCOMPARE(n(0, "FIYAT2"), kutu);
+            QCOMPARE(n(0, "FATURAFIYAT2"), kutu);
+            QCOMPARE(n(0, "TUTAR"), tutar);
             QCOMPARE(n(1, "FIYAT"), 10.0);
             QCOMPARE(n(1, "TUTAR"), 50.0);
         }
-        QCOMPARE(o.c.scalar(s("SELECT MATRAHTOPLAM FROM fatura WHERE ID=?"), {f->faturaId}).toDouble(), 290.0);
+        QCOMPARE(o.c.scalar(s("SELECT MATRAHTOPLAM FROM fatura WHERE ID=?"), {f->faturaId}).toDouble(), matrah);
     }
 
     // A merged line's VAT rate changed to one with decimals ("8,5") in the editor: the summed

@@ -39,5 +39,9 @@ QString currentFirmColumnType(const QString& table, const QString& column);
 // The width of a text column of the firm schema ("nvarchar(20)" gives 20); 0 when the column is
 // no text of a known width ("max" included).
 int currentFirmColumnWidth(const QString& table, const QString& column);
+// The scale of a numeric column of the firm schema ("numeric(18,4)" gives 4); -1 for any other
+// column and for one the schema does not have. Looked up in an index built on first use, cheap
+// enough for every value a row statement binds.
+int currentFirmColumnScale(const QString& table, const QString& column);
 
 } // namespace dbupdate
