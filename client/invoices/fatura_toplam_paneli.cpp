@@ -3,7 +3,6 @@
 
 #include "invoices/invoice_totals.h"
 
-#include "bind_dbu.h"
 #include "field_binding.h"
 #include "u_genel_kalem.h"
 
@@ -36,9 +35,6 @@ const struct {
 
 QString oranMetni(double oran) { return QString::number(oran, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(',')); }
 QString oranAdi(bool kdv, double oran) { return s(kdv ? "KDV (%%1)" : "Matrah (%%1)").arg(oranMetni(oran)); }
-
-// The total the save stores and debits: the bottom discount of a loaded row is taken off it.
-double odenecekToplam(const FaturaToplamlari& t, double altIskonto) { return yuvarla(t.genelToplam - altIskonto, -2); }
 
 bool sabitOran(const core::KdvAnahtari& k) { return k.yuzdeYuz == 100 || k.yuzdeYuz == 800 || k.yuzdeYuz == 1800; }
 
@@ -155,7 +151,7 @@ void FaturaToplamPaneli::goster(const FaturaToplamlari& t, bool tevkifat, double
         {"w113", t.kalemIskonto3},     {"w4", t.kalemIskontoToplami()}, {"w2", t.iskonto1},
         {"w3", t.iskonto2},            {"w5", t.iskontoToplami()},      {"w6", t.matrahToplam},
         {"w10", t.kdvToplam},          {"w16", t.beyanKdv()},           {"w17", t.tevkifatToplam},
-        {"w18", t.tevkifatAraToplam()}, {"wdep", t.depozito},            {"w12", odenecekToplam(t, altIskonto)},
+        {"w18", t.tevkifatAraToplam()}, {"wdep", t.depozito},            {"w12", t.odenecekToplam(altIskonto)},
     };
     for (const auto& [ad, tutar] : degerler)
         degerYaz(QString::fromLatin1(ad), tutar);

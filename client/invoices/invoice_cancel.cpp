@@ -141,26 +141,25 @@ bool InvoiceCancel::tumunuSil()
 // one left without rows.
 bool InvoiceCancel::birlesikIrsaliyeleriAyir()
 {
-    db::Dataset d;
-    if (!c_.query(s("SELECT IRSALIYEID FROM stokhareket WHERE FATURAID=? AND COALESCE(IRSALIYEID,0)<>0 ORDER BY ID"), d,
-                  {faturaId_})) {
-        hata_ = c_.lastError();
-        return false;
-    }
+    // The waybills in the order of their rows, then each marked as merged into the invoice that
+    // has no row left in it: freed too, or it would stay invoiced by a deleted invoice and never
+    // be invoiced again.
     QList<qint64> irsaliyeler;
-    for (d.first(); !d.eof(); d.next())
-        if (!irsaliyeler.contains(d.integer(s("IRSALIYEID"))))
-            irsaliyeler << d.integer(s("IRSALIYEID"));
-    // A waybill none of whose rows is left in the invoice still points at it: freed too, or it
-    // would stay invoiced by a deleted invoice and never be invoiced again.
-    db::Dataset isaretli;
-    if (!c_.query(s("SELECT ID FROM fatura WHERE IRSFATURAID=? AND DURUM=-2 ORDER BY ID"), isaretli, {faturaId_})) {
-        hata_ = c_.lastError();
+    const auto topla = [&](const QString& sql, const QString& kolon) {
+        db::Dataset d;
+        if (!c_.query(sql, d, {faturaId_})) {
+            hata_ = c_.lastError();
+            return false;
+        }
+        for (d.first(); !d.eof(); d.next())
+            if (!irsaliyeler.contains(d.integer(kolon)))
+                irsaliyeler << d.integer(kolon);
+        return true;
+    };
+    if (!topla(s("SELECT IRSALIYEID FROM stokhareket WHERE FATURAID=? AND COALESCE(IRSALIYEID,0)<>0 ORDER BY ID"),
+               s("IRSALIYEID")) ||
+        !topla(s("SELECT ID FROM fatura WHERE IRSFATURAID=? AND DURUM=-2 ORDER BY ID"), s("ID")))
         return false;
-    }
-    for (isaretli.first(); !isaretli.eof(); isaretli.next())
-        if (!irsaliyeler.contains(isaretli.integer(s("ID"))))
-            irsaliyeler << isaretli.integer(s("ID"));
     const QString tip = irsaliyeKarsiligi(evrakTipi_);
     if (!calistir(s("UPDATE stokhareket SET FATURAID=IRSALIYEID,ISLEMTIPI=4,ISLEMTIPIA='İrsaliye',CHISLEMID=0,"
                     "TARIH=FTARIH,IRSALIYEID=0,TIP=?,OFISNO=1,"

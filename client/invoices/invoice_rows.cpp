@@ -217,7 +217,7 @@ KalemHesabi kalemHesapla(double a, double ki1, double ki2, double ki3, double i1
 
 QVariantMap hareketDegerleri(const InvoiceValues& v, const FaturaToplamlari& t, qint64 kendiId)
 {
-    const double tutar = ::yuvarla(t.genelToplam - v.faturaAltiIskonto, -2);
+    const double tutar = t.odenecekToplam(v.faturaAltiIskonto);
     const bool borc = borcTarafiMi(v.evrakTipi);
     const QDate vade = fisDuzeniMi(v.evrakTipi) ? v.tarih : v.vadeTarih;
     return {{s("CHID"), v.cariId},
@@ -271,7 +271,7 @@ QVariantMap baslikDegerleri(const InvoiceValues& v, const FaturaToplamlari& t, q
             {s("ISLEMTIPIA"), islemTipiAdiVer(v.evrakTipi)},
             {s("DURUM"), 1},
             {s("DURUMA"), s("Faal")},
-            {s("FATURATOPLAM"), ::yuvarla(t.genelToplam - v.faturaAltiIskonto, -2)},
+            {s("FATURATOPLAM"), t.odenecekToplam(v.faturaAltiIskonto)},
             {s("KDVTOPLAM"), ::yuvarla(t.kdvToplam, -2)},
             {s("MATRAHTOPLAM"), ::yuvarla(t.matrahToplam, -2)},
             {s("TEVKIFATTOPLAM"), t.tevkifatToplam},

@@ -17,6 +17,8 @@ double yuvarla6(double d) { return ::yuvarla(d, -6); }
 
 } // namespace
 
+double FaturaToplamlari::odenecekToplam(double altIskonto) const { return ::yuvarla(genelToplam - altIskonto, -2); }
+
 FaturaToplamlari toplamlariHesapla(const db::Dataset& rx, double i1, double i2, bool kdvDahil, bool tevkifatUygulandi)
 {
     FaturaToplamlari t;

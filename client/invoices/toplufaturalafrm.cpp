@@ -5,7 +5,6 @@
 
 #include "invoices/faturafrm.h"
 #include "invoices/faturalastirevraknofrm.h"
-#include "invoices/invoice_lines.h"
 
 #include "bind_scm.h"
 #include "formlar.h"
@@ -194,12 +193,12 @@ bool Ttoplufaturalafrm::SpeedButton1Click()
     }
     // A line whose stock card is gone would drop out of the invoice while its waybill is marked
     // invoiced: the merge is refused naming the waybill, before anything is asked or opened.
-    db::Dataset kalemler = yeniBrx();
-    qint64 depo = 0;
-    QString eksik;
-    if (!WaybillMerge::irsaliyeKalemleriniOku(baglanti_, birlestirme_.seciliIdler(), true, kalemler, depo, eksik)) {
-        core::mesajfrm().basarisizGoster(eksik);
-        return false;
+    for (qint64 id : birlestirme_.seciliIdler()) {
+        const QString eksik = WaybillMerge::eksikKartDenetle(baglanti_, id);
+        if (!eksik.isEmpty()) {
+            core::mesajfrm().basarisizGoster(eksik);
+            return false;
+        }
     }
     // The invoice may not predate the latest of its waybills.
     Tfaturalastirevraknofrm& numara = faturalastirevraknofrm();

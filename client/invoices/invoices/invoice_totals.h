@@ -30,6 +30,9 @@ struct FaturaToplamlari {
     double iskontoToplami() const { return kalemIskontoToplami() + iskonto1 + iskonto2; }
     double beyanKdv() const { return kdvToplam - tevkifatToplam; }
     double tevkifatAraToplam() const { return genelToplam + tevkifatToplam; }
+    // The payable total the save stores and debits: the document total less the bottom
+    // discount `altIskonto`, to the cent.
+    double odenecekToplam(double altIskonto) const;
 };
 
 FaturaToplamlari toplamlariHesapla(const db::Dataset& rx, double i1, double i2, bool kdvDahil, bool tevkifatUygulandi);
