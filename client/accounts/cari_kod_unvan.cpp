@@ -198,10 +198,8 @@ bool terminalBilgiYaz(db::Connection& c, qint64 id, const QString& metin)
 
 QString terminalBilgiHatasi(const QString& metin)
 {
-    const int genislik = core::kolonGenisligi(QStringLiteral("chtanim"), QStringLiteral("ACIKLAMA2"));
-    if (genislik <= 0 || metin.size() <= genislik)
-        return {};
-    return core::uzunlukMetni(u8("Terminal Bilgi Alanı"), genislik, metin.size());
+    return core::metinUzunlukHatasi(QStringLiteral("chtanim"), QStringLiteral("ACIKLAMA2"), u8("Terminal Bilgi Alanı"),
+                                    metin);
 }
 
 bool lokasyonKaldir(db::Connection& c, qint64 id)

@@ -95,13 +95,12 @@ QString uzunlukHatasi(const CardGroup& g, QWidget* kod, QWidget* isim, QWidget* 
         QWidget* alan;
     } metinler[] = {{"Grup Kodu", "KOD", g.kod(), kod}, {"Grup İsmi", "ISIM", g.isim(), isim},
                     {"Özel Kod", "OZELKOD", g.ozelKod(), ozelKod}};
-    for (const auto& m : metinler) {
-        const int genislik = core::kolonGenisligi(QStringLiteral("grup"), QLatin1String(m.kolon));
-        if (genislik > 0 && m.metin.size() > genislik) {
+    for (const auto& m : metinler)
+        if (QString hata = core::metinUzunlukHatasi(QStringLiteral("grup"), QLatin1String(m.kolon), s(m.etiket), m.metin);
+            !hata.isEmpty()) {
             alan = m.alan;
-            return core::uzunlukMetni(s(m.etiket), genislik, m.metin.size());
+            return hata;
         }
-    }
     return {};
 }
 

@@ -152,6 +152,9 @@ private:
 const QString& tumunuAl(QLineEdit* e, const QString& metin);
 // "<etiket> en fazla <genislik> karakter olabilir; ..." for a text of `uzunluk` characters.
 QString uzunlukMetni(const QString& etiket, int genislik, qsizetype uzunluk);
+// uzunlukMetni for `metin` when it is longer than the column `kolon` of `tablo` in the current
+// firm schema; empty when it fits or the column has no width.
+QString metinUzunlukHatasi(const QString& tablo, const QString& kolon, const QString& etiket, const QString& metin);
 // uzunlukHatasi() shown as a critical stop with the field focused; true when every text fits.
 bool uzunluklarUygun(const FieldBindings& baglar);
 

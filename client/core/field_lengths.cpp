@@ -71,6 +71,14 @@ QString uzunlukMetni(const QString& etiket, int genislik, qsizetype uzunluk)
         .arg(uzunluk);
 }
 
+QString metinUzunlukHatasi(const QString& tablo, const QString& kolon, const QString& etiket, const QString& metin)
+{
+    const int genislik = kolonGenisligi(tablo, kolon);
+    if (genislik <= 0 || metin.size() <= genislik)
+        return {};
+    return uzunlukMetni(etiket, genislik, metin.size());
+}
+
 void FieldBindings::uzunluklariSinirla(const QString& tablo)
 {
     for (BagliAlan& b : baglar_) {

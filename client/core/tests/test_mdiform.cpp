@@ -69,10 +69,6 @@ void soruGoster(QDialog& soru)
     soru.show();
 }
 
-bool ustteMi(const QWidget& ust, const QWidget& alt) { return testsupport::standsAbove(ust, alt); }
-
-bool pencereYoneticisiVar() { return testsupport::underWindowManager(); }
-
 QString screenshotFolder()
 {
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
@@ -300,7 +296,7 @@ private slots:
     // of the main window and has the keyboard.
     void aDialogAfterADialogBelongsToTheWindow()
     {
-        if (!pencereYoneticisiVar())
+        if (!testsupport::underWindowManager())
             QSKIP("only a window manager gives the keyboard back when a dialog closes");
         QWidget ana;
         QVERIFY(gosterilen(ana, QRect(0, 0, 1024, 700)));
@@ -310,7 +306,7 @@ private slots:
         kart.setGeometry(200, 150, 600, 450);
         kart.show();
         QTRY_COMPARE(QApplication::activeWindow(), &kart); // a window of the main one is active with it
-        const auto onde = [&] { return ustteMi(kart, ana); };
+        const auto onde = [&] { return testsupport::standsAbove(kart, ana); };
         QTRY_VERIFY(onde());
         QDialog ilk(&kart);
         soruGoster(ilk);
