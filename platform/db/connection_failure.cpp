@@ -48,7 +48,10 @@ QString failureDetail(const ConnectionFailure& failure, const QString& secret)
         where << QStringLiteral("adres: ") + failure.address;
     if (!failure.setting.isEmpty())
         where << QStringLiteral("ayar: ") + failure.setting;
-    QString line = masked(failure.reason, secret).simplified();
+    // The engine's indented hint lines ("\tIs the server running on that host ...?") add nothing
+    // an administrator needs and made the one-line box wider than a screen.
+    static const QRegularExpression hintLine(QStringLiteral("\n\t[^\n]*"));
+    QString line = masked(failure.reason, secret).remove(hintLine).simplified();
     if (!where.isEmpty())
         line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + u'(' + where.join(QStringLiteral("; ")) + u')';
     return line;

@@ -13,8 +13,8 @@ struct ConnectionFailure {
 };
 
 // "<reason> (adres: <address>; ayar: <setting>)" on one line, the address left out when the
-// reason already names it. `secret` (a password) and any "password=..." in the reason are
-// masked; empty parts are left out.
+// reason already names it; the engine's lines are joined, its tab-indented hint lines left out.
+// `secret` (a password) and any "password=..." in the reason are masked; empty parts are left out.
 QString failureDetail(const ConnectionFailure& failure, const QString& secret = {});
 
 // The failure of a firm connection text that did not open with `error`: the database file or

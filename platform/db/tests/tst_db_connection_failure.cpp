@@ -18,8 +18,13 @@ private slots:
         QTest::newRow("all parts") << QStringLiteral("Connection refused") << QStringLiteral("127.0.0.1:7391") << file
                                    << QString() << QStringLiteral("Connection refused (adres: 127.0.0.1:7391; ayar: lbaglanti.velt HOST=/PORT=)");
         QTest::newRow("engine lines joined")
-            << QStringLiteral("connection failed:\n\tIs the server running?\n") << QStringLiteral("db:5432/F") << QString()
-            << QString() << QStringLiteral("connection failed: Is the server running? (adres: db:5432/F)");
+            << QStringLiteral("connection failed:\nFATAL: no such database\n") << QStringLiteral("db:5432/F") << QString()
+            << QString() << QStringLiteral("connection failed: FATAL: no such database (adres: db:5432/F)");
+        QTest::newRow("engine's indented hint left out")
+            << QStringLiteral("connection to server at \"db\", port 5432 failed: Connection refused\n\tIs the server "
+                              "running on that host and accepting TCP/IP connections?\n")
+            << QStringLiteral("db:5432/F") << QString() << QString()
+            << QStringLiteral("connection to server at \"db\", port 5432 failed: Connection refused (adres: db:5432/F)");
         QTest::newRow("no reason") << QString() << QStringLiteral("h:1") << QString() << QString()
                                    << QStringLiteral("(adres: h:1)");
         QTest::newRow("nothing known") << QString() << QString() << QString() << QString() << QString();
