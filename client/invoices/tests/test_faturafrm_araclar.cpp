@@ -120,6 +120,19 @@ void satirEkle(Tfaturafrm* w, qint64 stok, double miktar, double fiyat)
     w->kalemleriDegisti();
 }
 
+// Types a line as the clerk does: the stock code and Enter, the quantity and the price, then adds it.
+bool satirYaz(Tfaturafrm* w, const char* kod, const char* miktar, const char* fiyat)
+{
+    w->r1->setFocus();
+    QTest::keyClicks(w->r1, QString::fromUtf8(kod));
+    QTest::keyClick(w->r1, Qt::Key_Return);
+    w->r8->clear();
+    QTest::keyClicks(w->r8, QString::fromUtf8(miktar));
+    w->r9->clear();
+    QTest::keyClicks(w->r9, QString::fromUtf8(fiyat));
+    return w->kalemEkle();
+}
+
 void satiraGit(Tfaturafrm* w, int satir) { w->DBGrid2->setCurrentIndex(w->DBGrid2->model()->index(satir, 0)); }
 
 } // namespace
@@ -410,14 +423,7 @@ private slots:
         std::unique_ptr<Tfaturafrm> w = o.yeni();
         w->goster();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        w->r1->setFocus();
-        QTest::keyClicks(w->r1, s("ÇAY"));
-        QTest::keyClick(w->r1, Qt::Key_Return);
-        w->r8->clear();
-        QTest::keyClicks(w->r8, s("1"));
-        w->r9->clear();
-        QTest::keyClicks(w->r9, s("449,96"));
-        QVERIFY(w->kalemEkle());
+        QVERIFY(satirYaz(w.get(), "ÇAY", "1", "449,96"));
         QCOMPARE(alan(w->store().rx(), 0, "TUTAR"), 449.96);
         cevap(scm::kKabul, {}, {0}, "sec");
         w->utarKampanyalarnUygula1->trigger();
@@ -446,14 +452,7 @@ private slots:
         std::unique_ptr<Tfaturafrm> w = o.yeni();
         w->goster();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        w->r1->setFocus();
-        QTest::keyClicks(w->r1, s("ÇAY"));
-        QTest::keyClick(w->r1, Qt::Key_Return);
-        w->r8->clear();
-        QTest::keyClicks(w->r8, s("1"));
-        w->r9->clear();
-        QTest::keyClicks(w->r9, s("1.234,50"));
-        QVERIFY(w->kalemEkle());
+        QVERIFY(satirYaz(w.get(), "ÇAY", "1", "1.234,50"));
         cevap(scm::kKabul, {}, {0}, "sec");
         w->utarKampanyalarnUygula1->trigger();
         QCOMPARE(w->store().rx().recordCount(), 2);
@@ -503,16 +502,7 @@ private slots:
         std::unique_ptr<Tfaturafrm> w = o.yeni();
         w->goster();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        const auto yaz = [&](const char* kod, const char* miktar, const char* fiyat) {
-            w->r1->setFocus();
-            QTest::keyClicks(w->r1, s(kod));
-            QTest::keyClick(w->r1, Qt::Key_Return);
-            w->r8->clear();
-            QTest::keyClicks(w->r8, s(miktar));
-            w->r9->clear();
-            QTest::keyClicks(w->r9, s(fiyat));
-            return w->kalemEkle();
-        };
+        const auto yaz = [&](const char* kod, const char* miktar, const char* fiyat) { return satirYaz(w.get(), kod, miktar, fiyat); };
         QVERIFY(yaz("ÇAY", "1", "450"));
         cevap(scm::kKabul, {}, {0}, "sec");
         w->utarKampanyalarnUygula1->trigger();
@@ -567,16 +557,8 @@ private slots:
         std::unique_ptr<Tfaturafrm> w = o.yeni();
         w->goster();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        for (const auto& [kod, fiyat] : {std::pair{"ÇAY", "300"}, std::pair{"TUZ", "150"}}) {
-            w->r1->setFocus();
-            QTest::keyClicks(w->r1, s(kod));
-            QTest::keyClick(w->r1, Qt::Key_Return);
-            w->r8->clear();
-            QTest::keyClicks(w->r8, s("1"));
-            w->r9->clear();
-            QTest::keyClicks(w->r9, s(fiyat));
-            QVERIFY(w->kalemEkle());
-        }
+        for (const auto& [kod, fiyat] : {std::pair{"ÇAY", "300"}, std::pair{"TUZ", "150"}})
+            QVERIFY(satirYaz(w.get(), kod, "1", fiyat));
         const db::Dataset& rx = w->store().rx();
         QCOMPARE(rx.recordCount(), 2);
         w->DBGrid2->setCurrentIndex(w->DBGrid2->model()->index(0, 0));

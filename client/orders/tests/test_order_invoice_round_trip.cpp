@@ -34,6 +34,18 @@ invoices::Tfaturafrm* faturaPenceresi(const QWidget* haric = nullptr)
     return nullptr;
 }
 
+// The conversion's openers registered, the document rights granted, and the warehouse "A"
+// (MERKEZ) the documents take: its ID.
+qint64 donusumHazirla(Ortam& o, std::initializer_list<const char*> haklar = {"HAR_F2"})
+{
+    invoices::registerOpeners(o.f.c.table());
+    for (const char* k : haklar)
+        o.f.c.set(QLatin1String(k), QStringLiteral("111111"));
+    return ekle(o.db(), "depotanim", {{QStringLiteral("DEPOKOD"), QStringLiteral("A")},
+                                      {QStringLiteral("DEPOISIM"), QStringLiteral("MERKEZ")},
+                                      {QStringLiteral("AKTIF"), 1}});
+}
+
 } // namespace
 
 class TestOrderInvoiceRoundTrip : public QObject {
@@ -45,11 +57,7 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
-        invoices::registerOpeners(o.f.c.table());
-        o.f.c.set(QStringLiteral("HAR_F2"), QStringLiteral("111111"));
-        const qint64 depo = ekle(o.db(), "depotanim", {{QStringLiteral("DEPOKOD"), QStringLiteral("A")},
-                                                       {QStringLiteral("DEPOISIM"), QStringLiteral("MERKEZ")},
-                                                       {QStringLiteral("AKTIF"), 1}});
+        const qint64 depo = donusumHazirla(o);
         const qint64 baska = o.siparis(2, o.ozelMusteri); // another customer's order, waiting
 
         QPointer<Tsiparisfrm> w = o.yeni(2, o.musteri);
@@ -101,11 +109,7 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
-        invoices::registerOpeners(o.f.c.table());
-        o.f.c.set(QStringLiteral("HAR_F2"), QStringLiteral("111111"));
-        const qint64 depo = ekle(o.db(), "depotanim", {{QStringLiteral("DEPOKOD"), QStringLiteral("A")},
-                                                       {QStringLiteral("DEPOISIM"), QStringLiteral("MERKEZ")},
-                                                       {QStringLiteral("AKTIF"), 1}});
+        const qint64 depo = donusumHazirla(o);
         const qint64 siparis = o.siparis(2, o.musteri, {{QStringLiteral("ONAY"), 2}, {QStringLiteral("DEPOID"), depo}});
         const QString mesaj = s("Bu sipariş daha önce faturalaştırılmış veya irsaliyeleştirilmiş (Teslim Edildi), "
                                 "ikinci kez aktarılamaz. Evrakı iptal edildiyse önce onay pozisyonunu değiştirin.");
@@ -188,11 +192,7 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
-        invoices::registerOpeners(o.f.c.table());
-        o.f.c.set(QStringLiteral("HAR_F2"), QStringLiteral("111111"));
-        const qint64 depo = ekle(o.db(), "depotanim", {{QStringLiteral("DEPOKOD"), QStringLiteral("A")},
-                                                       {QStringLiteral("DEPOISIM"), QStringLiteral("MERKEZ")},
-                                                       {QStringLiteral("AKTIF"), 1}});
+        const qint64 depo = donusumHazirla(o);
         QPointer<Tsiparisfrm> w = o.yeni(2, o.musteri); // the card: KDVDAHIL 0
         w->setAttribute(Qt::WA_DeleteOnClose, true);
         w->depoAta(depo);
@@ -238,11 +238,7 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
-        invoices::registerOpeners(o.f.c.table());
-        o.f.c.set(QStringLiteral("HAR_F2"), QStringLiteral("111111"));
-        const qint64 depo = ekle(o.db(), "depotanim", {{QStringLiteral("DEPOKOD"), QStringLiteral("A")},
-                                                       {QStringLiteral("DEPOISIM"), QStringLiteral("MERKEZ")},
-                                                       {QStringLiteral("AKTIF"), 1}});
+        const qint64 depo = donusumHazirla(o);
         {
             std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
             w->depoAta(depo);
@@ -306,11 +302,7 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
-        invoices::registerOpeners(o.f.c.table());
-        o.f.c.set(QStringLiteral("HAR_F2"), QStringLiteral("111111"));
-        const qint64 depo = ekle(o.db(), "depotanim", {{QStringLiteral("DEPOKOD"), QStringLiteral("A")},
-                                                       {QStringLiteral("DEPOISIM"), QStringLiteral("MERKEZ")},
-                                                       {QStringLiteral("AKTIF"), 1}});
+        const qint64 depo = donusumHazirla(o);
         QPointer<Tsiparisfrm> w = o.yeni(2, o.musteri);
         w->setAttribute(Qt::WA_DeleteOnClose, true);
         w->depoAta(depo);
@@ -361,12 +353,7 @@ private slots:
         QFETCH(bool, fatura);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
-        invoices::registerOpeners(o.f.c.table());
-        for (const char* k : {"HAR_F1", "HAR_F2", "HAR_I1", "HAR_I2"})
-            o.f.c.set(QLatin1String(k), QStringLiteral("111111"));
-        const qint64 depo = ekle(o.db(), "depotanim", {{QStringLiteral("DEPOKOD"), QStringLiteral("A")},
-                                                       {QStringLiteral("DEPOISIM"), QStringLiteral("MERKEZ")},
-                                                       {QStringLiteral("AKTIF"), 1}});
+        const qint64 depo = donusumHazirla(o, {"HAR_F1", "HAR_F2", "HAR_I1", "HAR_I2"});
         QPointer<Tsiparisfrm> w = o.yeni(tur, tur == 2 ? o.musteri : o.tedarikci2);
         w->setAttribute(Qt::WA_DeleteOnClose, true);
         w->depoAta(depo);
@@ -439,10 +426,7 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
-        invoices::registerOpeners(o.f.c.table());
-        o.f.c.set(QStringLiteral("HAR_F2"), QStringLiteral("111111"));
-        ekle(o.db(), "depotanim", {{QStringLiteral("DEPOKOD"), QStringLiteral("A")},
-                                   {QStringLiteral("DEPOISIM"), QStringLiteral("MERKEZ")}, {QStringLiteral("AKTIF"), 1}});
+        donusumHazirla(o);
         QPointer<Tsiparisfrm> w = o.yeni(2, o.musteri);
         w->setAttribute(Qt::WA_DeleteOnClose, true);
         const QString uzun = s("İzmir deposundan şantiyeye taşıma, iki sefer; ").repeated(6).left(255);
