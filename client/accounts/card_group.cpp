@@ -53,6 +53,7 @@ void CardGroup::yeniGrup(int tip, const QString& kod, const QString& isim)
     ozelKod_.clear();
     aktif_ = true;
     uyeler_.clear();
+    cikarilanlar_.clear();
     degisti_ = false;
 }
 
@@ -63,17 +64,7 @@ bool CardGroup::yukle(qint64 grupId)
     if (g.isEmpty())
         return false;
     const GrupTuru& t = grupTuru(int(g.integer(QStringLiteral("GRUPTIP"))));
-    QList<GrupUyesi> uyeler;
-    if (!t.tablo.isEmpty()) {
-        const db::Dataset u = sorgu(baglanti_,
-                                    QStringLiteral("SELECT t.ID,t.%1 as KOD,t.%2 as ISIM from %3 t,grupkalem grk "
-                                                   "where t.ID=grk.KARTID and grk.GRUPID=? ORDER BY grk.SIRA,grk.ID")
-                                        .arg(t.kodKolonu, t.isimKolonu, t.tablo),
-                                    {grupId});
-        for (const db::Dataset::Row& r : u.allRows())
-            uyeler << GrupUyesi{db::Dataset::toInteger(r.value(0)), db::Dataset::toText(r.value(1)),
-                                db::Dataset::toText(r.value(2))};
-    }
+    const QList<GrupUyesi> uyeler = kayitliUyeler(t.tip, grupId);
     tip_ = t.tip;
     id_ = grupId;
     kod_ = g.text(QStringLiteral("KOD"));
@@ -81,8 +72,40 @@ bool CardGroup::yukle(qint64 grupId)
     aktif_ = g.boolean(QStringLiteral("AKTIF"));
     ozelKod_ = g.text(QStringLiteral("OZELKOD"));
     uyeler_ = uyeler;
+    cikarilanlar_.clear();
     degisti_ = false;
     return true;
+}
+
+QList<GrupUyesi> CardGroup::kayitliUyeler(int tip, qint64 grupId) const
+{
+    const GrupTuru& t = grupTuru(tip);
+    QList<GrupUyesi> uyeler;
+    if (t.tablo.isEmpty())
+        return uyeler;
+    const db::Dataset u = sorgu(baglanti_,
+                                QStringLiteral("SELECT t.ID,t.%1 as KOD,t.%2 as ISIM from %3 t,grupkalem grk "
+                                               "where t.ID=grk.KARTID and grk.GRUPID=? ORDER BY grk.SIRA,grk.ID")
+                                    .arg(t.kodKolonu, t.isimKolonu, t.tablo),
+                                {grupId});
+    for (const db::Dataset::Row& r : u.allRows())
+        uyeler << GrupUyesi{db::Dataset::toInteger(r.value(0)), db::Dataset::toText(r.value(1)),
+                            db::Dataset::toText(r.value(2))};
+    return uyeler;
+}
+
+QList<GrupUyesi> CardGroup::yazilacakUyeler() const
+{
+    QList<GrupUyesi> liste = uyeler_;
+    if (id_ == 0)
+        return liste;
+    const auto listede = [&liste](qint64 id) {
+        return std::any_of(liste.cbegin(), liste.cend(), [id](const GrupUyesi& u) { return u.id == id; });
+    };
+    for (const GrupUyesi& u : kayitliUyeler(tip_, id_))
+        if (!cikarilanlar_.contains(u.id) && !listede(u.id))
+            liste << u;
+    return liste;
 }
 
 void CardGroup::basligiAyarla(const QString& kod, const QString& isim, bool aktif, const QString& ozelKod)
@@ -129,6 +152,7 @@ void CardGroup::cikar(int satir)
 {
     if (satir < 0 || satir >= uyeler_.size())
         return;
+    cikarilanlar_.insert(uyeler_.at(satir).id);
     uyeler_.removeAt(satir);
     degisiklik();
 }
@@ -170,6 +194,8 @@ void CardGroup::kaydet(const QString& kullanici)
     db::Transaction islem(baglanti_);
     basla(islem, baglanti_);
     qint64 id = id_;
+    // Members another window added since the load are kept, after this window's list.
+    const QList<GrupUyesi> uyeler = yazilacakUyeler();
     const QVariantList baslik{kod_, isim_, tip_, aktif_ ? 1 : 0, ozelKod_};
     if (id == 0) {
         id = baglanti_.insert(QStringLiteral("grup"),
@@ -185,12 +211,14 @@ void CardGroup::kaydet(const QString& kullanici)
                  baslik + QVariantList{id});
         core::log_yaz(baglanti_, kGrupLogTuru, id, kullanici);
     }
-    for (int i = 0; i < uyeler_.size(); ++i)
+    for (int i = 0; i < uyeler.size(); ++i)
         if (baglanti_.insert(QStringLiteral("grupkalem"), {QStringLiteral("GRUPID"), QStringLiteral("KARTID"), QStringLiteral("SIRA")},
-                             {id, uyeler_[i].id, i + 1}) < 0)
+                             {id, uyeler[i].id, i + 1}) < 0)
             throw core::DbError(baglanti_.lastError(), {});
     bitir(islem, baglanti_);
     id_ = id;
+    uyeler_ = uyeler;
+    cikarilanlar_.clear();
     degisti_ = false;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 namespace db { class Connection; }
@@ -52,19 +53,25 @@ public:
     int siraDegistir(int satir, int sira);
 
     // Writes the group as it stands (new: insert with creator and server time; saved: update
-    // and a log row) and its members with SIRA 1..n.
+    // and a log row) and its members with SIRA 1..n. Members another window added to the saved
+    // group since the load (stored now, never removed here) stay, after the list, and join it.
     void kaydet(const QString& kullanici);
     // Removes members and group; the group becomes a new group of kind -1.
     void sil();
 
 private:
     void degisiklik() { degisti_ = true; }
+    // The stored members of a group of that kind, in their order.
+    QList<GrupUyesi> kayitliUyeler(int tip, qint64 grupId) const;
+    // The list the save writes: this window's members, then the stored ones it neither holds nor removed.
+    QList<GrupUyesi> yazilacakUyeler() const;
     db::Connection& baglanti_;
     int tip_ = -1;
     qint64 id_ = 0;
     QString kod_, isim_, ozelKod_;
     bool aktif_ = true;
     QList<GrupUyesi> uyeler_;
+    QSet<qint64> cikarilanlar_; // IDs removed from the list since the load or the last save
     bool degisti_ = false;
 };
 

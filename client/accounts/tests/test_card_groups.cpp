@@ -565,6 +565,49 @@ private slots:
         QVERIFY(pencere::ekranGoruntusu(d, "yenigruptanimfrm"));
     }
 
+    // A group window open while "Bağlı Gruplar" adds an account to the same group keeps that
+    // member at its next save, after its own list; what the window removed stays removed and a
+    // member it removed and took again goes where the window put it.
+    void baskaPencereninEkledigiUyeKalir()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(*tdb);
+        Kartlar k(o);
+        const qint64 A = k.id[0], B = k.id[1], C = k.id[2], D = k.id[3];
+        const qint64 g = o.ekle("grup", {"KOD", "ISIM", "GRUPTIP", "AKTIF"}, {"G", s("Çay Bayileri"), 0, 1});
+        for (int i = 0; i < 2; ++i)
+            o.ekle("grupkalem", {"GRUPID", "KARTID", "SIRA"}, {g, k.id[i], i + 1});
+        Pencere p;
+        p.w->grupSecici = [g] { return g; };
+        p.w->eskiGrupAc();
+        QCOMPARE(p.uyeler(), (QList<qint64>{A, B}));
+
+        const auto bagla = [&](qint64 cari) {
+            accounts::Tkartgruplarifrm w;
+            w.grupSecici = [g] { return g; };
+            w.hazirla(0, cari);
+            w.ekleAction->trigger();
+        };
+        bagla(C);
+        bagla(D);
+        QCOMPARE(uyeSatirlari(o, g), (QStringList{satir(A, 1), satir(B, 2), satir(C, 3), satir(D, 4)}));
+
+        p.w->satiraGit(0);
+        p.w->kartCikar(); // A out in this window
+        p.w->satiraGit(0);
+        p.w->kartCikar(); // B out too
+        p.ekle({B});      // and takes B again, at its end
+        ui::DialogSeam::instance().clear();
+        QVERIFY(p.w->grupKaydet());
+        QCOMPARE(uyeSatirlari(o, g), (QStringList{satir(B, 1), satir(C, 2), satir(D, 3)}));
+        QCOMPARE(p.uyeler(), (QList<qint64>{B, C, D}));
+        QCOMPARE(pencere::gosterilen(*p.w->grid->gridModel(), "SIRA"), (QStringList{"1", "2", "3"}));
+
+        // Saved again with nothing changed, the list stays as it is.
+        QVERIFY(p.w->grupKaydet());
+        QCOMPARE(uyeSatirlari(o, g), (QStringList{satir(B, 1), satir(C, 2), satir(D, 3)}));
+    }
+
     // An account's groups: an existing membership refused, adds at the end (1 in an empty group),
     // a removal leaves a gap that the group window's next save closes, no right writes nothing.
     void bagliGruplar()
