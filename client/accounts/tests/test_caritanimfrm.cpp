@@ -671,6 +671,72 @@ private slots:
         delete w;
     }
 
+    // Copied and saved through the window, the new row carries every value of the card: the
+    // fields of both pages, the main account link, both price lists, the ten extra
+    // descriptions and the location; not the web pair, the template's registration date, creator
+    // or ID. The template row stays as it was.
+    void copiedCardSavedWhole()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        f.merkezler(1, 0, {QStringLiteral("3|MERKEZ"), s("4|ŞUBE")});
+        QVERIFY(f.fiyatListesi(7, "L7", "BAYİ"));
+        QVERIFY(f.fiyatListesi(8, "L8", "ALIŞ"));
+        QVERIFY(f.cari(60, "C060", "ANA CARİ"));
+        QStringList ek;
+        for (int i = 1; i <= 10; ++i)
+            ek << QStringLiteral("EKACIKLAMA%1='EK %1 ÇĞŞ'").arg(i);
+        const QString degerler =
+            QStringLiteral("ANACHID=60;SM=4;AKTIF=0;CHADRESFATURA='ATATÜRK CAD. NO:5';ILI='İZMİR';ILCESI='KARŞIYAKA';"
+                           "VERGIDAIRESI='KARŞIYAKA';VERGINO='1234567890';TAPDKNO='T1';CHYETKILI='ŞÜKRÜ';"
+                           "CHADRESIS='İŞ ADRESİ';CHTEL1='1';CHTEL2='2';CHTEL3='3';CHTEL4='4';WEB='www.çay.com';"
+                           "EPOSTA='a@b.c';ISKONTO1=12.5;ISKONTO2=2.25;MUAFIYET=30;KREDILIMIT=12345678.9;"
+                           "RISKLIMIT=1234.5;FIYATKRITERI=5;FIYATLISTEID=7;ALISFIYATLISTEID=8;ISKONTO1VAR=0;"
+                           "ISKONTO2VAR=1;ISKONTO3VAR=0;KDVDAHIL=1;OZELKOD1='Ö1';OZELKOD5='Ö5';MUSTERIMUHKODU='120.01';"
+                           "SATICIMUHKODU='320.01';ENTEGRASYONKOD='E1';ENTEGRASYONKOD2='E2';ENTEGRASYONKOD3='E3';"
+                           "DEGER1=1234.5;KDVKRITERI=2;BARKOD='B1';EFATURA_KULLANIYOR=1;EVRAKALTISONBAKIYE=1;"
+                           "SATISYAPMA=1;SATISYAPMAACIKLAMA='KISIT';GPSENLEM=38423734;GPSBOYLAM=27142826;"
+                           "ACIKLAMA2='TERMİNAL';VELTWEBKULLANICIADI='w';VELTWEBPAROLA='x';KKULLANICI='eski';"
+                           "KAYITTARIH='2010-01-01 00:00:00';") +
+            ek.join(u';');
+        QVERIFY(f.cari(61, "C061", "ÇAYCI ŞÜKRÜ", "Alıcı+Satıcı", degerler));
+        const QString sorgu = QStringLiteral("SELECT * FROM chtanim WHERE ID=?");
+        const db::Dataset kaynak = f.db->query(sorgu, {61});
+
+        auto* w = new Kart;
+        w->yeniKartAc();
+        w->secilecek = {61};
+        QVERIFY(w->baskaKarttanYukle());
+        yaz(w->kodEdit, QStringLiteral("c062"));
+        evet();
+        QVERIFY(w->kaydet());
+        const qint64 id = w->kartId();
+        QVERIFY(id > 0 && id != 61);
+        const db::Dataset yeni = f.db->query(sorgu, {id});
+        QCOMPARE(yeni.text(QStringLiteral("CHKOD")), QStringLiteral("C062"));
+        QCOMPARE(yeni.text(QStringLiteral("VELTWEBKULLANICIADI")), QString());
+        QCOMPARE(yeni.text(QStringLiteral("VELTWEBPAROLA")), QString());
+        QCOMPARE(yeni.dateTime(QStringLiteral("KAYITTARIH")).date(), QDate::currentDate());
+        QCOMPARE(yeni.text(QStringLiteral("KKULLANICI")), QStringLiteral("ahmet"));
+        const QSet<QString> kendi{QStringLiteral("ID"), QStringLiteral("CHKOD"), QStringLiteral("VELTWEBKULLANICIADI"),
+                                  QStringLiteral("VELTWEBPAROLA"), QStringLiteral("KAYITTARIH"),
+                                  QStringLiteral("KKULLANICI"), QStringLiteral("KTARIHSAAT")};
+        int karsilastirilan = 0;
+        for (const QString& kolon : degerler.split(u';')) {
+            const QString k = kolon.section(u'=', 0, 0);
+            if (kendi.contains(k))
+                continue;
+            ++karsilastirilan;
+            QVERIFY2(yeni.value(k).toString() == kaynak.value(k).toString(),
+                     qPrintable(k + ": " + yeni.value(k).toString() + " / " + kaynak.value(k).toString()));
+        }
+        QCOMPARE(karsilastirilan, 56);
+        for (const char* k : {"CHUNVAN", "CHMUSTERITIP"})
+            QCOMPARE(yeni.text(QLatin1String(k)), kaynak.text(QLatin1String(k)));
+        QCOMPARE(f.db->query(sorgu, {61}).text(QStringLiteral("VELTWEBKULLANICIADI")), QStringLiteral("w"));
+        delete w;
+    }
+
     // The details menu reaches the ledger and the special prices through the core's openers;
     // a row without a kind warns on load and shows "Alıcı+Satıcı".
     void detailsMenuAndEmptyKind()
