@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 using finance::BulkCash;
 using finance::NakitGirisi;
 
@@ -41,8 +43,8 @@ struct Firma {
         g.tahsilat = tahsilat;
         return g;
     }
-    // "CHID|BORC|ALACAK|ISLEMTIPI|ISLEMTIPIA|CHISLEMID" of every row, oldest first; the account row's
-    // ID in CHISLEMID shows as "H".
+    // "CHID|BORC|ALACAK|ISLEMTIPI|ISLEMTIPIA|CHISLEMID" of every row, oldest first, the amounts with
+    // every digit they are stored with; the account row's ID in CHISLEMID shows as "H".
     QStringList satirlar(qint64 hesap)
     {
         QStringList out;
@@ -51,8 +53,8 @@ struct Firma {
             const qint64 bagli = d.integer("CHISLEMID");
             out << QStringLiteral("%1|%2|%3|%4|%5|%6")
                        .arg(d.integer("CHID"))
-                       .arg(d.number("BORC"))
-                       .arg(d.number("ALACAK"))
+                       .arg(QString::number(d.number("BORC"), 'g', QLocale::FloatingPointShortest),
+                            QString::number(d.number("ALACAK"), 'g', QLocale::FloatingPointShortest))
                        .arg(d.integer("ISLEMTIPI"))
                        .arg(d.text("ISLEMTIPIA"), bagli == hesap && hesap ? QStringLiteral("H") : QString::number(bagli));
         }
@@ -80,6 +82,9 @@ private slots:
             {0, 40, {QStringLiteral("%1|0|40|11|Ödeme|0").arg(f.cari), QStringLiteral("%1|40|0|2|Nakit|H").arg(f.kasa2)}},
             {100, 30, {QStringLiteral("%1|70|0|11|Ödeme|0").arg(f.cari), QStringLiteral("%1|0|70|2|Nakit|H").arg(f.kasa2)}},
             {12.5, 1234.5, {QStringLiteral("%1|0|1222|11|Ödeme|0").arg(f.cari), QStringLiteral("%1|1222|0|2|Nakit|H").arg(f.kasa2)}},
+            {1234.57, 0.1, {QStringLiteral("%1|1234.47|0|11|Ödeme|0").arg(f.cari), QStringLiteral("%1|0|1234.47|2|Nakit|H").arg(f.kasa2)}},
+            {0.1, 12345678.9, {QStringLiteral("%1|0|12345678.8|11|Ödeme|0").arg(f.cari),
+                               QStringLiteral("%1|12345678.8|0|2|Nakit|H").arg(f.kasa2)}},
         };
         for (const Durum& d : durumlar) {
             tdb->connection().exec("DELETE FROM carihareket");
@@ -87,6 +92,11 @@ private slots:
             const qint64 hesap = b.islemKaydet(f.giris(d.odeme, d.tahsilat), kGun);
             QVERIFY2(hesap > 0, qPrintable(b.hata()));
             QCOMPARE(f.satirlar(hesap), d.satirlar);
+            // The difference is stored on the column's two decimals, so the amount as the clerk
+            // reads it finds both rows (a binary rest such as 1234.4699999999998 does not).
+            const double fark = std::fabs(d.odeme - d.tahsilat);
+            const double okunan = std::round(fark * 100) / 100;
+            QCOMPARE(tdb->connection().scalar("SELECT COUNT(*) FROM carihareket WHERE BORC=? OR ALACAK=?", {okunan, okunan}).toInt(), 2);
         }
         db::Dataset r = tdb->connection().query("SELECT * FROM carihareket");
         for (r.first(); !r.eof(); r.next()) {
