@@ -45,13 +45,17 @@ struct KartHali {
 };
 
 // DURUM and PORTFOYID of the cards, read in batches.
-QHash<qint64, KartHali> kartlariOku(db::Connection& c, const QString& tablo, const QList<qint64>& idler)
+// `kilitle` inside a save: the rows stay locked to its end, so that a posting of another user
+// that moves a card meanwhile is waited for and its state seen, and no card is moved twice.
+QHash<qint64, KartHali> kartlariOku(db::Connection& c, const QString& tablo, const QList<qint64>& idler,
+                                    bool kilitle = false)
 {
     QHash<qint64, KartHali> out;
+    const QString kilit = kilitle ? c.dialect().forUpdate() : QString();
     for (qsizetype i = 0; i < idler.size(); i += kParti) {
         const QList<qint64> parca = idler.mid(i, kParti);
         db::Dataset d = c.query(QStringLiteral("SELECT ID, DURUM, PORTFOYID FROM ") + tablo +
-                                    QStringLiteral(" WHERE ID IN (") + db::placeholders(int(parca.size())) + u')',
+                                    QStringLiteral(" WHERE ID IN (") + db::placeholders(int(parca.size())) + u')' + kilit,
                                 degerler(parca));
         for (d.first(); !d.eof(); d.next())
             out.insert(d.integer(QStringLiteral("ID")),
@@ -481,7 +485,7 @@ bool ChequeSlip::satirlariYaz(qint64 no, bool yeniSlip)
         QList<qint64> idler;
         for (int i = 0; i < rx_.recordCount(); ++i)
             idler << rx_.valueAt(i, ck).toLongLong();
-        kartlar = kartlariOku(baglanti_, tur_.kartTablosu(), idler);
+        kartlar = kartlariOku(baglanti_, tur_.kartTablosu(), idler, true);
     }
     QList<qint64> yeniBacaklar;
     for (int i = 0; i < rx_.recordCount(); ++i) {
@@ -490,7 +494,8 @@ bool ChequeSlip::satirlariYaz(qint64 no, bool yeniSlip)
         bool ok = true;
         switch (mod(i)) {
         case Eklenen: {
-            const KartHali h = yeniSlip ? kartlar.value(kart) : kartlariOku(baglanti_, tur_.kartTablosu(), {kart}).value(kart);
+            const KartHali h =
+                yeniSlip ? kartlar.value(kart) : kartlariOku(baglanti_, tur_.kartTablosu(), {kart}, true).value(kart);
             if (!uygunDurum(h.durum)) {
                 uygunsuzSatir_ = i;
                 fail(uygunsuzMesaji(cekNo(i)));

@@ -14,6 +14,10 @@
 
 #include <QtTest>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 using finance::ChequeSlip;
 
 namespace {
@@ -239,6 +243,50 @@ private slots:
         QCOMPARE(f.hal(false, a), QStringLiteral("M1|0|%1").arg(f.p1));
         QCOMPARE(modlar(slip), (QStringList{"123=0", "124=0"}));
         QVERIFY(slip.yeni());
+    }
+
+    // Two clerks endorse the same cheque at once: another user's posting has changed the card in
+    // a transaction not yet committed when this slip is saved. The save waits for it and finds the
+    // card moved, so the cheque is not endorsed a second time (its legs and state stay the
+    // other posting's) and the slip stores nothing.
+    void cardTakenMeanwhileByAnotherUser()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection());
+        const qint64 a = f.kart(false, "125", "M1", 1234.5), b = f.kart(false, "126", "M1", 12345678.9);
+        ChequeSlip slip = f.slip(2, f.cari2);
+        QCOMPARE(slip.evraklariEkle({a, b}), 2);
+
+        std::promise<QString> basladi;
+        std::thread baska([&] {
+            db::Connection c;
+            if (!c.open(tdb->connectionText()) || !c.begin() ||
+                !c.exec("UPDATE cektanim SET DURUM='M3', ODENDIMI=1 WHERE ID=?", {b}) ||
+                c.insert("carihareket", {"TIP", "SIRA", "CEKID", "FISNO"}, {"M3", 1, b, 99}) <= 0) {
+                basladi.set_value(c.lastError());
+                return;
+            }
+            basladi.set_value({});
+            std::this_thread::sleep_for(std::chrono::milliseconds(800)); // the slip's save runs now
+            c.commit();
+        });
+        const QString hata = basladi.get_future().get();
+        const ChequeSlip::Sonuc sonuc = slip.kaydet(8);
+        baska.join();
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QCOMPARE(sonuc, ChequeSlip::Sonuc::UygunsuzEvrak);
+        QCOMPARE(slip.uygunsuzSatir(), 1);
+        QCOMPARE(f.tumBacaklar(), 1); // the other posting's leg alone
+        QCOMPARE(f.bacaklar("M3", 8), 0);
+        QCOMPARE(f.hal(false, a), QStringLiteral("M1|0|%1").arg(f.p1));
+        QCOMPARE(f.hal(false, b), QStringLiteral("M3|1|%1").arg(f.p1));
+        QVERIFY(slip.yeni());
+
+        // Without the moved cheque the slip goes through with the other one.
+        slip.satirKaldir(1);
+        QCOMPARE(slip.kaydet(8), ChequeSlip::Sonuc::Tamam);
+        QCOMPARE(f.bacaklar("M3", 8), 2);
+        QCOMPARE(f.hal(false, a), QStringLiteral("M3|1|%1").arg(f.p1));
     }
 
     // Adding: cards on the slip are skipped, unknown IDs too, the chosen order is kept, and a
