@@ -209,6 +209,9 @@ void CardGroup::kaydet(const QString& kullanici)
         calistir(baglanti_, QStringLiteral("DELETE from grupkalem where GRUPID=?"), {id});
         calistir(baglanti_, QStringLiteral("UPDATE grup SET KOD=?,ISIM=?,GRUPTIP=?,AKTIF=?,OZELKOD=? where ID=?"),
                  baslik + QVariantList{id});
+        // A group another user deleted meanwhile: no members go under a missing group.
+        if (baglanti_.rowsAffected() == 0)
+            throw core::DbError(QStringLiteral("Kayıt bulunamadı!"), {});
         core::log_yaz(baglanti_, kGrupLogTuru, id, kullanici);
     }
     for (int i = 0; i < uyeler.size(); ++i)

@@ -608,6 +608,29 @@ private slots:
         QCOMPARE(uyeSatirlari(o, g), (QStringList{satir(B, 1), satir(C, 2), satir(D, 3)}));
     }
 
+    // A group another user deleted while the window had it open: the save says so and writes
+    // nothing, no members under the missing group and no history row.
+    void silinmisGrubunKaydi()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(*tdb);
+        Kartlar k(o);
+        const qint64 g = o.ekle("grup", {"KOD", "ISIM", "GRUPTIP", "AKTIF"}, {"G", s("Şube Cari"), 0, 1});
+        o.ekle("grupkalem", {"GRUPID", "KARTID", "SIRA"}, {g, k.id[0], 1});
+        Pencere p;
+        p.w->grupSecici = [g] { return g; };
+        p.w->eskiGrupAc();
+        p.ekle({k.id[1]});
+        QVERIFY(o.db.exec("DELETE from grupkalem where GRUPID=?", {g}));
+        QVERIFY(o.db.exec("DELETE from grup where ID=?", {g}));
+        ui::DialogSeam::instance().clear();
+        QVERIFY(!p.w->grupKaydet());
+        QCOMPARE(gorulen(), (QStringList{s("bekleme:Lütfen Bekleyin"), s("hata:Kayıt bulunamadı!")}));
+        QCOMPARE(o.sutun("SELECT COUNT(*) from grupkalem"), QStringList{"0"});
+        QCOMPARE(o.sutun("SELECT COUNT(*) from log"), QStringList{"0"});
+        QCOMPARE(p.uyeler(), (QList<qint64>{k.id[0], k.id[1]})); // the window keeps its list
+    }
+
     // An account's groups: an existing membership refused, adds at the end (1 in an empty group),
     // a removal leaves a gap that the group window's next save closes, no right writes nothing.
     void bagliGruplar()
