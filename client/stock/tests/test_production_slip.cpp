@@ -1030,6 +1030,45 @@ private slots:
         delete w;
     }
 
+    // A stored line whose unit the card no longer uses cannot be moved back into the entry row:
+    // the unit list lacks it, and the quantity taken back in the base unit came in again as 2 KG
+    // where 2 boxes of 12 KG were stored. The line stays, and F5 keeps its rows.
+    void moveBackOfUnitNoLongerInUse()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        auto* w = u.acikPencere();
+        w->stokSecildi(0, u.un);
+        w->bolum(0).birim->setCurrentIndex(2); // KOLI of 12 KG
+        w->bolum(0).miktar->setValue(2);
+        w->bolum(0).fiyat->setValue(30);
+        QVERIFY(w->kalemEkle(0));
+        QVERIFY(w->fisKaydet());
+        const qint64 fisNo = w->fis().fisNo;
+        delete w;
+        QVERIFY(u.c().exec(QStringLiteral("UPDATE stoktanim SET BIRIM3KULLANILIYOR=0 WHERE ID=?"), {u.un}));
+        std::unique_ptr<stock::Timalatgirisfrm> geri(new stock::Timalatgirisfrm(u.c()));
+        geri->yeniFisAc();
+        QVERIFY(geri->fisYukle(fisNo));
+        stock::Timalatgirisfrm::Bolum& b = geri->bolum(0);
+        b.grid->setCurrentIndex(b.grid->model()->index(0, 0));
+        DialogSeam::instance().clear();
+        geri->kalemiTasi(0);
+        QCOMPARE(gorulen(), QStringList{s("hata2:Kalemin birimi (KOLI) stok kartında kullanılmıyor, kalem düzeltilemez")});
+        QCOMPARE(geri->fis().kalemler[0].size(), 1);
+        QVERIFY(b.stokKod->text().isEmpty());
+        QTest::keyClick(b.tutar, Qt::Key_Return); // Enter on the emptied entry row adds nothing
+        QTest::keyClick(b.stokKod, Qt::Key_F5);
+        const db::Dataset r = u.c().query(QStringLiteral("SELECT BIRIM2,MIKTAR2,MIKTAR,TUTAR FROM stokhareket WHERE DFISNO=? "
+                                                         "AND GC=?"),
+                                          {fisNo, s("Çıkış")});
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.text(QStringLiteral("BIRIM2")), QStringLiteral("KOLI"));
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 2.0);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR")), 24.0);
+        QCOMPARE(r.number(QStringLiteral("TUTAR")), 60.0);
+    }
+
     // The package count of a scanned line: thresholds, and a threshold of 0 by barcode slot.
     void packageCount_data()
     {
