@@ -41,6 +41,23 @@ bool DepoSayimi::yukle(bool fiiliSevk)
         s.simdiki = bakiyeler.value(s.stokId);
         satirlar.append(s);
     }
+    bakiyeTarihi_ = tarih;
+    fiiliSevk_ = fiiliSevk;
+    return true;
+}
+
+bool DepoSayimi::bakiyeleriYenile(const QDate& yeniTarih, bool* farkDegisti)
+{
+    hata_.clear();
+    QHash<qint64, double> bakiyeler;
+    if (!depoBakiyeleriTarihe(baglanti_, depoId, yeniTarih, fiiliSevk_, bakiyeler, &hata_))
+        return false;
+    for (SayimSatiri& s : satirlar)
+        s.simdiki = bakiyeler.value(s.stokId);
+    tarih = bakiyeTarihi_ = yeniTarih;
+    const bool degisti = farklariHesapla();
+    if (farkDegisti)
+        *farkDegisti = degisti;
     return true;
 }
 

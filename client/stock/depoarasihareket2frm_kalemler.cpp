@@ -249,16 +249,26 @@ bool Tdepoarasihareket2frm::kalemiDuzeltmeyeTasi(int satir)
     }
     const DepoFisKalemi k = fis_.kalemler[satir];
     stokAta(k.stokId);
+    // The priced slip compares the names as they stand, the plain one with the letters folded.
+    const auto ad = [this](const QString& b) { return fiyatli_ ? b : core::metin_turkcekarakterkaldir(b); };
+    int birimYeri = -1;
+    for (int i = 0; i < birimCombo->count(); ++i)
+        if (ad(birimCombo->itemText(i)) == ad(k.birim2))
+            birimYeri = i;
+    if (birimYeri < 0) {
+        // A unit the card no longer uses: taken back in another unit the quantity would count
+        // with other factors.
+        girisTemizle();
+        scm_mesaj2_kritikdur(birimKullanilmiyorMetni(k.birim2), 2, this);
+        stokKodEdit->setFocus();
+        return false;
+    }
     stokId_ = k.stokId;
     stokKod_ = k.stokKod;
     stokIsim_ = k.stokIsim;
     stokKodEdit->setText(k.stokKod);
     stokIsimEtiket->setText(k.stokIsim);
-    // The priced slip compares the names as they stand, the plain one with the letters folded.
-    const auto ad = [this](const QString& b) { return fiyatli_ ? b : core::metin_turkcekarakterkaldir(b); };
-    for (int i = 0; i < birimCombo->count(); ++i)
-        if (ad(birimCombo->itemText(i)) == ad(k.birim2))
-            birimCombo->setCurrentIndex(i);
+    birimCombo->setCurrentIndex(birimYeri);
     miktarEdit->setText(sayiMetni(k.miktar2));
     if (fiyatli_) {
         fiyatEdit->setText(ondalikMetni(k.fiyat2, 4));

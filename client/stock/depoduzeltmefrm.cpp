@@ -90,6 +90,7 @@ Tdepoduzeltmefrm::Tdepoduzeltmefrm(db::Connection& baglanti, QWidget* parent)
     depoEdit->installEventFilter(this);
     ipucuBagla(depoEdit, QStringLiteral("Enter/Kodu Bul|F2/Kart Seç"));
     connect(depoEdit, &QLineEdit::editingFinished, this, [this] { depoKoduGeriKoy(); });
+    connect(tarihEdit, &QDateEdit::editingFinished, this, [this] { bakiyeTarihiniEsle(); });
 
     aramaEdit = new QLineEdit;
     aramaEdit->setPlaceholderText(QStringLiteral("Arama Metni"));
@@ -253,6 +254,25 @@ bool Tdepoduzeltmefrm::depoAta(qint64 depoId)
     return true;
 }
 
+// The recorded quantities are those up to the slip date: a date changed after the lines were
+// loaded reads them again up to it, keeping the counts typed, so the differences saved under
+// that date are the ones of that date.
+bool Tdepoduzeltmefrm::bakiyeTarihiniEsle()
+{
+    const QDate tarih = tarihEdit->date();
+    if (!acik_ || !kaydedilebilir_ || sayim_.satirlar.isEmpty() || sayim_.bakiyeTarihi() == tarih)
+        return true;
+    bool farkDegisti = false;
+    if (!sayim_.bakiyeleriYenile(tarih, &farkDegisti)) {
+        scm_mesaj_kritikdur(sayim_.hata());
+        return false;
+    }
+    if (farkDegisti)
+        setDegisiklikVar(true);
+    model_->yenile();
+    return true;
+}
+
 void Tdepoduzeltmefrm::headerAktar()
 {
     sayim_.tarih = tarihEdit->date();
@@ -278,6 +298,8 @@ bool Tdepoduzeltmefrm::fisKaydet()
         return false;
     grid::postEdit(*grid); // a count still being typed is saved too
     depoKoduGeriKoy();      // a warehouse code typed but not looked up shows the counted one
+    if (!bakiyeTarihiniEsle())
+        return false;
     scm_bekleme_goster2(QStringLiteral("Kontrol Ediliyor"));
     aramaUygula(QString());
     if (sayim_.farklariHesapla())

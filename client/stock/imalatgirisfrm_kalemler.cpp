@@ -189,10 +189,18 @@ void Timalatgirisfrm::kalemiTasi(int taraf)
     }
     const ImalatKalemi k = fis_.kalemler[taraf].at(r);
     stokSecildi(taraf, k.stokId);
+    const int birimYeri = b.birim->findText(k.birim);
+    if (birimYeri < 0) {
+        // A unit the card no longer uses: taken back as the base unit the quantity would count
+        // with other factors.
+        girisTemizle(taraf);
+        scm_mesaj2_kritikdur(birimKullanilmiyorMetni(k.birim), 2, this);
+        b.stokKod->setFocus();
+        return;
+    }
     b.ambalajSayisi = k.miktarAmbalaj;
     b.ambalajBirimi = k.birimAmbalaj;
-    if (const int i = b.birim->findText(k.birim); i >= 0)
-        b.birim->setCurrentIndex(i);
+    b.birim->setCurrentIndex(birimYeri);
     sessizAyarla(b.miktar, k.miktar);
     sessizAyarla(b.fiyat, k.fiyat);
     sessizAyarla(b.tutar, k.tutar);

@@ -13,6 +13,10 @@ namespace stock {
 QString birimYerTutucu(int n) { return QStringLiteral("<%1.Birim>").arg(n); }
 QString kullanilmiyorMetni() { return QStringLiteral("<Kullanılmıyor>"); }
 QString temelBirimMetni() { return QStringLiteral("<Temel Birim>"); }
+QString birimKullanilmiyorMetni(const QString& birim)
+{
+    return QStringLiteral("Kalemin birimi (%1) stok kartında kullanılmıyor, kalem düzeltilemez").arg(birim);
+}
 
 QString ekBirimAdi(const QString& ad) { return core::metin_turkcekarakterkaldir(ad); }
 

@@ -39,6 +39,13 @@ public:
     // Every active card (AKTIF = 1) by STOKKOD with its balance in the warehouse up to the date
     // by TARIH, or FTARIH with `fiiliSevk`. False on a database error (hata()).
     bool yukle(bool fiiliSevk);
+    // The day the recorded quantities were read up to (the slip date of the load).
+    QDate bakiyeTarihi() const { return bakiyeTarihi_; }
+    // The recorded quantities read again up to `yeniTarih` by the date criterion of the load,
+    // which becomes the slip date; the counts and prices typed stay and every difference
+    // follows (`farkDegisti` tells whether one did). False on a database error (hata()), the
+    // lines as they were.
+    bool bakiyeleriYenile(const QDate& yeniTarih, bool* farkDegisti = nullptr);
 
     // The difference rule of line i: d = recorded − counted, an exit of d or an entry of −d
     // rounded to 3 decimals, both empty without a count or for d = 0. True when the entry or the
@@ -88,6 +95,8 @@ private:
     QString hata_;
     QStringList alinmayanlar_; // of the last text import
     QList<qint64> kaydedilenler_;
+    QDate bakiyeTarihi_;      // of the last load or refresh
+    bool fiiliSevk_ = false;  // its criterion: FTARIH, else TARIH
 };
 
 } // namespace stock

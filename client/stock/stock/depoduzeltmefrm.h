@@ -76,6 +76,7 @@ private:
     void kapaliDurum();
     void acikDurum();
     void headerAktar();
+    bool bakiyeTarihiniEsle();
 
     WarehouseSlipStore store_;
     DepoSayimi sayim_;

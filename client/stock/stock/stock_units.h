@@ -15,6 +15,8 @@ namespace stock {
 QString birimYerTutucu(int n);   // "<2.Birim>", "<3.Birim>", "<4.Birim>" for n = 2..4
 QString kullanilmiyorMetni();    // "<Kullanılmıyor>"
 QString temelBirimMetni();       // "<Temel Birim>"
+// The refusal of moving a line back whose unit the card no longer uses.
+QString birimKullanilmiyorMetni(const QString& birim);
 
 // A name of units 2-4 as stored and shown: the Turkish letters replaced
 // (metin_turkcekarakterkaldir), nothing else changed.

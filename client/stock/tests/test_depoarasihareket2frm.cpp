@@ -449,6 +449,34 @@ private slots:
         QCOMPARE(gorulen(), (QStringList{s("hata2:Giriş seçilmedi ya da liste boş"), s("hata2:Giriş Seçilmedi ya da Liste Boş")}));
     }
 
+    // A stored line whose unit the card no longer uses cannot be moved back for correction:
+    // the unit list lacks it, and the quantity taken back in the main unit came in again as 2
+    // pieces where 2 boxes of 12 were stored. The line stays, and a save keeps its rows.
+    void moveBackOfUnitNoLongerInUse()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+        satirEkle(w.get(), d.s2, QStringLiteral("2"), 1); // 2 KOLI of 12
+        QVERIFY(w->fisKaydet());
+        const qint64 no = w->fis().fisNo;
+        QVERIFY(d.db().exec(QStringLiteral("UPDATE stoktanim SET BIRIM2KULLANILIYOR=0 WHERE ID=?"), {d.s2}));
+        std::unique_ptr<Tdepoarasihareket2frm> geri(new Tdepoarasihareket2frm(d.db()));
+        QVERIFY(geri->fisAc(no, 0));
+        DialogSeam::instance().clear();
+        QVERIFY(!geri->kalemiDuzeltmeyeTasi(0));
+        QCOMPARE(gorulen(), QStringList{s("hata2:Kalemin birimi (KOLI) stok kartında kullanılmıyor, kalem düzeltilemez")});
+        QCOMPARE(geri->fis().kalemler.size(), 1);
+        QVERIFY(geri->stokKodEdit->text().isEmpty());
+        geri->kalemOnayla(); // Enter on the emptied entry row adds nothing
+        QVERIFY(geri->fisKaydet());
+        const db::Dataset r = d.db().query(QStringLiteral("SELECT BIRIM2,MIKTAR2,MIKTAR FROM stokhareket WHERE DFISNO=?"), {no});
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.text(QStringLiteral("BIRIM2")), QStringLiteral("KOLI"));
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 2.0);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR")), 24.0);
+    }
+
     // A quantity typed with more decimals than the quantity columns keep: the line takes it
     // rounded as they store it, so the slip shown, the rows stored and the slip opened again
     // agree on both engines (the fourth decimal was kept in the window and cut by PostgreSQL).

@@ -538,6 +538,59 @@ private slots:
         delete w;
     }
 
+    // The slip date changed after the lines were loaded, then F5 in the grid or still in the
+    // date field: the recorded quantities are read again up to the new day by the criterion
+    // chosen, the count typed stays, and the save writes that day's difference (the first
+    // day's balances were saved under the new date: 11,5 counted on 05.12 left an exit of 3,5
+    // where 10 were recorded).
+    void dateChangedAfterLoading_data()
+    {
+        QTest::addColumn<int>("kriter"); // 0 invoice date, 1 dispatch date
+        QTest::addColumn<QDate>("yeniTarih");
+        QTest::addColumn<bool>("tarihteKaydet");
+        QTest::addColumn<QString>("simdiki"); // S1's recorded quantity shown for the new day
+        QTest::addColumn<QString>("yazilan"); // S1's stored row: GC and quantity
+        QTest::newRow("later day, invoice date") << 0 << QDate(2026, 12, 18) << false << "12" << s("Çıkış 0.5");
+        QTest::newRow("later day, dispatch date") << 1 << QDate(2026, 12, 19) << false << "7" << s("Giriş 4.5");
+        QTest::newRow("earlier day, F5 in the date field") << 0 << QDate(2026, 12, 5) << true << "10" << s("Giriş 1.5");
+    }
+    void dateChangedAfterLoading()
+    {
+        QFETCH(int, kriter);
+        QFETCH(QDate, yeniTarih);
+        QFETCH(bool, tarihteKaydet);
+        QFETCH(QString, simdiki);
+        QFETCH(QString, yazilan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoduzeltmefrm> w(new Tdepoduzeltmefrm(o.db()));
+        w->yeniFisAc(kFisTarihi);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {kriter}, QStringLiteral("teklisecim"));
+        QVERIFY(w->depoAta(o.a));
+        yaz(w.get(), QStringLiteral("S1=11,5"), SayimModeli::Gercek);
+        w->tarihEdit->setFocus();
+        w->tarihEdit->setDate(yeniTarih);
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {1}, QStringLiteral("teklisecim"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        if (!tarihteKaydet) {
+            w->grid->setFocus(); // leaving the date field
+            const QModelIndex s1 = w->model()->index(0, SayimModeli::Simdiki);
+            QCOMPARE(w->model()->data(s1).toString(), simdiki);
+        }
+        QTest::keyClick(tarihteKaydet ? static_cast<QWidget*>(w->tarihEdit) : w->grid, Qt::Key_F5);
+        QCOMPARE(gorulen().last(), s("bilgi:Stok Düzeltmesi için gerekli Giriş ve Çıkış hareketleri yapıldı"));
+        QCOMPARE(w->model()->data(w->model()->index(0, SayimModeli::Simdiki)).toString(), simdiki);
+        const db::Dataset r = o.db().query(QStringLiteral("SELECT h.TARIH, s.GC, s.MIKTAR FROM stokhareket s "
+                                                          "JOIN depolararasihareket h ON h.FISNO=s.DFISNO WHERE s.STOKID=?"),
+                                           {o.s1});
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.dateTime(QStringLiteral("TARIH")).date(), yeniTarih);
+        QCOMPARE(r.text(QStringLiteral("GC")) + u' ' + QString::number(r.number(QStringLiteral("MIKTAR"))), yazilan);
+    }
+
     // Before a warehouse is chosen: the fields at the top, "Kapat [F4]" at its own size at the
     // bottom right; once open the slip's buttons share the bottom row.
     void layoutClosedAndOpen()

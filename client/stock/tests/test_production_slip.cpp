@@ -58,13 +58,29 @@ struct Uretim {
     }
     db::Connection& c() { return f.baglanti(); }
     qint64 sayi(const QString& sql) { return f.sayi(sql); }
-    // A new slip's window with both warehouses chosen, its lines open.
-    stock::Timalatgirisfrm* acikPencere()
+    // What a new slip's window waits for: shown or made active before its warehouses are chosen,
+    // or made active after (where the focus the choice leaves matters).
+    enum Bekleme { Beklemeden, Gorunene, Etkinlesene, SecimdenSonraEtkinlesene };
+    bool bekledi = true; // the last wait of acikPencere came to its end
+    // A new slip's window with both warehouses chosen, its lines open, after the wait asked for
+    // (whether it came in `bekledi`).
+    stock::Timalatgirisfrm* acikPencere(Bekleme bekleme = Beklemeden)
     {
         auto* w = new stock::Timalatgirisfrm(c());
         w->yeniFisAc();
+        const auto etkinlesin = [this, w] {
+            w->activateWindow();
+            bekledi = QTest::qWaitForWindowActive(w);
+        };
+        bekledi = true;
+        if (bekleme == Gorunene)
+            bekledi = QTest::qWaitForWindowExposed(w);
+        else if (bekleme == Etkinlesene)
+            etkinlesin();
         w->kaynakDepoSecildi(kaynak);
         w->islemDepoSecildi(islem);
+        if (bekleme == SecimdenSonraEtkinlesene)
+            etkinlesin();
         return w;
     }
     double bakiye(qint64 stok, qint64 depoId)
@@ -376,11 +392,8 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Uretim u(*tdb);
         SeciciKur secici;
-        auto* w = new stock::Timalatgirisfrm(u.c());
-        w->yeniFisAc();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->kaynakDepoSecildi(u.kaynak);
-        w->islemDepoSecildi(u.islem);
+        auto* w = u.acikPencere(Uretim::Gorunene);
+        QVERIFY(u.bekledi);
         w->stokSecildi(0, u.un);
         QCOMPARE(w->bolum(0).birim->count(), 4);
         w->bolum(0).birim->setCurrentIndex(1);
@@ -431,12 +444,8 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Uretim u(*tdb);
         SeciciKur secici;
-        auto* w = new stock::Timalatgirisfrm(u.c());
-        w->yeniFisAc();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        w->kaynakDepoSecildi(u.kaynak);
-        w->islemDepoSecildi(u.islem);
+        auto* w = u.acikPencere(Uretim::Etkinlesene);
+        QVERIFY(u.bekledi);
         stock::Timalatgirisfrm::Bolum& b = w->bolum(0);
         const auto yaz = [](QWidget* alan, const QString& metin) {
             QVERIFY(alan->hasFocus());
@@ -487,12 +496,8 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Uretim u(*tdb);
         SeciciKur secici;
-        std::unique_ptr<stock::Timalatgirisfrm> w(new stock::Timalatgirisfrm(u.c()));
-        w->yeniFisAc();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        w->kaynakDepoSecildi(u.kaynak);
-        w->islemDepoSecildi(u.islem);
+        std::unique_ptr<stock::Timalatgirisfrm> w(u.acikPencere(Uretim::Etkinlesene));
+        QVERIFY(u.bekledi);
         stock::Timalatgirisfrm::Bolum& b = w->bolum(0);
         secici.siradaki({u.un});
         QTest::keyClicks(b.stokKod, QStringLiteral("un"));
@@ -534,12 +539,8 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Uretim u(*tdb);
         SeciciKur secici;
-        std::unique_ptr<stock::Timalatgirisfrm> w(new stock::Timalatgirisfrm(u.c()));
-        w->yeniFisAc();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        w->kaynakDepoSecildi(u.kaynak);
-        w->islemDepoSecildi(u.islem);
+        std::unique_ptr<stock::Timalatgirisfrm> w(u.acikPencere(Uretim::Etkinlesene));
+        QVERIFY(u.bekledi);
         stock::Timalatgirisfrm::Bolum& b = w->bolum(0);
         secici.siradaki({u.un});
         QTest::keyClicks(b.stokKod, QStringLiteral("un"));
@@ -593,9 +594,8 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Uretim u(*tdb);
         SeciciKur secici;
-        auto* w = u.acikPencere();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* w = u.acikPencere(Uretim::SecimdenSonraEtkinlesene);
+        QVERIFY(u.bekledi);
         const auto yaz = [](QWidget* alan, const QString& metin) {
             core::alanaGir(alan);
             QTest::keyClicks(alan, metin);
@@ -637,9 +637,8 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Uretim u(*tdb);
         SeciciKur secici;
-        auto* w = u.acikPencere();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* w = u.acikPencere(Uretim::SecimdenSonraEtkinlesene);
+        QVERIFY(u.bekledi);
         const auto yaz = [](QWidget* alan, const QString& metin) {
             core::alanaGir(alan);
             QTest::keyClicks(alan, metin);
@@ -703,9 +702,8 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Uretim u(*tdb);
         SeciciKur secici;
-        auto* w = u.acikPencere();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* w = u.acikPencere(Uretim::SecimdenSonraEtkinlesene);
+        QVERIFY(u.bekledi);
         const auto yaz = [](QWidget* alan, const QString& metin) {
             core::alanaGir(alan);
             QTest::keyClicks(alan, metin);
@@ -748,9 +746,8 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Uretim u(*tdb);
         SeciciKur secici;
-        auto* w = u.acikPencere();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* w = u.acikPencere(Uretim::SecimdenSonraEtkinlesene);
+        QVERIFY(u.bekledi);
         const auto yaz = [](QWidget* alan, const QString& metin) {
             core::alanaGir(alan);
             QTest::keyClicks(alan, metin);
@@ -797,10 +794,7 @@ private slots:
         r.cikanlar = {{u.ekmek, "", "", "", 1250, 0}};
         QVERIFY(r.kaydet(u.c()));
         SeciciKur secici;
-        auto* w = new stock::Timalatgirisfrm(u.c());
-        w->yeniFisAc();
-        w->kaynakDepoSecildi(u.kaynak);
-        w->islemDepoSecildi(u.islem);
+        auto* w = u.acikPencere();
         pencere::Betiksiz betiksiz;
         QStringList sablonlar;
         secici.siradaki({r.id});
@@ -998,10 +992,7 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Uretim u(*tdb);
-        auto* w = new stock::Timalatgirisfrm(u.c());
-        w->yeniFisAc();
-        w->kaynakDepoSecildi(u.kaynak);
-        w->islemDepoSecildi(u.islem);
+        auto* w = u.acikPencere();
         DialogSeam::instance().clear();
         w->kalemiTasi(0);
         QCOMPARE(gorulen(), QStringList{s("hata2:Giriş Seçilmedi ya da Liste Boş")});
@@ -1037,6 +1028,45 @@ private slots:
         QCOMPARE(w->mod(), int(stock::Timalatgirisfrm::Yeni));
         QVERIFY(w->kaynakDepoEdit()->text().isEmpty());
         delete w;
+    }
+
+    // A stored line whose unit the card no longer uses cannot be moved back into the entry row:
+    // the unit list lacks it, and the quantity taken back in the base unit came in again as 2 KG
+    // where 2 boxes of 12 KG were stored. The line stays, and F5 keeps its rows.
+    void moveBackOfUnitNoLongerInUse()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        auto* w = u.acikPencere();
+        w->stokSecildi(0, u.un);
+        w->bolum(0).birim->setCurrentIndex(2); // KOLI of 12 KG
+        w->bolum(0).miktar->setValue(2);
+        w->bolum(0).fiyat->setValue(30);
+        QVERIFY(w->kalemEkle(0));
+        QVERIFY(w->fisKaydet());
+        const qint64 fisNo = w->fis().fisNo;
+        delete w;
+        QVERIFY(u.c().exec(QStringLiteral("UPDATE stoktanim SET BIRIM3KULLANILIYOR=0 WHERE ID=?"), {u.un}));
+        std::unique_ptr<stock::Timalatgirisfrm> geri(new stock::Timalatgirisfrm(u.c()));
+        geri->yeniFisAc();
+        QVERIFY(geri->fisYukle(fisNo));
+        stock::Timalatgirisfrm::Bolum& b = geri->bolum(0);
+        b.grid->setCurrentIndex(b.grid->model()->index(0, 0));
+        DialogSeam::instance().clear();
+        geri->kalemiTasi(0);
+        QCOMPARE(gorulen(), QStringList{s("hata2:Kalemin birimi (KOLI) stok kartında kullanılmıyor, kalem düzeltilemez")});
+        QCOMPARE(geri->fis().kalemler[0].size(), 1);
+        QVERIFY(b.stokKod->text().isEmpty());
+        QTest::keyClick(b.tutar, Qt::Key_Return); // Enter on the emptied entry row adds nothing
+        QTest::keyClick(b.stokKod, Qt::Key_F5);
+        const db::Dataset r = u.c().query(QStringLiteral("SELECT BIRIM2,MIKTAR2,MIKTAR,TUTAR FROM stokhareket WHERE DFISNO=? "
+                                                         "AND GC=?"),
+                                          {fisNo, s("Çıkış")});
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.text(QStringLiteral("BIRIM2")), QStringLiteral("KOLI"));
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 2.0);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR")), 24.0);
+        QCOMPARE(r.number(QStringLiteral("TUTAR")), 60.0);
     }
 
     // The package count of a scanned line: thresholds, and a threshold of 0 by barcode slot.
@@ -1087,10 +1117,7 @@ private slots:
                                        {QStringLiteral("AMBALAJBIRIMESIKVAR"), 1}, {QStringLiteral("AMBALAJBIRIMESIK1"), 12}});
         int ses = 0;
         u.f.c.context->hataSesi = [&ses] { ++ses; };
-        auto* w = new stock::Timalatgirisfrm(u.c());
-        w->yeniFisAc();
-        w->kaynakDepoSecildi(u.kaynak);
-        w->islemDepoSecildi(u.islem);
+        auto* w = u.acikPencere();
         QTest::keyClick(w->bolum(0).stokKod, Qt::Key_F9);
         QVERIFY(w->barkodModu());
         QCOMPARE(gorulen().last(), s("bilgi2:Barkod Modu"));
@@ -1132,10 +1159,7 @@ private slots:
         const qint64 koli = stokKarti(u.c(), QStringLiteral("SU"), QStringLiteral("SU"), QStringLiteral("ADET"),
                                       {{QStringLiteral("AMBALAJLIBIRIM"), 1}, {QStringLiteral("AMBALAJBIRIM1"), QStringLiteral("KOLI")},
                                        {QStringLiteral("AMBALAJBIRIM2"), QStringLiteral("PALET")}});
-        auto* w = new stock::Timalatgirisfrm(u.c());
-        w->yeniFisAc();
-        w->kaynakDepoSecildi(u.kaynak);
-        w->islemDepoSecildi(u.islem);
+        auto* w = u.acikPencere();
         const auto gir = [w, koli] {
             w->stokSecildi(0, koli);
             w->bolum(0).miktar->setValue(24);
@@ -1173,10 +1197,7 @@ private slots:
         r.cikanlar = {{u.ekmek, "", "", "", 3, 0}};
         QVERIFY(r.kaydet(u.c()));
         SeciciKur secici;
-        auto* w = new stock::Timalatgirisfrm(u.c());
-        w->yeniFisAc();
-        w->kaynakDepoSecildi(u.kaynak);
-        w->islemDepoSecildi(u.islem);
+        auto* w = u.acikPencere();
         pencere::Betiksiz betiksiz;
         const auto uygula = [&] {
             secici.siradaki({r.id});
@@ -1231,11 +1252,8 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Uretim u(*tdb);
-        auto* w = new stock::Timalatgirisfrm(u.c());
-        w->yeniFisAc();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->kaynakDepoSecildi(u.kaynak);
-        w->islemDepoSecildi(u.islem);
+        auto* w = u.acikPencere(Uretim::Gorunene);
+        QVERIFY(u.bekledi);
         w->stokSecildi(0, u.un);
         w->bolum(0).miktar->setValue(2);
         w->bolum(0).fiyat->setValue(1234.5);
