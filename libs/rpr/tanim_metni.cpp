@@ -100,6 +100,8 @@ QString bicimKoduYaz(const QString& bicim)
     return bicim.contains(QLatin1Char(',')) ? QString() : bicim;
 }
 
+QString baslikYaz(QString baslik) { return baslik.replace(QLatin1Char(','), QLatin1Char(';')); }
+
 void degerAyir(const QString& satir, QString* deger, QString* kalan)
 {
     delimited::splitQuotedValue(satir, deger, kalan, delimited::RestWithoutComma::Empty);
