@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -23,6 +24,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -234,6 +237,36 @@ private slots:
         const double sol = core::BicimliRapor::kKenar + s.sol;
         QVERIFY2(rec.texts.at(i).at.x() >= sol - 0.5, qPrintable(QStringLiteral("%1 starts at %2, the column at %3")
                                                                    .arg(tutar).arg(rec.texts.at(i).at.x()).arg(sol)));
+    }
+
+    // A long title or name cut at its column ends with "…", so the reader sees that it is cut;
+    // a text that fits prints whole. Titles and rows alike, Turkish letters kept.
+    void uzunMetin()
+    {
+        const QString unvan = QString::fromUtf8("Çağlayan İnşaat Taahhüt Sanayi ve Ticaret Ltd. Şti.");
+        Grid g({110, 70}, 2);
+        g.model.setHorizontalHeaderLabels({QString::fromUtf8("Müşteri Ünvanı ve Adresi"), QString::fromUtf8("İl")});
+        g.model.setItem(0, 0, new QStandardItem(unvan));
+        g.model.setItem(0, 1, new QStandardItem(QString::fromUtf8("İzmir")));
+        QVERIFY(core::bicimliyazdirfrm().gridYazdir(&g.view, true, QStringLiteral("Cari Listesi")));
+        const core::BicimliRapor& r = core::bicimliyazdirfrm().rapor();
+        TextRecorder rec;
+        QPainter painter(&rec);
+        r.sayfaCiz(painter, 0);
+        painter.end();
+        for (const QString& uzun : {unvan, QString::fromUtf8("Müşteri Ünvanı ve Adresi")}) {
+            QVERIFY2(!rec.has(uzun), qPrintable(uzun));
+            const auto kesik = std::find_if(rec.texts.begin(), rec.texts.end(), [&](const TextRecorder::Text& t) {
+                return t.text.endsWith(QChar(0x2026)) && uzun.startsWith(t.text.chopped(1));
+            });
+            QVERIFY2(kesik != rec.texts.end(), qPrintable(uzun));
+            QFont yazi(QStringLiteral("Arial"));
+            yazi.setPixelSize(9);
+            yazi.setBold(uzun != unvan);
+            QVERIFY(QFontMetricsF(yazi).horizontalAdvance(kesik->text) <= r.sutunlar.at(0).genislik);
+        }
+        QVERIFY(rec.has(QString::fromUtf8("İzmir")));
+        QVERIFY(rec.has(QString::fromUtf8("İl")));
     }
 
     // A list's column of amounts whose first row holds NULL (an account without movements) still
