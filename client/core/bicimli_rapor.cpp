@@ -113,7 +113,8 @@ void BicimliRapor::sayfaCiz(QPainter& p, int sayfa) const
     p.setFont(yazi(11));
     p.drawLine(sol, alt, sol + genislik, alt);
     p.drawText(QRect(sol + sayfaNoSol(), alt, 48, kAltBant), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Sayfa No"));
-    p.drawText(QRect(sol + sayfaNumarasiSol(), alt, genislik - sayfaNumarasiSol(), kAltBant),
+    // The number's box runs to the page's edge: within the margin a four-digit number lost its last.
+    p.drawText(QRect(sol + sayfaNumarasiSol(), alt, sayfaGenisligi() - sol - sayfaNumarasiSol(), kAltBant),
                Qt::AlignLeft | Qt::AlignVCenter, QString::number(sayfa + 1));
 }
 
