@@ -34,14 +34,15 @@ QFont yazi(int piksel, bool kalin = false)
 }
 
 // One column's text in its box; a right-aligned number wider than the box is drawn smaller
-// rather than losing its leading digits at the box's left edge.
+// rather than losing its leading digits at the box's left edge, and a text that still does not
+// fit ends with "…" where it is cut, as the other prints do.
 void sutunMetni(QPainter& p, const QRect& kutu, const BicimliSutun& s, const QString& metin)
 {
     const int hiza = yatayHiza(s);
     const QFont yazi = p.font();
     if (hiza & Qt::AlignRight)
         p.setFont(grid::numberFont(yazi, metin, kutu.width(), kEnKucukSayiYazisi));
-    p.drawText(kutu, hiza | Qt::AlignVCenter, metin);
+    p.drawText(kutu, hiza | Qt::AlignVCenter, grid::cellText(p.font(), metin, kutu.width()));
     p.setFont(yazi);
 }
 
@@ -112,7 +113,8 @@ void BicimliRapor::sayfaCiz(QPainter& p, int sayfa) const
     p.setFont(yazi(11));
     p.drawLine(sol, alt, sol + genislik, alt);
     p.drawText(QRect(sol + sayfaNoSol(), alt, 48, kAltBant), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Sayfa No"));
-    p.drawText(QRect(sol + sayfaNumarasiSol(), alt, genislik - sayfaNumarasiSol(), kAltBant),
+    // The number's box runs to the page's edge: within the margin a four-digit number lost its last.
+    p.drawText(QRect(sol + sayfaNumarasiSol(), alt, sayfaGenisligi() - sol - sayfaNumarasiSol(), kAltBant),
                Qt::AlignLeft | Qt::AlignVCenter, QString::number(sayfa + 1));
 }
 

@@ -150,8 +150,10 @@ void sayfaCiz(QPainter& p, const Sayfa& sayfa)
             p.drawLine(kutu.topRight(), kutu.bottomRight());
         }
         const int dikey = m.kaydir ? Qt::AlignTop | Qt::TextWordWrap : Qt::AlignVCenter;
-        p.drawText(m.kenarli ? kutu.adjusted(2, 0, -2, 0) : kutu, (m.ortali ? Qt::AlignHCenter : m.sagaYasli ? Qt::AlignRight : Qt::AlignLeft) | dikey,
-                   m.metin);
+        const QRect metinKutusu = m.kenarli ? kutu.adjusted(2, 0, -2, 0) : kutu;
+        // A line wider than its box ends with "…" where the box cuts it, so it reads as cut.
+        const QString metin = m.kaydir ? m.metin : grid::cellText(p.font(), m.metin, metinKutusu.width());
+        p.drawText(metinKutusu, (m.ortali ? Qt::AlignHCenter : m.sagaYasli ? Qt::AlignRight : Qt::AlignLeft) | dikey, metin);
     }
 }
 

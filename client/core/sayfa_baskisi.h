@@ -57,7 +57,7 @@ struct SayfaDizici {
 };
 
 // Draws a page's texts in report units; the painter's window must map the page to them. A text
-// wider than its box is clipped at the box's edges.
+// wider than its box ends with "…" where the box cuts it (a wrapping text wraps inside it).
 void sayfaCiz(QPainter& p, const Sayfa& sayfa);
 // The font a text is drawn in, sized in report units; a right-aligned number wider than its
 // box gets a smaller size that holds it, down to kEnKucukSayiYazisi.

@@ -29,7 +29,7 @@ QString renkMetni(int renk) { return QLatin1Char('$') + QString::number(renk); }
 
 QString kolonSatiri(const DuzKolon& k)
 {
-    const QStringList alanlar{k.alan, QString::number(k.genislik), QString(k.baslik).replace(kV, QLatin1Char(';')),
+    const QStringList alanlar{k.alan, QString::number(k.genislik), baslikYaz(k.baslik),
                               k.kalin ? QStringLiteral("Kalin") : QStringLiteral("Normal"), renkMetni(k.renk),
                               bicimKoduYaz(k.bicim)};
     return QStringLiteral("   @") + alanlar.join(kV) + kV;

@@ -223,13 +223,12 @@ QStringList Tsqlraporfrm::alanDuzeniSatirlari() const
         if (DBGrid1->isColumnHidden(m))
             continue;
         const grid::ColumnDef& c = anaModel_->columns()[i];
-        const QString bicim = parcaAl(icerik(tanim_.kolonlar[i].hamSatir), 6, QLatin1Char(','));
-        satirlar << QStringLiteral("   @%1,%2,%3,%4,$%5,%6,")
-                        .arg(c.field)
-                        .arg(DBGrid1->columnWidth(m))
-                        .arg(c.caption, c.bold ? QStringLiteral("Kalin") : QStringLiteral("Normal"))
-                        .arg(renkDegeri(c.background))
-                        .arg(bicim);
+        // Joined, not filled into a pattern: a caption's "%1" ("KDV %1") is text, not a place.
+        const QStringList alanlar{c.field, QString::number(DBGrid1->columnWidth(m)), baslikYaz(c.caption),
+                                  c.bold ? QStringLiteral("Kalin") : QStringLiteral("Normal"),
+                                  QLatin1Char('$') + QString::number(renkDegeri(c.background)),
+                                  parcaAl(icerik(tanim_.kolonlar[i].hamSatir), 6, QLatin1Char(','))};
+        satirlar << QStringLiteral("   @") + alanlar.join(QLatin1Char(',')) + QLatin1Char(',');
     }
     satirlar << QStringLiteral("Bitir ALANTANIM");
     return satirlar;

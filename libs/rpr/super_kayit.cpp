@@ -109,9 +109,6 @@ QString hesapliMetin(const HesapliOzet* h, bool dagilimYazilir)
     return QLatin1String(turler[h->tur]) + h->alanA + QLatin1Char('/') + h->alanB;
 }
 
-// A caption's comma would split the line's fields when it is read again.
-QString alanMetni(QString metin) { return metin.replace(kV, QLatin1Char(';')); }
-
 QString kolonSatiri(const grid::GridModel& satirlar, const grid::GroupModel& gruplar, const HesapliOzetListeleri& h,
                     int kolon, bool gosterilir)
 {
@@ -132,7 +129,7 @@ QString kolonSatiri(const grid::GridModel& satirlar, const grid::GroupModel& gru
         f11 = ozetKelimesi(gruplar.summary(kolon, grid::SummaryPosition::GroupFooter));
     }
     const int sira = gruplar.groupIndex(kolon);
-    const QStringList alanlar{c.field, QString::number(c.width), alanMetni(c.caption), QStringLiteral("Normal"),
+    const QStringList alanlar{c.field, QString::number(c.width), baslikYaz(c.caption), QStringLiteral("Normal"),
                               QStringLiteral("Normal"), bicim, gosterilir ? QString() : QStringLiteral("Gosterme"),
                               sira < 0 ? QString() : QString::number(sira), f9, f10, f11};
     return QStringLiteral("   @") + alanlar.join(kV) + kV;

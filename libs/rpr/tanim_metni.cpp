@@ -93,8 +93,14 @@ QString bicimKoduYaz(const QString& bicim)
     static const QStringList bicimler{QStringLiteral(",0"), QStringLiteral(",0.0"), QStringLiteral(",0.00"),
                                       QStringLiteral(",0.000"), QStringLiteral(",0.0000")};
     const qsizetype i = bicimler.indexOf(bicim);
-    return i < 0 ? QString() : QLatin1Char('$') + QString::number(i);
+    if (i >= 0)
+        return QLatin1Char('$') + QString::number(i);
+    // Another format read from a line is written back as read; one holding a comma could not
+    // have been read from a line and would split the one written, so it is left out.
+    return bicim.contains(QLatin1Char(',')) ? QString() : bicim;
 }
+
+QString baslikYaz(QString baslik) { return baslik.replace(QLatin1Char(','), QLatin1Char(';')); }
 
 void degerAyir(const QString& satir, QString* deger, QString* kalan)
 {

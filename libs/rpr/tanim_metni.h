@@ -24,8 +24,12 @@ QColor renkRengi(int deger);
 inline constexpr int kBeyaz = 0xFFFFFF;
 // "$0" ... "$4" become ",0" ... ",0.0000"; any other text stays as written.
 QString bicimKodu(const QString& kod);
-// The other way: ",0" ... ",0.0000" as "$0" ... "$4", any other format empty.
+// The other way: ",0" ... ",0.0000" as "$0" ... "$4", any other format as it is, empty when
+// it holds a comma (the line's separator).
 QString bicimKoduYaz(const QString& bicim);
+// A column caption as a written column line holds it: a comma would split the line's fields
+// when it is read again, so it becomes ";".
+QString baslikYaz(QString baslik);
 // A value line "VALUE,REST": a VALUE that starts with a quote runs to its closing quote (doubled
 // quotes inside), so quoted commas stay in it. Writes the value and the rest after its comma.
 void degerAyir(const QString& satir, QString* deger, QString* kalan);

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -23,6 +24,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -234,6 +238,90 @@ private slots:
         const double sol = core::BicimliRapor::kKenar + s.sol;
         QVERIFY2(rec.texts.at(i).at.x() >= sol - 0.5, qPrintable(QStringLiteral("%1 starts at %2, the column at %3")
                                                                    .arg(tutar).arg(rec.texts.at(i).at.x()).arg(sol)));
+    }
+
+    // A long list's four- and five-digit page numbers print whole beside "Sayfa No", inside the
+    // page, in both orientations.
+    void buyukSayfaNumarasi_data()
+    {
+        QTest::addColumn<bool>("dikey");
+        QTest::addColumn<int>("satir");
+        QTest::newRow("portrait, page 1000 and more") << true << 70000;
+        QTest::newRow("landscape, page 10000 and more") << false << 400020;
+    }
+    void buyukSayfaNumarasi()
+    {
+        QFETCH(bool, dikey);
+        QFETCH(int, satir);
+        core::BicimliRapor r;
+        r.dikey = dikey;
+        r.baslik = QStringLiteral("Stok Hareketleri");
+        r.sutunlar = {{QStringLiteral("Kod"), 2, 80, int(Qt::AlignLeft)}};
+        r.satirlar = QList<QStringList>(satir, QStringList{QStringLiteral("S-1")});
+        const int son = r.sayfaSayisi() - 1;
+        QVERIFY(son + 1 >= (dikey ? 1000 : 10000));
+        TextRecorder rec;
+        QPainter kayit(&rec);
+        r.sayfaCiz(kayit, son);
+        kayit.end();
+        const QString numara = QString::number(son + 1);
+        const int i = rec.find(numara);
+        QVERIFY2(i >= 0, qPrintable(numara));
+        // The number's ink on the page equals the number drawn alone and unclipped.
+        const QRect bant(int(rec.texts.at(i).at.x()) - 2, r.sayfaYuksekligi() - core::BicimliRapor::kKenar - 22,
+                         r.sayfaGenisligi() - int(rec.texts.at(i).at.x()) + 2, 20);
+        const auto murekkep = [&](const std::function<void(QPainter&)>& ciz) {
+            QImage resim(r.sayfaGenisligi(), r.sayfaYuksekligi(), QImage::Format_RGB32);
+            resim.fill(Qt::white);
+            QPainter p(&resim);
+            ciz(p);
+            p.end();
+            int koyu = 0;
+            for (int y = bant.top(); y <= bant.bottom(); ++y)
+                for (int x = bant.left(); x <= bant.right(); ++x)
+                    koyu += qGray(resim.pixel(x, y)) < 128;
+            return koyu;
+        };
+        const int sayfada = murekkep([&](QPainter& p) { r.sayfaCiz(p, son); });
+        const int tek = murekkep([&](QPainter& p) {
+            QFont yazi(QStringLiteral("Arial"));
+            yazi.setPixelSize(11);
+            p.setFont(yazi);
+            p.drawText(QRect(int(rec.texts.at(i).at.x()), bant.top() - 2, 200, 24), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                       numara);
+        });
+        QVERIFY(tek > 0);
+        QCOMPARE(sayfada, tek);
+    }
+
+    // A long title or name cut at its column ends with "…", so the reader sees that it is cut;
+    // a text that fits prints whole. Titles and rows alike, Turkish letters kept.
+    void uzunMetin()
+    {
+        const QString unvan = QString::fromUtf8("Çağlayan İnşaat Taahhüt Sanayi ve Ticaret Ltd. Şti.");
+        Grid g({110, 70}, 2);
+        g.model.setHorizontalHeaderLabels({QString::fromUtf8("Müşteri Ünvanı ve Adresi"), QString::fromUtf8("İl")});
+        g.model.setItem(0, 0, new QStandardItem(unvan));
+        g.model.setItem(0, 1, new QStandardItem(QString::fromUtf8("İzmir")));
+        QVERIFY(core::bicimliyazdirfrm().gridYazdir(&g.view, true, QStringLiteral("Cari Listesi")));
+        const core::BicimliRapor& r = core::bicimliyazdirfrm().rapor();
+        TextRecorder rec;
+        QPainter painter(&rec);
+        r.sayfaCiz(painter, 0);
+        painter.end();
+        for (const QString& uzun : {unvan, QString::fromUtf8("Müşteri Ünvanı ve Adresi")}) {
+            QVERIFY2(!rec.has(uzun), qPrintable(uzun));
+            const auto kesik = std::find_if(rec.texts.begin(), rec.texts.end(), [&](const TextRecorder::Text& t) {
+                return t.text.endsWith(QChar(0x2026)) && uzun.startsWith(t.text.chopped(1));
+            });
+            QVERIFY2(kesik != rec.texts.end(), qPrintable(uzun));
+            QFont yazi(QStringLiteral("Arial"));
+            yazi.setPixelSize(9);
+            yazi.setBold(uzun != unvan);
+            QVERIFY(QFontMetricsF(yazi).horizontalAdvance(kesik->text) <= r.sutunlar.at(0).genislik);
+        }
+        QVERIFY(rec.has(QString::fromUtf8("İzmir")));
+        QVERIFY(rec.has(QString::fromUtf8("İl")));
     }
 
     // A list's column of amounts whose first row holds NULL (an account without movements) still

@@ -178,6 +178,57 @@ private slots:
         QVERIFY(QFontMetricsF(core::sayfaYazisi(*hucre)).horizontalAdvance(hucre->metin) <= hucre->genislik);
     }
 
+    // Any page's text drawn wider than its box (a stock name in an order's or slip's column, a
+    // centred title) ends with "…" where the box cuts it and holds in the box, so the reader sees
+    // it is cut; a text that fits is drawn whole, and a wrapping text keeps every word.
+    void kesikCizim_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<QString>("hiza"); // L, R, C or W (wraps)
+        QTest::addColumn<bool>("kenarli");
+        QTest::addColumn<bool>("kesik");
+        const QString isim = QStringLiteral("Şekerli Çiğ Köfte Ürünleri İğdır Özel Üretim 5 kg");
+        QTest::newRow("stock name that fits") << QStringLiteral("Çay 1 kg") << 186 << "L" << false << false;
+        QTest::newRow("long stock name") << isim << 186 << "L" << false << true;
+        QTest::newRow("long name in a bordered box") << isim << 150 << "L" << true << true;
+        QTest::newRow("centred long title") << isim << 120 << "C" << false << true;
+        QTest::newRow("right-aligned long name") << isim << 120 << "R" << false << true;
+        QTest::newRow("amount too big even smaller") << QStringLiteral("12.345.678.901.234,90") << 40 << "R" << false << true;
+        QTest::newRow("big amount drawn smaller") << QStringLiteral("12.345.678,90") << 60 << "R" << false << false;
+        QTest::newRow("wrapping note") << isim << 120 << "W" << false << false;
+    }
+    void kesikCizim()
+    {
+        QFETCH(QString, metin);
+        QFETCH(int, genislik);
+        QFETCH(QString, hiza);
+        QFETCH(bool, kenarli);
+        QFETCH(bool, kesik);
+        core::SayfaMetni m{40, 10, genislik, metin, false, hiza == u"R"};
+        m.ortali = hiza == u"C";
+        m.kenarli = kenarli;
+        if (hiza == u"W") {
+            m.kaydir = true;
+            m.yukseklik = 4 * core::kSayfaSatiri;
+        }
+        TextRecorder kayit;
+        QPainter p(&kayit);
+        core::sayfaCiz(p, {m});
+        p.end();
+        QStringList cizilen;
+        for (const TextRecorder::Text& t : kayit.texts)
+            cizilen << t.text.trimmed();
+        if (!kesik) {
+            QCOMPARE(cizilen.join(u' ').simplified(), metin);
+            return;
+        }
+        QCOMPARE(cizilen.size(), 1);
+        const QString& c = cizilen.first();
+        QVERIFY2(c.endsWith(u'…') && metin.startsWith(c.chopped(1)), qPrintable(c));
+        QVERIFY(QFontMetricsF(core::sayfaYazisi(m)).horizontalAdvance(c) <= genislik - (kenarli ? 4 : 0));
+    }
+
     // A long firm name wraps in its half of the header, right-aligned in its own size, and the
     // information lines follow below it; painted, every word of it reaches the page.
     void uzunFirmaAdi_data()

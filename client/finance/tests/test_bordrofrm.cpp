@@ -7,6 +7,8 @@
 #include "finance/cheque_slip.h"
 #include "finance/journal_refresh.h"
 
+#include "sayfa_baskisi.h"
+
 #include "finans_test_yardim.h"
 #include "form_openers.h"
 #include "pencere_testi.h"
@@ -16,6 +18,7 @@
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 #include "scm/dialog_sonuclari.h"
+#include "testsupport/text_recorder.h"
 
 #include <QApplication>
 #include <QImage>
@@ -25,6 +28,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <algorithm>
 
 using finance::ChequeSlip;
 using finance::Tbordrofrm;
@@ -307,6 +312,46 @@ private slots:
             QCOMPARE(finance::bordroSayfaSayisi(uzun), n == 40 ? 1 : n == 41 ? 2 : 3);
         }
         QVERIFY(sayfa.save(resimler + QStringLiteral("/bordro_baskisi.png")));
+    }
+
+    // A bank's long name and a big amount as the slip prints them, saved through the window
+    // first: the name cut at its column ends with "…" and the amount prints whole inside its
+    // column, so neither reads as another value.
+    void printLongTexts()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        const QString banka = s("TÜRKİYE CUMHURİYETİ ZİRAAT BANKASI A.Ş.");
+        const qint64 kart = firma.db.insert(
+            "cektanim", {"CEKNO", "DURUM", "CHID", "PORTFOYID", "TUTAR", "VADETARIH", "ODENDIMI", "BANKAISIM", "BANKASUBE", "HESAPNO"},
+            {"C-9", "M1", firma.cari1, firma.p1, 12345678.9, QDateTime(kGun.addDays(30), QTime(0, 0)), 0, banka,
+             s("İSTANBUL ŞİŞLİ MECİDİYEKÖY"), "1234-5"});
+        Tbordrofrm f;
+        f.yeniBordroAc(1, kGun);
+        f.hedefSecildi(firma.p2);
+        f.cokluEvrakEkle(QStringLiteral("%1|").arg(kart));
+        f.kaydetClick();
+        mesajlar();
+        QCOMPARE(firma.db.scalar("SELECT BANKAISIM FROM cektanim WHERE ID=?", {kart}).toString(), banka);
+        const QString unvan = s("ÇAĞLAYAN İNŞAAT TAAHHÜT GIDA SANAYİ VE DIŞ TİCARET LİMİTED ŞİRKETİ");
+        firma.c.login->values.insert("FIRMA", unvan);
+        const finance::BordroBaskisi b = f.baski();
+        QCOMPARE(b.satirlar.value(0).value(1), banka);
+        QCOMPARE(b.firma, unvan);
+        TextRecorder kayit;
+        QPainter p(&kayit);
+        finance::bordroSayfasiCiz(p, b, 0);
+        p.end();
+        for (const QString& uzun : {banka, s("İSTANBUL ŞİŞLİ MECİDİYEKÖY"), unvan}) {
+            QVERIFY2(!kayit.has(uzun), qPrintable(uzun));
+            QVERIFY2(std::any_of(kayit.texts.begin(), kayit.texts.end(), [&](const TextRecorder::Text& t) {
+                return t.text.endsWith(QChar(0x2026)) && uzun.startsWith(t.text.chopped(1));
+            }), qPrintable(uzun));
+        }
+        const int tutar = kayit.find(QStringLiteral("12.345.678,90"));
+        QVERIFY(tutar >= 0);
+        QVERIFY(kayit.texts.at(tutar).at.x() >= core::kSayfaSag - 120);
+        QVERIFY(kayit.has(s("hesabımıza 12.345.678,90 TL ALACAK kaydedilmesi rica olunur")));
     }
 
     // Esc in the date, the slip's first field, closes the window as F4 does (the other entry

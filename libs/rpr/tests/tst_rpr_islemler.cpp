@@ -92,6 +92,7 @@ private slots:
     void buyukTutardaArama();
     void tarihteArama();
     void tuslar();
+    void alanDuzeniBasliklari();
     void yenileme();
     void alanAcKapat();
     void altListe();
@@ -555,6 +556,40 @@ void TstRprIslemler::tuslar()
     seam.clear();
     QTest::keyClick(bos->DBGrid1, Qt::Key_F1);
     QCOMPARE(seam.last().details, QStringList{"Rapor için içerik/yardım bilgisi belirtilmemiş"});
+}
+
+// The generated column layout (Shift+F11) with captions a clerk gave the columns, a VAT rate
+// "KDV %1" and a comma: pasted into a definition, the columns come back with those captions
+// (the comma as ";", as "Raporlarıma Kaydet" writes it) over the same fields and formats.
+void TstRprIslemler::alanDuzeniBasliklari()
+{
+    rpr::Tsqlraporfrm* r = ac(kSatisRaporu);
+    QVERIFY(r);
+    const QStringList basliklar{"KDV %1", "Adet, koli", "Kod %2 %5"};
+    for (int i = 0; i < basliklar.size(); ++i) {
+        grid::ColumnDef c = r->anaModel()->columns()[i];
+        c.caption = basliklar[i];
+        r->anaModel()->setColumnDef(i, c);
+    }
+    auto& seam = ui::DialogSeam::instance();
+    seam.clear();
+    QTest::keyClick(r->DBGrid1, Qt::Key_F11, Qt::ShiftModifier);
+    const QStringList duzen = seam.last().details;
+    QCOMPARE(duzen.mid(0, 4), (QStringList{"Basla ALANTANIM", "   @TUTAR,90,KDV %1,Kalin,$16777215,$4,",
+                                           "   @ADET,60,Adet; koli,Normal,$16777215,,",
+                                           "   @KOD,60,Kod %2 %5,Normal,$16777215,,"}));
+    QStringList satirlar = kSatisRaporu;
+    const qsizetype bas = satirlar.indexOf(QStringLiteral("Basla ALANTANIM"));
+    satirlar.remove(bas, satirlar.indexOf(QStringLiteral("Bitir"), bas) - bas + 1);
+    for (qsizetype i = 0; i < duzen.size(); ++i)
+        satirlar.insert(bas + i, duzen[i]);
+    rpr::Tsqlraporfrm* yeni = ac(satirlar);
+    QVERIFY(yeni);
+    const QStringList beklenen{"KDV %1", "Adet; koli", "Kod %2 %5", "Şehir"};
+    for (int i = 0; i < beklenen.size(); ++i)
+        QCOMPARE(yeni->kolonBasligi(i), beklenen[i]);
+    QCOMPARE(yeni->anaModel()->columns()[1].field, QStringLiteral("ADET"));
+    QCOMPARE(yeni->gorunumBicimi(0), QStringLiteral(",0.0000"));
 }
 
 void TstRprIslemler::yenileme()

@@ -56,6 +56,7 @@ private slots:
     void cleanupTestCase();
     void kaydetVeAc();
     void virgulluDegerler();
+    void bicimler();
     void hatalar();
 
 private:
@@ -228,6 +229,54 @@ void TstRprRaporlarim::virgulluDegerler()
     QCOMPARE(uc->anaVeri().recordCount(), 1);
     QCOMPARE(uc->DBGrid2->gridModel()->displayText(0, 1), QStringLiteral("Zeynep, Ltd."));
     QCOMPARE(uc->DBGrid2->gridModel()->displayText(1, 1), QStringLiteral("3,25"));
+}
+
+// A column's number format as the report's designer wrote it is saved with the report and
+// shows the amounts alike when the saved report is opened: negatives in brackets, a fixed
+// number of decimals without thousands, a unit after the number. A code ("$3") stays a code.
+void TstRprRaporlarim::bicimler()
+{
+    struct Durum {
+        QString bicim;
+        QStringList gosterilen; // R1 (1,5 - 2), R2 (3,25 - 2)
+    };
+    const QList<Durum> durumlar{
+        {"0.00;(0.00);Yok", {"(0,50)", "1,25"}},
+        {"0.000", {"-0,500", "1,250"}},
+        {"0.00' TL'", {"-0,50 TL", "1,25 TL"}},
+        {"$3", {"-0,500", "1,250"}},
+    };
+    for (const Durum& d : durumlar) {
+        const QStringList rapor{
+            "<VELTTicari Rapor Tanımı>", "RAPORISIM=İskonto", "KAYDEDILEBILIR=Evet",
+            "Basla ALANTANIM", "@CHKOD,80,Kod,Normal", "@ISKONTO1,70,İskonto,Normal,AcikGri," + d.bicim, "Bitir",
+            "Basla SQLKOD", "@SELECT CHKOD, ISKONTO1 - 2 AS ISKONTO1 FROM chtanim", "@WHERE CHKOD LIKE 'R%'",
+            "@ORDER BY CHKOD", "Bitir", "Bitir Rapor"};
+        const QString kaynak = klasor_.filePath(QStringLiteral("bicimli.velt"));
+        QVERIFY(rapor_dosyasi::yaz(kaynak, rapor));
+        const auto gosterilenler = [](rpr::Tsqlraporfrm* r) {
+            QStringList s;
+            for (int i = 0; i < r->anaVeri().recordCount(); ++i)
+                s << r->anaModel()->displayText(i, 1);
+            return s;
+        };
+        rpr::Tsqlraporfrm* r = ac(kaynak, {});
+        QVERIFY(r);
+        QCOMPARE(gosterilenler(r), d.gosterilen);
+        rpr::Tsqlraporduzenlefrm f(r);
+        f.ac(r, false);
+        f.e1->setText(QStringLiteral("Bicimli"));
+        f.e2->setText(QStringLiteral("Biçimli"));
+        const QString yol = klasor_.filePath(QStringLiteral("Bicimli.velt"));
+        QFile::remove(yol);
+        ui::DialogSeam::instance().queueResult(1, yol, {}, QLatin1String(rpr::tur::dosyakaydet));
+        f.KaydetClick();
+        QVERIFY2(rapor_dosyasi::oku(yol).contains("   @ISKONTO1,70,İskonto,Normal,$13487565," + d.bicim + ","),
+                 qPrintable(d.bicim));
+        rpr::Tsqlraporfrm* yeni = ac(yol, {});
+        QVERIFY(yeni);
+        QCOMPARE(gosterilenler(yeni), d.gosterilen);
+    }
 }
 
 void TstRprRaporlarim::hatalar()
