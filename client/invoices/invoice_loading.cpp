@@ -95,7 +95,7 @@ bool InvoiceStore::yukle(qint64 faturaId)
     v.kapaliFatura = i("KAPALIFATURA") != 0;
     v.tevkifatUygulandi = i("TEVKIFAT") != 0;
     v.topluFatura = i("TOPLUFATURA") != 0;
-    v.yazdirildi = i("YAZDIRILDI") != 0;
+    v.yazdirildi = kayitliYazdirildi_ = i("YAZDIRILDI") != 0;
     v.kilitli = i("KILITLI") != 0;
     v.iskonto1 = n("ISKONTO1ORAN");
     v.iskonto2 = n("ISKONTO2ORAN");

@@ -184,6 +184,10 @@ void InvoiceStore::baslikDegerleri(QVariantMap& yazilacak, bool yeniKayit)
     const qint64 cari = yeniKayit ? yeniCariIslemId_ : cariIslemId_;
     const QString saat = QTime::currentTime().toString(s("hh:mm:ss"));
     yazilacak.insert(kolonlariSec(SatirTuru::Baslik, invoices::baslikDegerleri(degerler_, toplamlar_, cari, saat), yeniKayit));
+    // The printed mark is written only when this document changed it: a print from a list
+    // while the window was open must not be put back to "not printed".
+    if (!yeniKayit && degerler_.yazdirildi == kayitliYazdirildi_)
+        yazilacak.remove(s("YAZDIRILDI"));
 }
 
 bool InvoiceStore::yazildi(qint64 baslikId, bool yeniKayit, QString& hata)
