@@ -104,9 +104,12 @@ bool OrderWriter::yukle(qint64 id)
         setHata(hata.isEmpty() ? s("Evrak bulunamadı") : hata);
         return false;
     }
+    // A stock line whose card is gone (a database restored or merged outside the program) comes
+    // too, without code and name: left out, the next save would delete it.
     db::Dataset stoklu, stoksuz;
-    if (!connection().query(s("SELECT s.*,st.STOKKOD,st.STOKISIM from sipariskalem s,stoktanim st "
-                              "where s.SIPARISID=? and st.ID=s.STOKID"),
+    if (!connection().query(s("SELECT s.*,st.STOKKOD,st.STOKISIM from sipariskalem s "
+                              "LEFT JOIN stoktanim st ON st.ID=s.STOKID "
+                              "where s.SIPARISID=? and (st.ID IS NOT NULL or s.STOK<>0)"),
                             stoklu, {id}) ||
         !connection().query(s("SELECT s.* from sipariskalem s where s.SIPARISID=? and (s.STOK=0)"), stoksuz, {id})) {
         setHata(connection().lastError());

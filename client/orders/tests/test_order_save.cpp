@@ -566,6 +566,51 @@ private slots:
         QCOMPARE(deger(o.db(), QStringLiteral("SELECT SUM(MIKTAR2) FROM sipariskalem")).toDouble(), 14.5);
     }
 
+    // A line whose stock card is gone (a database restored or merged outside the program) is
+    // loaded with its quantity and amount, and the next save writes it back as it was stored:
+    // every column but the line's ID, and the order's total.
+    void lineOfMissingCardKept()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        db::Connection& c = o.db();
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->siparisNoEdit->setText(QStringLiteral("SP-9"));
+        QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("12,5"), QStringLiteral("7,25")));
+        const qint64 bal = fiyattest::stokKarti(c, QStringLiteral("BAL"), {{QStringLiteral("STOKISIM"), s("Çiçek balı")},
+                                                                          {QStringLiteral("KDVYUZDE"), 8}});
+        QVERIFY(stokSatiri(w.get(), bal, QStringLiteral("3"), QStringLiteral("1.234,50")));
+        onay(true);
+        QVERIFY(w->siparisKaydet());
+        const qint64 id = w->evrakId();
+        w.reset();
+        const auto satirlar = [&] {
+            db::Dataset d = c.query(QStringLiteral("SELECT * FROM sipariskalem WHERE SIPARISID=? ORDER BY SIRA"), {id});
+            QStringList r;
+            for (d.first(); !d.eof(); d.next()) {
+                QStringList l;
+                for (int k = 0; k < d.fieldCount(); ++k)
+                    if (d.fieldNames().at(k).toUpper() != QLatin1String("ID"))
+                        l << d.fieldNames().at(k) + u'=' + d.value(k).toString();
+                r << l.join(u'|');
+            }
+            r << deger(c, QStringLiteral("SELECT SIPARISTOPLAM FROM siparis WHERE ID=?"), {id}).toString();
+            return r;
+        };
+        const QStringList once = satirlar();
+        QCOMPARE(once.size(), 3);
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM stoktanim WHERE ID=?"), {bal}));
+
+        w.reset(new Tsiparisfrm(c));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(w->siparisAc(id, false));
+        QCOMPARE(w->satirlar().rx().recordCount(), 2);
+        DialogSeam::instance().clear();
+        onay(true);
+        QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(satirlar(), once);
+    }
+
     // A stored line moved back into the entry and the entry then cleared without a commit (F6
     // in the code field, also after another card was picked, F9, a scan, another line moved
     // back) is back in the table as it was: the save stores it unchanged. Edited and
