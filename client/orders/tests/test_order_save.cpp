@@ -566,6 +566,75 @@ private slots:
         QCOMPARE(deger(o.db(), QStringLiteral("SELECT SUM(MIKTAR2) FROM sipariskalem")).toDouble(), 14.5);
     }
 
+    // An order saved in the window, then opened and saved again with no edit: every column of
+    // its header and lines as stored before (but the lines' IDs, which a save writes anew, and
+    // the time stamps): second-unit quantities, line and account discounts, an income line,
+    // Turkish texts, in both VAT modes.
+    void reopenedAndSavedUnchanged_data()
+    {
+        QTest::addColumn<int>("kdvDahil");
+        QTest::newRow("VAT excluded") << 0;
+        QTest::newRow("VAT included") << 1;
+    }
+    void reopenedAndSavedUnchanged()
+    {
+        QFETCH(int, kdvDahil);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        db::Connection& c = o.db();
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->siparisNoEdit->setText(QStringLiteral("SP-11"));
+        w->kdvDahilCombo->setCurrentIndex(kdvDahil);
+        w->aciklamaEdit->setText(s("Çağrı Öztürk, İğdır şubesi"));
+        w->sevkiyatNotuEdit->setText(s("Şişeler kırılmasın"));
+        w->stokGetir(o.cay);
+        w->stok.birimListe->setCurrentIndex(1); // KOLI of 12
+        w->birimDegisti();
+        w->stok.ki[0]->setText(QStringLiteral("10"));
+        w->stok.ki[1]->setText(QStringLiteral("2,5"));
+        w->stok.miktar->setText(QStringLiteral("12,5"));
+        w->stok.fiyat->setText(QStringLiteral("1.234,56"));
+        QVERIFY(w->kalemOnayla(false));
+        w->hizmetAta(o.nakliye);
+        w->hizmet.fiyat->setText(QStringLiteral("250,75"));
+        QVERIFY(w->hizmetKalemiOnayla());
+        w->iskonto1Edit->setText(QStringLiteral("12,5"));
+        onay(true);
+        QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        const qint64 id = w->evrakId();
+        w.reset();
+        const auto kayitli = [&] {
+            QStringList r;
+            const QStringList damgalar{QStringLiteral("ID"), QStringLiteral("DKULLANICI"), QStringLiteral("DTARIHSAAT")};
+            for (const char* sql : {"SELECT * FROM siparis WHERE ID=?", "SELECT * FROM sipariskalem WHERE SIPARISID=? ORDER BY SIRA"}) {
+                db::Dataset d = c.query(QLatin1String(sql), {id});
+                for (d.first(); !d.eof(); d.next())
+                    for (int k = 0; k < d.fieldCount(); ++k)
+                        if (!damgalar.contains(d.fieldNames().at(k).toUpper()))
+                            r << QStringLiteral("%1[%2].%3=%4")
+                                     .arg(QString::fromLatin1(sql).section(u' ', 3, 3))
+                                     .arg(d.recNo())
+                                     .arg(d.fieldNames().at(k).toUpper(), d.value(k).toString());
+            }
+            return r;
+        };
+        const QStringList once = kayitli();
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM sipariskalem WHERE SIPARISID=?"), {id}), 2);
+        for (const QString& beklenen : {QStringLiteral("sipariskalem[0].BIRIM2=KOLI"), QStringLiteral("sipariskalem[0].MIKTAR2=12.5"),
+                                        QStringLiteral("sipariskalem[0].KALEMISKONTO2ORAN=2.5"),
+                                        QStringLiteral("sipariskalem[1].KALEMKOD=NAK"), QStringLiteral("siparis[0].ISKONTO1ORAN=12.5"),
+                                        s("siparis[0].SEVKIYATNOTU=Şişeler kırılmasın")})
+            QVERIFY2(once.contains(beklenen), qPrintable(beklenen + u' ' + once.filter(beklenen.section(u'=', 0, 0)).join(u' ')));
+
+        w.reset(new Tsiparisfrm(c));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(w->siparisAc(id, false));
+        DialogSeam::instance().clear();
+        onay(true);
+        QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(kayitli(), once);
+    }
+
     // A line whose stock card is gone (a database restored or merged outside the program) is
     // loaded with its quantity and amount, and the next save writes it back as it was stored:
     // every column but the line's ID, and the order's total.
