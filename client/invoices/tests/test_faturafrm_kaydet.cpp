@@ -898,6 +898,7 @@ private slots:
         QVERIFY(once.size() > 100);
         QCOMPARE(o.c.scalar(s("SELECT CAST(FATURATOPLAM AS float) FROM fatura WHERE ID=?"), {id}).toDouble(), toplam);
 
+        const QList<qint64> satirSayilari = o.sayilar().mid(0, 4);
         Tfaturafrm yeniden(o.c);
         QVERIFY(yeniden.evrakAc(id, false, 0));
         yeniden.goster();
@@ -906,6 +907,7 @@ private slots:
         DialogSeam::instance().clear();
         QVERIFY2(yeniden.duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
         QCOMPARE(kayitli(), once);
+        QCOMPARE(o.sayilar().mid(0, 4), satirSayilari);
     }
 
     // An income line's name and special code longer than their movement columns (150, 100), as
