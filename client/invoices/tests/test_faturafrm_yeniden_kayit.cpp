@@ -276,6 +276,45 @@ private slots:
         QCOMPARE(satirlar(), beklenen);
         scm_ayar_adoconn(nullptr);
     }
+    // A merged invoice opened and saved again with no edit: its header, account movement, the
+    // rows it took from its waybills and the waybills' headers stay as stored (but the time
+    // stamps and the rows' IDs, which a save writes anew).
+    void mergedInvoiceSavedUnchanged()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        kayitli::Firma o(tdb->connection(), tdb->connectionText(), {"F2", "I2"});
+        scm_ayar_adoconn(&o.c);
+        QList<qint64> irsaliyeler;
+        const qint64 id = kayitli::birlesikFatura(o.c, o.evrak, irsaliyeler);
+        QVERIFY(id > 0);
+        const auto kayitliTablolar = [&] {
+            QStringList r;
+            const QStringList damgalar{s("ID"), s("KAYITTARIH"), s("KAYITSAAT"), s("DKULLANICI"), s("DTARIHSAAT"), s("SAAT"),
+                                       s("IRSALIYESAAT")};
+            for (const char* tablo : {"fatura", "carihareket", "stokhareket", "gelirgiderkalem"}) {
+                db::Dataset d = o.c.query(s("SELECT * FROM ") + s(tablo) + s(" ORDER BY ID"));
+                for (d.first(); !d.eof(); d.next())
+                    for (int k = 0; k < d.fieldCount(); ++k) {
+                        const QString kolon = d.fieldNames().at(k).toUpper();
+                        if (!damgalar.contains(kolon) || (kolon == s("ID") && s(tablo) != s("stokhareket")))
+                            r << s("%1[%2].%3=%4").arg(s(tablo)).arg(d.recNo()).arg(kolon, d.value(k).toString());
+                    }
+            }
+            return r;
+        };
+        const QStringList once = kayitliTablolar();
+        Tfaturafrm w(o.c);
+        QVERIFY(w.evrakAc(id, false, 0));
+        QVERIFY(w.topluFatura);
+        DialogSeam::instance().clear();
+        QCOMPARE(w.store().rx().recordCount(), 2);
+        const qint64 loglar = o.sayi(s("SELECT COUNT(*) FROM log WHERE KARTID=?"), {id});
+        QVERIFY2(w.duzelt_kaydetClick(), qPrintable(DialogSeam::instance().last().text));
+        QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM log WHERE KARTID=?"), {id}), loglar + 1); // it did save
+        QCOMPARE(kayitliTablolar(), once);
+        scm_ayar_adoconn(nullptr);
+    }
+
     // A line whose stock card is gone (a database restored or merged outside the program) is
     // loaded and shown with its quantity and amount, and a save of the document keeps its
     // stored row and the totals as they were.
