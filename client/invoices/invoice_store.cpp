@@ -388,6 +388,11 @@ void InvoiceStore::yenidenOku()
         });
     yazilanKayitlar_.clear();
     kayitliSatirlar_.clear();
+    // The printed mark as it stands now: a save that left it alone kept another's change.
+    const QVariant yazdirildi = connection().scalar(s("SELECT COALESCE(YAZDIRILDI,0) FROM fatura WHERE ID=?"), {id()});
+    if (yazdirildi.isValid())
+        degerler_.yazdirildi = yazdirildi.toInt() != 0;
+    kayitliYazdirildi_ = degerler_.yazdirildi;
     nakitGerekli_ = !irsaliyeMi(degerler_.evrakTipi) && degerler_.kapaliFatura;
     if (faturalastir_) {
         // The waybill is its invoice now; the conversion posts no cash payment.

@@ -238,6 +238,7 @@ private slots:
         QVERIFY(w->duzelt_kaydetClick());
         QCOMPARE(o.c.scalar(s("SELECT YAZDIRILDI FROM fatura WHERE ID=?"), {id}).toInt(), beklenen);
         QCOMPARE(o.c.scalar(s("SELECT ACIKLAMA FROM fatura WHERE ID=?"), {id}).toString(), s("Mayıs teslimatı, İzmir"));
+        QCOMPARE(w->yazdirildipanel->text(), beklenen ? s("Evrak Yazdırıldı") : s("Evrak Yazdırılmadı"));
         // Opened again, the window shows the stored mark.
         std::unique_ptr<Tfaturafrm> yeniden(new Tfaturafrm(o.c));
         QVERIFY(yeniden->evrakAc(id, false, 0));
