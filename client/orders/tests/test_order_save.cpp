@@ -783,6 +783,48 @@ private slots:
         QCOMPARE(sayi(o.db(), QStringLiteral("SELECT MIN(FATURALASTIRILDI) FROM sipariskalem WHERE SIPARISID=?"), {id}), 1);
     }
 
+    // The order invoiced while its window stays open (the invoice's save marks it delivered and
+    // invoiced): the window's next save keeps the delivered approval instead of writing back the
+    // one it opened with. An approval the clerk changes in the window is stored.
+    void approvalChangedElsewhere_data()
+    {
+        QTest::addColumn<bool>("faturalandi"); // the order is invoiced meanwhile
+        QTest::addColumn<int>("pencereden");   // the approval chosen in the window (-1: none)
+        QTest::addColumn<int>("beklenen");
+        QTest::newRow("invoiced meanwhile") << true << -1 << 3;
+        QTest::newRow("approved in the window") << false << 2 << 2;
+        QTest::newRow("nothing changed") << false << -1 << 1;
+    }
+    void approvalChangedElsewhere()
+    {
+        QFETCH(bool, faturalandi);
+        QFETCH(int, pencereden);
+        QFETCH(int, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 id = o.siparis(2, o.musteri, {{QStringLiteral("ONAY"), 1}});
+        std::unique_ptr<Tsiparisfrm> w(new Tsiparisfrm(o.db()));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(w->siparisAc(id, false));
+        QCOMPARE(w->onayCombo->currentIndex(), 1);
+        if (faturalandi) // as an invoice's save made from the order marks it
+            QVERIFY(o.db().exec(QStringLiteral("UPDATE siparis SET ONAY=3,FATURALASTIRILDI=1 WHERE ID=?"), {id}));
+        if (pencereden >= 0) {
+            w->onayCombo->setCurrentIndex(pencereden);
+            w->onayDegisti();
+        }
+        w->aciklamaEdit->setText(s("Şubat sevkiyatı"));
+        onay(true);
+        QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {id}), beklenen);
+        QCOMPARE(deger(o.db(), QStringLiteral("SELECT ACIKLAMA FROM siparis WHERE ID=?"), {id}).toString(), s("Şubat sevkiyatı"));
+        QCOMPARE(w->onayCombo->currentIndex(), beklenen);
+        // Saved once more, the approval stays.
+        onay(true);
+        QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {id}), beklenen);
+    }
+
     // The cancel asks, deletes both tables' rows, leaves a new order of the kind, refreshes the
     // caller and closes when opened with the flag.
     void cancel()
