@@ -821,6 +821,8 @@ private slots:
         QTest::newRow("income line and a stock line") << s("F2") << s("gider");
         QTest::newRow("purchase, line discounts") << s("F1") << s("iskonto");
         QTest::newRow("sales waybill, second unit") << s("I2") << s("birim2");
+        QTest::newRow("crates as deposit with the goods") << s("F2") << s("depozito");
+        QTest::newRow("crates as deposit taken back") << s("F2") << s("iade");
     }
     void reopenedAndSavedUnchanged()
     {
@@ -859,6 +861,18 @@ private slots:
         stokSatiri("12,5", "1.234,56", tur == QLatin1String("birim2"));
         if (tur == QLatin1String("iskonto"))
             yaz(w->i1, s("12,5"));
+        if (tur == QLatin1String("depozito") || tur == QLatin1String("iade")) {
+            const qint64 kasa = faturaornek::stok(o.c, s("KASA"));
+            w->kalemAlaniSec(2);
+            QVERIFY(w->stokKartiniYukle(kasa));
+            w->rdep->setCurrentIndex(tur == QLatin1String("iade") ? 1 : 0);
+            yaz(w->r8, s("4"));
+            yaz(w->r9, s("7,5"));
+            w->r10->setFocus();
+            QTest::keyClick(w->r10, Qt::Key_Return);
+            QCOMPARE(w->store().rx().recordCount(), 2);
+            QCOMPARE(w->store().rx().valueAt(1, w->store().rx().fieldIndex(s("KALEMTIP"))).toInt(), int(DepozitoKalemi));
+        }
         if (tur == QLatin1String("gider")) {
             QVERIFY(kalemKartiSec(*w, true, o.stok));
             yaz(w->g8, s("1"));
@@ -866,7 +880,10 @@ private slots:
             w->g10->setFocus();
             QTest::keyClick(w->g10, Qt::Key_Return);
         }
-        QCOMPARE(w->store().rx().recordCount(), tur == QLatin1String("gider") ? 2 : 1);
+        QCOMPARE(w->store().rx().recordCount(), tur == QLatin1String("gider") || tur == QLatin1String("depozito") ||
+                                                        tur == QLatin1String("iade")
+                                                    ? 2
+                                                    : 1);
         w->f1->setText(s("FF000400"));
         w->c5->setText(s("Çağrı Öztürk, İğdır şubesi teslimatı"));
         QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
