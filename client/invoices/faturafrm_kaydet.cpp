@@ -158,6 +158,7 @@ void Tfaturafrm::kaydedildi(bool yeniKayit)
     basligiYenile();
     nakitIslendi_ = yeniKayit && store_->kapaliFaturaNakitGerekli() && kapaliFaturaNakitIsle();
     terminalGoster();
+    yazdirildiGoster(); // the printed mark as read back (a print from a list may have set it)
     bakiyeleriGoster();
     yenilemeCagir();
 }

@@ -47,6 +47,10 @@ bool InvoiceCancel::irsaliyeSorusu() const { return stokKalemiVar_ && !irsaliyeK
 
 InvoiceCancel::Yol InvoiceCancel::yol(bool irsaliyelerDeIptal) const
 {
+    // A merged invoice without stock rows asks nothing: its waybills were never answered for
+    // and are freed, not deleted with it.
+    if (topluFatura_ && !stokKalemiVar_)
+        return Yol::IrsaliyeleriAyir;
     if (irsaliyelerDeIptal || !irsaliyeSorusu())
         return Yol::TumunuSil;
     return topluFatura_ ? Yol::IrsaliyeleriAyir : Yol::IrsaliyeyeDonustur;
@@ -74,7 +78,7 @@ bool InvoiceCancel::calistir(const QString& sql, const QVariantList& parametrele
 bool InvoiceCancel::iptalEt(Yol yol)
 {
     hata_.clear();
-    if (yol != Yol::TumunuSil && !irsaliyeSorusu()) {
+    if (yol != Yol::TumunuSil && !irsaliyeSorusu() && !(yol == Yol::IrsaliyeleriAyir && topluFatura_)) {
         hata_ = s("Bu evrak irsaliyeye dönüştürülemez.");
         return false;
     }

@@ -34,8 +34,8 @@ bool InvoiceStore::irsaliyeyiFaturalastir(const QString& kullanici)
         setHata(s("Sadece irsaliyeler faturalaştırılabilir."));
         return false;
     }
-    // A stored row whose stock card is gone is not among the lines read, and the save that
-    // rewrites the lines would delete it: the conversion is refused, nothing written.
+    // A stored row whose stock card is gone would become an invoice line of no card: the
+    // conversion is refused, nothing written.
     if (!yeni()) {
         const QString eksik = WaybillMerge::eksikKartDenetle(connection(), id());
         if (!eksik.isEmpty()) {

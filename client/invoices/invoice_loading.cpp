@@ -95,7 +95,7 @@ bool InvoiceStore::yukle(qint64 faturaId)
     v.kapaliFatura = i("KAPALIFATURA") != 0;
     v.tevkifatUygulandi = i("TEVKIFAT") != 0;
     v.topluFatura = i("TOPLUFATURA") != 0;
-    v.yazdirildi = i("YAZDIRILDI") != 0;
+    v.yazdirildi = kayitliYazdirildi_ = i("YAZDIRILDI") != 0;
     v.kilitli = i("KILITLI") != 0;
     v.iskonto1 = n("ISKONTO1ORAN");
     v.iskonto2 = n("ISKONTO2ORAN");
@@ -135,6 +135,8 @@ bool InvoiceStore::kalemleriOku(qint64 faturaId, QString& hata)
     return true;
 }
 
+// A line whose stock card is gone (a database restored or merged outside the program) comes
+// too, without code and name: left out, the next save would delete its row and change the totals.
 bool InvoiceStore::stokKalemleriniOku(qint64 faturaId, QString& hata)
 {
     const bool borc = borcTarafiMi(degerler_.evrakTipi);
@@ -144,7 +146,7 @@ bool InvoiceStore::stokKalemleriniOku(qint64 faturaId, QString& hata)
                         s(",CAST(s.FATURAFIYAT AS float) AS FATURAFIYAT,s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,"
                           "s.KALEMISKONTO3ORAN,s.KDVORAN,s.BIRIMAMBALAJ,s.MIKTARAMBALAJ,s.TEVKIFATYUZDE,s.EKACIKLAMA,"
                           "s.DEPOZITO,s.GC,CAST(s.TUTAR AS float) AS TUTAR,CAST(s.TOTAL AS float) AS TOTAL "
-                          "FROM stokhareket s,stoktanim st WHERE s.FATURAID=? AND st.ID=s.STOKID "
+                          "FROM stokhareket s LEFT JOIN stoktanim st ON st.ID=s.STOKID WHERE s.FATURAID=? "
                           "ORDER BY s.ID");
     db::Dataset q;
     if (!connection().query(sql, q, {faturaId})) {

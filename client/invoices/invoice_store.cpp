@@ -184,6 +184,10 @@ void InvoiceStore::baslikDegerleri(QVariantMap& yazilacak, bool yeniKayit)
     const qint64 cari = yeniKayit ? yeniCariIslemId_ : cariIslemId_;
     const QString saat = QTime::currentTime().toString(s("hh:mm:ss"));
     yazilacak.insert(kolonlariSec(SatirTuru::Baslik, invoices::baslikDegerleri(degerler_, toplamlar_, cari, saat), yeniKayit));
+    // The printed mark is written only when this document changed it: a print from a list
+    // while the window was open must not be put back to "not printed".
+    if (!yeniKayit && degerler_.yazdirildi == kayitliYazdirildi_)
+        yazilacak.remove(s("YAZDIRILDI"));
 }
 
 bool InvoiceStore::yazildi(qint64 baslikId, bool yeniKayit, QString& hata)
@@ -384,6 +388,11 @@ void InvoiceStore::yenidenOku()
         });
     yazilanKayitlar_.clear();
     kayitliSatirlar_.clear();
+    // The printed mark as it stands now: a save that left it alone kept another's change.
+    const QVariant yazdirildi = connection().scalar(s("SELECT COALESCE(YAZDIRILDI,0) FROM fatura WHERE ID=?"), {id()});
+    if (yazdirildi.isValid())
+        degerler_.yazdirildi = yazdirildi.toInt() != 0;
+    kayitliYazdirildi_ = degerler_.yazdirildi;
     nakitGerekli_ = !irsaliyeMi(degerler_.evrakTipi) && degerler_.kapaliFatura;
     if (faturalastir_) {
         // The waybill is its invoice now; the conversion posts no cash payment.

@@ -104,9 +104,12 @@ bool OrderWriter::yukle(qint64 id)
         setHata(hata.isEmpty() ? s("Evrak bulunamadı") : hata);
         return false;
     }
+    // A stock line whose card is gone (a database restored or merged outside the program) comes
+    // too, without code and name: left out, the next save would delete it.
     db::Dataset stoklu, stoksuz;
-    if (!connection().query(s("SELECT s.*,st.STOKKOD,st.STOKISIM from sipariskalem s,stoktanim st "
-                              "where s.SIPARISID=? and st.ID=s.STOKID"),
+    if (!connection().query(s("SELECT s.*,st.STOKKOD,st.STOKISIM from sipariskalem s "
+                              "LEFT JOIN stoktanim st ON st.ID=s.STOKID "
+                              "where s.SIPARISID=? and (st.ID IS NOT NULL or s.STOK<>0)"),
                             stoklu, {id}) ||
         !connection().query(s("SELECT s.* from sipariskalem s where s.SIPARISID=? and (s.STOK=0)"), stoksuz, {id})) {
         setHata(connection().lastError());
@@ -143,6 +146,7 @@ bool OrderWriter::yukle(qint64 id)
                {"FIYAT", "FATURAFIYAT"}, {"FIYAT2", "FATURAFIYAT"}, {"MIKTAR2", "MIKTAR"}},
               {{"STOKID", 0}, {"DEPOID", 0}, {"MIKTARAMBALAJ", 0}});
     baslik() = ust;
+    kayitliOnay_ = db::Dataset::toInteger(ust.value(s("ONAY")));
     kalemler(0).setRows(rx.allRows());
     setId(id);
     // The free goods of an amount campaign come back as ordinary lines (the order keeps no
@@ -180,6 +184,10 @@ void OrderWriter::baslikDegerleri(QVariantMap& yazilacak, bool yeniKayit)
         yazilacak.insert(s("FATURALASTIRILDI"), 0);
     else
         yazilacak.remove(s("FATURALASTIRILDI"));
+    // The approval is written only when this window changed it: an invoice saved from the order
+    // meanwhile marked it delivered, which the approval it was opened with must not undo.
+    if (!yeniKayit && db::Dataset::toInteger(yazilacak.value(s("ONAY"))) == kayitliOnay_)
+        yazilacak.remove(s("ONAY"));
     // The dates every line repeats, converted once: a local date-time costs a time-zone lookup.
     const char* const tarihler[3] = {"TARIH", "TERMINTARIH", "TESLIMTARIH"};
     for (int i = 0; i < 3; ++i)

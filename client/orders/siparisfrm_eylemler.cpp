@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <exception>
 
 namespace orders {
@@ -92,6 +93,10 @@ bool Tsiparisfrm::siparisKaydet(bool soru, bool mesaj)
 
 void Tsiparisfrm::kaydedildi(bool yeniKayit)
 {
+    // The approval as read back: an invoice saved from the order may have marked it delivered.
+    acilistakiOnay_ = std::clamp(int(db::Dataset::toInteger(yazici_->baslik().value(QStringLiteral("ONAY")))), 0, 3);
+    onayCombo->setCurrentIndex(acilistakiOnay_);
+    donusumDugmeleri();
     kayitBilgiButon->setVisible(true);
     iptalButon->setVisible(true);
     setWindowTitle(baslikMetni());

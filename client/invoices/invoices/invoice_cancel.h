@@ -32,7 +32,8 @@ public:
     bool stokKalemiVar() const { return stokKalemiVar_; }
     // "Evrağa bağlı irsaliyeler de iptal edilsin mi?" is asked: an F1..F4 with stock lines.
     bool irsaliyeSorusu() const;
-    // The branch of the answer ("Evet", or no question, deletes everything).
+    // The branch of the answer ("Evet", or no question, deletes everything; but a merged
+    // invoice without stock rows frees its waybills).
     Yol yol(bool irsaliyelerDeIptal) const;
     // Some payment or collection carries this document's ID (false on a read error too).
     bool bagliHareketVar() const;

@@ -132,6 +132,7 @@ private:
     qint64 imlecKalemId_ = 0;
     int imlecSatiri_ = -1;
     bool birdenFazlaDepo_ = false;
+    bool kayitliYazdirildi_ = false; // the printed mark as loaded
     // The running save: per line table, the stored rows' columns the writer does not write, by
     // row ID with the row's stock card; per rx row the ID its insert got (0: not written), set
     // into KAYITID after the commit.

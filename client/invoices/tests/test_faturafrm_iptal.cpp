@@ -169,29 +169,39 @@ private slots:
     }
 
     // A merged invoice answered "Hayır" gives its waybills back; the window shows a new F2.
-    // A waybill none of whose rows is left in the invoice is freed too, without rows.
+    // A waybill none of whose rows is left in the invoice is freed too, without rows; so are
+    // all of them when the invoice has no stock row left, where the waybill question is not
+    // asked and the waybills must not go with the invoice.
     void mergedInvoiceInWindow_data()
     {
-        QTest::addColumn<bool>("satirsiz");
-        QTest::newRow("every waybill with its rows") << false;
-        QTest::newRow("a waybill without rows left") << true;
+        QTest::addColumn<int>("silinen"); // waybills whose rows are gone from the invoice
+        QTest::addColumn<QList<qint64>>("satirlar"); // rows of each waybill afterwards
+        QTest::newRow("every waybill with its rows") << 0 << QList<qint64>{1, 1, 1};
+        QTest::newRow("a waybill without rows left") << 1 << QList<qint64>{0, 1, 1};
+        QTest::newRow("no stock row left") << 3 << QList<qint64>{0, 0, 0};
     }
     void mergedInvoiceInWindow()
     {
-        QFETCH(bool, satirsiz);
+        QFETCH(int, silinen);
+        QFETCH(QList<qint64>, satirlar);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
         QList<qint64> irsaliyeler;
         const qint64 id = kayitli::birlesikFatura(o.c, o.evrak, irsaliyeler);
-        if (satirsiz)
-            QVERIFY(o.c.exec(s("DELETE FROM stokhareket WHERE FATURAID=? AND IRSALIYEID=?"), {id, irsaliyeler[0]}));
+        for (int n = 0; n < silinen; ++n)
+            QVERIFY(o.c.exec(s("DELETE FROM stokhareket WHERE FATURAID=? AND IRSALIYEID=?"), {id, irsaliyeler[n]}));
         std::unique_ptr<Tfaturafrm> w(o.ac(id));
         QVERIFY(w->topluFatura);
-        onayla({E, H});
+        if (silinen < 3)
+            onayla({E, H});
+        else
+            onayla({E});
         QVERIFY(w->SpeedButton6Click());
+        QCOMPARE(gorulen().count(s("onay:Evrağa bağlı irsaliyeler de iptal edilsin mi?")), silinen < 3 ? 1 : 0);
         QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM fatura WHERE ID=?"), {id}), 0);
         QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM fatura WHERE DURUM=1 AND ISLEMTIPI=6 AND IRSFATURAID IS NULL")), 3);
-        QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM stokhareket WHERE FATURAID=?"), {irsaliyeler[0]}), satirsiz ? 0 : 1);
+        for (int n = 0; n < 3; ++n)
+            QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM stokhareket WHERE FATURAID=?"), {irsaliyeler[n]}), satirlar[n]);
         QVERIFY(w->yeniEvrak);
         QCOMPARE(w->evrakTipi, s("F2"));
         QVERIFY(!w->topluFatura);

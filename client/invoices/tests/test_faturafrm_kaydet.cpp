@@ -808,6 +808,125 @@ private slots:
         }
     }
 
+    // A document saved in the window and then opened and saved again with no edit stores
+    // every column of its header, account movement and lines as before (but the row IDs the
+    // lines get anew and the time stamps): second-unit quantities, line and account discounts,
+    // an income line, Turkish texts; no movement doubled.
+    void reopenedAndSavedUnchanged_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("tur");
+        QTest::newRow("second unit 12,5 KOLİ @ 1.234,56") << s("F2") << s("birim2");
+        QTest::newRow("line discounts 10, 5 and 2,5, account 12,5") << s("F2") << s("iskonto");
+        QTest::newRow("income line and a stock line") << s("F2") << s("gider");
+        QTest::newRow("purchase, line discounts") << s("F1") << s("iskonto");
+        QTest::newRow("sales waybill, second unit") << s("I2") << s("birim2");
+        QTest::newRow("crates as deposit with the goods") << s("F2") << s("depozito");
+        QTest::newRow("crates as deposit taken back") << s("F2") << s("iade");
+    }
+    void reopenedAndSavedUnchanged()
+    {
+        QFETCH(QString, kod);
+        QFETCH(QString, tur);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        gelirKarti(o.c);
+        o.c.exec(s("UPDATE stoktanim SET BIRIM=?,BIRIM2=?,BIRIM2KULLANILIYOR=1,BIRIM2CARPAN=12 WHERE ID=?"),
+                 {s("Adet"), s("KOLİ"), o.stok});
+        std::unique_ptr<Tfaturafrm> w(o.yeni(kod, 0));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const auto yaz = [](QLineEdit* e, const QString& metin) {
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, metin);
+        };
+        const auto stokSatiri = [&](const char* miktar, const char* fiyat, bool koli) {
+            QVERIFY(w->stokKartiniYukle(o.stok));
+            if (koli) {
+                w->r3->setFocus();
+                QTest::keyClick(w->r3, Qt::Key_Down);
+                QCOMPARE(w->r3->currentText(), s("KOLİ"));
+            }
+            if (tur == QLatin1String("iskonto")) {
+                yaz(w->r5, s("10"));
+                yaz(w->r6, s("5"));
+                yaz(w->r7, s("2,5"));
+            }
+            yaz(w->r8, s(miktar));
+            yaz(w->r9, s(fiyat));
+            w->r10->setFocus();
+            QTest::keyClick(w->r10, Qt::Key_Return);
+        };
+        stokSatiri("12,5", "1.234,56", tur == QLatin1String("birim2"));
+        if (tur == QLatin1String("iskonto"))
+            yaz(w->i1, s("12,5"));
+        if (tur == QLatin1String("depozito") || tur == QLatin1String("iade")) {
+            const qint64 kasa = faturaornek::stok(o.c, s("KASA"));
+            w->kalemAlaniSec(2);
+            QVERIFY(w->stokKartiniYukle(kasa));
+            w->rdep->setCurrentIndex(tur == QLatin1String("iade") ? 1 : 0);
+            yaz(w->r8, s("4"));
+            yaz(w->r9, s("7,5"));
+            w->r10->setFocus();
+            QTest::keyClick(w->r10, Qt::Key_Return);
+            QCOMPARE(w->store().rx().recordCount(), 2);
+            QCOMPARE(w->store().rx().valueAt(1, w->store().rx().fieldIndex(s("KALEMTIP"))).toInt(), int(DepozitoKalemi));
+        }
+        if (tur == QLatin1String("gider")) {
+            QVERIFY(kalemKartiSec(*w, true, o.stok));
+            yaz(w->g8, s("1"));
+            yaz(w->g9, s("250,75"));
+            w->g10->setFocus();
+            QTest::keyClick(w->g10, Qt::Key_Return);
+        }
+        QCOMPARE(w->store().rx().recordCount(), tur == QLatin1String("gider") || tur == QLatin1String("depozito") ||
+                                                        tur == QLatin1String("iade")
+                                                    ? 2
+                                                    : 1);
+        w->f1->setText(s("FF000400"));
+        w->c5->setText(s("Çağrı Öztürk, İğdır şubesi teslimatı"));
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        const qint64 id = w->faturaId;
+        const double toplam = w->genelToplam();
+        w.reset();
+
+        const qint64 hareket = o.c.scalar(s("SELECT CHISLEMID FROM fatura WHERE ID=?"), {id}).toLongLong();
+        const auto kayitli = [&] {
+            QStringList r;
+            const QList<std::pair<const char*, qint64>> tablolar{
+                {"fatura WHERE ID=?", id}, {"carihareket WHERE ID=?", hareket},
+                {"stokhareket WHERE FATURAID=? ORDER BY ID", id}, {"gelirgiderkalem WHERE FATURAID=? ORDER BY ID", id}};
+            const QStringList damgalar{s("ID"), s("KAYITTARIH"), s("KAYITSAAT"), s("DKULLANICI"), s("DTARIHSAAT"),
+                                       s("SAAT"), s("IRSALIYESAAT")};
+            for (const auto& [kosul, anahtar] : tablolar) {
+                db::Dataset d = o.c.query(s("SELECT * FROM ") + s(kosul), {anahtar});
+                for (d.first(); !d.eof(); d.next())
+                    for (int k = 0; k < d.fieldCount(); ++k)
+                        if (!damgalar.contains(d.fieldNames().at(k).toUpper()))
+                            r << s("%1[%2].%3=%4")
+                                     .arg(s(kosul).section(u' ', 0, 0))
+                                     .arg(d.recNo())
+                                     .arg(d.fieldNames().at(k), d.value(k).toString());
+            }
+            return r;
+        };
+        const QStringList once = kayitli();
+        QVERIFY(once.size() > 100);
+        QCOMPARE(o.c.scalar(s("SELECT CAST(FATURATOPLAM AS float) FROM fatura WHERE ID=?"), {id}).toDouble(), toplam);
+
+        const QList<qint64> satirSayilari = o.sayilar().mid(0, 4);
+        Tfaturafrm yeniden(o.c);
+        QVERIFY(yeniden.evrakAc(id, false, 0));
+        yeniden.goster();
+        QVERIFY(QTest::qWaitForWindowExposed(&yeniden));
+        QCOMPARE(yeniden.genelToplam(), toplam);
+        DialogSeam::instance().clear();
+        QVERIFY2(yeniden.duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(kayitli(), once);
+        QCOMPARE(o.sayilar().mid(0, 4), satirSayilari);
+    }
+
     // An income line's name and special code longer than their movement columns (150, 100), as
     // an order line (255) or a special-code list (255) brings them, are refused at the save with
     // their limit, nothing written and the line kept in the window; at the column's width they are

@@ -6,6 +6,7 @@
 #include "invoices/document_kinds.h"
 #include "invoices/fatura_toplam_paneli.h"
 #include "invoices/faturafrm.h"
+#include "invoices/invoice_list.h"
 #include "invoices/invoice_store.h"
 
 #include "fatura_ornekleri.h"
@@ -194,6 +195,54 @@ private slots:
         QVERIFY(w->duzelt_kaydetClick());
         QCOMPARE(o.c.scalar(s("SELECT YAZDIRILDI FROM fatura WHERE ID=?"), {id}).toInt(), 1);
         QCOMPARE(o.c.scalar(s("SELECT ACIKLAMA FROM fatura WHERE ID=?"), {id}).toString(), s("Nisan teslimatı"));
+    }
+
+    // The mark changed from the list while the window stays open on the document: the window's
+    // save keeps what the list stored. A mark the clerk changes in the window is stored.
+    void printedMarkChangedElsewhere_data()
+    {
+        QTest::addColumn<int>("kayitli");  // YAZDIRILDI when the window opens
+        QTest::addColumn<int>("listeden"); // what the list sets meanwhile (-1: nothing)
+        QTest::addColumn<bool>("pencereden"); // the clerk toggles the mark in the window
+        QTest::addColumn<int>("beklenen");
+        QTest::newRow("printed from the list") << 0 << 1 << false << 1;
+        QTest::newRow("marked not printed from the list") << 1 << 0 << false << 0;
+        QTest::newRow("toggled in the window") << 0 << -1 << true << 1;
+        QTest::newRow("unmarked in the window") << 1 << -1 << true << 0;
+        QTest::newRow("nothing changed") << 1 << -1 << false << 1;
+    }
+    void printedMarkChangedElsewhere()
+    {
+        QFETCH(int, kayitli);
+        QFETCH(int, listeden);
+        QFETCH(bool, pencereden);
+        QFETCH(int, beklenen);
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 id = satisFaturasi(o, cari(o.c, s("ÖZ GIDA")), depo(o.c, s("MERKEZ")));
+        QVERIFY(o.c.exec(s("UPDATE fatura SET YAZDIRILDI=? WHERE ID=?"), {kayitli, id}));
+        std::unique_ptr<Tfaturafrm> w(new Tfaturafrm(o.c));
+        QVERIFY(w->evrakAc(id, false, 0));
+        QCOMPARE(w->yazdirildipanel->text(), kayitli ? s("Evrak Yazdırıldı") : s("Evrak Yazdırılmadı"));
+        if (listeden >= 0) {
+            InvoiceList liste(o.c);
+            const TopluSonuc r = liste.topluDegistir(TopluDegisiklik::Yazdirildi, {id}, listeden, {});
+            QVERIFY2(r.degisen == 1, qPrintable(r.hata));
+        }
+        if (pencereden) {
+            DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QLatin1String(scm::tur::onay));
+            w->yazdirildipanel->click();
+        }
+        w->c5->setText(s("Mayıs teslimatı, İzmir"));
+        QVERIFY(w->duzelt_kaydetClick());
+        QCOMPARE(o.c.scalar(s("SELECT YAZDIRILDI FROM fatura WHERE ID=?"), {id}).toInt(), beklenen);
+        QCOMPARE(o.c.scalar(s("SELECT ACIKLAMA FROM fatura WHERE ID=?"), {id}).toString(), s("Mayıs teslimatı, İzmir"));
+        QCOMPARE(w->yazdirildipanel->text(), beklenen ? s("Evrak Yazdırıldı") : s("Evrak Yazdırılmadı"));
+        // Opened again, the window shows the stored mark.
+        std::unique_ptr<Tfaturafrm> yeniden(new Tfaturafrm(o.c));
+        QVERIFY(yeniden->evrakAc(id, false, 0));
+        QCOMPARE(yeniden->yazdirildipanel->text(), beklenen ? s("Evrak Yazdırıldı") : s("Evrak Yazdırılmadı"));
     }
 
     // A description typed and not saved: the print says so and prints nothing (it would print the

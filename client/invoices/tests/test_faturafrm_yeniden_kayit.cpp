@@ -77,6 +77,32 @@ QStringList gizliKolonlar(db::Connection& c, qint64 faturaId)
     return r;
 }
 
+// Every stored column of the document's stock rows and its header's totals, one text per row,
+// but the row's ID (a save writes the rows anew) and the time of the write.
+QStringList kayitliSatirlar(db::Connection& c, qint64 faturaId)
+{
+    db::Dataset d;
+    c.query(s("SELECT * FROM stokhareket WHERE FATURAID=? ORDER BY ID"), d, {faturaId});
+    QStringList r;
+    for (d.first(); !d.eof(); d.next()) {
+        QStringList l;
+        for (int k = 0; k < d.fieldCount(); ++k) {
+            const QString ad = d.fieldNames().at(k).toUpper();
+            if (ad == s("ID") || ad == s("KAYITTARIH") || ad == s("KAYITSAAT"))
+                continue;
+            const QVariant v = d.value(k);
+            l << ad + u'=' + (v.typeId() == QMetaType::Double ? QString::number(v.toDouble()) : v.toString());
+        }
+        r << l.join(u'|');
+    }
+    d.clear();
+    c.query(s("SELECT CAST(FATURATOPLAM AS float) AS T,CAST(KDVTOPLAM AS float) AS K,"
+              "CAST(MATRAHTOPLAM AS float) AS M FROM fatura WHERE ID=?"),
+            d, {faturaId});
+    r << s("toplam %1 kdv %2 matrah %3").arg(d.number(s("T"))).arg(d.number(s("K"))).arg(d.number(s("M")));
+    return r;
+}
+
 } // namespace
 
 class TestFaturafrmYenidenKayit : public QObject {
@@ -248,6 +274,78 @@ private slots:
         QCOMPARE(w.store().rx().recordCount(), beklenen.size());
         QVERIFY2(w.duzelt_kaydetClick(), qPrintable(DialogSeam::instance().last().text));
         QCOMPARE(satirlar(), beklenen);
+        scm_ayar_adoconn(nullptr);
+    }
+    // A merged invoice opened and saved again with no edit: its header, account movement, the
+    // rows it took from its waybills and the waybills' headers stay as stored (but the time
+    // stamps and the rows' IDs, which a save writes anew).
+    void mergedInvoiceSavedUnchanged()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        kayitli::Firma o(tdb->connection(), tdb->connectionText(), {"F2", "I2"});
+        scm_ayar_adoconn(&o.c);
+        QList<qint64> irsaliyeler;
+        const qint64 id = kayitli::birlesikFatura(o.c, o.evrak, irsaliyeler);
+        QVERIFY(id > 0);
+        const auto kayitliTablolar = [&] {
+            QStringList r;
+            const QStringList damgalar{s("ID"), s("KAYITTARIH"), s("KAYITSAAT"), s("DKULLANICI"), s("DTARIHSAAT"), s("SAAT"),
+                                       s("IRSALIYESAAT")};
+            for (const char* tablo : {"fatura", "carihareket", "stokhareket", "gelirgiderkalem"}) {
+                db::Dataset d = o.c.query(s("SELECT * FROM ") + s(tablo) + s(" ORDER BY ID"));
+                for (d.first(); !d.eof(); d.next())
+                    for (int k = 0; k < d.fieldCount(); ++k) {
+                        const QString kolon = d.fieldNames().at(k).toUpper();
+                        if (!damgalar.contains(kolon) || (kolon == s("ID") && s(tablo) != s("stokhareket")))
+                            r << s("%1[%2].%3=%4").arg(s(tablo)).arg(d.recNo()).arg(kolon, d.value(k).toString());
+                    }
+            }
+            return r;
+        };
+        const QStringList once = kayitliTablolar();
+        Tfaturafrm w(o.c);
+        QVERIFY(w.evrakAc(id, false, 0));
+        QVERIFY(w.topluFatura);
+        DialogSeam::instance().clear();
+        QCOMPARE(w.store().rx().recordCount(), 2);
+        const qint64 loglar = o.sayi(s("SELECT COUNT(*) FROM log WHERE KARTID=?"), {id});
+        QVERIFY2(w.duzelt_kaydetClick(), qPrintable(DialogSeam::instance().last().text));
+        QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM log WHERE KARTID=?"), {id}), loglar + 1); // it did save
+        QCOMPARE(kayitliTablolar(), once);
+        scm_ayar_adoconn(nullptr);
+    }
+
+    // A line whose stock card is gone (a database restored or merged outside the program) is
+    // loaded and shown with its quantity and amount, and a save of the document keeps its
+    // stored row and the totals as they were.
+    void lineOfMissingCardKept()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        kayitli::Firma o(tdb->connection(), tdb->connectionText(), {"F2"});
+        scm_ayar_adoconn(&o.c);
+        const qint64 ikinci = faturaornek::stok(o.c, s("ŞEKER-1KG"));
+        o.evrak.kalemler = {{StokKalemi, 2, 10}, {StokKalemi, 3, 7.5}};
+        const qint64 id = kayitli::kaydet(o.c, o.evrak);
+        QVERIFY(id > 0);
+        o.c.exec(s("UPDATE stokhareket SET STOKID=?,EKACIKLAMA='İkinci ürün' WHERE FATURAID=? AND MIKTAR=3"),
+                 {ikinci, id});
+        const QStringList once = kayitliSatirlar(o.c, id);
+        QCOMPARE(once.size(), 3);
+        o.c.exec(s("DELETE FROM stoktanim WHERE ID=?"), {ikinci});
+
+        Tfaturafrm w(o.c);
+        QVERIFY(w.evrakAc(id, false, 0));
+        DialogSeam::instance().clear();
+        w.goster();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const db::Dataset& rx = w.store().rx();
+        QCOMPARE(rx.recordCount(), 2);
+        QCOMPARE(rx.valueAt(1, rx.fieldIndex(s("STOKID"))).toLongLong(), ikinci);
+        QCOMPARE(rx.valueAt(1, rx.fieldIndex(s("TUTAR"))).toDouble(), 22.5);
+        w.c5->setText(s("Şubat teslimatı"));
+        QVERIFY2(w.duzelt_kaydetClick(), qPrintable(DialogSeam::instance().last().text));
+        QCOMPARE(o.c.scalar(s("SELECT ACIKLAMA FROM fatura WHERE ID=?"), {id}).toString(), s("Şubat teslimatı"));
+        QCOMPARE(kayitliSatirlar(o.c, id), once);
         scm_ayar_adoconn(nullptr);
     }
 };

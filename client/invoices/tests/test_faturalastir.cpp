@@ -295,9 +295,9 @@ private slots:
         QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM log WHERE TIP=151 AND KARTID=?"), {id}).toLongLong(), 1);
     }
 
-    // A stored waybill with a row whose stock card was deleted: the window never read that row
-    // and the conversion's rewrite of the lines would delete it, so the conversion is refused
-    // naming the waybill and the card, and the stored waybill keeps both its rows.
+    // A stored waybill with a row whose stock card was deleted: the window shows that row too,
+    // but the conversion would make it an invoice line of no card, so it is refused naming the
+    // waybill and the card, and the stored waybill keeps both its rows.
     void storedWaybillMissingCard()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -311,7 +311,7 @@ private slots:
         QVERIFY(o.c.exec(s("DELETE FROM stoktanim WHERE ID=?"), {kart}));
         std::unique_ptr<Tfaturafrm> w(new Tfaturafrm(o.c));
         QVERIFY(w->evrakAc(id, false, 0));
-        QCOMPARE(w->store().rx().recordCount(), 1);
+        QCOMPARE(w->store().rx().recordCount(), 2);
         w->f1->setText(s("FT-501"));
         const QList<qint64> once = o.sayilar();
         DialogSeam::instance().clear();

@@ -290,9 +290,9 @@ private slots:
         QCOMPARE(g.degerler().evrakTipi, s("F2"));
         QCOMPARE(g.cariIslemId(), cari);
         QCOMPARE(g.degerler().faturaAltiIskonto, 10.0);
-        // The load brings the stored lines (a stock line with its card only: card 1 does not
-        // exist, so the income line alone); the rewrite replaces them with one stock line.
-        QCOMPARE(g.rx().recordCount(), 1);
+        // The load brings the stored lines (the stock line too, though its card 1 does not
+        // exist); the rewrite replaces them with one stock line.
+        QCOMPARE(g.rx().recordCount(), 2);
         g.rx().clear();
         kalemEkle(g, {StokKalemi, 1, 100});
         g.degerler().aciklama = s("düzeltildi");

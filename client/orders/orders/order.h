@@ -73,6 +73,7 @@ protected:
 
 private:
     bool faturalastirildi_ = false; // the stored header's mark during a save
+    int kayitliOnay_ = 0;           // the approval as loaded
     QVariant tarihler_[3];          // the header's three dates as written, made once per save
     // What every line repeats of the header, and the line fields by name, taken once per save.
     SiparisTuru tur_;

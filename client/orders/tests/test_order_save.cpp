@@ -566,6 +566,120 @@ private slots:
         QCOMPARE(deger(o.db(), QStringLiteral("SELECT SUM(MIKTAR2) FROM sipariskalem")).toDouble(), 14.5);
     }
 
+    // An order saved in the window, then opened and saved again with no edit: every column of
+    // its header and lines as stored before (but the lines' IDs, which a save writes anew, and
+    // the time stamps): second-unit quantities, line and account discounts, an income line,
+    // Turkish texts, in both VAT modes.
+    void reopenedAndSavedUnchanged_data()
+    {
+        QTest::addColumn<int>("kdvDahil");
+        QTest::newRow("VAT excluded") << 0;
+        QTest::newRow("VAT included") << 1;
+    }
+    void reopenedAndSavedUnchanged()
+    {
+        QFETCH(int, kdvDahil);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        db::Connection& c = o.db();
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->siparisNoEdit->setText(QStringLiteral("SP-11"));
+        w->kdvDahilCombo->setCurrentIndex(kdvDahil);
+        w->aciklamaEdit->setText(s("Çağrı Öztürk, İğdır şubesi"));
+        w->sevkiyatNotuEdit->setText(s("Şişeler kırılmasın"));
+        w->stokGetir(o.cay);
+        w->stok.birimListe->setCurrentIndex(1); // KOLI of 12
+        w->birimDegisti();
+        w->stok.ki[0]->setText(QStringLiteral("10"));
+        w->stok.ki[1]->setText(QStringLiteral("2,5"));
+        w->stok.miktar->setText(QStringLiteral("12,5"));
+        w->stok.fiyat->setText(QStringLiteral("1.234,56"));
+        QVERIFY(w->kalemOnayla(false));
+        w->hizmetAta(o.nakliye);
+        w->hizmet.fiyat->setText(QStringLiteral("250,75"));
+        QVERIFY(w->hizmetKalemiOnayla());
+        w->iskonto1Edit->setText(QStringLiteral("12,5"));
+        onay(true);
+        QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        const qint64 id = w->evrakId();
+        w.reset();
+        const auto kayitli = [&] {
+            QStringList r;
+            const QStringList damgalar{QStringLiteral("ID"), QStringLiteral("DKULLANICI"), QStringLiteral("DTARIHSAAT")};
+            for (const char* sql : {"SELECT * FROM siparis WHERE ID=?", "SELECT * FROM sipariskalem WHERE SIPARISID=? ORDER BY SIRA"}) {
+                db::Dataset d = c.query(QLatin1String(sql), {id});
+                for (d.first(); !d.eof(); d.next())
+                    for (int k = 0; k < d.fieldCount(); ++k)
+                        if (!damgalar.contains(d.fieldNames().at(k).toUpper()))
+                            r << QStringLiteral("%1[%2].%3=%4")
+                                     .arg(QString::fromLatin1(sql).section(u' ', 3, 3))
+                                     .arg(d.recNo())
+                                     .arg(d.fieldNames().at(k).toUpper(), d.value(k).toString());
+            }
+            return r;
+        };
+        const QStringList once = kayitli();
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM sipariskalem WHERE SIPARISID=?"), {id}), 2);
+        for (const QString& beklenen : {QStringLiteral("sipariskalem[0].BIRIM2=KOLI"), QStringLiteral("sipariskalem[0].MIKTAR2=12.5"),
+                                        QStringLiteral("sipariskalem[0].KALEMISKONTO2ORAN=2.5"),
+                                        QStringLiteral("sipariskalem[1].KALEMKOD=NAK"), QStringLiteral("siparis[0].ISKONTO1ORAN=12.5"),
+                                        s("siparis[0].SEVKIYATNOTU=Şişeler kırılmasın")})
+            QVERIFY2(once.contains(beklenen), qPrintable(beklenen + u' ' + once.filter(beklenen.section(u'=', 0, 0)).join(u' ')));
+
+        w.reset(new Tsiparisfrm(c));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(w->siparisAc(id, false));
+        DialogSeam::instance().clear();
+        onay(true);
+        QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(kayitli(), once);
+    }
+
+    // A line whose stock card is gone (a database restored or merged outside the program) is
+    // loaded with its quantity and amount, and the next save writes it back as it was stored:
+    // every column but the line's ID, and the order's total.
+    void lineOfMissingCardKept()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        db::Connection& c = o.db();
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->siparisNoEdit->setText(QStringLiteral("SP-9"));
+        QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("12,5"), QStringLiteral("7,25")));
+        const qint64 bal = fiyattest::stokKarti(c, QStringLiteral("BAL"), {{QStringLiteral("STOKISIM"), s("Çiçek balı")},
+                                                                          {QStringLiteral("KDVYUZDE"), 8}});
+        QVERIFY(stokSatiri(w.get(), bal, QStringLiteral("3"), QStringLiteral("1.234,50")));
+        onay(true);
+        QVERIFY(w->siparisKaydet());
+        const qint64 id = w->evrakId();
+        w.reset();
+        const auto satirlar = [&] {
+            db::Dataset d = c.query(QStringLiteral("SELECT * FROM sipariskalem WHERE SIPARISID=? ORDER BY SIRA"), {id});
+            QStringList r;
+            for (d.first(); !d.eof(); d.next()) {
+                QStringList l;
+                for (int k = 0; k < d.fieldCount(); ++k)
+                    if (d.fieldNames().at(k).toUpper() != QLatin1String("ID"))
+                        l << d.fieldNames().at(k) + u'=' + d.value(k).toString();
+                r << l.join(u'|');
+            }
+            r << deger(c, QStringLiteral("SELECT SIPARISTOPLAM FROM siparis WHERE ID=?"), {id}).toString();
+            return r;
+        };
+        const QStringList once = satirlar();
+        QCOMPARE(once.size(), 3);
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM stoktanim WHERE ID=?"), {bal}));
+
+        w.reset(new Tsiparisfrm(c));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(w->siparisAc(id, false));
+        QCOMPARE(w->satirlar().rx().recordCount(), 2);
+        DialogSeam::instance().clear();
+        onay(true);
+        QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(satirlar(), once);
+    }
+
     // A stored line moved back into the entry and the entry then cleared without a commit (F6
     // in the code field, also after another card was picked, F9, a scan, another line moved
     // back) is back in the table as it was: the save stores it unchanged. Edited and
@@ -667,6 +781,48 @@ private slots:
         QCOMPARE(sayi(o.db(), QStringLiteral("SELECT FATURALASTIRILDI FROM siparis WHERE ID=?"), {id}), 1);
         QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {id}), 3);
         QCOMPARE(sayi(o.db(), QStringLiteral("SELECT MIN(FATURALASTIRILDI) FROM sipariskalem WHERE SIPARISID=?"), {id}), 1);
+    }
+
+    // The order invoiced while its window stays open (the invoice's save marks it delivered and
+    // invoiced): the window's next save keeps the delivered approval instead of writing back the
+    // one it opened with. An approval the clerk changes in the window is stored.
+    void approvalChangedElsewhere_data()
+    {
+        QTest::addColumn<bool>("faturalandi"); // the order is invoiced meanwhile
+        QTest::addColumn<int>("pencereden");   // the approval chosen in the window (-1: none)
+        QTest::addColumn<int>("beklenen");
+        QTest::newRow("invoiced meanwhile") << true << -1 << 3;
+        QTest::newRow("approved in the window") << false << 2 << 2;
+        QTest::newRow("nothing changed") << false << -1 << 1;
+    }
+    void approvalChangedElsewhere()
+    {
+        QFETCH(bool, faturalandi);
+        QFETCH(int, pencereden);
+        QFETCH(int, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 id = o.siparis(2, o.musteri, {{QStringLiteral("ONAY"), 1}});
+        std::unique_ptr<Tsiparisfrm> w(new Tsiparisfrm(o.db()));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(w->siparisAc(id, false));
+        QCOMPARE(w->onayCombo->currentIndex(), 1);
+        if (faturalandi) // as an invoice's save made from the order marks it
+            QVERIFY(o.db().exec(QStringLiteral("UPDATE siparis SET ONAY=3,FATURALASTIRILDI=1 WHERE ID=?"), {id}));
+        if (pencereden >= 0) {
+            w->onayCombo->setCurrentIndex(pencereden);
+            w->onayDegisti();
+        }
+        w->aciklamaEdit->setText(s("Şubat sevkiyatı"));
+        onay(true);
+        QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {id}), beklenen);
+        QCOMPARE(deger(o.db(), QStringLiteral("SELECT ACIKLAMA FROM siparis WHERE ID=?"), {id}).toString(), s("Şubat sevkiyatı"));
+        QCOMPARE(w->onayCombo->currentIndex(), beklenen);
+        // Saved once more, the approval stays.
+        onay(true);
+        QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {id}), beklenen);
     }
 
     // The cancel asks, deletes both tables' rows, leaves a new order of the kind, refreshes the
