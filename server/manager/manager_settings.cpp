@@ -33,15 +33,11 @@ struct ServicePorts {
 };
 
 // The ports the service itself opens: its --admin-port and --client-port arguments, else
-// [Network] AdminPort and ClientPort of the VELTServerSV.ini in its folder (its --folder
-// argument, relative to the program's folder where the manager starts it, or that folder
-// itself); 0 where neither says.
+// [Network] AdminPort and ClientPort of the VELTServerSV.ini in its folder; 0 where neither says.
 ServicePorts servicePorts(const QString& program, const QStringList& arguments)
 {
-    const QDir programDir = QFileInfo(program).dir();
-    const qsizetype folderAt = arguments.indexOf(QStringLiteral("--folder"));
-    const QString folder = folderAt >= 0 ? pathOf(programDir, arguments.value(folderAt + 1)) : programDir.path();
-    const QSettings ini(QDir(folder).filePath(QStringLiteral("VELTServerSV.ini")), QSettings::IniFormat);
+    const QSettings ini(QDir(serviceFolder(program, arguments)).filePath(QStringLiteral("VELTServerSV.ini")),
+                        QSettings::IniFormat);
     const auto port = [&](const QString& argument, const QString& key) {
         const qsizetype at = arguments.indexOf(argument);
         return portOf(at >= 0 ? QVariant(arguments.value(at + 1)) : ini.value(key));
@@ -51,6 +47,13 @@ ServicePorts servicePorts(const QString& program, const QStringList& arguments)
 }
 
 } // namespace
+
+QString serviceFolder(const QString& program, const QStringList& arguments)
+{
+    const QDir programDir = QFileInfo(program).dir();
+    const qsizetype folderAt = arguments.indexOf(QStringLiteral("--folder"));
+    return folderAt >= 0 ? pathOf(programDir, arguments.value(folderAt + 1)) : programDir.path();
+}
 
 ManagerSettings ManagerSettings::load(const QString& folder)
 {

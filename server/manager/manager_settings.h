@@ -18,4 +18,8 @@ struct ManagerSettings {
     static ManagerSettings load(const QString& folder);
 };
 
+// The folder the service keeps its settings and LOG in: its --folder argument (relative to the
+// program's folder, where the manager starts it), else the program's folder itself.
+QString serviceFolder(const QString& program, const QStringList& arguments);
+
 } // namespace manager

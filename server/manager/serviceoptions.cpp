@@ -8,6 +8,7 @@
 #include "process_service.h"
 #include "systemd_service.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -16,6 +17,14 @@ namespace manager {
 ServiceControl::ServiceControl(const ManagerSettings& settings, std::function<bool()> answers)
     : answers_(answers)
 {
+    // The service ends at once when it cannot open a port; it writes why into its day's log.
+    endedHint_ = QStringLiteral("; nedeni servisin günlüğündedir (%1). Çoğu zaman yönetim portu (%2) ya da istemci "
+                                "portu (%3) başka bir programda açıktır: onu durdurun ya da VELTServerSV.ini "
+                                "[Network] AdminPort / ClientPort ile başka bir port verin")
+                     .arg(QDir(serviceFolder(settings.serviceProgram, settings.serviceArguments))
+                              .filePath(QStringLiteral("LOG")))
+                     .arg(settings.adminPort)
+                     .arg(settings.clientPort);
     make_ = [settings, answers](const QString& name) -> std::unique_ptr<ServiceBackend> {
         auto systemd = std::make_unique<SystemdService>(name);
         if (systemd->unitLoaded())
@@ -38,10 +47,6 @@ ServiceBackend& ServiceControl::backend(const QString& serviceName)
         backend_ = make_(serviceName);
     return *backend_;
 }
-
-namespace {
-
-} // namespace
 
 // A back end that has the service stopped may not know a server started elsewhere; one that
 // cannot run the service at all (no program) asks nobody.
@@ -80,8 +85,16 @@ bool ServiceControl::servis_baslat(const QString& serviceName)
     }
     QElapsedTimer waited;
     waited.start();
-    while (isPending(servis_durum(serviceName)) && waited.elapsed() < startWaitMs_)
+    int state = servis_durum(serviceName);
+    while (isPending(state) && waited.elapsed() < startWaitMs_) {
         QThread::msleep(250);
+        state = servis_durum(serviceName);
+    }
+    // A start that was accepted yet left the service stopped did not start it.
+    if (state == kStopped) {
+        mesaj_kritikdur(QStringLiteral("Servis Başlatılamadı. Hata:Servis başladıktan hemen sonra kapandı") + endedHint_);
+        return false;
+    }
     return true;
 }
 

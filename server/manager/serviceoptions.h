@@ -22,7 +22,7 @@ public:
 
     // True when the start was accepted (its pending state over, at most 30 s) or the service
     // already ran (foundRunning() then says so); false after a failure it has shown as a
-    // critical stop.
+    // critical stop, also when the service stopped again while it started.
     bool servis_baslat(const QString& serviceName);
     // True when the stop was sent or the service did not run; false after a shown failure,
     // also for a server that answers but that neither systemd nor the pid file knows.
@@ -44,6 +44,7 @@ private:
     std::function<bool()> answers_;
     int startWaitMs_ = 30000;
     bool foundRunning_ = false;
+    QString endedHint_; // where the reason of a start that ended at once is found
 };
 
 } // namespace manager

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTcpServer>
 #include <QTest>
 
 #include <csignal>
@@ -169,6 +170,42 @@ private slots:
         QCOMPARE(shownTexts(QStringLiteral("bilgi2")), QStringList{QStringLiteral("Servis Durduruldu")});
         QTRY_VERIFY(::kill(pid_t(pid), 0) != 0);
         QCOMPARE(main.komutGonder(QStringLiteral("KONTROL")), QStringLiteral("W1"));
+        panel->close();
+    }
+
+    // A port of the service held by another program ends the service right after its start:
+    // the panel tells that and where to look, and never notes a start.
+    void startEndedByAHeldPort_data()
+    {
+        QTest::addColumn<bool>("clientPort");
+        QTest::newRow("client port held") << true;
+        QTest::newRow("administration port held") << false;
+    }
+    void startEndedByAHeldPort()
+    {
+        QFETCH(bool, clientPort);
+        ServerProcess server;
+        QTcpServer other;
+        QVERIFY(other.listen(QHostAddress::Any, clientPort ? server.clientPort() : server.adminPort()));
+        Tmainfrm main(settingsFor(server));
+        main.setPollSleepMs(100);
+        Tyonetimfrm* panel = Tyonetimfrm::ac();
+        QVERIFY(panel->btn_baslat->isEnabled());
+        panel->btn_baslat->click();
+        QCOMPARE(shownTexts(QStringLiteral("bilgi2")), QStringList{});
+        const QString shown = shownTexts(QStringLiteral("hata")).value(0);
+        QVERIFY2(shown.startsWith(QStringLiteral("Servis Başlatılamadı. Hata:Servis başladıktan hemen sonra kapandı")),
+                 qPrintable(shown));
+        for (const QString& part : {QDir(server.folder()).filePath(QStringLiteral("LOG")),
+                                    QStringLiteral("yönetim portu (%1)").arg(server.adminPort()),
+                                    QStringLiteral("istemci portu (%1)").arg(server.clientPort())})
+            QVERIFY2(shown.contains(part), qPrintable(part));
+        QCOMPARE(main.lastState(), 1);
+        QCOMPARE(panel->lbl_servisdurum->text(), QStringLiteral("Servis Durduruldu"));
+        QVERIFY(panel->btn_baslat->isEnabled());
+        // The log it names says which port.
+        const QString code = clientPort ? QStringLiteral("LH1|") : QStringLiteral("SH1|");
+        QVERIFY(server.logEvents().filter(code).size() >= 1);
         panel->close();
     }
 
