@@ -215,12 +215,24 @@ int OrderLines::bul(const KalemGirisi& g, bool tam) const
     return -1;
 }
 
+// A line needs a quantity: an amount typed beside 0 gives no price, and such a line was stored
+// with its amount in the total while the order opened again showed 0 x price.
+bool OrderLines::miktarVar(const KalemGirisi& g)
+{
+    if (g.miktar != 0)
+        return true;
+    scm_mesaj2_kritikdur(s("Miktar belirtmelisiniz"), 1, nullptr);
+    return false;
+}
+
 int OrderLines::stokKalemiEkle(const KalemGirisi& g, bool barkodModu)
 {
     if (g.stokId <= 0) {
         scm_mesaj2_kritikdur(s("Stok kartı seçili değil"), 1, nullptr);
         return -1;
     }
+    if (!miktarVar(g))
+        return -1;
     double temelMiktar = 0, temelFiyat = 0;
     if (!g.birimler.temeleCevir(g.birim, g.miktar, g.fiyat, temelMiktar, temelFiyat)) {
         // A unit without multiplier and divisor has no base price: refused, as the priced slip does.
@@ -263,6 +275,8 @@ int OrderLines::hizmetKalemiEkle(const KalemGirisi& g)
         scm_mesaj2_kritikdur(s("Gelir/Gider/Hizmet Kartı/Stok Kartı seçili değil"), 1, nullptr);
         return -1;
     }
+    if (!miktarVar(g))
+        return -1;
     if (g.fiyat == 0 && !scm_onay(s("Fiyatsız kalem kaydediyorsunuz. Devam Edilsin mi?")))
         return -1;
     Degerler d = girisDegerleri(g);

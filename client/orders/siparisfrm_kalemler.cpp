@@ -244,7 +244,7 @@ bool Tsiparisfrm::kalemOnayla(bool farkliDepo)
     const int satir = satirlar_.stokKalemiEkle(g, barkodModu_);
     kalemModeli()->setDataset(&satirlar_.rx());
     if (satir < 0) {
-        stok.kod->setFocus();
+        (g.stokId > 0 && g.miktar == 0 ? stok.miktar : stok.kod)->setFocus();
         return false;
     }
     kalemEklendi(satir);
@@ -294,7 +294,7 @@ bool Tsiparisfrm::hizmetKalemiOnayla()
     const int satir = satirlar_.hizmetKalemiEkle(g);
     kalemModeli()->setDataset(&satirlar_.rx());
     if (satir < 0) {
-        (g.gelirGiderId <= 0 && g.stokId <= 0 ? hizmet.kod : hizmet.fiyat)->setFocus();
+        (g.gelirGiderId <= 0 && g.stokId <= 0 ? hizmet.kod : g.miktar == 0 ? hizmet.miktar : hizmet.fiyat)->setFocus();
         return false;
     }
     kalemEklendi(satir);

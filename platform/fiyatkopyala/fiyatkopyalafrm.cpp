@@ -118,9 +118,18 @@ double Tfiyatkopyalafrm::yuzdeOrani() const
 
 void Tfiyatkopyalafrm::tamam()
 {
-    // A percentage that is no number is told, and the dialog stays open on the field as typed.
-    if (!sayiOku(yuzdeoran->text(), nullptr)) {
-        ui::DateField::tellRefusal(QStringLiteral("\"%1\" geçerli bir sayı değil").arg(yuzdeoran->text()));
+    // A percentage that is no number, or a negative one (every price it reached would turn
+    // negative: "-5" typed for five per cent off), is told, and the dialog stays open on the
+    // field as typed.
+    double v = 0;
+    const QString metin = yuzdeoran->text();
+    QString neden;
+    if (!sayiOku(metin, &v))
+        neden = QStringLiteral("\"%1\" geçerli bir sayı değil").arg(metin);
+    else if (v < 0)
+        neden = u'"' + metin + QStringLiteral("\": yüzde eksi olamaz (örneğin %5 indirim için 95 yazın)");
+    if (!neden.isEmpty()) {
+        ui::DateField::tellRefusal(neden);
         yuzdeoran->setFocus(Qt::OtherFocusReason);
         yuzdeoran->selectAll();
         return;

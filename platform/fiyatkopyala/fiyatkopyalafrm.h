@@ -24,7 +24,8 @@ public:
     // True on "Tamam"; false on "İptal", Esc in the first field or the close box.
     bool secenekSor(int mod);
 
-    // The typed percentage (Turkish decimal comma); 0 when the text is no number.
+    // The typed percentage (Turkish decimal comma); 0 when the text is no number. "Tamam"
+    // refuses a text that is no number or is below 0.
     double yuzdeOrani() const;
 
     QWidget* Panel3 = nullptr;

@@ -99,9 +99,11 @@ public:
 
     // Adds the stock entry as a line or merges it into an equal one (the exact match; else the
     // same stock, unit, package unit and warehouse after the question, without it in barcode
-    // mode). Refused with its message: no stock, a unit without a base price. Answers the row.
+    // mode). Refused with its message: no stock, no quantity, a unit without a base price.
+    // Answers the row.
     int stokKalemiEkle(const KalemGirisi& g, bool barkodModu);
-    // An income, expense or service line, never merged; asks before a line without price.
+    // An income, expense or service line, never merged; refuses one without quantity and asks
+    // before one without price.
     int hizmetKalemiEkle(const KalemGirisi& g);
     // The line's values back as an entry (stock lines keep their unit table to be re-read by
     // the caller; the line warehouse is not restored) and the line removed; false with the
@@ -130,6 +132,7 @@ private:
     int bul(const KalemGirisi& g, bool tam) const;
     int satirEkle(const Degerler& degerler);
     static Degerler girisDegerleri(const KalemGirisi& g);
+    static bool miktarVar(const KalemGirisi& g); // refuses a quantity of 0 with its message
     db::Dataset& rx_;
 };
 

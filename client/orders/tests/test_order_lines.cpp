@@ -135,6 +135,13 @@ private slots:
             << QStringList{"7|BOS|2|10"} << false << QStringList{} << QStringList{s("hata2:Belirtilen miktar geçersiz")};
         QTest::newRow("no stock") << QStringList{"0|ADET|1|10"} << false << QStringList{}
                                   << QStringList{s("hata2:Stok kartı seçili değil")};
+        QTest::newRow("no quantity refused") << QStringList{"7|ADET|0|10"} << false << QStringList{}
+                                             << QStringList{s("hata2:Miktar belirtmelisiniz")};
+        QTest::newRow("no quantity of boxes refused, even to merge")
+            << QStringList{"7|KOLI|2|60", "7|KOLI|0|60"} << false
+            << QStringList{QStringLiteral("0|1|0|0|24|2|5|60|120|0")} << QStringList{s("hata2:Miktar belirtmelisiniz")};
+        QTest::newRow("income line without quantity refused")
+            << QStringList{"H|3|0|50"} << false << QStringList{} << QStringList{s("hata2:Miktar belirtmelisiniz")};
         QTest::newRow("other warehouse, other package, other description: new lines")
             << QStringList{"7|ADET|1|10", "7|ADET|1|10||4", "7|ADET|1|10|||PAKET", "7|ADET|1|10||||kırmızı>h"} << false
             << QStringList{"0|1|0|0|1|1|10|10|10|0", "0|2|0|0|1|1|10|10|10|0", "0|3|0|0|1|1|10|10|10|1",

@@ -247,6 +247,63 @@ private slots:
             QCOMPARE(sonra.number(QLatin1String(alan)), once.number(QLatin1String(alan)));
     }
 
+    // An amount typed while the quantity is 0 stays beside it (no price follows from it): such a
+    // line was stored with its amount in the order's total, and the order opened again showed
+    // 0 x price and another total. The commit is refused with the reason, the entry kept and the
+    // keyboard on "Miktar"; the quantity typed then gives the line that is stored.
+    void zeroQuantityRefused_data()
+    {
+        QTest::addColumn<bool>("stoklu");
+        QTest::newRow("stock line") << true;
+        QTest::newRow("service line") << false;
+    }
+    void zeroQuantityRefused()
+    {
+        QFETCH(bool, stoklu);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        if (stoklu) {
+            w->stok.kod->setFocus();
+            QTest::keyClicks(w->stok.kod, QStringLiteral("cay"));
+            QTest::keyClick(w->stok.kod, Qt::Key_Return);
+        } else {
+            w->hizmetAta(o.nakliye);
+            w->hizmet.birimMetin->setText(QStringLiteral("SEFER"));
+        }
+        Tsiparisfrm::GirisAlani& a = stoklu ? w->stok : w->hizmet;
+        const auto yaz = [](QLineEdit* e, const QString& metin) {
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, metin);
+        };
+        yaz(a.miktar, QStringLiteral("0"));
+        yaz(a.fiyat, QStringLiteral("12,5"));
+        yaz(a.tutar, QStringLiteral("12,50"));
+        DialogSeam::instance().clear();
+        QTest::keyClick(a.tutar, Qt::Key_Return);
+        QCOMPARE(gorulen(), QStringList{s("hata2:Miktar belirtmelisiniz")});
+        QCOMPARE(w->satirlar().rx().recordCount(), 0);
+        QCOMPARE(w->focusWidget(), a.miktar);
+        QCOMPARE(a.fiyat->text(), QStringLiteral("12,5"));
+        QTest::keyClicks(a.miktar, QStringLiteral("2"));
+        QTest::keyClick(a.miktar, Qt::Key_Return);
+        QTest::keyClick(a.fiyat, Qt::Key_Return);
+        QTest::keyClick(a.tutar, Qt::Key_Return);
+        QCOMPARE(w->satirlar().rx().recordCount(), 1);
+        QCOMPARE(etiket(w.get(), "Mal Toplamı"), QStringLiteral("25,00"));
+        onay(true);
+        QVERIFY(w->siparisKaydet());
+        const db::Dataset k = o.db().query(QStringLiteral("SELECT MIKTAR2,FATURAFIYAT2,TUTAR FROM sipariskalem"));
+        QCOMPARE(k.recordCount(), 1);
+        QCOMPARE(k.number(QStringLiteral("MIKTAR2")), 2.0);
+        QCOMPARE(k.number(QStringLiteral("FATURAFIYAT2")), 12.5);
+        QCOMPARE(k.number(QStringLiteral("TUTAR")), 25.0);
+    }
+
     // A line's VAT rate with decimals, typed or from a service card (whose rate column keeps
     // any), against the order line's whole-percent rate column: the order opened again shows the
     // rate and the totals it was saved with, on both engines (PostgreSQL stored the rate rounded

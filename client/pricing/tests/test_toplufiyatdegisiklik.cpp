@@ -18,6 +18,7 @@
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 #include "testsupport/typing.h"
+#include "ui/date_field.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
@@ -341,6 +342,18 @@ private slots:
         QCOMPARE((QStringList{deger(c, "FIYAT5", a), deger(c, "FIYAT5", b), deger(c, "FIYAT5", d)}),
                  (QStringList{"14.25", "14.25", "NULL"}));
         QCOMPARE(gorunenKodlar(*w), (QStringList{"A", "B"})); // equal Fiyat1 now: the query's order
+
+        // A clerk's "-5" for five per cent off would write negative prices into every listed
+        // card: the dialog refuses it with its reason, nothing is asked and no price changes.
+        QStringList anlatilan;
+        ui::DateField::setRefusalTeller([&anlatilan](const QString& m) { anlatilan << m; });
+        kopyaCevabi(0, 4, "-5", 0); // then no answer: the dialog left open is cancelled
+        w->kopyala(2);
+        ui::DateField::setRefusalTeller({});
+        QCOMPARE(anlatilan, QStringList{s("\"-5\": yüzde eksi olamaz (örneğin %5 indirim için 95 yazın)")});
+        QCOMPARE(mesajlar(), QStringList{});
+        QCOMPARE((QStringList{deger(c, "FIYAT5", a), deger(c, "FIYAT5", b), deger(c, "FIYAT5", d)}),
+                 (QStringList{"14.25", "14.25", "NULL"}));
 
         // The selected cards: only A, with its message.
         satiraGit(*w, QStringLiteral("A"), T::Fiyat1);

@@ -102,25 +102,33 @@ private slots:
         DialogSeam::instance().setScripted(true);
     }
 
-    // "Tamam" over a percentage typed by hand: a number with the decimal comma closes the dialog
-    // with its value; anything else is told in a box naming the text, and the dialog stays open
-    // on the field with the text as typed.
+    // "Tamam" over a percentage typed by hand: a number of 0 or more with the decimal comma
+    // closes the dialog with its value; anything else is told in a box naming the text, and the
+    // dialog stays open on the field with the text as typed. A negative percentage (a clerk's
+    // "-5" for five per cent off) would make every price it reaches negative.
     void typedPercentage_data()
     {
         QTest::addColumn<QString>("yazilan");
         QTest::addColumn<bool>("kabul");
         QTest::addColumn<double>("oran");
-        QTest::newRow("decimal comma") << QStringLiteral("12,5") << true << 12.5;
-        QTest::newRow("thousands") << QStringLiteral("1.234,50") << true << 1234.5;
-        QTest::newRow("decimal point") << QStringLiteral("12.5") << false << 0.0;
-        QTest::newRow("letters") << QStringLiteral("9x") << false << 0.0;
-        QTest::newRow("empty") << QString() << false << 0.0;
+        QTest::addColumn<QString>("neden");
+        const QString sayiDegil = QStringLiteral("\"%1\" geçerli bir sayı değil");
+        const QString eksi = QStringLiteral("\"%1\": yüzde eksi olamaz (örneğin %5 indirim için 95 yazın)");
+        QTest::newRow("decimal comma") << QStringLiteral("12,5") << true << 12.5 << QString();
+        QTest::newRow("thousands") << QStringLiteral("1.234,50") << true << 1234.5 << QString();
+        QTest::newRow("zero") << QStringLiteral("0") << true << 0.0 << QString();
+        QTest::newRow("decimal point") << QStringLiteral("12.5") << false << 0.0 << sayiDegil;
+        QTest::newRow("letters") << QStringLiteral("9x") << false << 0.0 << sayiDegil;
+        QTest::newRow("empty") << QString() << false << 0.0 << sayiDegil;
+        QTest::newRow("minus five") << QStringLiteral("-5") << false << 0.0 << eksi;
+        QTest::newRow("minus decimal") << QStringLiteral("-12,5") << false << 0.0 << eksi;
     }
     void typedPercentage()
     {
         QFETCH(QString, yazilan);
         QFETCH(bool, kabul);
         QFETCH(double, oran);
+        QFETCH(QString, neden);
         DialogSeam::instance().setScripted(false);
         QStringList anlatilan;
         ui::DateField::setRefusalTeller([&anlatilan](const QString& m) { anlatilan << m; });
@@ -146,7 +154,7 @@ private slots:
             QVERIFY(anlatilan.isEmpty());
             QCOMPARE(f.yuzdeOrani(), oran);
         } else {
-            QCOMPARE(anlatilan, QStringList{QStringLiteral("\"%1\" geçerli bir sayı değil").arg(yazilan)});
+            QCOMPARE(anlatilan, QStringList{neden.arg(yazilan)});
         }
     }
 };
