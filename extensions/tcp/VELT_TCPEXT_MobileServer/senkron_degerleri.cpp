@@ -15,6 +15,17 @@ namespace senkron {
 
 namespace {
 
+// A text on one line: CR LF, a lone CR or LF, and NUL (which ends the bytes handed to the
+// peer) each become one space, since every piece reaches the terminal as one CR LF line.
+QString tekSatir(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& c : text)
+        if (c == u'\r' || c == u'\n' || c == QChar(0))
+            c = u' ';
+    return text;
+}
+
 QString shortestDecimal(double v) { return QString::number(v, 'f', QLocale::FloatingPointShortest); }
 
 bool isDate(int code) { return code == 61 || code == 58; }
@@ -77,7 +88,10 @@ QString turkce_sadelestir(const QString& text)
 
 QString akisMetni(const QVariant& value, const Sutun& column)
 {
-    return turkce_sadelestir(displayText(value, column).replace(u',', u'.'));
+    // The stream's field separator and row-end byte (0xB5) inside a value would split its row.
+    QString text = tekSatir(displayText(value, column)).replace(u',', u'.');
+    text.replace(u'|', QChar(0x00A6)).replace(QChar(0x00B5), u'u');
+    return turkce_sadelestir(text);
 }
 
 QString betikDegeri(const QVariant& value, int tipKodu)
@@ -97,7 +111,7 @@ QString betikDegeri(const QVariant& value, int tipKodu)
     if (isDecimal(tipKodu))
         return shortestDecimal(empty ? 0.0 : db::Dataset::toNumber(value));
     if (isText(tipKodu))
-        return u'\'' + db::Dataset::toText(value).replace(u'\'', QStringLiteral("''")) + u'\'';
+        return u'\'' + tekSatir(db::Dataset::toText(value)).replace(u'\'', QStringLiteral("''")) + u'\'';
     return {};
 }
 

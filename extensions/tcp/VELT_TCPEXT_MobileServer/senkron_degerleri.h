@@ -14,11 +14,12 @@ struct Sutun;
 QString turkce_sadelestir(const QString& text);
 
 // The display text of a stored value (dates dd.MM.yyyy[ hh:mm:ss], decimals in their shortest
-// form, bits True/False), every "," made "." and folded.
+// form, bits True/False), every "," made "." and folded; on one line, with "|" made "¦" and the
+// row-end byte µ made "u", so the value stays one field of its row.
 QString akisMetni(const QVariant& value, const Sutun& column);
 
 // The value as a script literal by the column's type code; empty for a type code the script
-// does not write.
+// does not write. A text's line breaks become spaces: each statement is one line.
 QString betikDegeri(const QVariant& value, int tipKodu);
 
 // A text literal bound to a date column as the date it names (yyyy-MM-dd[ hh:mm[:ss]], or

@@ -8,6 +8,7 @@
 #include "text/ini_text.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace tcpext {
@@ -25,9 +26,22 @@ QString tarihBicimi()
     return format.isEmpty() ? fallback : format;
 }
 
+// The format with its two-digit day and month ("dd", "MM") also taking one digit, as a
+// terminal may write 2.1.2027 for 02.01.2027; names of days and months ("ddd", "MMMM") stay.
+namespace {
+QString birHaneli(const QString& format)
+{
+    static const QRegularExpression gun(QStringLiteral("(?<!d)dd(?!d)")), ay(QStringLiteral("(?<!M)MM(?!M)"));
+    return QString(format).replace(gun, QStringLiteral("d")).replace(ay, QStringLiteral("M"));
+}
+} // namespace
+
 QDate tarih_oku(const QString& text)
 {
-    const QDate d = QDate::fromString(text.trimmed(), tarihBicimi());
+    const QString t = text.trimmed(), format = tarihBicimi();
+    QDate d = QDate::fromString(t, format);
+    if (!d.isValid())
+        d = QDate::fromString(t, birHaneli(format));
     return d.isValid() ? d : QDate::currentDate();
 }
 

@@ -368,6 +368,55 @@ private slots:
         QVERIFY(peer.closedWithin(5000));
     }
 
+    // A card name typed over two lines, or holding the stream's separators, reaches the terminal
+    // as one row of the stream and one statement of the script: a line break would end the line
+    // there, a "|" add a field, the row-end byte end the row early. A tab is carried as it is.
+    void textsWithLineBreaksStayOnTheirLineOnLoopback()
+    {
+        db::Connection& c = tdb->connection();
+        const qint64 id = c.insert(QStringLiteral("stoktanim"), {QStringLiteral("STOKKOD"), QStringLiteral("STOKISIM")},
+                                   {QStringLiteral("ÇAY-1"), QStringLiteral("Çay\r\nşeker|5µg\tsüt\nbal\rkek")});
+        QVERIFY(id > 0);
+        plugintest::RunningServer server;
+        QVERIFY(server.start(kPlugin, tdb->connectionText()));
+        const auto linesAfter = [&](const QString& command, const QByteArray& last) {
+            ProtocolClient peer;
+            QByteArrayList lines;
+            if (!peer.connectTo(server.port))
+                return lines;
+            peer.sendRaw(cp(command + QStringLiteral("\r\n")));
+            bool ok = true;
+            while (ok && (lines.isEmpty() || lines.last() != last))
+                lines << peer.readRaw(5000, &ok);
+            return lines;
+        };
+        const QByteArray wanted = cp(QStringLiteral("|CAY-1|Cay seker¦5ug\tsut bal kek|"));
+        const QByteArrayList stream = linesAfter(QStringLiteral("VERTABLODATA|%1|stoktanim").arg(firmDb), "\xAE");
+        const QList<QByteArray> columns = stream.value(1).chopped(1).split('|');
+        QByteArrayList rows;
+        for (const QByteArray& l : stream)
+            if (l.startsWith("DATA|" + QByteArray::number(id) + '|'))
+                rows << l;
+        QCOMPARE(rows.size(), 1);
+        QVERIFY2(rows[0].contains(wanted), rows[0].constData());
+        QVERIFY(rows[0].endsWith("\xB5") && rows[0].count('\xB5') == 1);
+        QCOMPARE(rows[0].chopped(1).split('|').size(), columns.size());
+        for (const QByteArray& l : stream.mid(3, stream.size() - 4)) // no piece of a row on a line of its own
+            QVERIFY2(l.startsWith("DATA|") && l.endsWith("\xB5"), l.constData());
+
+        const QByteArrayList script = linesAfter(QStringLiteral("VERDBDATA|") + firmDb, "////");
+        const QByteArray insert = cp(QStringLiteral("insert into stoktanim VALUES (%1,'CAY-1','Cay seker|5µg\tsut bal kek',").arg(id));
+        QByteArrayList statements;
+        for (const QByteArray& l : script)
+            if (l.startsWith(insert))
+                statements << l;
+        QCOMPARE(statements.size(), 1);
+        QVERIFY(statements[0].endsWith(')'));
+        for (const QByteArray& l : script)
+            QVERIFY2(l.startsWith("insert into ") || l.startsWith("delete from ") || l == "////", l.constData());
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM stoktanim WHERE ID=%1").arg(id)));
+    }
+
     // A value that fills its column is inserted; one character more is refused on both engines
     // alike (SQLite would keep it whole) and the connection goes on.
     void insertWiderThanItsColumnOnLoopback()

@@ -38,6 +38,12 @@ private slots:
         QTest::newRow("day") << QVariant(QStringLiteral("2026-12-15 00:00:00")) << "datetime" << "15.12.2026";
         QTest::newRow("day and time") << QVariant(QStringLiteral("2026-12-15 09:05:07")) << "datetime" << "15.12.2026 09:05:07";
         QTest::newRow("null") << QVariant() << "nvarchar" << "";
+        // What would end the line, the row or a field early; a tab is no separator of the stream.
+        QTest::newRow("line breaks") << QVariant(QStringLiteral("Çay\r\nşeker\nbal\rkek")) << "nvarchar" << "Cay seker bal kek";
+        QTest::newRow("field separator") << QVariant(QStringLiteral("A|B")) << "nvarchar" << "A¦B";
+        QTest::newRow("row end byte") << QVariant(QStringLiteral("5µg")) << "nvarchar" << "5ug";
+        QTest::newRow("NUL") << QVariant(QStringLiteral("A") + QChar(0) + QStringLiteral("B")) << "nvarchar" << "A B";
+        QTest::newRow("tab kept") << QVariant(QStringLiteral("A\tB")) << "nvarchar" << "A\tB";
     }
     void streamText()
     {
@@ -65,6 +71,10 @@ private slots:
         QTest::newRow("numeric null") << QVariant() << "numeric" << "0";
         QTest::newRow("float") << QVariant(1.25) << "float" << "1.25";
         QTest::newRow("text quoted") << QVariant(QStringLiteral("O'Neil")) << "nvarchar" << "'O''Neil'";
+        // One statement per line: a line break or NUL in a text becomes a space, the rest stays.
+        QTest::newRow("text over lines") << QVariant(QStringLiteral("Çay\r\nşeker\nbal\rkek")) << "nvarchar" << "'Çay şeker bal kek'";
+        QTest::newRow("text with NUL") << QVariant(QStringLiteral("A") + QChar(0) + QStringLiteral("B")) << "nvarchar" << "'A B'";
+        QTest::newRow("separators in a text") << QVariant(QStringLiteral("A|5µg\tB")) << "nvarchar" << "'A|5µg\tB'";
         QTest::newRow("unknown type") << QVariant(QStringLiteral("x")) << "image" << "";
     }
     void scriptValue()

@@ -452,6 +452,41 @@ private slots:
                  2);
     }
 
+    // A terminal that writes its days and months without a leading zero: the due date is the
+    // one sent, not today's; a text that names no day still gives today.
+    void chequeDueDateAsSent_data()
+    {
+        QTest::addColumn<QString>("due");
+        QTest::addColumn<QDate>("stored"); // null: today
+        QTest::newRow("padded") << "02.01.2027" << QDate(2027, 1, 2);
+        QTest::newRow("day and month unpadded") << "2.1.2027" << QDate(2027, 1, 2);
+        QTest::newRow("day unpadded") << "5.11.2027" << QDate(2027, 11, 5);
+        QTest::newRow("month unpadded") << "15.3.2027" << QDate(2027, 3, 15);
+        QTest::newRow("spaces around") << " 7.4.2027 " << QDate(2027, 4, 7);
+        QTest::newRow("day 32") << "32.1.2027" << QDate();
+        QTest::newRow("month 13") << "2.13.2027" << QDate();
+        QTest::newRow("no year") << "2.1" << QDate();
+    }
+    void chequeDueDateAsSent()
+    {
+        QFETCH(QString, due);
+        QFETCH(QDate, stored);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connection());
+        const QString fields = QStringLiteral("CK1|1.250,5|%1|0|Şükrü Öztürk|%2|12|GEL|44").arg(due).arg(f.bank);
+        QCOMPARE(f.send(f.line(QStringLiteral("M1;K;0"), fields)), QByteArrayList{}); // 1.250,5 is no amount
+        QCOMPARE(f.rows(), 0);
+        const qint64 id = f.stored(f.line(QStringLiteral("M1;K;0"), QString(fields).replace(QStringLiteral("1.250,5"), QStringLiteral("1250,5"))));
+        QVERIFY(id > 0);
+        const QDate wanted = stored.isValid() ? stored : QDate::currentDate();
+        const db::Dataset k = f.row(QStringLiteral("SELECT * FROM cektanim WHERE ID=?"), {f.leg(id).integer(QStringLiteral("CEKID"))});
+        QCOMPARE(k.dateTime(QStringLiteral("VADETARIH")).date(), wanted);
+        QCOMPARE(k.dateTime(QStringLiteral("VALOR")).date(), wanted);
+        QCOMPARE(k.number(QStringLiteral("TUTAR")), 1250.5);
+        QCOMPARE(k.text(QStringLiteral("BORCLUADI")), QStringLiteral("Şükrü Öztürk"));
+        QCOMPARE(f.leg(id).dateTime(QStringLiteral("VADETARIH")).date(), wanted);
+    }
+
     void paperOnlyNew_data()
     {
         QTest::addColumn<QString>("head");

@@ -238,12 +238,17 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         QCOMPARE(tcpext::tarih_oku(QStringLiteral("15.12.2026")), QDate(2026, 12, 15));
         QCOMPARE(tcpext::tarih_oku(QStringLiteral("2026-12-15")), QDate::currentDate());
+        // A day or month of one digit reads in the same order; what names no day gives today.
+        QCOMPARE(tcpext::tarih_oku(QStringLiteral("5.1.2027")), QDate(2027, 1, 5));
+        QCOMPARE(tcpext::tarih_oku(QStringLiteral("31.4.2027")), QDate::currentDate());
+        QCOMPARE(tcpext::tarih_oku(QStringLiteral("5.1.27")), QDate::currentDate());
         {
             QSettings ini(folder + QStringLiteral("/VELT_TCPEXT_Deneme.ini"), QSettings::IniFormat);
             ini.setValue(QStringLiteral("Ayar/TarihBicimi"), QStringLiteral("yyyy-MM-dd"));
         }
         QCOMPARE(tcpext::tarih_oku(QStringLiteral("2026-12-15")), QDate(2026, 12, 15));
         QCOMPARE(tcpext::tarih_oku(QStringLiteral("15.12.2026")), QDate::currentDate());
+        QCOMPARE(tcpext::tarih_oku(QStringLiteral("2027-1-5")), QDate(2027, 1, 5));
         QFile::remove(folder + QStringLiteral("/VELT_TCPEXT_Deneme.ini"));
     }
 };
