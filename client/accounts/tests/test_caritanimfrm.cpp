@@ -340,6 +340,44 @@ private slots:
         delete w;
     }
 
+    // The calculator (Ctrl+H) on a discount: a result outside 0-100 is refused as a typed rate is,
+    // the field keeps its rate and that is stored; a result inside is stored as the calculator gave it.
+    void calculatorDiscount_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a rate") << "C100/8=" << 12.5 << false;
+        QTest::newRow("over the price") << "C75*2=" << 10.0 << true;
+        QTest::newRow("negative") << "C10-15=" << 10.0 << true;
+    }
+    void calculatorDiscount()
+    {
+        QFETCH(QString, keys);
+        QFETCH(double, stored);
+        QFETCH(bool, refused);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        Kart* w = gosterilenYeniKart(QStringLiteral("C311"));
+        QVERIFY(w);
+        auto* iskonto = w->findChild<QLineEdit*>(QStringLiteral("iskonto1Edit"));
+        QVERIFY(iskonto);
+        yaz(w->unvanEdit, QStringLiteral("iskontolu bayi"));
+        yaz(iskonto, QStringLiteral("10"));
+        QTest::keyClick(iskonto, Qt::Key_Tab);
+        iskonto->setFocus();
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kKabul, keys);
+        QTest::keyClick(iskonto, Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(DialogSeam::instance().shown().value(0).kind, QStringLiteral("hesapmakinesi"));
+        QCOMPARE(gorulen().contains(s("hata:İskonto oranı 0 ile 100 arasında olmalıdır")), refused);
+        QCOMPARE(iskonto->text(), refused ? QStringLiteral("10") : QStringLiteral("12,50"));
+        evet();
+        QVERIFY(w->kaydet());
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT ISKONTO1 FROM chtanim WHERE ID=?"), {w->kartId()}).toDouble(), stored);
+        delete w;
+    }
+
     // A rate stored over 100 before (an import, an older program) loads as it is and a save of
     // another field keeps it: only what the clerk types is refused.
     void storedDiscountOverHundredStays()
