@@ -54,6 +54,7 @@ void CardGroup::yeniGrup(int tip, const QString& kod, const QString& isim)
     aktif_ = true;
     uyeler_.clear();
     cikarilanlar_.clear();
+    eklenenler_.clear();
     degisti_ = false;
 }
 
@@ -73,6 +74,7 @@ bool CardGroup::yukle(qint64 grupId)
     ozelKod_ = g.text(QStringLiteral("OZELKOD"));
     uyeler_ = uyeler;
     cikarilanlar_.clear();
+    eklenenler_.clear();
     degisti_ = false;
     return true;
 }
@@ -96,14 +98,19 @@ QList<GrupUyesi> CardGroup::kayitliUyeler(int tip, qint64 grupId) const
 
 QList<GrupUyesi> CardGroup::yazilacakUyeler() const
 {
-    QList<GrupUyesi> liste = uyeler_;
     if (id_ == 0)
-        return liste;
-    const auto listede = [&liste](qint64 id) {
-        return std::any_of(liste.cbegin(), liste.cend(), [id](const GrupUyesi& u) { return u.id == id; });
+        return uyeler_;
+    const QList<GrupUyesi> kayitli = kayitliUyeler(tip_, id_);
+    const auto icinde = [](const QList<GrupUyesi>& l, qint64 id) {
+        return std::any_of(l.cbegin(), l.cend(), [id](const GrupUyesi& u) { return u.id == id; });
     };
-    for (const GrupUyesi& u : kayitliUyeler(tip_, id_))
-        if (!cikarilanlar_.contains(u.id) && !listede(u.id))
+    // A loaded member another window removed meanwhile stays out; what this window took stays in.
+    QList<GrupUyesi> liste;
+    for (const GrupUyesi& u : uyeler_)
+        if (eklenenler_.contains(u.id) || icinde(kayitli, u.id))
+            liste << u;
+    for (const GrupUyesi& u : kayitli)
+        if (!cikarilanlar_.contains(u.id) && !icinde(liste, u.id))
             liste << u;
     return liste;
 }
@@ -131,6 +138,8 @@ bool CardGroup::kartEkle(qint64 kartId)
         return false;
     uyeler_.removeIf([kartId](const GrupUyesi& u) { return u.id == kartId; });
     uyeler_ << GrupUyesi{kartId, k.text(QStringLiteral("KOD")), k.text(QStringLiteral("ISIM"))};
+    eklenenler_.insert(kartId);
+    cikarilanlar_.remove(kartId);
     degisiklik();
     return true;
 }
@@ -153,6 +162,7 @@ void CardGroup::cikar(int satir)
     if (satir < 0 || satir >= uyeler_.size())
         return;
     cikarilanlar_.insert(uyeler_.at(satir).id);
+    eklenenler_.remove(uyeler_.at(satir).id);
     uyeler_.removeAt(satir);
     degisiklik();
 }
@@ -222,6 +232,7 @@ void CardGroup::kaydet(const QString& kullanici)
     id_ = id;
     uyeler_ = uyeler;
     cikarilanlar_.clear();
+    eklenenler_.clear();
     degisti_ = false;
 }
 

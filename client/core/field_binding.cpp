@@ -187,6 +187,10 @@ void iskontoAlani(QLineEdit* e) { sayiAlaniSiniri(e, 0, 100, kIskontoSiniri); }
 
 bool sayiAlaniAlir(const QLineEdit* e, double deger)
 {
+    if (kusuratli(e, deger)) {
+        scm_mesaj_kritikdur(QString::fromUtf8(kTamSayiOlmali));
+        return false;
+    }
     if (sinirda(e, deger))
         return true;
     scm_mesaj_kritikdur(e->property(kSinirNedeni).toString());

@@ -74,7 +74,8 @@ inline constexpr const char* kIskontoSiniri = "İskonto oranı 0 ile 100 arasın
 // discount) is neither refused nor changed, even outside them.
 void sayiAlaniSiniri(QLineEdit* e, double enAz, double enCok, const char* neden = kGecersizSayi);
 // A value the clerk brings into number field `e` another way (the calculator): false, with the
-// field's reason shown, when it lies outside the field's bounds.
+// field's reason shown, when it lies outside the field's bounds or has a fraction in a field of
+// whole numbers.
 bool sayiAlaniAlir(const QLineEdit* e, double deger);
 // A percent-discount field: a rate the clerk types outside 0 to 100, which would make a line or
 // the document negative, is refused with kIskontoSiniri (sayiAlaniSiniri).

@@ -3,6 +3,7 @@
 #include "hatirlatmatanimfrm.h"
 
 #include "client_context.h"
+#include "sayi_kutusu.h"
 #include "tarih_girisi.h"
 
 #include <QCheckBox>
@@ -128,7 +129,9 @@ void Thatirlatmatanimfrm::bitir()
 
 bool Thatirlatmatanimfrm::kaydet()
 {
-    if (!tarihEdit->tamamlaVeyaReddet())
+    // The amount still being typed is taken first (Enter at the chain's end, the button):
+    // a refused entry saves nothing, where the amount the field had before was written.
+    if (!odaktakiSayiGirisiniAl() || !tarihEdit->tamamlaVeyaReddet())
         return false;
     oku();
     switch (kart_.kaydet(this)) {

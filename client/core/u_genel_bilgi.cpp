@@ -158,8 +158,14 @@ void hesapmakinesi_ac(bool bagla, QWidget* alan)
         s->selectAll();
     } else if (auto* e = qobject_cast<QLineEdit*>(alan)) {
         // A number field takes the result with its own decimals (a quantity keeps its third
-        // decimal, a count shows none); any other line shows it as an amount.
-        sayiAlaniYaz(e, scm_hesapmakinesi(1, FieldBindings::tutarDegeri(e->text())));
+        // decimal, a count shows none); any other line shows it as an amount. A result outside
+        // the field's bounds (a discount over 100) is refused as a typed one is; the value it
+        // had (also a stored one outside them) comes back unasked when the calculator is left.
+        const double once = FieldBindings::tutarDegeri(e->text());
+        const double sonuc = scm_hesapmakinesi(1, once);
+        if (sonuc != once && !sayiAlaniAlir(e, sonuc))
+            return;
+        sayiAlaniYaz(e, sonuc);
         if (!e->isReadOnly())
             e->selectAll();
     }

@@ -54,7 +54,8 @@ public:
 
     // Writes the group as it stands (new: insert with creator and server time; saved: update
     // and a log row) and its members with SIRA 1..n. Members another window added to the saved
-    // group since the load (stored now, never removed here) stay, after the list, and join it.
+    // group since the load (stored now, never removed here) stay, after the list, and join it;
+    // loaded members another window removed meanwhile (not taken again here) stay out.
     void kaydet(const QString& kullanici);
     // Removes members and group; the group becomes a new group of kind -1.
     void sil();
@@ -63,7 +64,8 @@ private:
     void degisiklik() { degisti_ = true; }
     // The stored members of a group of that kind, in their order.
     QList<GrupUyesi> kayitliUyeler(int tip, qint64 grupId) const;
-    // The list the save writes: this window's members, then the stored ones it neither holds nor removed.
+    // The list the save writes: this window's members that are still stored or that it took
+    // itself, then the stored ones it neither holds nor removed.
     QList<GrupUyesi> yazilacakUyeler() const;
     db::Connection& baglanti_;
     int tip_ = -1;
@@ -72,6 +74,7 @@ private:
     bool aktif_ = true;
     QList<GrupUyesi> uyeler_;
     QSet<qint64> cikarilanlar_; // IDs removed from the list since the load or the last save
+    QSet<qint64> eklenenler_;   // IDs taken into the list since the load or the last save
     bool degisti_ = false;
 };
 

@@ -631,6 +631,50 @@ private slots:
         QCOMPARE(p.uyeler(), (QList<qint64>{k.id[0], k.id[1]})); // the window keeps its list
     }
 
+    // A group window open while "Bağlı Gruplar" takes accounts out of the same group does not
+    // write them back at its next save; a member the window itself took again after that, and
+    // one it newly took, stay in, where the window put them.
+    void baskaPencereninCikardigiUyeGeriGelmez()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(*tdb);
+        Kartlar k(o);
+        const qint64 A = k.id[0], B = k.id[1], C = k.id[2], D = k.id[3];
+        const qint64 g = o.ekle("grup", {"KOD", "ISIM", "GRUPTIP", "AKTIF"}, {"G", s("Şişli Bayileri"), 0, 1});
+        for (int i = 0; i < 3; ++i)
+            o.ekle("grupkalem", {"GRUPID", "KARTID", "SIRA"}, {g, k.id[i], i + 1});
+        Pencere p;
+        p.w->grupSecici = [g] { return g; };
+        p.w->eskiGrupAc();
+        QCOMPARE(p.uyeler(), (QList<qint64>{A, B, C}));
+
+        const auto cikar = [&](qint64 cari) {
+            accounts::Tkartgruplarifrm w;
+            w.hazirla(0, cari);
+            w.grid->setCurrentSourceRow(0);
+            onayla(true);
+            w.cikarAction->trigger();
+        };
+        cikar(B);
+        cikar(C);
+        QCOMPARE(uyeSatirlari(o, g), (QStringList{satir(A, 1)}));
+
+        p.w->satiraGit(2);
+        p.w->kartCikar(); // C out in this window too
+        p.ekle({D, C});   // D newly taken, C taken again
+        ui::DialogSeam::instance().clear();
+        QVERIFY(p.w->grupKaydet());
+        QCOMPARE(uyeSatirlari(o, g), (QStringList{satir(A, 1), satir(D, 2), satir(C, 3)}));
+        QCOMPARE(p.uyeler(), (QList<qint64>{A, D, C}));
+        QCOMPARE(pencere::gosterilen(*p.w->grid->gridModel(), "SIRA"), (QStringList{"1", "2", "3"}));
+
+        // After that save, a removal elsewhere of what the window took stays a removal too.
+        cikar(D);
+        QVERIFY(p.w->grupKaydet());
+        QCOMPARE(uyeSatirlari(o, g), (QStringList{satir(A, 1), satir(C, 2)}));
+        QCOMPARE(p.uyeler(), (QList<qint64>{A, C}));
+    }
+
     // An account's groups: an existing membership refused, adds at the end (1 in an empty group),
     // a removal leaves a gap that the group window's next save closes, no right writes nothing.
     void bagliGruplar()

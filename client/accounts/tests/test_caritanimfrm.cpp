@@ -340,6 +340,56 @@ private slots:
         delete w;
     }
 
+    // The calculator (Ctrl+H) on a bounded number field: a result the field refuses when typed
+    // (a discount outside 0-100, a fraction of a day) is refused with the same reason, the field
+    // keeps its value and that is stored; a result it takes is stored as the calculator gave it.
+    void calculatorResultAsTyped_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shownText"); // the field's text after the calculator
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("refusal");
+        const QString iskonto = s("hata:İskonto oranı 0 ile 100 arasında olmalıdır");
+        QTest::newRow("a rate") << "iskonto1Edit" << "ISKONTO1" << "C100/8=" << "12,50" << 12.5 << QString();
+        QTest::newRow("over the price") << "iskonto1Edit" << "ISKONTO1" << "C75*2=" << "10" << 10.0 << iskonto;
+        QTest::newRow("negative") << "iskonto2Edit" << "ISKONTO2" << "C10-15=" << "10" << 10.0 << iskonto;
+        QTest::newRow("whole days") << "muafiyetEdit" << "MUAFIYET" << "C45+15=" << "60" << 60.0 << QString();
+        QTest::newRow("half a day") << "muafiyetEdit" << "MUAFIYET" << "C5/2=" << "10" << 10.0
+                                    << s("hata:Bu alana tam sayı girilmelidir");
+    }
+    void calculatorResultAsTyped()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, column);
+        QFETCH(QString, keys);
+        QFETCH(QString, shownText);
+        QFETCH(double, stored);
+        QFETCH(QString, refusal);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        Kart* w = gosterilenYeniKart(QStringLiteral("C311"));
+        QVERIFY(w);
+        auto* alan = w->findChild<QLineEdit*>(field);
+        QVERIFY(alan);
+        yaz(w->unvanEdit, QStringLiteral("iskontolu bayi"));
+        yaz(alan, QStringLiteral("10"));
+        QTest::keyClick(alan, Qt::Key_Tab);
+        alan->setFocus();
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kKabul, keys);
+        QTest::keyClick(alan, Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(DialogSeam::instance().shown().value(0).kind, QStringLiteral("hesapmakinesi"));
+        QCOMPARE(gorulen().mid(1), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        QCOMPARE(alan->text(), shownText);
+        evet();
+        QVERIFY(w->kaydet());
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT %1 FROM chtanim WHERE ID=?").arg(column), {w->kartId()}).toDouble(),
+                 stored);
+        delete w;
+    }
+
     // A rate stored over 100 before (an import, an older program) loads as it is and a save of
     // another field keeps it: only what the clerk types is refused.
     void storedDiscountOverHundredStays()

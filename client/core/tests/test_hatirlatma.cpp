@@ -383,6 +383,58 @@ private slots:
         QCOMPARE(shown(), QStringList{s("hata:Kart bulunamadı!")});
     }
 
+    // An amount mistyped in the field that holds the keyboard ("1.234,5o") is refused when the
+    // card saves from Enter at the chain's end or from a click on "Kaydet [F5]": no row is
+    // written with the amount the field had before, which the field shows again.
+    void yanlisTutarlaKayit_data()
+    {
+        QTest::addColumn<bool>("tikla");
+        QTest::newRow("Enter") << false;
+        QTest::newRow("Kaydet") << true;
+    }
+    void yanlisTutarlaKayit()
+    {
+        QFETCH(bool, tikla);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        core::registerOpeners(f.c.table());
+        QPointer<core::Thatirlatmatanimfrm> kart =
+            qobject_cast<core::Thatirlatmatanimfrm*>(f.c.table().hatirlatmatanim.yeniKartAc({}, kGun));
+        QVERIFY(kart);
+        kart->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(kart));
+        kart->aciklamaEdit->setFocus();
+        pencere::harfleriYaz(s("Kira ödemesi"));
+        kart->alacakEdit->setFocus();
+        pencere::yaz(QStringLiteral("1.234,5o"));
+        DialogSeam::instance().clear();
+        if (tikla)
+            kart->kaydetDugmesi()->click();
+        else
+            pencere::tus(Qt::Key_Return);
+        QCOMPARE(shown(), QStringList{s("hata:Geçersiz sayı")});
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT COUNT(*) FROM hatirlatma")).toInt(), 0);
+        QVERIFY(kart && kart->isVisible());
+        QCOMPARE(kart->alacakEdit->text(), QStringLiteral("0,00")); // the amount before the entry
+
+        // Corrected, the same key saves the amount as typed.
+        kart->alacakEdit->setFocus();
+        kart->alacakEdit->selectAll();
+        pencere::yaz(QStringLiteral("1.234,50"));
+        DialogSeam::instance().clear();
+        evet(true);
+        if (tikla)
+            kart->kaydetDugmesi()->click();
+        else
+            pencere::tus(Qt::Key_Return);
+        QCOMPARE(DialogSeam::instance().last().text, s("Hatırlatma Notu Kaydedildi"));
+        const qint64 id = f.db->scalar(QStringLiteral("SELECT MAX(ID) FROM hatirlatma")).toLongLong();
+        const db::Dataset r = f.satir(id);
+        QCOMPARE(r.text(QStringLiteral("ACIKLAMA")), s("Kira ödemesi"));
+        QCOMPARE(r.number(QStringLiteral("ALACAK")), 1234.5);
+        QCOMPARE(r.number(QStringLiteral("BORC")), 0.0);
+    }
+
     // A reminder another user deleted while the card was open: the save says so, reports no
     // update, keeps the card with what the clerk typed and writes no row.
     void silinmisHatirlatmaninKaydi()

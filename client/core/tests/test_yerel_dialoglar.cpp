@@ -15,6 +15,7 @@
 #include "textgirteklifrm.h"
 #include "yerel_dialog_sonuclari.h"
 
+#include "scm/dialog_sonuclari.h"
 #include "testsupport/modal_focus.h"
 #include "ui/dialog_seam.h"
 
@@ -217,6 +218,46 @@ private slots:
         t.promptLabel->setText(s("Yeni açıklamayı girin"));
         screenshot(t, "textgirteklifrm");
         screenshot(n, "sayigirteklifrm");
+    }
+
+    // "Değer Gir" hands back the number as typed, with the decimal comma, grouped thousands or
+    // a point; a text that is no number is refused with "Geçersiz sayı" and the dialog stays
+    // for the correction, where it was confirmed and handed back as 0.
+    void numberEntryAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<double>("value");
+        QTest::newRow("decimal comma") << "12,5" << true << 12.5;
+        QTest::newRow("grouped") << "1.234,50" << true << 1234.5;
+        QTest::newRow("big amount") << "12.345.678,90" << true << 12345678.9;
+        QTest::newRow("decimal point") << "12.5" << true << 12.5;
+        QTest::newRow("negative") << "-3" << true << -3.0;
+        QTest::newRow("empty") << "" << true << 0.0;
+        QTest::newRow("two points") << "1.234.5" << false << 7.0;
+        QTest::newRow("a sign alone") << "-" << false << 7.0;
+        QTest::newRow("a comma alone") << "," << false << 7.0;
+    }
+    void numberEntryAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        QFETCH(double, value);
+        core::Tsayigirteklifrm& n = core::sayigirteklifrm();
+        DialogSeam::instance().clear();
+        const QString tur = QLatin1String(core::yerel::sayi);
+        DialogSeam::instance().queueResult(core::kTamam, QVariantMap{{QStringLiteral("Edit1"), typed}}, {}, tur);
+        if (!taken) { // the refusal read, then corrected
+            DialogSeam::instance().queue(ui::DialogAnswer{}, QLatin1String(scm::tur::hata));
+            DialogSeam::instance().queueResult(core::kTamam, QVariantMap{{QStringLiteral("Edit1"), QStringLiteral("7")}}, {}, tur);
+        }
+        QVERIFY(n.sayiGir(s("Borç bakiyesi şu değerden yüksek olan hesaplar"), 0));
+        QCOMPARE(n.sayi(), value);
+        QStringList uyarilar;
+        for (const ui::ShownDialog& d : DialogSeam::instance().shown())
+            if (d.kind != QLatin1String(core::yerel::sayi))
+                uyarilar << d.kind + u':' + d.text;
+        QCOMPARE(uyarilar, taken ? QStringList() : QStringList{s("hata:Geçersiz sayı")});
     }
 
     void singleDate()
