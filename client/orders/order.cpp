@@ -286,6 +286,8 @@ void OrderWriter::yenidenOku()
     QString hata;
     if (core::satirOku(connection(), baslikTablosu(), id(), ust, hata))
         baslik() = ust;
+    // The approval just written is the stored one the next save compares with.
+    kayitliOnay_ = db::Dataset::toInteger(baslik().value(s("ONAY")));
 }
 
 } // namespace orders
