@@ -11,7 +11,9 @@
 
 #include "db/connection.h"
 #include "db/dataset.h"
+#include "db/dialect.h"
 
+#include <QSet>
 
 #include <cmath>
 
@@ -161,6 +163,29 @@ SiparisToplamlari OrderWriter::siparisToplamlari() const
     OrderLines satirlar(const_cast<OrderWriter*>(this)->kalemler());
     return satirlar.toplamHesapla(b.value(s("ISKONTO1ORAN")).toDouble(), b.value(s("ISKONTO2ORAN")).toDouble(),
                                   db::Dataset::toBoolean(b.value(s("KDVDAHIL"))));
+}
+
+QString OrderWriter::eksikKartMetni()
+{
+    const db::Dataset& rx = kalemler(0);
+    const int tip = rx.fieldIndex(s("KALEMTIP")), stok = rx.fieldIndex(s("STOKID"));
+    QVariantList stoklar;
+    for (int r = 0; r < rx.recordCount(); ++r)
+        if (db::Dataset::toInteger(rx.valueAt(r, tip)) == 0)
+            stoklar << rx.valueAt(r, stok);
+    if (stoklar.isEmpty())
+        return {};
+    db::Dataset d;
+    if (!connection().query(s("SELECT ID FROM stoktanim WHERE ID IN (") + db::placeholders(stoklar.size()) + u')', d,
+                            stoklar))
+        return connection().lastError();
+    QSet<qint64> var;
+    for (d.first(); !d.eof(); d.next())
+        var.insert(d.integer(s("ID")));
+    for (const QVariant& id : stoklar)
+        if (!var.contains(id.toLongLong()))
+            return s("Siparişteki bir kalemin stok kartı (ID %1) bulunamadı. İşleme devam edilmeyecek").arg(id.toLongLong());
+    return {};
 }
 
 bool OrderWriter::kontrol(QString& hata)

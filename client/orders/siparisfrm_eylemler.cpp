@@ -149,6 +149,10 @@ bool Tsiparisfrm::donustur(bool fatura)
         scm_mesaj_kritikdur(aktarildi > 0 ? core::siparisAktarildiMesaji() : yazici_->connection().lastError());
         return false;
     }
+    if (const QString eksik = yazici_->eksikKartMetni(); !eksik.isEmpty()) {
+        scm_mesaj_kritikdur(eksik);
+        return false;
+    }
     if (!scm_onay(fatura ? s("Faturalaştırabilmek için sipariş önce kaydedilecek, onaylıyor musunuz?")
                          : s("İrsaliyeleştirebilmek için sipariş önce kaydedilecek, onaylıyor musunuz?")))
         return false;
