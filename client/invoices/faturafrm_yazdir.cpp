@@ -106,11 +106,8 @@ void Tfaturafrm::SpeedButton3Click()
 // next save instead of the value read when the document was opened.
 void Tfaturafrm::yazdirildiOku()
 {
-    const QVariant v = store_->connection().scalar(s("SELECT COALESCE(YAZDIRILDI,0) FROM fatura WHERE ID=?"), {faturaId});
-    if (!v.isValid())
-        return;
-    store_->degerler().yazdirildi = v.toInt() != 0;
-    yazdirildiGoster();
+    if (store_->yazdirildiOku())
+        yazdirildiGoster();
 }
 
 void Tfaturafrm::MatbuYazdr1Click()

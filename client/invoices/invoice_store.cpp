@@ -371,6 +371,15 @@ bool InvoiceStore::siparisiIsaretle(QString& hata)
            calistir(connection(), s("UPDATE sipariskalem SET FATURALASTIRILDI=1 WHERE SIPARISID=?"), {siparis}, hata);
 }
 
+bool InvoiceStore::yazdirildiOku()
+{
+    const QVariant v = connection().scalar(s("SELECT COALESCE(YAZDIRILDI,0) FROM fatura WHERE ID=?"), {id()});
+    if (!v.isValid())
+        return false;
+    degerler_.yazdirildi = kayitliYazdirildi_ = v.toInt() != 0;
+    return true;
+}
+
 void InvoiceStore::yenidenOku()
 {
     // The values and lines just saved are what is stored; only the keys change.
@@ -389,10 +398,8 @@ void InvoiceStore::yenidenOku()
     yazilanKayitlar_.clear();
     kayitliSatirlar_.clear();
     // The printed mark as it stands now: a save that left it alone kept another's change.
-    const QVariant yazdirildi = connection().scalar(s("SELECT COALESCE(YAZDIRILDI,0) FROM fatura WHERE ID=?"), {id()});
-    if (yazdirildi.isValid())
-        degerler_.yazdirildi = yazdirildi.toInt() != 0;
-    kayitliYazdirildi_ = degerler_.yazdirildi;
+    if (!yazdirildiOku())
+        kayitliYazdirildi_ = degerler_.yazdirildi;
     nakitGerekli_ = !irsaliyeMi(degerler_.evrakTipi) && degerler_.kapaliFatura;
     if (faturalastir_) {
         // The waybill is its invoice now; the conversion posts no cash payment.

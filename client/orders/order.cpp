@@ -11,7 +11,9 @@
 
 #include "db/connection.h"
 #include "db/dataset.h"
+#include "db/dialect.h"
 
+#include <QSet>
 
 #include <cmath>
 
@@ -163,6 +165,29 @@ SiparisToplamlari OrderWriter::siparisToplamlari() const
                                   db::Dataset::toBoolean(b.value(s("KDVDAHIL"))));
 }
 
+QString OrderWriter::eksikKartMetni()
+{
+    const db::Dataset& rx = kalemler(0);
+    const int tip = rx.fieldIndex(s("KALEMTIP")), stok = rx.fieldIndex(s("STOKID"));
+    QVariantList stoklar;
+    for (int r = 0; r < rx.recordCount(); ++r)
+        if (db::Dataset::toInteger(rx.valueAt(r, tip)) == 0)
+            stoklar << rx.valueAt(r, stok);
+    if (stoklar.isEmpty())
+        return {};
+    db::Dataset d;
+    if (!connection().query(s("SELECT ID FROM stoktanim WHERE ID IN (") + db::placeholders(stoklar.size()) + u')', d,
+                            stoklar))
+        return connection().lastError();
+    QSet<qint64> var;
+    for (d.first(); !d.eof(); d.next())
+        var.insert(d.integer(s("ID")));
+    for (const QVariant& id : stoklar)
+        if (!var.contains(id.toLongLong()))
+            return s("Siparişteki bir kalemin stok kartı (ID %1) bulunamadı. İşleme devam edilmeyecek").arg(id.toLongLong());
+    return {};
+}
+
 bool OrderWriter::kontrol(QString& hata)
 {
     if (kalemler().isEmpty()) {
@@ -286,6 +311,8 @@ void OrderWriter::yenidenOku()
     QString hata;
     if (core::satirOku(connection(), baslikTablosu(), id(), ust, hata))
         baslik() = ust;
+    // The approval just written is the stored one the next save compares with.
+    kayitliOnay_ = db::Dataset::toInteger(baslik().value(s("ONAY")));
 }
 
 } // namespace orders

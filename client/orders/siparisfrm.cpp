@@ -170,8 +170,7 @@ void Tsiparisfrm::evrakYuklendi()
         depoAta(b.value(QStringLiteral("DEPOID")).toLongLong());
         terminalAta(b.value(QStringLiteral("TERMINALID")).toLongLong());
         harOzelKodYukle(metinDegeri(b, "HAROZELKOD"));
-        acilistakiOnay_ = std::clamp(b.value(QStringLiteral("ONAY")).toInt(), 0, 3);
-        onayCombo->setCurrentIndex(acilistakiOnay_);
+        kayitliOnayiGoster(b.value(QStringLiteral("ONAY")));
         durumGoster(true);
     }
     odemeSekliDegisti();
@@ -438,6 +437,12 @@ void Tsiparisfrm::odemeSekliDegisti()
     gunEdit->setVisible(gunlu);
     gunEtiket->setVisible(gunlu);
     odemeCombo->setFixedWidth(gunlu ? 100 : 150);
+}
+
+void Tsiparisfrm::kayitliOnayiGoster(const QVariant& onay)
+{
+    acilistakiOnay_ = std::clamp(int(db::Dataset::toInteger(onay)), 0, 3);
+    onayCombo->setCurrentIndex(acilistakiOnay_);
 }
 
 void Tsiparisfrm::onayDegisti()

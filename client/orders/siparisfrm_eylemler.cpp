@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include <algorithm>
 #include <exception>
 
 namespace orders {
@@ -94,8 +93,7 @@ bool Tsiparisfrm::siparisKaydet(bool soru, bool mesaj)
 void Tsiparisfrm::kaydedildi(bool yeniKayit)
 {
     // The approval as read back: an invoice saved from the order may have marked it delivered.
-    acilistakiOnay_ = std::clamp(int(db::Dataset::toInteger(yazici_->baslik().value(QStringLiteral("ONAY")))), 0, 3);
-    onayCombo->setCurrentIndex(acilistakiOnay_);
+    kayitliOnayiGoster(yazici_->baslik().value(QStringLiteral("ONAY")));
     donusumDugmeleri();
     kayitBilgiButon->setVisible(true);
     iptalButon->setVisible(true);
@@ -147,6 +145,10 @@ bool Tsiparisfrm::donustur(bool fatura)
                               : core::siparisAktarildi(yazici_->connection(), yazici_->id(), false);
     if (aktarildi != 0) {
         scm_mesaj_kritikdur(aktarildi > 0 ? core::siparisAktarildiMesaji() : yazici_->connection().lastError());
+        return false;
+    }
+    if (const QString eksik = yazici_->eksikKartMetni(); !eksik.isEmpty()) {
+        scm_mesaj_kritikdur(eksik);
         return false;
     }
     if (!scm_onay(fatura ? s("Faturalaştırabilmek için sipariş önce kaydedilecek, onaylıyor musunuz?")

@@ -75,6 +75,10 @@ public:
     bool duzeltKaydet(const QString& kullanici = core::kayitKullanicisi());
     // After a save: a closed invoice (not a waybill) is due its cash posting.
     bool kapaliFaturaNakitGerekli() const { return nakitGerekli_; }
+    // The printed mark as the stored row holds it now (a print or a list may have set it), taken
+    // as the one loaded: a save writes the mark only when it changes after this. False on a
+    // read error, nothing changed.
+    bool yazdirildiOku();
 
     // 0: the stored row may be saved; 1: it is gone or cancelled; 2: a waybill of this store's
     // kind turned into an invoice or merged meanwhile. -1 on a read error.

@@ -197,6 +197,31 @@ private slots:
         QCOMPARE(o.c.scalar(s("SELECT ACIKLAMA FROM fatura WHERE ID=?"), {id}).toString(), s("Nisan teslimatı"));
     }
 
+    // Printed in the window, then marked "not printed" from the list while the window stays
+    // open: the window's save keeps the list's mark, as the print's own mark is no change of it.
+    void printedInWindowThenUnmarkedFromList()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 id = satisFaturasi(o, cari(o.c, s("ÖZ GIDA")), depo(o.c, s("MERKEZ")));
+        o.f.c.table().faturayazdirdos.evrakYazdirSecimli = [&o](qint64 faturaId) {
+            o.c.exec(s("UPDATE fatura SET YAZDIRILDI=1 WHERE ID=?"), {faturaId});
+        };
+        std::unique_ptr<Tfaturafrm> w(new Tfaturafrm(o.c));
+        QVERIFY(w->evrakAc(id, false, 0));
+        w->SpeedButton3Click();
+        QCOMPARE(w->yazdirildipanel->text(), s("Evrak Yazdırıldı"));
+        InvoiceList liste(o.c);
+        const TopluSonuc r = liste.topluDegistir(TopluDegisiklik::Yazdirildi, {id}, 0, {});
+        QVERIFY2(r.degisen == 1, qPrintable(r.hata));
+        w->c5->setText(s("Haziran teslimatı, Iğdır"));
+        QVERIFY(w->duzelt_kaydetClick());
+        QCOMPARE(o.c.scalar(s("SELECT YAZDIRILDI FROM fatura WHERE ID=?"), {id}).toInt(), 0);
+        QCOMPARE(o.c.scalar(s("SELECT ACIKLAMA FROM fatura WHERE ID=?"), {id}).toString(), s("Haziran teslimatı, Iğdır"));
+        QCOMPARE(w->yazdirildipanel->text(), s("Evrak Yazdırılmadı"));
+    }
+
     // The mark changed from the list while the window stays open on the document: the window's
     // save keeps what the list stored. A mark the clerk changes in the window is stored.
     void printedMarkChangedElsewhere_data()

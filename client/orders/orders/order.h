@@ -62,6 +62,10 @@ public:
     bool yukle(qint64 id) override;
     // The totals of the lines by the header's discounts and VAT option.
     SiparisToplamlari siparisToplamlari() const;
+    // The refusal of turning the order into an invoice or waybill while a stock line's card is
+    // gone (that document would store a stock row of no card), or a read error; empty when every
+    // card is there.
+    QString eksikKartMetni();
 
 protected:
     bool kontrol(QString& hata) override;

@@ -214,6 +214,7 @@ private:
     void yeniHazirla(int tur);
     void durumGoster(bool acik);
     void donusumDugmeleri();
+    void kayitliOnayiGoster(const QVariant& onay); // the stored approval, also the one a refusal goes back to
     void sutunlariAyarla();
     void oranlariGoster();
     void girisAlaniGoster(bool hizmetAlani);

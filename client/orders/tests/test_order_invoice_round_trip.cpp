@@ -295,6 +295,45 @@ private slots:
         QCOMPARE(fb.number(QStringLiteral("MATRAHTOPLAM")), sb.number(QStringLiteral("MATRAHTOPLAM")));
     }
 
+    // An order opened again with a line whose stock card is gone (a database restored or merged
+    // outside the program): the conversion is refused naming the card, as a waybill's is, and
+    // opens nothing: the invoice would store a stock row of no card. Saved again, the order
+    // still has both lines.
+    void lineOfMissingCardNotConverted()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 depo = donusumHazirla(o);
+        const qint64 bal = fiyattest::stokKarti(o.db(), QStringLiteral("BAL"), {{QStringLiteral("STOKISIM"), s("Çiçek balı")}});
+        QPointer<Tsiparisfrm> w = o.yeni(2, o.musteri);
+        w->depoAta(depo);
+        QVERIFY(stokSatiri(w, o.cay, QStringLiteral("12,5"), QStringLiteral("7,25")));
+        QVERIFY(stokSatiri(w, bal, QStringLiteral("3"), QStringLiteral("1.234,50")));
+        w->onayCombo->setCurrentIndex(2); // "Onaylandı"
+        w->onayDegisti();
+        onay(true);
+        QVERIFY(w->siparisKaydet());
+        const qint64 id = w->evrakId();
+        delete w;
+        QVERIFY(o.db().exec(QStringLiteral("DELETE FROM stoktanim WHERE ID=?"), {bal}));
+
+        std::unique_ptr<Tsiparisfrm> geri(new Tsiparisfrm(o.db()));
+        geri->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(geri->siparisAc(id, false));
+        QCOMPARE(geri->satirlar().rx().recordCount(), 2);
+        geri->show();
+        QVERIFY(QTest::qWaitForWindowExposed(geri.get()));
+        DialogSeam::instance().clear();
+        QVERIFY(!geri->donustur(true));
+        QCOMPARE(gorulen(), QStringList{s("hata:Siparişteki bir kalemin stok kartı (ID %1) bulunamadı. İşleme devam edilmeyecek").arg(bal)});
+        QVERIFY(!faturaPenceresi());
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM stokhareket")), 0);
+        DialogSeam::instance().clear();
+        onay(true);
+        QVERIFY2(geri->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem WHERE SIPARISID=?"), {id}), 2);
+    }
+
     // The account card now says VAT included and 5 % off, the order was made excluded at
     // 2,5 %: the invoice opened from the order asks nothing about the card's options (the order's
     // stand whatever the answer) and saves the order's values and total.

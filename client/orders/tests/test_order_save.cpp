@@ -882,6 +882,43 @@ private slots:
         QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {id}), beklenen);
     }
 
+    // The approval changed in the window and saved, then changed again and saved: each save
+    // stores the approval chosen, also the one the order was opened or first saved with.
+    void approvalChangedTwice_data()
+    {
+        QTest::addColumn<int>("kayitli"); // the stored order's approval (-1: a new order)
+        QTest::addColumn<int>("ilk");
+        QTest::addColumn<int>("sonra");
+        QTest::newRow("stored, approved then back to waiting") << 1 << 2 << 1;
+        QTest::newRow("new, approved then back to none") << -1 << 2 << 0;
+    }
+    void approvalChangedTwice()
+    {
+        QFETCH(int, kayitli);
+        QFETCH(int, ilk);
+        QFETCH(int, sonra);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tsiparisfrm> w;
+        if (kayitli >= 0) {
+            const qint64 id = o.siparis(2, o.musteri, {{QStringLiteral("ONAY"), kayitli}});
+            w.reset(new Tsiparisfrm(o.db()));
+            QVERIFY(w->siparisAc(id, false));
+        } else {
+            w.reset(o.yeni(2, o.musteri));
+            QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("2"), QStringLiteral("12,5")));
+        }
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        for (const int secilen : {ilk, sonra}) {
+            w->onayCombo->setCurrentIndex(secilen);
+            w->onayDegisti();
+            onay(true);
+            QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+            QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {w->evrakId()}), secilen);
+            QCOMPARE(w->onayCombo->currentIndex(), secilen);
+        }
+    }
+
     // The cancel asks, deletes both tables' rows, leaves a new order of the kind, refreshes the
     // caller and closes when opened with the flag.
     void cancel()
