@@ -337,6 +337,13 @@ void Tdepoarasihareket2frm::barkodIsle(const QString& metin)
     }
     stokAta(id);
     const int birim = int(birimNo >= 0 && birimNo <= 3 ? birimNo : 0);
+    if (birim > 0 && !birimler_.ek[birim - 1].kullaniliyor) {
+        // Its line would carry "<Kullanılmıyor>" as unit and count with that unit's stale factors.
+        scm_mesaj2_kritikdur(barkodBirimiKullanilmiyorMetni(birim + 1), 2, this);
+        girisTemizle();
+        stokKodEdit->setFocus();
+        return;
+    }
     for (int i = 0; i < birimCombo->count(); ++i)
         if (birimCombo->itemData(i).toInt() == birim)
             birimCombo->setCurrentIndex(i);

@@ -585,6 +585,52 @@ private slots:
         QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM barkodhareketdetay WHERE STOKID=0")), 1);
     }
 
+    // A barcode that counts in a unit of the card: unit 2 (KOLI of 12) in use is taken as 2
+    // KOLI, 24 ADET; unit 3 switched off (its multiplier 6 left behind) is refused with its
+    // message, where its line came in as "<Kullanılmıyor>" and 12 ADET. "3333331" saves, and
+    // only the KOLI line is stored.
+    void barcodeOfUnitNotInUse()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        depoornek::Kart k(QStringLiteral("CAY"));
+        k.carpan2 = 12;
+        k.barkod1 = QStringLiteral("8691002");
+        k.barkod2 = QStringLiteral("8691003");
+        k.barkodMiktar = 2;
+        const qint64 cay = depoornek::kart(d.f.baglanti(), k);
+        QVERIFY(d.f.baglanti().exec(QStringLiteral("UPDATE stoktanim SET BARKOD1BIRIMID=1, BARKOD2BIRIMID=2, "
+                                                   "BIRIM3KULLANILIYOR=0, BIRIM3=?, BIRIM3CARPAN=6 WHERE ID=?"),
+                                    {s("PAKET"), cay}));
+        QPointer<Tdepoarasihareket2frm> w = d.acik(1);
+        w->barkodModuDegistir();
+        struct Durum {
+            const char* barkod;
+            QStringList mesajlar;
+            int kalemler;
+        };
+        const QList<Durum> durumlar{
+            {"8691002", {}, 1},
+            {"8691003", {s("hata2:Barkodun birimi (3.Birim) stok kartında kullanılmıyor, kalem eklenmedi")}, 1},
+        };
+        for (const Durum& c : durumlar) {
+            DialogSeam::instance().clear();
+            w->barkodIsle(QLatin1String(c.barkod));
+            QCOMPARE(gorulen(), c.mesajlar);
+            QCOMPARE(w->fis().kalemler.size(), c.kalemler);
+            QVERIFY(w->stokKodEdit->text().isEmpty());
+        }
+        QCOMPARE(w->fis().kalemler[0].birim2, QStringLiteral("KOLI"));
+        QCOMPARE(w->fis().kalemler[0].miktar, 24.0);
+        w->barkodIsle(QStringLiteral("3333331"));
+        QTRY_VERIFY(w.isNull());
+        const db::Dataset r = d.db().query(QStringLiteral("SELECT BIRIM2,MIKTAR2,MIKTAR FROM stokhareket WHERE STOKID=?"), {cay});
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.text(QStringLiteral("BIRIM2")), QStringLiteral("KOLI"));
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 2.0);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR")), 24.0);
+    }
+
     // A weighed card sold in packages of 0,1 KG: a scale barcode of 0,300 KG is 3 packages and
     // one of 0,700 KG 7, the card's line 1 KG in 10 packages, stored so by the save code. The
     // division's binary residue (0,3 / 0,1 is 2,999...) made them 2 and 6.
