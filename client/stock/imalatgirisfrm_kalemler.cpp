@@ -120,7 +120,7 @@ bool Timalatgirisfrm::kalemEkle(int taraf)
             return false;
         }
     ImalatKalemi k = girisKalemi(b.birimler, b.birimIndeksleri.value(b.birim->currentIndex(), 0), b.miktar->value(),
-                                 b.fiyat->value(), b.tutar->value());
+                                 b.tasinanFiyat.value_or(b.fiyat->value()), b.tutar->value());
     k.stokId = b.stokId;
     k.stokKod = b.stokKodu;
     k.stokIsim = b.stokAdi;
@@ -204,6 +204,7 @@ void Timalatgirisfrm::kalemiTasi(int taraf)
     sessizAyarla(b.miktar, k.miktar);
     sessizAyarla(b.fiyat, k.fiyat);
     sessizAyarla(b.tutar, k.tutar);
+    b.tasinanFiyat = k.fiyat;
     fis_.kalemSil(taraf, r);
     bolumuYenile(taraf);
     toplamlariYaz();

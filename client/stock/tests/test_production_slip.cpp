@@ -1069,6 +1069,58 @@ private slots:
         QCOMPARE(r.number(QStringLiteral("TUTAR")), 60.0);
     }
 
+    // A line moved back and added again keeps the price it holds: 500 GR costed at 2,50 a KG
+    // cost 0,0025 a gram, which the price box shows as 0,003, and Enter on the amount stored
+    // 0,003, so the re-saved row held another price. A price typed in its place is stored.
+    void movedBackLineKeepsItsPrice_data()
+    {
+        QTest::addColumn<QString>("yazilan"); // typed into the price box, empty for nothing
+        QTest::addColumn<double>("fiyat2");
+        QTest::addColumn<double>("tutar");
+        QTest::newRow("price left alone") << QString() << 0.0025 << 1.25;
+        QTest::newRow("price typed 0,004") << QStringLiteral("0,004") << 0.004 << 2.0;
+    }
+    void movedBackLineKeepsItsPrice()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(double, fiyat2);
+        QFETCH(double, tutar);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        auto* w = u.acikPencere(Uretim::Etkinlesene);
+        QVERIFY(u.bekledi);
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(0);
+        w->stokSecildi(0, u.un);
+        b.birim->setCurrentIndex(1); // GR
+        b.miktar->setValue(500);
+        b.fiyat->setValue(1);
+        QVERIFY(w->kalemEkle(0));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, QStringLiteral("teklisecim"));
+        w->fisMaliyetlendir();
+        QVERIFY(w->fisKaydet());
+        b.grid->setCurrentIndex(b.grid->model()->index(0, 0));
+        w->kalemiTasi(0);
+        QCOMPARE(b.fiyat->text(), QStringLiteral("0,003"));
+        if (!yazilan.isEmpty()) {
+            b.fiyat->setFocus();
+            b.fiyat->selectAll();
+            QTest::keyClicks(b.fiyat, yazilan);
+            QTest::keyClick(b.fiyat, Qt::Key_Return);
+        }
+        QTest::keyClick(b.tutar, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler[0].size(), 1);
+        QVERIFY(w->fisKaydet());
+        const db::Dataset r = u.c().query(QStringLiteral("SELECT MIKTAR2,FIYAT2,FIYAT,TUTAR FROM stokhareket "
+                                                         "WHERE DFISNO=? AND GC=?"),
+                                          {w->fis().fisNo, s("Çıkış")});
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 500.0);
+        QCOMPARE(r.number(QStringLiteral("FIYAT2")), fiyat2);
+        QCOMPARE(r.number(QStringLiteral("TUTAR")), tutar);
+        QCOMPARE(r.number(QStringLiteral("FIYAT")), tutar * 2); // per KG of the 0,5 KG
+        delete w;
+    }
+
     // The package count of a scanned line: thresholds, and a threshold of 0 by barcode slot.
     void packageCount_data()
     {
