@@ -58,7 +58,7 @@ void Timalatgirisfrm::birimleriYukle(int taraf, int seciliIndeks)
     b.birimIndeksleri << 0;
     for (int n = 1; n <= 3; ++n)
         if (b.birimler.ek[n - 1].kullaniliyor) {
-            b.birim->addItem(b.birimler.ek[n - 1].ad);
+            b.birim->addItem(b.birimler.seciciMetni(n)); // "<n.Birim>" for a unit without a name
             b.birimIndeksleri << n;
         }
     b.birim->setCurrentIndex(std::max(0, int(b.birimIndeksleri.indexOf(seciliIndeks))));

@@ -1121,6 +1121,47 @@ private slots:
         delete w;
     }
 
+    // A unit in use without a name is listed, stored and moved back as "<2.Birim>", as the
+    // warehouse slip lists it, where it was an empty entry stored with an empty name.
+    void unnamedUnitAsPlaceholder()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        const qint64 yag = stokKarti(u.c(), QStringLiteral("YAG"), s("AYÇİÇEK YAĞI"), QStringLiteral("LT"),
+                                     {{QStringLiteral("BIRIM2KULLANILIYOR"), 1}, {QStringLiteral("BIRIM2"), QString()},
+                                      {QStringLiteral("BIRIM2CARPAN"), 5}});
+        auto* w = u.acikPencere();
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(0);
+        w->stokSecildi(0, yag);
+        QStringList ogeler;
+        for (int i = 0; i < b.birim->count(); ++i)
+            ogeler << b.birim->itemText(i);
+        QCOMPARE(ogeler, (QStringList{QStringLiteral("LT"), QStringLiteral("<2.Birim>")}));
+        b.birim->setCurrentIndex(1);
+        b.miktar->setValue(2);
+        b.fiyat->setValue(40);
+        QVERIFY(w->kalemEkle(0));
+        QVERIFY(w->fisKaydet());
+        const auto satir = [&] {
+            return u.c().query(QStringLiteral("SELECT BIRIM2,MIKTAR2,MIKTAR FROM stokhareket WHERE DFISNO=? AND GC=?"),
+                               {w->fis().fisNo, s("Çıkış")});
+        };
+        QCOMPARE(satir().text(QStringLiteral("BIRIM2")), QStringLiteral("<2.Birim>"));
+        QCOMPARE(satir().number(QStringLiteral("MIKTAR")), 10.0);
+        b.grid->setCurrentIndex(b.grid->model()->index(0, 0));
+        w->kalemiTasi(0);
+        QCOMPARE(b.birim->currentText(), QStringLiteral("<2.Birim>"));
+        b.miktar->setValue(3);
+        QVERIFY(w->kalemEkle(0));
+        QVERIFY(w->fisKaydet());
+        const db::Dataset r = satir();
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.text(QStringLiteral("BIRIM2")), QStringLiteral("<2.Birim>"));
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 3.0);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR")), 15.0);
+        delete w;
+    }
+
     // The package count of a scanned line: thresholds, and a threshold of 0 by barcode slot.
     void packageCount_data()
     {
