@@ -338,6 +338,7 @@ void Timalatgirisfrm::girisTemizle(int taraf)
     b.ambalajSayisi = 0;
     b.ambalajBirimi.clear();
     b.tasinanFiyat.reset();
+    b.tasinanBekliyor = false;
     b.stokKod->clear();
     b.stokIsim->clear();
     b.birim->clear();

@@ -205,6 +205,7 @@ void Timalatgirisfrm::kalemiTasi(int taraf)
     sessizAyarla(b.fiyat, k.fiyat);
     sessizAyarla(b.tutar, k.tutar);
     b.tasinanFiyat = k.fiyat;
+    b.tasinanBekliyor = true;
     fis_.kalemSil(taraf, r);
     bolumuYenile(taraf);
     toplamlariYaz();

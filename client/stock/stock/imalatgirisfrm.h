@@ -60,6 +60,8 @@ public:
         // The price of a line moved back, kept whole while neither price nor amount is typed:
         // the price box shows three decimals where the line may hold four (0,0025).
         std::optional<double> tasinanFiyat;
+        // A line moved back waits in the entry row until Enter adds it again: a save now would drop it.
+        bool tasinanBekliyor = false;
     };
 
     explicit Timalatgirisfrm(db::Connection& connection, QWidget* parent = nullptr);

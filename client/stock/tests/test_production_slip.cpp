@@ -1121,6 +1121,41 @@ private slots:
         delete w;
     }
 
+    // F5 while a line moved back waits in the entry row is refused with its message and the
+    // focus on the amount: the save stored the slip without that line. Enter adds it back and
+    // the next F5 stores it.
+    void saveRefusedWhileMovedLineWaits()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        auto* w = u.acikPencere(Uretim::Etkinlesene);
+        QVERIFY(u.bekledi);
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(0);
+        for (const qint64 stok : {u.un, u.seker}) {
+            w->stokSecildi(0, stok);
+            b.miktar->setValue(2);
+            b.fiyat->setValue(3);
+            QVERIFY(w->kalemEkle(0));
+        }
+        QVERIFY(w->fisKaydet());
+        const qint64 fisNo = w->fis().fisNo;
+        const QString satirSayisi = QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE DFISNO=%1").arg(fisNo);
+        QCOMPARE(u.sayi(satirSayisi), 4);
+        b.grid->setCurrentIndex(b.grid->model()->index(1, 0));
+        w->kalemiTasi(0);
+        DialogSeam::instance().clear();
+        QTest::keyClick(b.tutar, Qt::Key_F5);
+        QCOMPARE(gorulen(), QStringList{s("hata:Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin.")});
+        QCOMPARE(u.sayi(satirSayisi), 4);
+        QCOMPARE(QApplication::focusWidget(), b.tutar);
+        QTest::keyClick(b.tutar, Qt::Key_Return);
+        QTest::keyClick(b.stokKod, Qt::Key_F5);
+        QCOMPARE(u.sayi(satirSayisi), 4);
+        QCOMPARE(u.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE DFISNO=%1 AND STOKID=%2").arg(fisNo).arg(u.seker)), 2);
+        QVERIFY(!w->degisiklikVar());
+        delete w;
+    }
+
     // A unit in use without a name is listed, stored and moved back as "<2.Birim>", as the
     // warehouse slip lists it, where it was an empty entry stored with an empty name.
     void unnamedUnitAsPlaceholder()
