@@ -45,6 +45,7 @@ void Tdepoarasihareket2frm::girisTemizle()
     birimler_ = StokBirimleri();
     ambalajBirim_.clear();
     ambalajSayi_ = 0;
+    tasinanBekliyor_ = false;
     stokKodEdit->clear();
     stokIsimEtiket->clear();
     birimCombo->clear();
@@ -278,6 +279,7 @@ bool Tdepoarasihareket2frm::kalemiDuzeltmeyeTasi(int satir)
     ambalajBirim_ = k.birimAmbalaj;
     ambalajSayi_ = k.miktarAmbalaj;
     fis_.kalemSil(satir);
+    tasinanBekliyor_ = true;
     kalemleriGoster();
     kalemlerDegisti();
     miktarEdit->setFocus();

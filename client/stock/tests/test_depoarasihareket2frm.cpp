@@ -477,6 +477,34 @@ private slots:
         QCOMPARE(r.number(QStringLiteral("MIKTAR")), 24.0);
     }
 
+    // F5 while a line moved back for correction waits in the entry fields is refused with its
+    // message: the save stored the slip without that line. Enter adds it back ("12,5" typed in
+    // its place) and the next save stores it.
+    void saveRefusedWhileMovedLineWaits()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+        satirEkle(w.get(), d.s1, QStringLiteral("2"));
+        satirEkle(w.get(), d.s2, QStringLiteral("3"));
+        QVERIFY(w->fisKaydet());
+        const qint64 no = w->fis().fisNo;
+        const QString satirlar = QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE DFISNO=%1").arg(no);
+        QCOMPARE(d.sayi(satirlar), 2);
+        QVERIFY(w->kalemiDuzeltmeyeTasi(1));
+        DialogSeam::instance().clear();
+        QVERIFY(!w->fisKaydet());
+        QCOMPARE(gorulen(), QStringList{s("hata:Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin.")});
+        QCOMPARE(d.sayi(satirlar), 2);
+        w->miktarEdit->setText(QStringLiteral("12,5"));
+        QVERIFY(w->kalemOnayla());
+        QVERIFY(w->fisKaydet());
+        const db::Dataset r = d.db().query(QStringLiteral("SELECT MIKTAR2 FROM stokhareket WHERE DFISNO=? AND STOKID=?"), {no, d.s2});
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 12.5);
+        QCOMPARE(d.sayi(satirlar), 2);
+    }
+
     // A quantity typed with more decimals than the quantity columns keep: the line takes it
     // rounded as they store it, so the slip shown, the rows stored and the slip opened again
     // agree on both engines (the fourth decimal was kept in the window and cut by PostgreSQL).
