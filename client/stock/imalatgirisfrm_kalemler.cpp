@@ -189,7 +189,12 @@ void Timalatgirisfrm::kalemiTasi(int taraf)
     }
     const ImalatKalemi k = fis_.kalemler[taraf].at(r);
     stokSecildi(taraf, k.stokId);
-    const int birimYeri = b.birim->findText(k.birim);
+    int birimYeri = b.birim->findText(k.birim);
+    // A line stored with an empty unit name (before unnamed units were stored as "<n.Birim>")
+    // comes back in the first unnamed unit in use, as the empty entry of the list took it.
+    for (int i = 1; birimYeri < 0 && k.birim.isEmpty() && i < b.birimIndeksleri.size(); ++i)
+        if (b.birimler.ek[b.birimIndeksleri[i] - 1].ad.isEmpty())
+            birimYeri = i;
     if (birimYeri < 0) {
         // A unit the card no longer uses: taken back as the base unit the quantity would count
         // with other factors.

@@ -1197,6 +1197,44 @@ private slots:
         delete w;
     }
 
+    // A slip stored with an empty unit name for such a unit still moves back into it: the
+    // line comes into "<2.Birim>" with its quantity and is stored so again.
+    void storedEmptyUnitNameMovesBack()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        const qint64 yag = stokKarti(u.c(), QStringLiteral("YAG"), s("AYÇİÇEK YAĞI"), QStringLiteral("LT"),
+                                     {{QStringLiteral("BIRIM2KULLANILIYOR"), 1}, {QStringLiteral("BIRIM2CARPAN"), 5}});
+        ProductionSlip p = u.ikiGirisBirCikis();
+        p.kalemler[0].clear();
+        ImalatKalemi k = u.kalem(yag, 2, 40, QString());
+        k.temelBirim = QStringLiteral("LT");
+        k.temelMiktar = 10;
+        k.temelFiyat = 8;
+        p.kalemEkle(stock::ImalatGiris, k);
+        ProductionSlipStore store(u.c());
+        QVERIFY(store.kaydet(p));
+        std::unique_ptr<stock::Timalatgirisfrm> w(new stock::Timalatgirisfrm(u.c()));
+        w->yeniFisAc();
+        QVERIFY(w->fisYukle(p.fisNo));
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(0);
+        b.grid->setCurrentIndex(b.grid->model()->index(0, 0));
+        DialogSeam::instance().clear();
+        w->kalemiTasi(0);
+        QVERIFY(gorulen().isEmpty());
+        QCOMPARE(b.birim->currentText(), QStringLiteral("<2.Birim>"));
+        QCOMPARE(b.miktar->value(), 2.0);
+        QVERIFY(w->kalemEkle(0));
+        QVERIFY(w->fisKaydet());
+        const db::Dataset r = u.c().query(QStringLiteral("SELECT BIRIM2,MIKTAR2,MIKTAR FROM stokhareket WHERE DFISNO=? "
+                                                         "AND STOKID=? AND GC=?"),
+                                          {p.fisNo, yag, s("Çıkış")});
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.text(QStringLiteral("BIRIM2")), QStringLiteral("<2.Birim>"));
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 2.0);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR")), 10.0);
+    }
+
     // The package count of a scanned line: thresholds, and a threshold of 0 by barcode slot.
     void packageCount_data()
     {
