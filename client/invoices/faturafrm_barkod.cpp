@@ -52,8 +52,17 @@ bool Tfaturafrm::barkodKalemEkle(const QString& barkod)
     kalemAlaniSec(0);
     if (!stokKartiniYukle(stok))
         return bitir(false);
-    if (birimNo > 0 && birimNo < r3->count()) {
-        r3->setCurrentIndex(int(birimNo));
+    if (birimNo >= 1 && birimNo <= 3) {
+        // r3 lists the base unit and the units in use only: the barcode's unit n is found
+        // among those; one the card does not use is refused, not counted in another unit.
+        if (!editor_.birimler[birimNo - 1].kullaniliyor) {
+            scm_mesaj2_kritikdur(stock::barkodBirimiKullanilmiyorMetni(int(birimNo) + 1), 2, this);
+            return bitir(false);
+        }
+        int indeks = 1;
+        for (int n = 0; n < birimNo - 1; ++n)
+            indeks += editor_.birimler[n].kullaniliyor ? 1 : 0;
+        r3->setCurrentIndex(indeks);
         birimDegisti();
     }
     db::Dataset d;

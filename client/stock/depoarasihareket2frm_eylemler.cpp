@@ -12,6 +12,7 @@
 #include "bind_scm.h"
 #include "client_context.h"
 #include "record_stamp.h"
+#include "tasinan_kalem.h"
 #include "formlar.h"
 #include "u_genel_kalem.h"
 #include "u_genel_metin.h"
@@ -61,6 +62,11 @@ QList<QDateTime> Tdepoarasihareket2frm::sureliTarihler() const
 
 bool Tdepoarasihareket2frm::evrakKontrol()
 {
+    if (tasinanBekliyor_) {
+        scm_mesaj_kritikdur(QString::fromUtf8(core::kTasinanKalemBekliyor));
+        miktarEdit->setFocus();
+        return false;
+    }
     depoKoduGeriKoy(1); // a code typed but not looked up (F5 in the field) shows the kept warehouse
     depoKoduGeriKoy(2);
     if (!depolarSecili(s("Kaynak depo seçili değil"), depo1Edit))

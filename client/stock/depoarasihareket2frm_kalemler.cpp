@@ -45,6 +45,7 @@ void Tdepoarasihareket2frm::girisTemizle()
     birimler_ = StokBirimleri();
     ambalajBirim_.clear();
     ambalajSayi_ = 0;
+    tasinanBekliyor_ = false;
     stokKodEdit->clear();
     stokIsimEtiket->clear();
     birimCombo->clear();
@@ -278,6 +279,7 @@ bool Tdepoarasihareket2frm::kalemiDuzeltmeyeTasi(int satir)
     ambalajBirim_ = k.birimAmbalaj;
     ambalajSayi_ = k.miktarAmbalaj;
     fis_.kalemSil(satir);
+    tasinanBekliyor_ = true;
     kalemleriGoster();
     kalemlerDegisti();
     miktarEdit->setFocus();
@@ -337,6 +339,13 @@ void Tdepoarasihareket2frm::barkodIsle(const QString& metin)
     }
     stokAta(id);
     const int birim = int(birimNo >= 0 && birimNo <= 3 ? birimNo : 0);
+    if (birim > 0 && !birimler_.ek[birim - 1].kullaniliyor) {
+        // Its line would carry "<Kullanılmıyor>" as unit and count with that unit's stale factors.
+        scm_mesaj2_kritikdur(barkodBirimiKullanilmiyorMetni(birim + 1), 2, this);
+        girisTemizle();
+        stokKodEdit->setFocus();
+        return;
+    }
     for (int i = 0; i < birimCombo->count(); ++i)
         if (birimCombo->itemData(i).toInt() == birim)
             birimCombo->setCurrentIndex(i);

@@ -250,14 +250,19 @@ void Timalatgirisfrm::bolumKur(int taraf, const QString& baslik, int tutarOndali
     govde()->addWidget(kutu, 1);
 
     // The cross calculation of quantity, price and amount.
-    connect(b.miktar, &QDoubleSpinBox::valueChanged, this, [&b] { sessizAyarla(b.tutar, b.miktar->value() * b.fiyat->value()); });
+    connect(b.miktar, &QDoubleSpinBox::valueChanged, this, [&b] {
+        sessizAyarla(b.tutar, b.miktar->value() * b.tasinanFiyat.value_or(b.fiyat->value()));
+    });
     connect(b.fiyat, &QDoubleSpinBox::valueChanged, this, [&b] {
+        b.tasinanFiyat.reset();
         if (!b.tutar->hasFocus())
             sessizAyarla(b.tutar, b.miktar->value() * b.fiyat->value());
     });
     connect(b.tutar, &QDoubleSpinBox::valueChanged, this, [&b] {
-        if (b.tutar->hasFocus() && b.miktar->value() != 0)
+        if (b.tutar->hasFocus() && b.miktar->value() != 0) {
+            b.tasinanFiyat.reset();
             sessizAyarla(b.fiyat, b.tutar->value() / b.miktar->value());
+        }
     });
     ipucuBagla(b.stokKod, taraf == ImalatGiris ? QStringLiteral("Enter/Kodu Bul|F2/Kart Seç|F6/Reçete Uygula|")
                                                : QStringLiteral("Enter/Kodu Bul|F2/Kart Seç|F6/Reçete Uygula"),
@@ -332,6 +337,8 @@ void Timalatgirisfrm::girisTemizle(int taraf)
     b.birimIndeksleri.clear();
     b.ambalajSayisi = 0;
     b.ambalajBirimi.clear();
+    b.tasinanFiyat.reset();
+    b.tasinanBekliyor = false;
     b.stokKod->clear();
     b.stokIsim->clear();
     b.birim->clear();

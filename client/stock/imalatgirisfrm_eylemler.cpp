@@ -8,6 +8,7 @@
 
 #include "alana_gir.h"
 #include "sayi_kutusu.h"
+#include "tasinan_kalem.h"
 #include "bind_dbu.h"
 #include "bind_scm.h"
 #include "client_context.h"
@@ -64,6 +65,12 @@ QList<QDateTime> Timalatgirisfrm::sureliTarihler() const
 
 bool Timalatgirisfrm::evrakKontrol()
 {
+    for (Bolum& b : bolumler_)
+        if (b.tasinanBekliyor) {
+            scm_mesaj_kritikdur(QString::fromUtf8(core::kTasinanKalemBekliyor));
+            core::alanaGir(b.tutar);
+            return false;
+        }
     depoKoduGeriKoy(true); // a code typed but not looked up (F5 in the field) shows the kept warehouse
     depoKoduGeriKoy(false);
     const ProductionSlip::Eksik eksik = fis_.kontrol();

@@ -58,7 +58,7 @@ void Timalatgirisfrm::birimleriYukle(int taraf, int seciliIndeks)
     b.birimIndeksleri << 0;
     for (int n = 1; n <= 3; ++n)
         if (b.birimler.ek[n - 1].kullaniliyor) {
-            b.birim->addItem(b.birimler.ek[n - 1].ad);
+            b.birim->addItem(b.birimler.seciciMetni(n)); // "<n.Birim>" for a unit without a name
             b.birimIndeksleri << n;
         }
     b.birim->setCurrentIndex(std::max(0, int(b.birimIndeksleri.indexOf(seciliIndeks))));
@@ -120,7 +120,7 @@ bool Timalatgirisfrm::kalemEkle(int taraf)
             return false;
         }
     ImalatKalemi k = girisKalemi(b.birimler, b.birimIndeksleri.value(b.birim->currentIndex(), 0), b.miktar->value(),
-                                 b.fiyat->value(), b.tutar->value());
+                                 b.tasinanFiyat.value_or(b.fiyat->value()), b.tutar->value());
     k.stokId = b.stokId;
     k.stokKod = b.stokKodu;
     k.stokIsim = b.stokAdi;
@@ -189,7 +189,12 @@ void Timalatgirisfrm::kalemiTasi(int taraf)
     }
     const ImalatKalemi k = fis_.kalemler[taraf].at(r);
     stokSecildi(taraf, k.stokId);
-    const int birimYeri = b.birim->findText(k.birim);
+    int birimYeri = b.birim->findText(k.birim);
+    // A line stored with an empty unit name (before unnamed units were stored as "<n.Birim>")
+    // comes back in the first unnamed unit in use, as the empty entry of the list took it.
+    for (int i = 1; birimYeri < 0 && k.birim.isEmpty() && i < b.birimIndeksleri.size(); ++i)
+        if (b.birimler.ek[b.birimIndeksleri[i] - 1].ad.isEmpty())
+            birimYeri = i;
     if (birimYeri < 0) {
         // A unit the card no longer uses: taken back as the base unit the quantity would count
         // with other factors.
@@ -204,6 +209,8 @@ void Timalatgirisfrm::kalemiTasi(int taraf)
     sessizAyarla(b.miktar, k.miktar);
     sessizAyarla(b.fiyat, k.fiyat);
     sessizAyarla(b.tutar, k.tutar);
+    b.tasinanFiyat = k.fiyat;
+    b.tasinanBekliyor = true;
     fis_.kalemSil(taraf, r);
     bolumuYenile(taraf);
     toplamlariYaz();

@@ -23,7 +23,8 @@ ImalatKalemi girisKalemi(const StokBirimleri& birimler, int birimIndeksi, double
 {
     ImalatKalemi k;
     k.temelBirim = birimler.birim;
-    k.birim = birimIndeksi >= 1 && birimIndeksi <= 3 ? birimler.ek[birimIndeksi - 1].ad : birimler.birim;
+    // A unit without a name is stored as its chooser shows it ("<2.Birim>"), as the warehouse slip does.
+    k.birim = birimIndeksi >= 1 && birimIndeksi <= 3 ? birimler.seciciMetni(birimIndeksi) : birimler.birim;
     k.miktar = q;
     k.fiyat = fiyat;
     k.tutar = tutar;

@@ -18,6 +18,11 @@ QString birimKullanilmiyorMetni(const QString& birim)
     return QStringLiteral("Kalemin birimi (%1) stok kartında kullanılmıyor, kalem düzeltilemez").arg(birim);
 }
 
+QString barkodBirimiKullanilmiyorMetni(int n)
+{
+    return QStringLiteral("Barkodun birimi (%1.Birim) stok kartında kullanılmıyor, kalem eklenmedi").arg(n);
+}
+
 QString ekBirimAdi(const QString& ad) { return core::metin_turkcekarakterkaldir(ad); }
 
 double temelMiktar(double q, double carpan, double bolen)

@@ -1019,6 +1019,47 @@ private slots:
         QCOMPARE(w->r1->text(), QString());
     }
 
+    // A barcode in a unit of a card whose unit 2 is not in use and unit 3 is KOLİ of 12: the
+    // unit-3 barcode counts in KOLİ (it came in as 2 base units, its index past the list), the
+    // unit-2 one is refused with its message (it came in as KOLİ, the list's second entry).
+    void barcodeUnitsOfCardWithUnusedUnit()
+    {
+        using namespace faturaornek;
+        FATURA_ORTAMI(o);
+        const qint64 ch = cari(o.c, s("MUSTERI"));
+        const qint64 st = stok(o.c, s("ÇAY-1KG"));
+        QVERIFY(o.c.exec(s("UPDATE stoktanim SET BIRIM2KULLANILIYOR=0, BIRIM2='PAKET', BIRIM2CARPAN=6, "
+                           "BIRIM3KULLANILIYOR=1, BIRIM3='KOLİ', BIRIM3CARPAN=12, BARKOD1='8690003', BARKOD1MIKTAR=2, "
+                           "BARKOD1TERAZIVAR=0, BARKOD1BIRIMID=2, BARKOD2='8690002', BARKOD2MIKTAR=1, BARKOD2BIRIMID=1, "
+                           "BARKOD2TERAZIVAR=0 WHERE ID=?"),
+                         {st}));
+        std::unique_ptr<Tfaturafrm> w = o.yeni(s("F2"), ch, true);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->barkodModu = true;
+        const db::Dataset& rx = w->store().rx();
+        struct Durum {
+            const char* barkod;
+            QStringList mesajlar;
+            int satirlar;
+        };
+        const QList<Durum> durumlar{
+            {"8690003", {}, 1},
+            {"8690002", {s("hata2:Barkodun birimi (2.Birim) stok kartında kullanılmıyor, kalem eklenmedi")}, 1},
+        };
+        for (const Durum& d : durumlar) {
+            DialogSeam::instance().clear();
+            w->r1->setFocus();
+            QTest::keyClicks(w->r1, QLatin1String(d.barkod));
+            QTest::keyClick(w->r1, Qt::Key_Return);
+            QCOMPARE(gorulen(), d.mesajlar);
+            QCOMPARE(rx.recordCount(), d.satirlar);
+            QCOMPARE(w->r1->text(), QString());
+        }
+        QCOMPARE(rx.valueAt(0, rx.fieldIndex(s("BIRIM2"))).toString(), s("KOLİ"));
+        QCOMPARE(rx.valueAt(0, rx.fieldIndex(s("MIKTAR2"))).toDouble(), 2.0);
+        QCOMPARE(rx.valueAt(0, rx.fieldIndex(s("MIKTAR"))).toDouble(), 24.0);
+    }
+
     // A card picked from the real picker list: the window has the keyboard again when the list
     // closes, so five Enters from the unit reach the quantity and "12,5" lands there.
     void pickerGivesTheKeyboardBack()

@@ -161,6 +161,7 @@ private:
     WarehouseSlip fis_;
     bool acik_ = false;
     bool barkodModu_ = false;
+    bool tasinanBekliyor_ = false; // a line moved back waits in the entry fields: a save would drop it
     bool kilitYanik_ = false;
     QDate kayitliTarih_;
     core::Yenile kapaninca_;

@@ -15,6 +15,8 @@
 
 #include "db/dataset.h"
 
+#include <optional>
+
 class QAction;
 class QComboBox;
 class QDateEdit;
@@ -55,6 +57,11 @@ public:
         QList<int> birimIndeksleri;
         double ambalajSayisi = 0;
         QString ambalajBirimi;
+        // The price of a line moved back, kept whole while neither price nor amount is typed:
+        // the price box shows three decimals where the line may hold four (0,0025).
+        std::optional<double> tasinanFiyat;
+        // A line moved back waits in the entry row until Enter adds it again: a save now would drop it.
+        bool tasinanBekliyor = false;
     };
 
     explicit Timalatgirisfrm(db::Connection& connection, QWidget* parent = nullptr);

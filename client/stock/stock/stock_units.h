@@ -17,6 +17,8 @@ QString kullanilmiyorMetni();    // "<Kullanılmıyor>"
 QString temelBirimMetni();       // "<Temel Birim>"
 // The refusal of moving a line back whose unit the card no longer uses.
 QString birimKullanilmiyorMetni(const QString& birim);
+// The refusal of a scanned barcode that counts in unit n (2..4) the card does not use.
+QString barkodBirimiKullanilmiyorMetni(int n);
 
 // A name of units 2-4 as stored and shown: the Turkish letters replaced
 // (metin_turkcekarakterkaldir), nothing else changed.

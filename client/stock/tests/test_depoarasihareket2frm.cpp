@@ -477,6 +477,34 @@ private slots:
         QCOMPARE(r.number(QStringLiteral("MIKTAR")), 24.0);
     }
 
+    // F5 while a line moved back for correction waits in the entry fields is refused with its
+    // message: the save stored the slip without that line. Enter adds it back ("12,5" typed in
+    // its place) and the next save stores it.
+    void saveRefusedWhileMovedLineWaits()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+        satirEkle(w.get(), d.s1, QStringLiteral("2"));
+        satirEkle(w.get(), d.s2, QStringLiteral("3"));
+        QVERIFY(w->fisKaydet());
+        const qint64 no = w->fis().fisNo;
+        const QString satirlar = QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE DFISNO=%1").arg(no);
+        QCOMPARE(d.sayi(satirlar), 2);
+        QVERIFY(w->kalemiDuzeltmeyeTasi(1));
+        DialogSeam::instance().clear();
+        QVERIFY(!w->fisKaydet());
+        QCOMPARE(gorulen(), QStringList{s("hata:Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin.")});
+        QCOMPARE(d.sayi(satirlar), 2);
+        w->miktarEdit->setText(QStringLiteral("12,5"));
+        QVERIFY(w->kalemOnayla());
+        QVERIFY(w->fisKaydet());
+        const db::Dataset r = d.db().query(QStringLiteral("SELECT MIKTAR2 FROM stokhareket WHERE DFISNO=? AND STOKID=?"), {no, d.s2});
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 12.5);
+        QCOMPARE(d.sayi(satirlar), 2);
+    }
+
     // A quantity typed with more decimals than the quantity columns keep: the line takes it
     // rounded as they store it, so the slip shown, the rows stored and the slip opened again
     // agree on both engines (the fourth decimal was kept in the window and cut by PostgreSQL).
@@ -583,6 +611,52 @@ private slots:
         // Save and print: the saved slip is printed at once with group 5's default layout.
         QCOMPARE(kayit.calls, QStringList{QStringLiteral("faturayazdirdos.depoFisiYazdirDogrudan %1 5").arg(no)});
         QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM barkodhareketdetay WHERE STOKID=0")), 1);
+    }
+
+    // A barcode that counts in a unit of the card: unit 2 (KOLI of 12) in use is taken as 2
+    // KOLI, 24 ADET; unit 3 switched off (its multiplier 6 left behind) is refused with its
+    // message, where its line came in as "<Kullanılmıyor>" and 12 ADET. "3333331" saves, and
+    // only the KOLI line is stored.
+    void barcodeOfUnitNotInUse()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        depoornek::Kart k(QStringLiteral("CAY"));
+        k.carpan2 = 12;
+        k.barkod1 = QStringLiteral("8691002");
+        k.barkod2 = QStringLiteral("8691003");
+        k.barkodMiktar = 2;
+        const qint64 cay = depoornek::kart(d.f.baglanti(), k);
+        QVERIFY(d.f.baglanti().exec(QStringLiteral("UPDATE stoktanim SET BARKOD1BIRIMID=1, BARKOD2BIRIMID=2, "
+                                                   "BIRIM3KULLANILIYOR=0, BIRIM3=?, BIRIM3CARPAN=6 WHERE ID=?"),
+                                    {s("PAKET"), cay}));
+        QPointer<Tdepoarasihareket2frm> w = d.acik(1);
+        w->barkodModuDegistir();
+        struct Durum {
+            const char* barkod;
+            QStringList mesajlar;
+            int kalemler;
+        };
+        const QList<Durum> durumlar{
+            {"8691002", {}, 1},
+            {"8691003", {s("hata2:Barkodun birimi (3.Birim) stok kartında kullanılmıyor, kalem eklenmedi")}, 1},
+        };
+        for (const Durum& c : durumlar) {
+            DialogSeam::instance().clear();
+            w->barkodIsle(QLatin1String(c.barkod));
+            QCOMPARE(gorulen(), c.mesajlar);
+            QCOMPARE(w->fis().kalemler.size(), c.kalemler);
+            QVERIFY(w->stokKodEdit->text().isEmpty());
+        }
+        QCOMPARE(w->fis().kalemler[0].birim2, QStringLiteral("KOLI"));
+        QCOMPARE(w->fis().kalemler[0].miktar, 24.0);
+        w->barkodIsle(QStringLiteral("3333331"));
+        QTRY_VERIFY(w.isNull());
+        const db::Dataset r = d.db().query(QStringLiteral("SELECT BIRIM2,MIKTAR2,MIKTAR FROM stokhareket WHERE STOKID=?"), {cay});
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.text(QStringLiteral("BIRIM2")), QStringLiteral("KOLI"));
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 2.0);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR")), 24.0);
     }
 
     // A weighed card sold in packages of 0,1 KG: a scale barcode of 0,300 KG is 3 packages and

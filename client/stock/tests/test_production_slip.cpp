@@ -1069,6 +1069,172 @@ private slots:
         QCOMPARE(r.number(QStringLiteral("TUTAR")), 60.0);
     }
 
+    // A line moved back and added again keeps the price it holds: 500 GR costed at 2,50 a KG
+    // cost 0,0025 a gram, which the price box shows as 0,003, and Enter on the amount stored
+    // 0,003, so the re-saved row held another price. A price typed in its place is stored.
+    void movedBackLineKeepsItsPrice_data()
+    {
+        QTest::addColumn<QString>("yazilan"); // typed into the price box, empty for nothing
+        QTest::addColumn<double>("fiyat2");
+        QTest::addColumn<double>("tutar");
+        QTest::newRow("price left alone") << QString() << 0.0025 << 1.25;
+        QTest::newRow("price typed 0,004") << QStringLiteral("0,004") << 0.004 << 2.0;
+    }
+    void movedBackLineKeepsItsPrice()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(double, fiyat2);
+        QFETCH(double, tutar);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        auto* w = u.acikPencere(Uretim::Etkinlesene);
+        QVERIFY(u.bekledi);
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(0);
+        w->stokSecildi(0, u.un);
+        b.birim->setCurrentIndex(1); // GR
+        b.miktar->setValue(500);
+        b.fiyat->setValue(1);
+        QVERIFY(w->kalemEkle(0));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, QStringLiteral("teklisecim"));
+        w->fisMaliyetlendir();
+        QVERIFY(w->fisKaydet());
+        b.grid->setCurrentIndex(b.grid->model()->index(0, 0));
+        w->kalemiTasi(0);
+        QCOMPARE(b.fiyat->text(), QStringLiteral("0,003"));
+        if (!yazilan.isEmpty()) {
+            b.fiyat->setFocus();
+            b.fiyat->selectAll();
+            QTest::keyClicks(b.fiyat, yazilan);
+            QTest::keyClick(b.fiyat, Qt::Key_Return);
+        }
+        QTest::keyClick(b.tutar, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler[0].size(), 1);
+        QVERIFY(w->fisKaydet());
+        const db::Dataset r = u.c().query(QStringLiteral("SELECT MIKTAR2,FIYAT2,FIYAT,TUTAR FROM stokhareket "
+                                                         "WHERE DFISNO=? AND GC=?"),
+                                          {w->fis().fisNo, s("Çıkış")});
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 500.0);
+        QCOMPARE(r.number(QStringLiteral("FIYAT2")), fiyat2);
+        QCOMPARE(r.number(QStringLiteral("TUTAR")), tutar);
+        QCOMPARE(r.number(QStringLiteral("FIYAT")), tutar * 2); // per KG of the 0,5 KG
+        delete w;
+    }
+
+    // F5 while a line moved back waits in the entry row is refused with its message and the
+    // focus on the amount: the save stored the slip without that line. Enter adds it back and
+    // the next F5 stores it.
+    void saveRefusedWhileMovedLineWaits()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        auto* w = u.acikPencere(Uretim::Etkinlesene);
+        QVERIFY(u.bekledi);
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(0);
+        for (const qint64 stok : {u.un, u.seker}) {
+            w->stokSecildi(0, stok);
+            b.miktar->setValue(2);
+            b.fiyat->setValue(3);
+            QVERIFY(w->kalemEkle(0));
+        }
+        QVERIFY(w->fisKaydet());
+        const qint64 fisNo = w->fis().fisNo;
+        const QString satirSayisi = QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE DFISNO=%1").arg(fisNo);
+        QCOMPARE(u.sayi(satirSayisi), 4);
+        b.grid->setCurrentIndex(b.grid->model()->index(1, 0));
+        w->kalemiTasi(0);
+        DialogSeam::instance().clear();
+        QTest::keyClick(b.tutar, Qt::Key_F5);
+        QCOMPARE(gorulen(), QStringList{s("hata:Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin.")});
+        QCOMPARE(u.sayi(satirSayisi), 4);
+        QCOMPARE(QApplication::focusWidget(), b.tutar);
+        QTest::keyClick(b.tutar, Qt::Key_Return);
+        QTest::keyClick(b.stokKod, Qt::Key_F5);
+        QCOMPARE(u.sayi(satirSayisi), 4);
+        QCOMPARE(u.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE DFISNO=%1 AND STOKID=%2").arg(fisNo).arg(u.seker)), 2);
+        QVERIFY(!w->degisiklikVar());
+        delete w;
+    }
+
+    // A unit in use without a name is listed, stored and moved back as "<2.Birim>", as the
+    // warehouse slip lists it, where it was an empty entry stored with an empty name.
+    void unnamedUnitAsPlaceholder()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        const qint64 yag = stokKarti(u.c(), QStringLiteral("YAG"), s("AYÇİÇEK YAĞI"), QStringLiteral("LT"),
+                                     {{QStringLiteral("BIRIM2KULLANILIYOR"), 1}, {QStringLiteral("BIRIM2"), QString()},
+                                      {QStringLiteral("BIRIM2CARPAN"), 5}});
+        auto* w = u.acikPencere();
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(0);
+        w->stokSecildi(0, yag);
+        QStringList ogeler;
+        for (int i = 0; i < b.birim->count(); ++i)
+            ogeler << b.birim->itemText(i);
+        QCOMPARE(ogeler, (QStringList{QStringLiteral("LT"), QStringLiteral("<2.Birim>")}));
+        b.birim->setCurrentIndex(1);
+        b.miktar->setValue(2);
+        b.fiyat->setValue(40);
+        QVERIFY(w->kalemEkle(0));
+        QVERIFY(w->fisKaydet());
+        const auto satir = [&] {
+            return u.c().query(QStringLiteral("SELECT BIRIM2,MIKTAR2,MIKTAR FROM stokhareket WHERE DFISNO=? AND GC=?"),
+                               {w->fis().fisNo, s("Çıkış")});
+        };
+        QCOMPARE(satir().text(QStringLiteral("BIRIM2")), QStringLiteral("<2.Birim>"));
+        QCOMPARE(satir().number(QStringLiteral("MIKTAR")), 10.0);
+        b.grid->setCurrentIndex(b.grid->model()->index(0, 0));
+        w->kalemiTasi(0);
+        QCOMPARE(b.birim->currentText(), QStringLiteral("<2.Birim>"));
+        b.miktar->setValue(3);
+        QVERIFY(w->kalemEkle(0));
+        QVERIFY(w->fisKaydet());
+        const db::Dataset r = satir();
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.text(QStringLiteral("BIRIM2")), QStringLiteral("<2.Birim>"));
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 3.0);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR")), 15.0);
+        delete w;
+    }
+
+    // A slip stored with an empty unit name for such a unit still moves back into it: the
+    // line comes into "<2.Birim>" with its quantity and is stored so again.
+    void storedEmptyUnitNameMovesBack()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        const qint64 yag = stokKarti(u.c(), QStringLiteral("YAG"), s("AYÇİÇEK YAĞI"), QStringLiteral("LT"),
+                                     {{QStringLiteral("BIRIM2KULLANILIYOR"), 1}, {QStringLiteral("BIRIM2CARPAN"), 5}});
+        ProductionSlip p = u.ikiGirisBirCikis();
+        p.kalemler[0].clear();
+        ImalatKalemi k = u.kalem(yag, 2, 40, QString());
+        k.temelBirim = QStringLiteral("LT");
+        k.temelMiktar = 10;
+        k.temelFiyat = 8;
+        p.kalemEkle(stock::ImalatGiris, k);
+        ProductionSlipStore store(u.c());
+        QVERIFY(store.kaydet(p));
+        std::unique_ptr<stock::Timalatgirisfrm> w(new stock::Timalatgirisfrm(u.c()));
+        w->yeniFisAc();
+        QVERIFY(w->fisYukle(p.fisNo));
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(0);
+        b.grid->setCurrentIndex(b.grid->model()->index(0, 0));
+        DialogSeam::instance().clear();
+        w->kalemiTasi(0);
+        QVERIFY(gorulen().isEmpty());
+        QCOMPARE(b.birim->currentText(), QStringLiteral("<2.Birim>"));
+        QCOMPARE(b.miktar->value(), 2.0);
+        QVERIFY(w->kalemEkle(0));
+        QVERIFY(w->fisKaydet());
+        const db::Dataset r = u.c().query(QStringLiteral("SELECT BIRIM2,MIKTAR2,MIKTAR FROM stokhareket WHERE DFISNO=? "
+                                                         "AND STOKID=? AND GC=?"),
+                                          {p.fisNo, yag, s("Çıkış")});
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.text(QStringLiteral("BIRIM2")), QStringLiteral("<2.Birim>"));
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 2.0);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR")), 10.0);
+    }
+
     // The package count of a scanned line: thresholds, and a threshold of 0 by barcode slot.
     void packageCount_data()
     {
