@@ -185,6 +185,8 @@ void sayiAlaniSiniri(QLineEdit* e, double enAz, double enCok, const char* neden)
 
 void iskontoAlani(QLineEdit* e) { sayiAlaniSiniri(e, 0, 100, kIskontoSiniri); }
 
+void kdvAlani(QLineEdit* e) { sayiAlaniSiniri(e, 0, 100, kKdvSiniri); }
+
 bool sayiAlaniAlir(const QLineEdit* e, double deger)
 {
     if (kusuratli(e, deger)) {

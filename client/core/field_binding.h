@@ -80,6 +80,11 @@ bool sayiAlaniAlir(const QLineEdit* e, double deger);
 // A percent-discount field: a rate the clerk types outside 0 to 100, which would make a line or
 // the document negative, is refused with kIskontoSiniri (sayiAlaniSiniri).
 void iskontoAlani(QLineEdit* e);
+// The refusal of a VAT rate outside 0 to 100.
+inline constexpr const char* kKdvSiniri = "KDV oranı 0 ile 100 arasında olmalıdır";
+// A VAT-rate field: a rate the clerk types outside 0 to 100 (a mistyped "1.234,50" taken as
+// 1.234,5 %) is refused with kKdvSiniri (sayiAlaniSiniri); a stored rate written in stands.
+void kdvAlani(QLineEdit* e);
 double sayiAlaniDegeri(const QLineEdit* e);
 // Takes a number field's typed text as leaving the field does, for a key that acts on the value
 // without leaving it (Enter that commits a line): false when the text was refused (the last

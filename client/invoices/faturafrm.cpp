@@ -519,6 +519,7 @@ void Tfaturafrm::kurKalemler()
     sayiAlanlari(stokalan, "r", 8, {&r4, &r5, &r6, &r7, &r8, &r9, &r10});
     for (QLineEdit* e : {r5, r6, r7})
         core::iskontoAlani(e);
+    core::kdvAlani(r4);
     core::sayiAlani(r9, 8, 0); // ",0.########": the price's decimals only where it has them
     kdvEtiketi = new QLabel(s("KDV%"), stokalan);
     iskontoEtiketi = new QLabel(s("Kalem İskonto"), stokalan);
@@ -554,6 +555,7 @@ void Tfaturafrm::kurKalemler()
     sayiAlanlari(gideralan, "g", 4, {&g4, &g5, &g6, &g7, &g8, &g9, &g10});
     for (QLineEdit* e : {g5, g6, g7})
         core::iskontoAlani(e);
+    core::kdvAlani(g4);
     const QList<QPair<const char*, QWidget*>> gAlanlari{{"Gelir / Gider Kodu", g1}, {"Açıklama", g2}, {"Birim", g3},
                                                          {"KDV%", g4},           {"Kalem İskonto", g5}, {"", g6},
                                                          {"", g7},               {"Miktar", g8},        {"Fiyat", g9},

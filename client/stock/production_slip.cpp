@@ -269,9 +269,11 @@ bool ProductionSlipStore::yukle(qint64 fisNo, ProductionSlip& fis)
     yeni.aciklama = b.text(QStringLiteral("ACIKLAMA"));
     yeni.kaynakDepo = b.integer(QStringLiteral("KAYNAKDEPOID"));
     yeni.islemDepo = b.integer(QStringLiteral("HEDEFDEPOID"));
+    // A line whose card is gone (a database restored or merged outside the program) comes too,
+    // without code and name: left out, the next save would delete its rows.
     for (const int taraf : {int(ImalatGiris), int(ImalatCikis)}) {
         db::Dataset r;
-        if (!baglanti_.query(QStringLiteral("SELECT h.*,s.STOKKOD,s.STOKISIM FROM stokhareket h JOIN stoktanim s ON s.ID=h.STOKID "
+        if (!baglanti_.query(QStringLiteral("SELECT h.*,s.STOKKOD,s.STOKISIM FROM stokhareket h LEFT JOIN stoktanim s ON s.ID=h.STOKID "
                                             "WHERE h.DFISNO=? AND h.GC=? AND h.ISLEMTIPI=? ORDER BY h.ID"),
                              r, {fisNo, kCikis, kodlar(taraf).islemTipi}))
             return fail(baglanti_.lastError());

@@ -228,10 +228,13 @@ bool WarehouseSlipStore::yukle(qint64 fisNo, WarehouseSlip& fis)
         return true;
     }
 
+    // The history without its unmatched barcodes (card 0), but with the entries of a card that
+    // is gone, which the re-save would delete otherwise.
     db::Dataset g;
     const QString gecmisSql = QStringLiteral(
         "SELECT b.STOKID, b.MIKTAR, s.STOKKOD, s.STOKISIM FROM barkodhareketdetay b "
-        "JOIN stoktanim s ON s.ID=b.STOKID WHERE b.DFISNO=? ORDER BY b.ID");
+        "LEFT JOIN stoktanim s ON s.ID=b.STOKID WHERE b.DFISNO=? AND (s.ID IS NOT NULL OR b.STOKID<>0) "
+        "ORDER BY b.ID");
     if (!baglanti_.query(gecmisSql, g, {fisNo}))
         return fail(baglanti_.lastError());
     for (g.first(); !g.eof(); g.next())

@@ -108,6 +108,7 @@ void Tkullanicitanimfrm::yeniKartAc()
 void Tkullanicitanimfrm::temizle()
 {
     cardId_ = 0;
+    storedGroup_ = 0;
     fill(UserCard{});
     lockAdministrator();
 }
@@ -133,7 +134,9 @@ int Tkullanicitanimfrm::grupSirasiBul(int group) const
 int Tkullanicitanimfrm::seciliGrupNo() const
 {
     const int entry = cb_grup->currentIndex();
-    return entry <= 0 || entry > groups_.size() ? 0 : groupLineNumber(groups_.at(entry - 1));
+    if (entry < 0)
+        return storedGroup_; // a stored group the list lacks, none chosen since
+    return entry == 0 || entry > groups_.size() ? 0 : groupLineNumber(groups_.at(entry - 1));
 }
 
 UserCard Tkullanicitanimfrm::card() const
@@ -183,12 +186,18 @@ void Tkullanicitanimfrm::kartsecbutonClick()
     cardId_ = read.id;
     fill(read);
     basligiYaz();
+    // A stored group the list lacks is chosen by none of its entries: left on the entry of the
+    // user shown before, a save would give this user that user's group. None chosen, the save
+    // keeps the stored number.
+    storedGroup_ = read.group;
     const int position = grupSirasiBul(read.group);
-    if (position == -1)
+    if (position == -1) {
         mesaj_kritikdur(QStringLiteral("Kullanıcının Grup Numarası ") + QString::number(read.group)
                         + QStringLiteral(" Bulunamadı"));
-    else if (position >= 0)
+        cb_grup->setCurrentIndex(-1);
+    } else if (position >= 0) {
         cb_grup->setCurrentIndex(position + 1);
+    }
     lockAdministrator();
 }
 

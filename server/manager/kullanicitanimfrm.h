@@ -28,6 +28,8 @@ public:
     void basligiYaz() override;
     // -2 for group 0, the index of the group line of `group`, -1 when the list lacks it.
     int grupSirasiBul(int group) const;
+    // The group of the chosen entry; with none chosen (a stored group the list lacks), the
+    // stored number.
     int seciliGrupNo() const;
     UserCard card() const;
     QWidget* hint() const { return hint_.data(); }
@@ -57,6 +59,7 @@ private:
     bool centreKnown();
 
     QStringList groups_;
+    int storedGroup_ = 0; // the group number of the user last picked
     QPointer<QWidget> hint_;
 };
 

@@ -475,6 +475,66 @@ private slots:
                  w->genelToplam());
     }
 
+    // A VAT rate the clerk types outside 0 to 100 (a mistyped amount) is refused with its reason
+    // and the rate before stands; the line, the stored rate and the invoice's VAT are that
+    // rate's. A rate in the bounds is taken and stored as typed.
+    void typedVatRateBounded_data()
+    {
+        QTest::addColumn<bool>("gider");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<double>("beklenen");
+        QTest::newRow("stock 1.234,50") << false << "1.234,50" << 18.0;
+        QTest::newRow("stock 100,5") << false << "100,5" << 18.0;
+        QTest::newRow("stock -8") << false << "-8" << 18.0;
+        QTest::newRow("stock 8 taken") << false << "8" << 8.0;
+        QTest::newRow("stock 0 taken") << false << "0" << 0.0;
+        QTest::newRow("stock 100 taken") << false << "100" << 100.0;
+        QTest::newRow("income 12.345.678,90") << true << "12.345.678,90" << 18.0;
+        QTest::newRow("income 180") << true << "180" << 18.0;
+        QTest::newRow("income 20 taken") << true << "20" << 20.0;
+    }
+    void typedVatRateBounded()
+    {
+        QFETCH(bool, gider);
+        QFETCH(QString, yazilan);
+        QFETCH(double, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        gelirKarti(o.c);
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2"), 0));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(kalemKartiSec(*w, gider, o.stok));
+        QLineEdit* oran = gider ? w->g4 : w->r4;
+        QLineEdit* miktar = gider ? w->g8 : w->r8;
+        const auto yaz = [](QLineEdit* e, const QString& metin) {
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, metin);
+        };
+        yaz(oran, s("18"));
+        yaz(miktar, s("4")); // leaving the rate field takes its entry
+        DialogSeam::instance().clear();
+        yaz(oran, yazilan);
+        QTest::keyClick(oran, Qt::Key_Return);
+        const bool reddedildi = beklenen == 18.0; // every taken rate of the table differs from the one before
+        QCOMPARE(gorulen(), reddedildi ? QStringList{s("hata:") + s(core::kKdvSiniri)} : QStringList());
+        QCOMPARE(core::sayiAlaniDegeri(oran), beklenen);
+        yaz(gider ? w->g9 : w->r9, s("250"));
+        QLineEdit* tutar = gider ? w->g10 : w->r10;
+        tutar->setFocus();
+        QTest::keyClick(tutar, Qt::Key_Return);
+        const db::Dataset& rx = w->store().rx();
+        QCOMPARE(rx.recordCount(), 1);
+        QCOMPARE(rx.valueAt(0, rx.fieldIndex(s("KDVYUZDE"))).toDouble(), beklenen);
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        const QString tablo = gider ? s("gelirgiderkalem") : s("stokhareket");
+        QCOMPARE(o.c.scalar(s("SELECT CAST(KDVORAN AS float) FROM %1 WHERE FATURAID=?").arg(tablo), {w->faturaId}).toDouble(),
+                 beklenen);
+        QCOMPARE(o.c.scalar(s("SELECT CAST(KDVTOPLAM AS float) FROM fatura WHERE ID=?"), {w->faturaId}).toDouble(),
+                 1000 * beklenen / 100);
+    }
+
     // A rate the program writes into a line discount (a price list's or a campaign's) is the
     // program's: passing through the field neither refuses nor changes it.
     void programDiscountKept()

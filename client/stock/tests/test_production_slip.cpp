@@ -950,6 +950,46 @@ private slots:
         delete w;
     }
 
+    // A line whose stock card is gone (a database restored or merged outside the program) is
+    // loaded with its quantities and amount, and a save of the slip writes every row back as it
+    // was stored: left out, the save would delete the line's two rows and move the balances.
+    void lineOfMissingCardKept()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        ProductionSlip p = u.ikiGirisBirCikis();
+        ProductionSlipStore store(u.c());
+        QVERIFY2(store.kaydet(p), qPrintable(store.hata()));
+        const auto kayitli = [&] {
+            const db::Dataset d = u.c().query(QStringLiteral("SELECT * FROM stokhareket WHERE DFISNO=? ORDER BY ID"), {p.fisNo});
+            QStringList r;
+            for (int i = 0; i < d.recordCount(); ++i) {
+                QStringList l;
+                for (int k = 0; k < d.fieldCount(); ++k)
+                    if (d.fieldNames().at(k).toUpper() != QLatin1String("ID"))
+                        l << d.fieldNames().at(k) + u'=' + db::Dataset::toText(d.valueAt(i, k));
+                r << l.join(u'|');
+            }
+            return r;
+        };
+        const QStringList once = kayitli();
+        QCOMPARE(once.size(), 6);
+        QVERIFY(u.c().exec(QStringLiteral("DELETE FROM stoktanim WHERE ID=?"), {u.seker}));
+
+        auto* w = new stock::Timalatgirisfrm(u.c());
+        w->yeniFisAc();
+        QVERIFY(w->fisYukle(p.fisNo));
+        QCOMPARE(w->fis().kalemler[0].size(), 2);
+        QCOMPARE(w->fis().kalemler[0][1].stokId, u.seker);
+        QCOMPARE(w->fis().kalemler[0][1].tutar, 3.0);
+        QCOMPARE(w->bolum(0).tutarToplami->text(), QStringLiteral("11,00"));
+        DialogSeam::instance().clear();
+        QVERIFY2(w->fisKaydet(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(kayitli(), once);
+        QCOMPARE(u.bakiye(u.seker, u.islem), 1.0);
+        delete w;
+    }
+
     // Delete: the question, the rows and header gone, the notice, the window empty so that F5
     // stops at the source warehouse; an unsaved slip cannot be deleted.
     void deleteSlip()

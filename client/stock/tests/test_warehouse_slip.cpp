@@ -197,6 +197,37 @@ private slots:
         QCOMPARE(sayi(o.c, QStringLiteral("SELECT COUNT(*) FROM log")), 2);
     }
 
+    // A line whose stock card is gone (a database restored or merged outside the program) and
+    // its history entries load, and a re-save writes its rows and history back as they were.
+    void lineOfMissingCardKept()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection());
+        WarehouseSlipStore store(o.c);
+        WarehouseSlip f = o.fis(0, {kalem(o.s1, 2), kalem(o.s2, 12.5)});
+        f.gecmiseEkle({o.s1, QStringLiteral("S1"), QString(), 2, QStringLiteral("ADET")});
+        f.gecmiseEkle({0, QString(), s("BARKOD BULUNAMADI (999)"), 0, QString()});
+        f.gecmiseEkle({o.s2, QStringLiteral("S2"), QString(), 12.5, QStringLiteral("ADET")});
+        QVERIFY(store.kaydet(f, QStringLiteral("ahmet")));
+        const QString hareketler = QStringLiteral(
+            "SELECT STOKID,DEPOID,GC,BIRIM,BIRIM2,MIKTAR,MIKTAR2,GIRENMIKTAR,CIKANMIKTAR FROM stokhareket ORDER BY ID");
+        const QString gecmis = QStringLiteral("SELECT STOKID,MIKTAR FROM barkodhareketdetay WHERE STOKID<>0 ORDER BY ID");
+        const QStringList once = satirlar(o.c, hareketler), gecmisOnce = satirlar(o.c, gecmis);
+        QCOMPARE(once.size(), 4);
+        QCOMPARE(gecmisOnce.size(), 2);
+        QVERIFY(o.c.exec(QStringLiteral("DELETE FROM stoktanim WHERE ID=?"), {o.s2}));
+
+        WarehouseSlip geri;
+        QVERIFY(store.yukle(f.fisNo, geri));
+        QCOMPARE(geri.kalemler.size(), 2);
+        QCOMPARE(geri.gecmis.size(), 2); // the unmatched barcode still does not come back
+        QCOMPARE(geri.gecmis.at(1).stokId, o.s2);
+        QCOMPARE(geri.gecmis.at(1).miktar, 12.5);
+        QVERIFY2(store.kaydet(geri, QStringLiteral("mehmet")), qPrintable(store.hata()));
+        QCOMPARE(satirlar(o.c, hareketler), once);
+        QCOMPARE(satirlar(o.c, gecmis), gecmisOnce);
+    }
+
     // The package columns only on packaged cards, on the side of each row.
     void packageColumns()
     {

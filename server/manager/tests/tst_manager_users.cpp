@@ -217,14 +217,30 @@ private slots:
         reset();
         pick(card, seven);
         QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("Kullanıcının Grup Numarası 7 Bulunamadı")});
-        QCOMPARE(card->cb_grup->currentIndex(), 2); // left as it was
+        // No group chosen: the group of the user shown before (5) is not this user's.
+        QCOMPARE(card->cb_grup->currentIndex(), -1);
+        QVERIFY(card->cb_grup->currentText().isEmpty());
+        QCOMPARE(card->seciliGrupNo(), 7);
         QCOMPARE(card->e_aciklama->text(), QStringLiteral("Yedi"));
         QCOMPARE(card->cb_aktif->currentText(), QStringLiteral("Pasif"));
         QCOMPARE(card->smrx->text(), QStringLiteral("2"));
         screenshot(card, QStringLiteral("kullanicitanimfrm_secili"));
-        reset();
-        card->cb_grup->setCurrentIndex(0);
+        // Saved without a chosen group, the user keeps the stored number.
         send(QStringLiteral("SMLISTESIYAZ|2$Şube|"));
+        reset();
+        card->e_aciklama->setText(QStringLiteral("Yedi Şükrü"));
+        answer(kEvet);
+        card->kayitbutonClick();
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Kullanıcı Kartı Güncellendi")});
+        QCOMPARE(send(QStringLiteral("KULLANICIVER|%1|").arg(seven)), QStringLiteral("%1|yedi||Yedi Şükrü|0|2|7|").arg(seven));
+        // Picking five and then seven again: still none chosen, five's group not carried over.
+        pick(card, five);
+        pick(card, seven);
+        QCOMPARE(card->cb_grup->currentIndex(), -1);
+        QCOMPARE(card->seciliGrupNo(), 7);
+        reset();
+        card->e_aciklama->setText(QStringLiteral("Yedi"));
+        card->cb_grup->setCurrentIndex(0);
         answer(kEvet);
         card->kayitbutonClick();
         send(QStringLiteral("SMLISTESIYAZ|"));
