@@ -5,8 +5,6 @@
 
 #include "sayfa_baskisi.h"
 
-#include "grid/number_font.h"
-
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -31,19 +29,6 @@ QFont yazi(int piksel, bool kalin = false)
     f.setPixelSize(piksel);
     f.setBold(kalin);
     return f;
-}
-
-// One column's text in its box; a right-aligned number wider than the box is drawn smaller
-// rather than losing its leading digits at the box's left edge, and a text that still does not
-// fit ends with "…" where it is cut, as the other prints do.
-void sutunMetni(QPainter& p, const QRect& kutu, const BicimliSutun& s, const QString& metin)
-{
-    const int hiza = yatayHiza(s);
-    const QFont yazi = p.font();
-    if (hiza & Qt::AlignRight)
-        p.setFont(grid::numberFont(yazi, metin, kutu.width(), kEnKucukSayiYazisi));
-    p.drawText(kutu, hiza | Qt::AlignVCenter, grid::cellText(p.font(), metin, kutu.width()));
-    p.setFont(yazi);
 }
 
 } // namespace
@@ -87,7 +72,7 @@ void BicimliRapor::sayfaCiz(QPainter& p, int sayfa) const
 
     p.setFont(yazi(9, true));
     for (const BicimliSutun& s : sutunlar)
-        sutunMetni(p, QRect(sol + s.sol, y, s.genislik, kSutunBandi), s, s.baslik);
+        hucreMetni(p, QRect(sol + s.sol, y, s.genislik, kSutunBandi), yatayHiza(s) | Qt::AlignVCenter, s.baslik);
     p.drawLine(sol, y + kSutunBandi - 1, sol + genislik, y + kSutunBandi - 1);
     y += kSutunBandi;
 
@@ -97,7 +82,8 @@ void BicimliRapor::sayfaCiz(QPainter& p, int sayfa) const
         const QStringList& metinler = satirlar.at(r);
         for (int c = 0; c < sutunlar.size() && c < metinler.size(); ++c) {
             const BicimliSutun& s = sutunlar.at(c);
-            sutunMetni(p, QRect(sol + s.sol, y, s.genislik, kSatirYuksekligi), s, metinler.at(c));
+            hucreMetni(p, QRect(sol + s.sol, y, s.genislik, kSatirYuksekligi), yatayHiza(s) | Qt::AlignVCenter,
+                       metinler.at(c));
         }
     }
 

@@ -135,6 +135,15 @@ int kaplananSatir(const SayfaMetni& m)
     return std::max(1, int(std::ceil(kutu.height() / kSayfaSatiri)));
 }
 
+void hucreMetni(QPainter& p, const QRect& kutu, int hiza, const QString& metin)
+{
+    const QFont yazi = p.font();
+    if (hiza & Qt::AlignRight)
+        p.setFont(grid::numberFont(yazi, metin, kutu.width(), kEnKucukSayiYazisi));
+    p.drawText(kutu, hiza, grid::cellText(p.font(), metin, kutu.width()));
+    p.setFont(yazi);
+}
+
 void sayfaCiz(QPainter& p, const Sayfa& sayfa)
 {
     for (const SayfaMetni& m : sayfa) {

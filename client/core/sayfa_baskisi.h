@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -63,6 +64,11 @@ void sayfaCiz(QPainter& p, const Sayfa& sayfa);
 // box gets a smaller size that holds it, down to kEnKucukSayiYazisi.
 constexpr int kEnKucukSayiYazisi = 6;
 QFont sayfaYazisi(const SayfaMetni& m);
+// `metin` in `kutu` as a printed cell in the painter's font: right-aligned, a number too wide
+// for the box is drawn smaller (down to kEnKucukSayiYazisi) rather than losing its leading
+// digits; a text that still does not fit ends with "…" where the box cuts it. The painter's
+// font stays as it was.
+void hucreMetni(QPainter& p, const QRect& kutu, int hiza, const QString& metin);
 // The printed lines a text needs when it wraps at word breaks inside its box, at least one.
 int kaplananSatir(const SayfaMetni& m);
 // The pages on `yazici`, one printer page each, the report units mapped to the whole sheet.

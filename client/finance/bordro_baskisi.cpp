@@ -7,7 +7,6 @@
 #include "field_binding.h"
 #include "sayfa_baskisi.h"
 
-#include "grid/number_font.h"
 #include "ui/can_show_windows.h"
 #include "ui/dialog_seam.h"
 
@@ -47,37 +46,27 @@ QFont yazi(int punto, bool kalin = false)
 // cell cuts it: a cut bank name or amount would read as another.
 void satirCiz(QPainter& p, int y, const QList<int>& en, const QStringList& metinler, bool kalin)
 {
-    const QFont satirYazisi = yazi(10, kalin);
+    p.setFont(yazi(10, kalin));
     int x = kSol;
     p.drawRect(kSol, y, kSag - kSol, kSatir);
     for (int c = 0; c < en.size(); ++c) {
         if (c > 0)
             p.drawLine(x, y, x, y + kSatir);
-        const bool sag = c == en.size() - 1;
-        const QRect kutu(x + 4, y, en.at(c) - 8, kSatir);
-        const QString& metin = metinler.value(c);
-        p.setFont(sag ? grid::numberFont(satirYazisi, metin, kutu.width(), core::kEnKucukSayiYazisi) : satirYazisi);
-        p.drawText(kutu, (sag ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                   grid::cellText(p.font(), metin, kutu.width()));
+        const int hiza = (c == en.size() - 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        core::hucreMetni(p, QRect(x + 4, y, en.at(c) - 8, kSatir), hiza, metinler.value(c));
         x += en.at(c);
     }
-}
-
-// A header text in its box, ended with "…" when the box cuts it.
-void baslikMetni(QPainter& p, const QRect& kutu, int hiza, const QString& metin)
-{
-    p.drawText(kutu, hiza, grid::cellText(p.font(), metin, kutu.width()));
 }
 
 void basliklariCiz(QPainter& p, const BordroBaskisi& b)
 {
     p.setFont(yazi(14, true));
     p.drawRect(kSol, kUst, kSag - kSol, 64);
-    baslikMetni(p, QRect(kSol + 4, kUst + 4, kSag - kSol - 8, 28), Qt::AlignCenter, b.firma);
-    baslikMetni(p, QRect(kSol + 4, kUst + 32, kSag - kSol - 8, 28), Qt::AlignCenter, b.baslik);
+    core::hucreMetni(p, QRect(kSol + 4, kUst + 4, kSag - kSol - 8, 28), Qt::AlignCenter, b.firma);
+    core::hucreMetni(p, QRect(kSol + 4, kUst + 32, kSag - kSol - 8, 28), Qt::AlignCenter, b.baslik);
     p.setFont(yazi(10));
     const int y = kUst + 84;
-    baslikMetni(p, QRect(kSol, y, 420, kSatir), Qt::AlignLeft | Qt::AlignVCenter, s("Sn. ") + b.hedef);
+    core::hucreMetni(p, QRect(kSol, y, 420, kSatir), Qt::AlignLeft | Qt::AlignVCenter, s("Sn. ") + b.hedef);
     const int etiket = kSag - 230, deger = kSag - 130;
     p.drawText(QRect(etiket, y, 95, kSatir), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Bordro No"));
     p.drawText(QRect(deger, y, 130, kSatir), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral(": ") + QString::number(b.no));

@@ -27,14 +27,6 @@ QString isaretleriSil(const QString& satir, const QString& isim)
 
 QString renkMetni(int renk) { return QLatin1Char('$') + QString::number(renk); }
 
-QString kolonSatiri(const DuzKolon& k)
-{
-    const QStringList alanlar{k.alan, QString::number(k.genislik), baslikYaz(k.baslik),
-                              k.kalin ? QStringLiteral("Kalin") : QStringLiteral("Normal"), renkMetni(k.renk),
-                              bicimKoduYaz(k.bicim)};
-    return QStringLiteral("   @") + alanlar.join(kV) + kV;
-}
-
 QStringList parametreSatirlari(const DuzKayitKaynagi& k, const DuzKayitSecimi& s)
 {
     const RaporParametreleri& p = *k.parametreler;
@@ -63,6 +55,14 @@ QStringList parametreSatirlari(const DuzKayitKaynagi& k, const DuzKayitSecimi& s
 }
 
 } // namespace
+
+QString kolonSatiri(const DuzKolon& k)
+{
+    const QStringList alanlar{k.alan, QString::number(k.genislik), baslikYaz(k.baslik),
+                              k.kalin ? QStringLiteral("Kalin") : QStringLiteral("Normal"), renkMetni(k.renk),
+                              bicimKoduYaz(k.bicim)};
+    return QStringLiteral("   @") + alanlar.join(kV) + kV;
+}
 
 QStringList onAyarlariCoz(const QStringList& ham, const RaporParametreleri& p)
 {

@@ -42,4 +42,8 @@ QStringList onAyarlariCoz(const QStringList& ham, const RaporParametreleri& p);
 
 QStringList duzRaporSatirlari(const DuzKayitKaynagi& k, const DuzKayitSecimi& s);
 
+// The column's ALANTANIM line "   @FIELD,width,caption,Kalin|Normal,$colour,format,": the
+// caption's comma as ";", the format as bicimKoduYaz writes it.
+QString kolonSatiri(const DuzKolon& k);
+
 } // namespace rpr

@@ -3,6 +3,7 @@
 #include "sqlraporfrm.h"
 #include "sqlraporduzenlefrm.h"
 
+#include "duz_kayit.h"
 #include "kolon_bicimi.h"
 #include "rapor_gorunumu.h"
 #include "rapor_kutuphanesi.h"
@@ -223,12 +224,9 @@ QStringList Tsqlraporfrm::alanDuzeniSatirlari() const
         if (DBGrid1->isColumnHidden(m))
             continue;
         const grid::ColumnDef& c = anaModel_->columns()[i];
-        // Joined, not filled into a pattern: a caption's "%1" ("KDV %1") is text, not a place.
-        const QStringList alanlar{c.field, QString::number(DBGrid1->columnWidth(m)), baslikYaz(c.caption),
-                                  c.bold ? QStringLiteral("Kalin") : QStringLiteral("Normal"),
-                                  QLatin1Char('$') + QString::number(renkDegeri(c.background)),
-                                  parcaAl(icerik(tanim_.kolonlar[i].hamSatir), 6, QLatin1Char(','))};
-        satirlar << QStringLiteral("   @") + alanlar.join(QLatin1Char(',')) + QLatin1Char(',');
+        // The format as the definition's line wrote it (a code stays a code).
+        const QString bicim = bicimKodu(parcaAl(icerik(tanim_.kolonlar[i].hamSatir), 6, QLatin1Char(',')));
+        satirlar << kolonSatiri(DuzKolon{c.field, c.caption, bicim, DBGrid1->columnWidth(m), c.bold, renkDegeri(c.background)});
     }
     satirlar << QStringLiteral("Bitir ALANTANIM");
     return satirlar;
