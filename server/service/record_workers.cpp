@@ -71,12 +71,14 @@ RecordWorkers::Outcome RecordWorkers::run(const QByteArray& line, tcpext::Peer& 
     queued_.wakeOne();
     // The wait ends early when this thread is asked to end (a service that stops), as a lease's.
     const QDeadlineTimer deadline(wait_);
+    // As a lease fails only when every connection stayed in use, a line is taken back only when
+    // every worker is busy: one that is idle takes it up however short the wait.
     while (!job.taken) {
-        if (deadline.hasExpired() || QThread::currentThread()->isInterruptionRequested()) {
+        if ((deadline.hasExpired() && idle_ == 0) || QThread::currentThread()->isInterruptionRequested()) {
             queue_.erase(std::find(queue_.begin(), queue_.end(), &job));
             return {};
         }
-        job.finished.wait(&mutex_, QDeadlineTimer(std::min<qint64>(deadline.remainingTime(), 50)));
+        job.finished.wait(&mutex_, QDeadlineTimer(std::clamp<qint64>(deadline.remainingTime(), 1, 50)));
     }
     while (!job.done) // a line taken up is finished: the statements' own time-outs bound it
         job.finished.wait(&mutex_);
@@ -99,7 +101,9 @@ void RecordWorkers::work()
     QMutexLocker lock(&mutex_);
     while (!ending_) {
         if (queue_.empty()) {
+            ++idle_;
             queued_.wait(&mutex_);
+            --idle_;
             continue;
         }
         // A connection that stayed in use for the whole wait leaves the line a closed one, on

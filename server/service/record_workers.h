@@ -77,6 +77,7 @@ private:
     QWaitCondition queued_;
     std::deque<Job*> queue_;
     std::vector<std::thread> threads_;
+    int idle_ = 0; // workers waiting for a line
     bool ending_ = false;
 };
 

@@ -176,16 +176,20 @@ private slots:
     void peerLinesReachTheExtension_data()
     {
         QTest::addColumn<QString>("dll");
-        QTest::newRow("on the session's lease") << kEcho;
-        QTest::newRow("on the records' workers") << kRecords;
+        QTest::addColumn<int>("waitMs"); // a line's wait for a connection or a worker
+        QTest::newRow("on the session's lease") << kEcho << 30000;
+        QTest::newRow("on the records' workers") << kRecords << 30000;
+        QTest::newRow("on the records' workers, no wait") << kRecords << 0; // an idle one takes it
     }
     void peerLinesReachTheExtension()
     {
         QFETCH(QString, dll);
+        QFETCH(int, waitMs);
         VELT_OPEN_TEST_DATABASE(tdb);
         prepare(tdb->connection());
         const int port = testing::freePort(), unmatched = testing::freePort();
         Server s;
+        s.options.tcpDatabaseWaitMs = waitMs;
         s.start({firmText(1, tdb->connectionText(), QStringLiteral("Deneme"))},
                 {entry(1, port, true, dll), entry(1, unmatched, true, QStringLiteral("VELT_TCPEXT_TestNoCommand.dll"))});
         ProtocolClient peer;
