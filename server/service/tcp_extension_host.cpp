@@ -8,6 +8,7 @@
 #include "db/connection_provider.h"
 #include "fields.h"
 #include "listener_thread.h"
+#include "record_workers.h"
 #include "server_log.h"
 #include "server_tables.h"
 #include "settings_file.h"
@@ -195,6 +196,11 @@ int TcpExtensionHost::startLocked(int index)
             const QString text = s.firm.connectionText();
             runtime->database = std::make_unique<db::ConnectionProvider>(text, options_.databaseConnections,
                                                                          options_.databaseWait);
+            // A records' module on a capped pool: its lines are served by workers that keep the
+            // connections busy (record_workers.h).
+            if (runtime->command && runtime->keepsLeftLines && options_.databaseConnections > 0)
+                runtime->workers = std::make_unique<RecordWorkers>(runtime->command, *runtime->database,
+                                                                   options_.databaseWait);
             db::Connection probe;
             if (!probe.open(text)) {
                 log_.log(QStringLiteral("TCP Sunucu Veritabanı Bağlantı Hatası : ") + probe.lastError(),

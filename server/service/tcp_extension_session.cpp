@@ -4,8 +4,11 @@
 
 #include "db/connection.h"
 #include "db/connection_provider.h"
+#include "record_workers.h"
 #include "server_log.h"
 #include "text/cp1254.h"
+
+#include <stdexcept>
 
 namespace server {
 namespace {
@@ -93,19 +96,36 @@ void TcpExtensionSession::disconnected()
     }
 }
 
-// The extension runs with a pooled connection leased for the line; the lease goes back before the
-// reply's write and the line's log, so that a session waiting for a connection takes it over at once.
-QByteArray TcpExtensionSession::runCommand(const QByteArray& line, tcpext::Peer& peer)
+// The extension runs with a pooled connection leased for the line (`leased`; else the closed
+// connection of a line no worker took in time); the lease goes back before the reply's write and
+// the line's log, so that a session waiting for a connection takes it over at once.
+QByteArray TcpExtensionSession::runCommand(const QByteArray& line, tcpext::Peer& peer, bool leased)
 {
     // The provider opens the connection on first use and again after it failed. With every one
     // of the server's connections in use for the whole wait, the line gets a closed connection:
     // the extension answers its error for the record, which the terminal sends again.
-    const db::ConnectionProvider::Lease lease = runtime_->database ? runtime_->database->lease()
-                                                                   : db::ConnectionProvider::Lease();
+    const db::ConnectionProvider::Lease lease = runtime_->database && leased ? runtime_->database->lease()
+                                                                             : db::ConnectionProvider::Lease();
     db::Connection unavailable;
     db::Connection* connection = !runtime_->database ? nullptr : lease.connection() ? lease.connection() : &unavailable;
     const char* result = runtime_->command(line.constData(), connection, &peer);
     return result ? QByteArray(result) : QByteArray();
+}
+
+// A records' line goes to the server's workers, and what the extension wrote is written here
+// after it; raises when the extension raised.
+QByteArray TcpExtensionSession::runLine(const QByteArray& line, tcpext::Peer& peer)
+{
+    if (!runtime_->workers)
+        return runCommand(line, peer, true);
+    HeldPeer held(address_, line.size());
+    const RecordWorkers::Outcome outcome = runtime_->workers->run(line, held);
+    if (!outcome.served)
+        return runCommand(line, peer, false);
+    held.replay(peer);
+    if (outcome.failed)
+        throw std::runtime_error("TCP extension command failed");
+    return outcome.result;
 }
 
 LineReply TcpExtensionSession::handleLine(const QByteArray& line)
@@ -115,7 +135,7 @@ LineReply TcpExtensionSession::handleLine(const QByteArray& line)
     PeerHandle peer(channel_, address_, line.size());
     QByteArray reply;
     try {
-        reply = runCommand(line, peer);
+        reply = runLine(line, peer);
     } catch (...) {
         runtime_->log->log(QStringLiteral("TCP Sunucu Komut Hatası"), QStringLiteral("TEST"), QStringLiteral("TEST"));
         return {};

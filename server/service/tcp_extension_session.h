@@ -15,6 +15,7 @@ class ConnectionProvider;
 
 namespace server {
 
+class RecordWorkers;
 class ServerLog;
 
 // What the peers of one started TCP server share; it outlives the server's listener.
@@ -23,6 +24,7 @@ struct TcpServerRuntime {
     bool keepsLeftLines = false; // the whole lines of a peer that has gone are still handled
     VELT_TCPEXT_EndFunction connectionEnded = nullptr; // told of every peer that has gone
     std::unique_ptr<db::ConnectionProvider> database; // null: the server names no firm
+    std::unique_ptr<RecordWorkers> workers; // a records' module on a capped pool: its lines' workers
     ServerLog* log = nullptr;
     logthrottle::LogThrottle refusedLines; // refused lines logged per peer address
     ~TcpServerRuntime();
@@ -37,7 +39,8 @@ public:
     void disconnected() override;
 
 private:
-    QByteArray runCommand(const QByteArray& line, tcpext::Peer& peer);
+    QByteArray runCommand(const QByteArray& line, tcpext::Peer& peer, bool leased);
+    QByteArray runLine(const QByteArray& line, tcpext::Peer& peer);
     void logLine(const QByteArray& line, bool refused);
 
     std::shared_ptr<TcpServerRuntime> runtime_;

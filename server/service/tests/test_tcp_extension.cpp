@@ -1,5 +1,7 @@
 // A TCP extension for the tests: echoes lines, runs a query on the connection it is handed,
-// writes its own lines, throws, closes the peer, and counts every line it receives.
+// writes its own lines, throws, closes the peer, and counts every line it receives. Built with
+// TEST_RECORDS it is a records' module (a gone peer's whole lines still handled), whose lines a
+// server on a capped pool runs on its workers, and holds its connection a while for "SLOW".
 #include "abi/exports.h"
 #include "db/connection.h"
 #include "tcp/tcp_extension.h"
@@ -8,6 +10,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QVariant>
+#include <QThread>
 #include <stdexcept>
 
 namespace {
@@ -53,6 +56,10 @@ QByteArray handle(const QByteArray& line, db::Connection* connection, tcpext::Pe
         peer->disconnect();
         return {};
     }
+    if (line == "SLOW") {
+        QThread::msleep(1500);
+        return databaseAnswer(connection, QStringLiteral("SELECT 3"));
+    }
     if (line == "ADDR")
         return QByteArray(peer->address()) + (peer->isClosed() ? ":closed" : ":open");
     // Load lines: the line and this thread's connection, so the test sees which one served it.
@@ -68,6 +75,9 @@ VELT_EXPORT const char* VELT_TCPEXT_Ver_EklentiHazirlayan() { return "Test Yazar
 #ifndef TEST_WITHOUT_COMMAND
 VELT_EXPORT const char* VELT_TCPEXT_Ver_EklentiSurum() { return "1.00"; }
 VELT_EXPORT int VELT_TCPEXT_Ver_VarsayilanPort() { return 5699; }
+#ifdef TEST_RECORDS
+VELT_EXPORT int VELT_TCPEXT_BirakilanSatirlar() { return 1; }
+#endif
 
 // Deliberately lets "THROW" out, so the tests see the server survive an extension that fails.
 VELT_EXPORT const char* VELT_TCPEXT_TCPKomut(const char* line, db::Connection* connection, tcpext::Peer* peer)

@@ -26,6 +26,7 @@ using testing::ProtocolClient;
 namespace {
 
 const QString kEcho = QStringLiteral("VELT_TCPEXT_TestEcho.dll");
+const QString kRecords = QStringLiteral("VELT_TCPEXT_TestRecords.dll"); // its lines on the workers
 
 // The firm text of a database given by its connection text.
 QString firmText(int id, const QString& connectionText, const QString& name)
@@ -58,8 +59,10 @@ class TestTcpExtensionHost : public QObject {
         // Firms given as firm texts and TCP server entries; the service started over them.
         void start(const QStringList& firms, const QStringList& entries)
         {
-            testing::installPlugins(folder.dir.path(),
-                                    {QStringLiteral("VELT_TCPEXT_TestEcho"), QStringLiteral("VELT_TCPEXT_TestNoCommand")});
+            QStringList plugins{QStringLiteral("VELT_TCPEXT_TestEcho"), QStringLiteral("VELT_TCPEXT_TestNoCommand")};
+            if (entries.join(u' ').contains(kRecords)) // only where a server names it: the reload lists every module
+                plugins << QStringLiteral("VELT_TCPEXT_TestRecords");
+            testing::installPlugins(folder.dir.path(), plugins);
             QStringList firmLines;
             for (const QString& f : firms)
                 firmLines << QStringLiteral("VELTSERVERFIRMA|") + f;
@@ -73,9 +76,9 @@ class TestTcpExtensionHost : public QObject {
             service = std::make_unique<VeltServerService>(options);
             service->start();
         }
-        int seen(const QByteArray& line) const
+        int seen(const QByteArray& line, const QString& dll = kEcho) const
         {
-            QLibrary lib(folder.path(QStringLiteral("PLG/VELT_TCPEXT_TestEcho.so")));
+            QLibrary lib(folder.path(QStringLiteral("PLG/") + QString(dll).replace(QStringLiteral(".dll"), QStringLiteral(".so"))));
             using Seen = int (*)(const char*);
             const auto f = reinterpret_cast<Seen>(lib.resolve("TestExtension_Seen"));
             return f ? f(line.constData()) : -1;
@@ -170,14 +173,25 @@ private slots:
         QVERIFY(s.folder.logEvents().contains(QStringLiteral("SVC|SVC|TCP Modül 0.:VELT_TCPEXT_TestEcho.dll")));
     }
 
+    void peerLinesReachTheExtension_data()
+    {
+        QTest::addColumn<QString>("dll");
+        QTest::addColumn<int>("waitMs"); // a line's wait for a connection or a worker
+        QTest::newRow("on the session's lease") << kEcho << 30000;
+        QTest::newRow("on the records' workers") << kRecords << 30000;
+        QTest::newRow("on the records' workers, no wait") << kRecords << 0; // an idle one takes it
+    }
     void peerLinesReachTheExtension()
     {
+        QFETCH(QString, dll);
+        QFETCH(int, waitMs);
         VELT_OPEN_TEST_DATABASE(tdb);
         prepare(tdb->connection());
         const int port = testing::freePort(), unmatched = testing::freePort();
         Server s;
+        s.options.tcpDatabaseWaitMs = waitMs;
         s.start({firmText(1, tdb->connectionText(), QStringLiteral("Deneme"))},
-                {entry(1, port, true, kEcho), entry(1, unmatched, true, QStringLiteral("VELT_TCPEXT_TestNoCommand.dll"))});
+                {entry(1, port, true, dll), entry(1, unmatched, true, QStringLiteral("VELT_TCPEXT_TestNoCommand.dll"))});
         ProtocolClient peer;
         QVERIFY(peer.connectTo(quint16(port)));
         QCOMPARE(line(peer, "ECHO \xe6\xb5\xae"), QStringLiteral("ECHO æµ®")); // the peer's own bytes
@@ -188,8 +202,8 @@ private slots:
         // An empty result and a failing extension write nothing; the connection goes on.
         peer.sendRaw("EMPTY\r\nTHROW\r\n\r\nADDR\r\n");
         QCOMPARE(peer.readPlain(), QStringLiteral("127.0.0.1:open"));
-        QCOMPARE(s.seen("EMPTY"), 1);
-        QCOMPARE(s.seen(""), 0);
+        QCOMPARE(s.seen("EMPTY", dll), 1);
+        QCOMPARE(s.seen("", dll), 0);
         QCOMPARE(line(peer, "BYE"), QStringLiteral("GULE GULE"));
         QVERIFY(peer.closedWithin(3000));
         const QStringList events = s.folder.logEvents();
@@ -424,17 +438,21 @@ private slots:
     void hundredPeersAtOnce_data()
     {
         QTest::addColumn<int>("cap");
-        QTest::newRow("one per peer") << 0;
-        QTest::newRow("eight shared") << 8;
+        QTest::addColumn<QString>("dll");
+        QTest::newRow("one per peer") << 0 << kEcho;
+        QTest::newRow("eight shared") << 8 << kEcho;
+        QTest::newRow("records, one per peer") << 0 << kRecords;
+        QTest::newRow("records, eight shared on the workers") << 8 << kRecords;
     }
     void hundredPeersAtOnce()
     {
         QFETCH(int, cap);
+        QFETCH(QString, dll);
         VELT_OPEN_TEST_DATABASE(tdb);
         const int port = testing::freePort();
         Server s;
         s.options.tcpDatabaseConnections = cap;
-        s.start({firmText(1, tdb->connectionText(), QStringLiteral("Deneme"))}, {entry(1, port, true, kEcho)});
+        s.start({firmText(1, tdb->connectionText(), QStringLiteral("Deneme"))}, {entry(1, port, true, dll)});
         constexpr int kPeers = 100, kLines = 5;
         std::vector<std::unique_ptr<QTcpSocket>> peers;
         for (int i = 0; i < kPeers; ++i) {
@@ -467,7 +485,7 @@ private slots:
                 if (cap == 0)
                     QCOMPARE(connection, first); // one connection per peer thread
                 QCOMPARE(r[k], "R:" + sent + ':' + connection); // its own lines, in order
-                QCOMPARE(s.seen(sent), 1);
+                QCOMPARE(s.seen(sent, dll), 1);
                 connections.insert(connection);
             }
         }
@@ -475,6 +493,31 @@ private slots:
             QCOMPARE(connections.size(), kPeers); // every peer thread on a connection of its own
         else
             QVERIFY2(connections.size() <= cap, qPrintable(QString::number(connections.size())));
+    }
+
+    // With every worker busy for the whole wait a records' line is not left queued: it runs on a
+    // closed connection, whose error the terminal answers by sending it again, while the busy
+    // line finishes on its connection; then the next line gets the connection again.
+    void aLineNoWorkerTakesInTimeGetsAClosedConnection()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        const int port = testing::freePort();
+        Server s;
+        s.options.tcpDatabaseConnections = 1;
+        s.options.tcpDatabaseWaitMs = 300;
+        s.start({firmText(1, tdb->connectionText(), QStringLiteral("Deneme"))}, {entry(1, port, true, kRecords)});
+        ProtocolClient slow, waiting;
+        QVERIFY(slow.connectTo(quint16(port)));
+        QVERIFY(waiting.connectTo(quint16(port)));
+        slow.sendRaw("SLOW\r\n");
+        QTest::qWait(200); // the one worker has taken it up
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(line(waiting, "DB"), QStringLiteral("DB:CLOSED"));
+        QVERIFY2(t.elapsed() < 1200, qPrintable(QString::number(t.elapsed()))); // not after the slow line
+        QCOMPARE(slow.readPlain(), QStringLiteral("DB:3"));
+        QCOMPARE(line(waiting, "DB"), QStringLiteral("DB:2"));
+        QCOMPARE(s.seen("DB", kRecords), 2);
     }
 };
 

@@ -1,0 +1,135 @@
+// A worker keeps its lease while lines wait and gives it back when none does; a line that no
+// worker took within the pool's wait is taken back by its session, as a lease that timed out.
+#include "record_workers.h"
+
+#include "db/connection.h"
+#include "db/connection_provider.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <algorithm>
+
+namespace server {
+
+bool HeldPeer::writeLine(const char* bytes)
+{
+    lines_ << QByteArray(bytes ? bytes : "");
+    return true;
+}
+
+void HeldPeer::disconnect() { disconnects_ << lines_.size(); }
+
+void HeldPeer::replay(tcpext::Peer& peer) const
+{
+    if (refused_)
+        peer.lineRefused();
+    qsizetype next = 0;
+    for (const qsizetype before : disconnects_) {
+        for (; next < before; ++next)
+            peer.writeLine(lines_.at(next).constData());
+        peer.disconnect();
+    }
+    for (; next < lines_.size(); ++next)
+        peer.writeLine(lines_.at(next).constData());
+}
+
+struct RecordWorkers::Job {
+    const QByteArray& line;
+    tcpext::Peer& peer;
+    Outcome outcome;
+    bool taken = false, done = false;
+    QWaitCondition finished;
+};
+
+RecordWorkers::RecordWorkers(VELT_TCPEXT_CommandFunction command, db::ConnectionProvider& database,
+                             std::chrono::milliseconds wait)
+    : command_(command), database_(database), wait_(wait)
+{
+    const int count = std::max(1, database.maxConnections());
+    threads_.reserve(size_t(count));
+    for (int i = 0; i < count; ++i)
+        threads_.emplace_back([this] { work(); });
+}
+
+RecordWorkers::~RecordWorkers()
+{
+    {
+        QMutexLocker lock(&mutex_);
+        ending_ = true;
+    }
+    queued_.wakeAll();
+    for (std::thread& t : threads_)
+        t.join();
+}
+
+RecordWorkers::Outcome RecordWorkers::run(const QByteArray& line, tcpext::Peer& peer)
+{
+    Job job{line, peer, {}, false, false, {}};
+    QMutexLocker lock(&mutex_);
+    queue_.push_back(&job);
+    queued_.wakeOne();
+    // The wait ends early when this thread is asked to end (a service that stops), as a lease's.
+    const QDeadlineTimer deadline(wait_);
+    // As a lease fails only when every connection stayed in use, a line is taken back only when
+    // every worker is busy: one that is idle takes it up however short the wait.
+    while (!job.taken) {
+        if ((deadline.hasExpired() && idle_ == 0) || QThread::currentThread()->isInterruptionRequested()) {
+            queue_.erase(std::find(queue_.begin(), queue_.end(), &job));
+            return {};
+        }
+        job.finished.wait(&mutex_, QDeadlineTimer(std::clamp<qint64>(deadline.remainingTime(), 1, 50)));
+    }
+    while (!job.done) // a line taken up is finished: the statements' own time-outs bound it
+        job.finished.wait(&mutex_);
+    return job.outcome;
+}
+
+void RecordWorkers::runJob(Job& job, db::Connection* connection)
+{
+    job.outcome.served = true;
+    try {
+        const char* result = command_(job.line.constData(), connection, &job.peer);
+        job.outcome.result = result ? QByteArray(result) : QByteArray();
+    } catch (...) {
+        job.outcome.failed = true;
+    }
+}
+
+void RecordWorkers::work()
+{
+    QMutexLocker lock(&mutex_);
+    while (!ending_) {
+        if (queue_.empty()) {
+            ++idle_;
+            queued_.wait(&mutex_);
+            --idle_;
+            continue;
+        }
+        // A connection that stayed in use for the whole wait leaves the line a closed one, on
+        // which the extension answers its error, as a session's own lease would.
+        Job* job = queue_.front();
+        queue_.pop_front();
+        job->taken = true;
+        lock.unlock();
+        db::ConnectionProvider::Lease lease = database_.lease();
+        db::Connection unavailable;
+        for (;;) {
+            runJob(*job, lease.connection() ? lease.connection() : &unavailable);
+            lock.relock();
+            job->done = true;
+            job->finished.wakeOne();
+            if (queue_.empty())
+                break;
+            job = queue_.front();
+            queue_.pop_front();
+            job->taken = true;
+            lock.unlock();
+        }
+        lock.unlock();
+        lease = db::ConnectionProvider::Lease(); // given back outside the lock
+        lock.relock();
+    }
+}
+
+} // namespace server
