@@ -20,6 +20,13 @@ QString FormListe::kisalt(const QString& metin, int n)
     return metin.size() <= n ? metin : metin.left(n) + QStringLiteral("...");
 }
 
+// A row's button text: the shortened title, its "&" doubled, since a button takes a single one
+// as the mark of a shortcut letter and hides it ("YILMAZ & OĞULLARI" would lose it).
+QString FormListe::dugmeMetni(const QString& baslik)
+{
+    return kisalt(baslik, kBaslikUzunlugu).replace(u'&', QStringLiteral("&&"));
+}
+
 QList<QWidget*> FormListe::acikPencereler() const
 {
     QList<QWidget*> list;
@@ -95,7 +102,7 @@ void FormListe::ciz()
         baslik->setFont(QFont(QStringLiteral("Arial"), 8));
         baslik->setStyleSheet(QStringLiteral("QToolButton{color:white;text-align:left;border:none;}"
                                              "QToolButton:hover{background:#303840;}"));
-        baslik->setText(kisalt(acik_.at(j) ? acik_.at(j)->windowTitle() : QString(), kBaslikUzunlugu));
+        baslik->setText(dugmeMetni(acik_.at(j) ? acik_.at(j)->windowTitle() : QString()));
         connect(baslik, &QToolButton::clicked, this, [this, baslik] { goster(satirOf(baslik)); });
         auto* kapatma = new QToolButton(panel_);
         kapatma->setObjectName(QStringLiteral("formlistekapat%1").arg(j));
@@ -156,7 +163,7 @@ void FormListe::yenile()
 {
     for (int j = 0; j < acik_.size() && j < baslikButonlari_.size(); ++j) {
         const QString baslik = acik_.at(j) ? acik_.at(j)->windowTitle() : QString();
-        if (baslikButonlari_.at(j)->text() != kisalt(baslik, kBaslikUzunlugu)) {
+        if (baslikButonlari_.at(j)->text() != dugmeMetni(baslik)) {
             ciz();
             return;
         }

@@ -35,6 +35,7 @@ public:
     void goster(int satir);
     bool kapat(int satir);      // the window's own close handling decides
     static QString kisalt(const QString& metin, int n);
+    static QString dugmeMetni(const QString& baslik);
 
     int acikSayisi() const { return int(acik_.size()); }
     QList<QWidget*> acikPencereler() const;

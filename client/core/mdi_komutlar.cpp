@@ -32,15 +32,22 @@ struct Oge {
 
 Oge ayrac() { return {QStringLiteral("-"), {}}; }
 
+// A caption as an action's text: a menu reads a single "&" as the mark of a shortcut letter and
+// hides it, so "Fatura&Matbu Evrak Dizaynı" would show as "FaturaMatbu ..."; doubled, it shows.
+QString eylemMetni(const QString& metin)
+{
+    return QString(metin).replace(u'&', QStringLiteral("&&"));
+}
+
 void ogeleriEkle(QMenu* menu, const QList<Oge>& ogeler)
 {
     for (const Oge& o : ogeler) {
         if (o.metin == QLatin1String("-")) {
             menu->addSeparator();
         } else if (!o.alt.isEmpty()) {
-            ogeleriEkle(menu->addMenu(o.metin), o.alt);
+            ogeleriEkle(menu->addMenu(eylemMetni(o.metin)), o.alt);
         } else {
-            QAction* a = menu->addAction(o.metin);
+            QAction* a = menu->addAction(eylemMetni(o.metin));
             QObject::connect(a, &QAction::triggered, menu, [k = o.komut] {
                 if (k)
                     k();
@@ -53,7 +60,7 @@ void ogeleriEkle(QMenu* menu, const QList<Oge>& ogeler)
 
 QAction* dugme(QToolBar* bant, const QString& metin, const Komut& komut)
 {
-    QAction* a = bant->addAction(metin);
+    QAction* a = bant->addAction(eylemMetni(metin));
     QObject::connect(a, &QAction::triggered, bant, [komut] {
         if (komut)
             komut();
@@ -77,7 +84,7 @@ void hoverBitir(QToolButton* b)
 // of its own); the arrow stays apart from the caption.
 QAction* acilir(QToolBar* bant, const QString& metin, QMenu* menu)
 {
-    QAction* a = bant->addAction(metin);
+    QAction* a = bant->addAction(eylemMetni(metin));
     a->setMenu(menu);
     if (auto* b = qobject_cast<QToolButton*>(bant->widgetForAction(a))) {
         b->setPopupMode(QToolButton::MenuButtonPopup);
@@ -294,7 +301,7 @@ namespace {
 QAction* bul(const QList<QAction*>& actions, const QString& metin)
 {
     for (QAction* a : actions) {
-        if (a->text() == metin && !a->isSeparator())
+        if (a->text() == eylemMetni(metin) && !a->isSeparator())
             return a;
         if (a->menu())
             if (QAction* found = bul(a->menu()->actions(), metin))

@@ -76,9 +76,9 @@ void addMenuItems(QList<Command>& out, const QString& prefix, const QMenu& menu)
         if (!item->isVisible() || !item->isEnabled() || item->isSeparator() || item->text().isEmpty())
             continue;
         if (item->menu())
-            addMenuItems(out, prefix + item->text() + u'/', *item->menu());
+            addMenuItems(out, prefix + item->iconText() + u'/', *item->menu());
         else
-            out << Command{prefix + item->text(), [item] { item->trigger(); }};
+            out << Command{prefix + item->iconText(), [item] { item->trigger(); }};
     }
 }
 
@@ -90,7 +90,7 @@ QList<Command> commandsOf(core::Tmdiform& w)
         for (QAction* a : bar->actions()) {
             if (!a->isVisible() || a->isSeparator() || a->text().isEmpty())
                 continue;
-            const QString name = bar->windowTitle() + u'/' + a->text();
+            const QString name = bar->windowTitle() + u'/' + a->iconText();
             if (a->menu())
                 addMenuItems(out, name + u'/', *a->menu());
             else

@@ -5,6 +5,7 @@
 #include "formliste.h"
 #include "recording_exports.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QTest>
 #include <QToolButton>
@@ -90,6 +91,34 @@ private slots:
         QCOMPARE(rowTexts(*bar_), QStringList{thirty + QStringLiteral("...")}); // until the next check
         bar_->yenile();
         QCOMPARE(rowTexts(*bar_), QStringList{s("Satış Faturası A-000123")});
+    }
+
+    // A button takes a single "&" as the mark of a shortcut letter; a title holding one (an
+    // account "YILMAZ & OĞULLARI") shows as written and gives its row no Alt shortcut.
+    void captionsWithAnAmpersandShowAsWritten_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("shortened") << s("Cari Hesap Kartı [YILMAZ & OĞULLARI LTD. ŞTİ.]")
+                                   << s("Cari Hesap Kartı [YILMAZ & OĞU...");
+        QTest::newRow("letter") << s("Ak&Su Gıda [Cari Kart Detayı]") << s("Ak&Su Gıda [Cari Kart Detayı]");
+        QTest::newRow("double") << s("A && B") << s("A && B");
+        QTest::newRow("last") << s("Satış &") << s("Satış &");
+    }
+    void captionsWithAnAmpersandShowAsWritten()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        auto w = window(title);
+        bar_->ekle(w.get());
+        QToolButton* b = bar_->baslikButonlari().value(0);
+        QVERIFY(b);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), shown);
+        QVERIFY(b->shortcut().isEmpty());
+        bar_->yenile(); // the caption check sees no change: the row stays
+        QCOMPARE(bar_->baslikButonlari().value(0), b);
     }
 
     void chooserPreselectsTheNewest()

@@ -33,6 +33,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <functional>
 
 using startuptest::Fixture;
 
@@ -363,6 +364,39 @@ private slots:
         const QString shot = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
         QDir().mkpath(shot);
         QVERIFY(w().grab().save(shot + QStringLiteral("/mdiform_bantlar_1024.png")));
+    }
+
+    // A menu hides a single "&" as a shortcut mark: every button and item shows its caption as
+    // written, "&" included, and the caption the clerk reads finds its command.
+    void captionsShowAsWritten()
+    {
+        start({}, true);
+        QAction* ayarlar = w().komut(s("Ayarlar"));
+        QVERIFY(ayarlar && ayarlar->menu());
+        QStringList gorunen;
+        for (QAction* a : ayarlar->menu()->actions())
+            if (!a->isSeparator())
+                gorunen << a->iconText();
+        QCOMPARE(gorunen, (QStringList{s("Fatura&Matbu Evrak Dizaynı"), s("Özel Kod Tanımları"), s("DLL Parametreleri")}));
+
+        std::function<void(const QList<QAction*>&)> hepsi = [&](const QList<QAction*>& actions) {
+            for (QAction* a : actions) {
+                if (a->isSeparator() || a->text().isEmpty() || a->menu() == w().eklentilerMenusu)
+                    continue;
+                QVERIFY2(w().komut(a->iconText()) == a, qPrintable(a->iconText()));
+                if (a->menu())
+                    hepsi(a->menu()->actions());
+            }
+        };
+        for (QToolBar* bant : std::as_const(w().bantlar))
+            hepsi(bant->actions());
+
+        ayarlar->menu()->popup(w().mapToGlobal(QPoint(200, 60)));
+        QVERIFY(QTest::qWaitForWindowExposed(ayarlar->menu()));
+        const QString shot = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
+        QDir().mkpath(shot);
+        QVERIFY(ayarlar->menu()->grab().save(shot + QStringLiteral("/mdiform_ayarlar_menusu.png")));
+        ayarlar->menu()->close();
     }
 
     void toolBarCommands_data()
