@@ -13,6 +13,8 @@
 #include "db/dataset.h"
 
 
+#include <QSet>
+
 #include <cmath>
 
 namespace orders {
@@ -205,6 +207,31 @@ void OrderWriter::baslikDegerleri(QVariantMap& yazilacak, bool yeniKayit)
     yazilacak.insert(s("SIPARISTOPLAM"), yuvarla(t.genelToplam, -2));
     yazilacak.insert(s("KDVTOPLAM"), t.kdv);
     yazilacak.insert(s("MATRAHTOPLAM"), t.matrah);
+}
+
+QString OrderWriter::eksikKartDenetle(const db::Dataset& rx, const QString& siparisNo)
+{
+    const int tip = rx.fieldIndex(s("KALEMTIP")), stok = rx.fieldIndex(s("STOKID"));
+    QList<qint64> kartlar;
+    QStringList liste;
+    for (int r = 0; r < rx.recordCount(); ++r)
+        if (db::Dataset::toInteger(rx.valueAt(r, tip)) == 0) {
+            kartlar << db::Dataset::toInteger(rx.valueAt(r, stok));
+            liste << QString::number(kartlar.last());
+        }
+    if (kartlar.isEmpty())
+        return {};
+    db::Dataset d;
+    if (!connection().query(s("SELECT ID FROM stoktanim WHERE ID IN (") + liste.join(u',') + u')', d))
+        return connection().lastError();
+    QSet<qint64> bulunan;
+    for (d.first(); !d.eof(); d.next())
+        bulunan.insert(d.integer(s("ID")));
+    for (qint64 k : kartlar)
+        if (!bulunan.contains(k))
+            return siparisNo + s(" numaralı siparişteki bir kalemin stok kartı (ID ") + QString::number(k) +
+                   s(") bulunamadı. İşleme devam edilmeyecek");
+    return {};
 }
 
 namespace {

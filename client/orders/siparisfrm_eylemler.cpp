@@ -140,6 +140,12 @@ bool Tsiparisfrm::donustur(bool fatura)
         scm_mesaj_kritikdur(s("Herhangibir giriş yapmamışsınız, bu şekilde kaydedilemez"));
         return false;
     }
+    // A stock line whose card is gone would become a document line of no card: refused before
+    // the order is saved.
+    if (const QString eksik = yazici_->eksikKartDenetle(satirlar_.rx(), siparisNoEdit->text()); !eksik.isEmpty()) {
+        scm_mesaj_kritikdur(eksik);
+        return false;
+    }
     // An order an invoice or waybill has already been made from would deliver its goods twice;
     // its approval set back in the window (the document was cancelled) lets it go again.
     const int aktarildi = onayCombo->currentIndex() != 3 || yazici_->yeni()

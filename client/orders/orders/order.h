@@ -62,6 +62,10 @@ public:
     bool yukle(qint64 id) override;
     // The totals of the lines by the header's discounts and VAT option.
     SiparisToplamlari siparisToplamlari() const;
+    // The refusal of converting order `siparisNo` whose line table `rx` holds a stock line of a
+    // card no longer stored (it would become a document line of no card), naming the first such
+    // card; the read error; empty when every card is there.
+    QString eksikKartDenetle(const db::Dataset& rx, const QString& siparisNo);
 
 protected:
     bool kontrol(QString& hata) override;
