@@ -32,12 +32,17 @@ bool keptByUpperCase(QChar c)
 QString turkishUpper(const QString& s)
 {
     QString t = s;
+    bool kept = false;
     for (QChar& c : t) {
         if (c == u'i')
             c = u'\u0130';
         else if (c == u'\u0131')
             c = u'I';
+        else if (c.unicode() >= 0x80 && !kept)
+            kept = keptByUpperCase(c);
     }
+    if (!kept)
+        return t.toUpper();
     // The text between kept characters is upper-cased whole (a letter may become two, "ß" SS).
     QString out;
     qsizetype from = 0;
@@ -48,8 +53,6 @@ QString turkishUpper(const QString& s)
         out += t.at(i);
         from = i + 1;
     }
-    if (from == 0)
-        return t.toUpper();
     return out + QStringView(t).mid(from).toString().toUpper();
 }
 
