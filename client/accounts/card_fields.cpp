@@ -1,11 +1,12 @@
 // The shared card-window pieces of the accounts area.
 #include "accounts/card_fields.h"
 
+#include "text/turkish_case.h"
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
 namespace accounts {
@@ -14,7 +15,7 @@ QLineEdit* buyukHarfKutusu(QWidget* parent)
 {
     auto* e = new QLineEdit(parent);
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& metin) {
-        const QString ust = QLocale(QLocale::Turkish).toUpper(metin);
+        const QString ust = text::turkishUpper(metin);
         if (ust != metin) {
             const int imlec = e->cursorPosition();
             e->setText(ust);

@@ -25,6 +25,8 @@
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 
+#include "text/turkish_case.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QGridLayout>
@@ -34,7 +36,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -152,7 +153,7 @@ void Tbordrofrm::kur()
     evrakNo_->setObjectName(QStringLiteral("evrakno"));
     connect(evrakNo_, &QLineEdit::textEdited, this, [this](const QString& t) {
         const int imlec = evrakNo_->cursorPosition();
-        evrakNo_->setText(QLocale(QLocale::Turkish).toUpper(t));
+        evrakNo_->setText(text::turkishUpper(t));
         evrakNo_->setCursorPosition(imlec);
     });
     evrakUnvan_ = salt(new QLineEdit(evrak));

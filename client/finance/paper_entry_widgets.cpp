@@ -7,12 +7,13 @@
 #include "field_binding.h"
 #include "tarih_girisi.h"
 
+#include "text/turkish_case.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -29,7 +30,7 @@ QLineEdit* kutu(const QString& ad, int genislik, bool saltOkunur = false, bool b
     if (buyukHarf) // typed upper case, as the paper shows it
         QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
             const int yer = e->cursorPosition();
-            e->setText(QLocale(QLocale::Turkish).toUpper(t));
+            e->setText(text::turkishUpper(t));
             e->setCursorPosition(yer);
         });
     return e;

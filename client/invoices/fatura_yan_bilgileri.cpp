@@ -9,13 +9,14 @@
 #include "ui/date_field.h"
 #include "ui/scripted_form.h"
 
+#include "text/turkish_case.h"
+
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -45,7 +46,7 @@ QLineEdit* buyukHarfliEdit(QWidget* sahip, const char* ad, const QString& kolon)
     e->setFont(f);
     e->setStyleSheet(QStringLiteral("background: white"));
     QObject::connect(e, &QLineEdit::textChanged, e, [e](const QString& t) {
-        const QString ust = QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(t);
+        const QString ust = text::turkishUpper(t);
         if (ust != t) {
             const int yer = e->cursorPosition();
             e->setText(ust.left(e->maxLength()));

@@ -558,12 +558,39 @@ void Tfaturafrm::ambalajSutunlariAyarla(bool paket)
     rdep->setFixedWidth(en(paket ? 129 : 141));
     // Grid columns 3 (unit) to 12 (package unit). A number column is at least as wide as its
     // widest usual value in the grid's font, whose digits may be wider than the scale tells
-    // (a discount of 12,50 was cut to "12,...").
+    // (a discount of 12,50 was cut to "12,..."), and as its widest value among the lines (a
+    // price of 12.345.678,90 was cut to "12.345.678,9...").
     const int sutunlar[2][10] = {{80, 54, 27, 28, 27, 56, 72, 95, 0, 0}, {63, 43, 27, 27, 27, 57, 54, 61, 31, 46}};
     const char* const ornekler[10] = {nullptr, "99,99", "99,99", "99,99", "99,99", "9999,999", "9.999,9999",
                                       "999.999,99", nullptr, nullptr};
+    // The widest shown value of a number column is that of its largest or its most negative
+    // value: one pass over the numbers, two values formatted.
+    const QFontMetrics yazi(DBGrid2->font());
+    const db::Dataset& rx = store_->rx();
+    const auto enGenisDeger = [&](int i) {
+        QString en = QLatin1String(ornekler[i]);
+        const int alan = rx.fieldIndex(kalemModeli_->columns().at(3 + i).field);
+        int buyuk = -1, eksi = -1;
+        double enBuyuk = 0, enEksi = 0;
+        for (int r = 0; alan >= 0 && r < rx.recordCount(); ++r) {
+            const double v = db::Dataset::toNumber(rx.valueAt(r, alan));
+            if (v > enBuyuk) {
+                enBuyuk = v;
+                buyuk = r;
+            }
+            if (v < enEksi) {
+                enEksi = v;
+                eksi = r;
+            }
+        }
+        for (int r : {buyuk, eksi})
+            if (const QString d = r < 0 ? QString() : kalemModeli_->displayText(r, 3 + i);
+                yazi.horizontalAdvance(d) > yazi.horizontalAdvance(en))
+                en = d;
+        return en;
+    };
     for (int i = 0; i < 10; ++i) {
-        const int sigan = ornekler[i] && sutunlar[paket][i] > 0 ? hucreGenisligi(DBGrid2, QLatin1String(ornekler[i])) : 0;
+        const int sigan = ornekler[i] && sutunlar[paket][i] > 0 ? hucreGenisligi(DBGrid2, enGenisDeger(i)) : 0;
         kalemModeli_->setColumnWidth(3 + i, qMax(en(sutunlar[paket][i]), sigan));
     }
     kalemModeli_->setColumnVisible(11, paket);

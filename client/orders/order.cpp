@@ -165,29 +165,6 @@ SiparisToplamlari OrderWriter::siparisToplamlari() const
                                   db::Dataset::toBoolean(b.value(s("KDVDAHIL"))));
 }
 
-QString OrderWriter::eksikKartMetni()
-{
-    const db::Dataset& rx = kalemler(0);
-    const int tip = rx.fieldIndex(s("KALEMTIP")), stok = rx.fieldIndex(s("STOKID"));
-    QVariantList stoklar;
-    for (int r = 0; r < rx.recordCount(); ++r)
-        if (db::Dataset::toInteger(rx.valueAt(r, tip)) == 0)
-            stoklar << rx.valueAt(r, stok);
-    if (stoklar.isEmpty())
-        return {};
-    db::Dataset d;
-    if (!connection().query(s("SELECT ID FROM stoktanim WHERE ID IN (") + db::placeholders(stoklar.size()) + u')', d,
-                            stoklar))
-        return connection().lastError();
-    QSet<qint64> var;
-    for (d.first(); !d.eof(); d.next())
-        var.insert(d.integer(s("ID")));
-    for (const QVariant& id : stoklar)
-        if (!var.contains(id.toLongLong()))
-            return s("Siparişteki bir kalemin stok kartı (ID %1) bulunamadı. İşleme devam edilmeyecek").arg(id.toLongLong());
-    return {};
-}
-
 bool OrderWriter::kontrol(QString& hata)
 {
     if (kalemler().isEmpty()) {
@@ -230,6 +207,29 @@ void OrderWriter::baslikDegerleri(QVariantMap& yazilacak, bool yeniKayit)
     yazilacak.insert(s("SIPARISTOPLAM"), yuvarla(t.genelToplam, -2));
     yazilacak.insert(s("KDVTOPLAM"), t.kdv);
     yazilacak.insert(s("MATRAHTOPLAM"), t.matrah);
+}
+
+QString OrderWriter::eksikKartDenetle(const db::Dataset& rx, const QString& siparisNo)
+{
+    const int tip = rx.fieldIndex(s("KALEMTIP")), stok = rx.fieldIndex(s("STOKID"));
+    QVariantList kartlar;
+    for (int r = 0; r < rx.recordCount(); ++r)
+        if (db::Dataset::toInteger(rx.valueAt(r, tip)) == 0)
+            kartlar << db::Dataset::toInteger(rx.valueAt(r, stok));
+    if (kartlar.isEmpty())
+        return {};
+    db::Dataset d;
+    if (!connection().query(s("SELECT ID FROM stoktanim WHERE ID IN (") + db::placeholders(kartlar.size()) + u')', d,
+                            kartlar))
+        return connection().lastError();
+    QSet<qint64> bulunan;
+    for (d.first(); !d.eof(); d.next())
+        bulunan.insert(d.integer(s("ID")));
+    for (const QVariant& k : kartlar)
+        if (!bulunan.contains(k.toLongLong()))
+            return (siparisNo.isEmpty() ? s("Siparişteki") : siparisNo + s(" numaralı siparişteki")) +
+                   s(" bir kalemin stok kartı (ID %1) bulunamadı. İşleme devam edilmeyecek").arg(k.toLongLong());
+    return {};
 }
 
 namespace {

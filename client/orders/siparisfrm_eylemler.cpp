@@ -138,6 +138,12 @@ bool Tsiparisfrm::donustur(bool fatura)
         scm_mesaj_kritikdur(s("Herhangibir giriş yapmamışsınız, bu şekilde kaydedilemez"));
         return false;
     }
+    // A stock line whose card is gone would become a document line of no card: refused before
+    // the order is saved.
+    if (const QString eksik = yazici_->eksikKartDenetle(satirlar_.rx(), siparisNoEdit->text()); !eksik.isEmpty()) {
+        scm_mesaj_kritikdur(eksik);
+        return false;
+    }
     // An order an invoice or waybill has already been made from would deliver its goods twice;
     // its approval set back in the window (the document was cancelled) lets it go again.
     const int aktarildi = onayCombo->currentIndex() != 3 || yazici_->yeni()
@@ -145,10 +151,6 @@ bool Tsiparisfrm::donustur(bool fatura)
                               : core::siparisAktarildi(yazici_->connection(), yazici_->id(), false);
     if (aktarildi != 0) {
         scm_mesaj_kritikdur(aktarildi > 0 ? core::siparisAktarildiMesaji() : yazici_->connection().lastError());
-        return false;
-    }
-    if (const QString eksik = yazici_->eksikKartMetni(); !eksik.isEmpty()) {
-        scm_mesaj_kritikdur(eksik);
         return false;
     }
     if (!scm_onay(fatura ? s("Faturalaştırabilmek için sipariş önce kaydedilecek, onaylıyor musunuz?")

@@ -17,6 +17,8 @@
 #include "ui/date_field.h"
 #include "ui/dialog_seam.h"
 
+#include "text/turkish_case.h"
+
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -25,7 +27,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -283,7 +284,7 @@ void Tdepoduzeltmefrm::headerAktar()
 void Tdepoduzeltmefrm::aramaUygula(const QString& metin)
 {
     // Turkish rules, as the card stores its names: "i" becomes "İ", not "I".
-    const QString buyuk = QLocale(QLocale::Turkish).toUpper(metin);
+    const QString buyuk = text::turkishUpper(metin);
     if (aramaEdit->text() != buyuk)
         aramaEdit->setText(buyuk);
     model_->setArama(buyuk);

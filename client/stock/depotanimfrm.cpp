@@ -10,6 +10,8 @@
 
 #include "db/connection.h"
 
+#include "text/turkish_case.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -62,7 +64,7 @@ QLineEdit* buyukHarfli(QWidget* sahip, int enFazla = 0)
     if (enFazla > 0)
         e->setMaxLength(enFazla);
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-        const QString buyuk = QLocale(QLocale::Turkish).toUpper(t);
+        const QString buyuk = text::turkishUpper(t);
         if (buyuk != t) {
             const int imlec = e->cursorPosition();
             e->setText(buyuk);

@@ -13,6 +13,8 @@
 #include "field_binding.h"
 #include "u_genel_bilgi.h"
 
+#include "text/turkish_case.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -22,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -94,7 +95,7 @@ QWidget* Tstoktanimfrm::kolonKontrolu(const QString& kolon)
             e->setMaxLength(genislik);
         if (k->kontrol == StokKontrol::BuyukMetin)
             connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-                const QString ust = QLocale(QLocale::Turkish).toUpper(t);
+                const QString ust = text::turkishUpper(t);
                 if (ust != t) {
                     const int imlec = e->cursorPosition();
                     e->setText(ust);

@@ -30,9 +30,12 @@ QStringList quotedFields(const QString& line)
     qsizetype start = 0;
     for (;;) {
         qsizetype from = start;
+        // A quoted field ends at its closing quote, as the writer writes it; a quote closed
+        // elsewhere (a text that opens with a quote of its own, then a later field's quote)
+        // does not take the commas after it.
         if (start < line.size() && line[start] == kQuote) {
             const qsizetype close = closingQuote(line, start);
-            if (close >= 0)
+            if (close >= 0 && (close + 1 == line.size() || line[close + 1] == kComma))
                 from = close;
         }
         const qsizetype comma = line.indexOf(kComma, from);

@@ -8,7 +8,8 @@
 namespace delimited {
 
 // The line split at ","; a field that starts with a quote and has its closing quote (a doubled
-// quote stays inside) runs on past the commas within the quotes. Quotes stay in the fields.
+// quote stays inside) right before a comma or the line's end runs on past the commas within the
+// quotes. Quotes stay in the fields.
 QStringList quotedFields(const QString& line);
 // A text as one field: between quotes, inner quotes doubled, when it holds a comma; else as it is.
 QString textField(const QString& text);

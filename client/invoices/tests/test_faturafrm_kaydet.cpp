@@ -29,6 +29,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
+#include <QAbstractItemDelegate>
+#include <QLocale>
 
 #include <cmath>
 #include <utility>
@@ -355,6 +358,80 @@ private slots:
         db::Dataset sonra = o.c.query(kayitli, {id});
         QCOMPARE(sonra.number(s("T")), once.number(s("T")));
         QCOMPARE(sonra.number(s("G")), once.number(s("G")));
+    }
+
+    // A wholesale line typed as a clerk types it, with a price of eight digits: the grid's
+    // "Fiyat" and "Tutar" cells show it whole (they showed "12.345.678,9..."), also in the
+    // package layout and when the saved invoice is opened again; the stored row keeps the price.
+    void bigPriceShownWhole_data()
+    {
+        QTest::addColumn<QString>("miktar");
+        QTest::addColumn<QString>("fiyat");
+        QTest::addColumn<double>("tutar");
+        QTest::addColumn<bool>("paket");
+        QTest::newRow("one at 12.345.678,90") << "1" << "12.345.678,90" << 12345678.9 << false;
+        QTest::newRow("three at 1.234.567,89") << "3" << "1.234.567,89" << 3703703.67 << false;
+        QTest::newRow("package layout, 12,5 at 9.876.543,21") << "12,5" << "9.876.543,21" << 123456790.13 << true;
+    }
+    void bigPriceShownWhole()
+    {
+        QFETCH(QString, miktar);
+        QFETCH(QString, fiyat);
+        QFETCH(double, tutar);
+        QFETCH(bool, paket);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2"), 0));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(kalemKartiSec(*w, false, o.stok));
+        w->r8->setFocus();
+        QTest::keyClicks(w->r8, miktar);
+        w->r9->setFocus();
+        QTest::keyClicks(w->r9, fiyat);
+        w->r10->setFocus();
+        QTest::keyClick(w->r10, Qt::Key_Return);
+        const db::Dataset& rx = w->store().rx();
+        QCOMPARE(rx.recordCount(), 1);
+        QCOMPARE(rx.valueAt(0, rx.fieldIndex(s("TUTAR"))).toDouble(), tutar);
+        if (paket) {
+            w->store().rx().setValue(s("MIKTARAMBALAJ"), 2);
+            w->kalemleriDegisti();
+            QVERIFY(w->paketDuzeni());
+        }
+        // Columns 8 to 10: "Miktar", "Fiyat", "Tutar".
+        const auto butun = [](Tfaturafrm& f, const char* ne) {
+            for (int c = 8; c <= 10; ++c) {
+                const QModelIndex i = f.DBGrid2->model()->index(0, c);
+                QStyleOptionViewItem so;
+                so.initFrom(f.DBGrid2);
+                so.widget = f.DBGrid2;
+                so.font = f.DBGrid2->font();
+                so.fontMetrics = QFontMetrics(so.font);
+                const int gerek = f.DBGrid2->itemDelegate()->sizeHint(so, i).width() + 1;
+                QVERIFY2(f.DBGrid2->columnWidth(c) >= gerek, qPrintable(s("%1: column %2 '%3' %4 < %5")
+                                                                            .arg(s(ne))
+                                                                            .arg(c)
+                                                                            .arg(i.data().toString())
+                                                                            .arg(f.DBGrid2->columnWidth(c))
+                                                                            .arg(gerek)));
+            }
+        };
+        butun(*w, "typed");
+        QVERIFY(pencere::ekranGoruntusu(*w, paket ? "faturafrm_buyuk_fiyat_paket" : "faturafrm_buyuk_fiyat"));
+        w->f1->setText(s("BF-1"));
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        const qint64 id = w->faturaId;
+        const double yazilan = QLocale(QLocale::Turkish).toDouble(fiyat);
+        QCOMPARE(o.c.scalar(s("SELECT CAST(FIYAT AS float) FROM stokhareket WHERE FATURAID=?"), {id}).toDouble(), yazilan);
+        QCOMPARE(o.c.scalar(s("SELECT CAST(TUTAR AS float) FROM stokhareket WHERE FATURAID=?"), {id}).toDouble(), tutar);
+
+        std::unique_ptr<Tfaturafrm> geri(new Tfaturafrm(o.c));
+        QVERIFY(geri->evrakAc(id, false, 0));
+        geri->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(geri.get()));
+        QCOMPARE(geri->DBGrid2->model()->index(0, 9).data().toString(), w->DBGrid2->model()->index(0, 9).data().toString());
+        butun(*geri, "opened again");
     }
 
     // A mistyped amount ("35,5x", "1,2,3") is refused with "Geçersiz sayı" when Enter (or F2 in

@@ -62,10 +62,10 @@ public:
     bool yukle(qint64 id) override;
     // The totals of the lines by the header's discounts and VAT option.
     SiparisToplamlari siparisToplamlari() const;
-    // The refusal of turning the order into an invoice or waybill while a stock line's card is
-    // gone (that document would store a stock row of no card), or a read error; empty when every
-    // card is there.
-    QString eksikKartMetni();
+    // The refusal of converting order `siparisNo` (may be empty) whose line table `rx` holds a
+    // stock line of a card no longer stored (it would become a document line of no card), naming
+    // the first such card; the read error; empty when every card is there.
+    QString eksikKartDenetle(const db::Dataset& rx, const QString& siparisNo);
 
 protected:
     bool kontrol(QString& hata) override;

@@ -101,6 +101,60 @@ private slots:
         QCOMPARE(f->store().degerler().siparisId, 0);
     }
 
+    // A stored order with a line whose stock card is gone (a database restored or merged outside
+    // the program): the conversion into an invoice or a waybill is refused naming the order and
+    // the card, before the order's save; nothing is written and no document window opens.
+    void orderOfMissingCardRefused_data()
+    {
+        QTest::addColumn<bool>("fatura");
+        QTest::newRow("invoice, Ctrl+F6") << true;
+        QTest::newRow("waybill, Ctrl+F5") << false;
+    }
+    void orderOfMissingCardRefused()
+    {
+        QFETCH(bool, fatura);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        donusumHazirla(o, {"HAR_F2", "HAR_I2"});
+        const qint64 bal = fiyattest::stokKarti(o.db(), QStringLiteral("BAL"), {{QStringLiteral("STOKISIM"), s("Çiçek balı")}});
+        const qint64 siparis = o.siparis(2, o.musteri, {{QStringLiteral("ONAY"), 2}, {QStringLiteral("SIPARISNO"), s("SİP-7")}});
+        ekle(o.db(), "sipariskalem", {{QStringLiteral("SIPARISID"), siparis}, {QStringLiteral("STOK"), 1},
+                                      {QStringLiteral("STOKID"), bal}, {QStringLiteral("BIRIM"), QStringLiteral("ADET")},
+                                      {QStringLiteral("BIRIM2"), QStringLiteral("ADET")}, {QStringLiteral("MIKTAR"), 3},
+                                      {QStringLiteral("MIKTAR2"), 3}, {QStringLiteral("FATURAFIYAT"), 1234.5},
+                                      {QStringLiteral("FATURAFIYAT2"), 1234.5}, {QStringLiteral("KDVORAN"), 8}});
+        QVERIFY(o.db().exec(QStringLiteral("DELETE FROM stoktanim WHERE ID=?"), {bal}));
+        const auto kayitli = [&] {
+            db::Dataset d = o.db().query(QStringLiteral("SELECT * FROM sipariskalem WHERE SIPARISID=? ORDER BY ID"), {siparis});
+            QStringList r;
+            for (d.first(); !d.eof(); d.next())
+                for (int k = 0; k < d.fieldCount(); ++k)
+                    r << d.fieldNames().at(k) + u'=' + d.value(k).toString();
+            d = o.db().query(QStringLiteral("SELECT * FROM siparis WHERE ID=?"), {siparis});
+            for (int k = 0; k < d.fieldCount(); ++k)
+                r << d.fieldNames().at(k) + u'=' + d.value(k).toString();
+            return r;
+        };
+        const QStringList once = kayitli();
+
+        QPointer<Tsiparisfrm> w = new Tsiparisfrm(o.db());
+        w->setAttribute(Qt::WA_DeleteOnClose, true);
+        QVERIFY(w->siparisAc(siparis, false));
+        QCOMPARE(w->satirlar().rx().recordCount(), 2);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.data()));
+        DialogSeam::instance().clear();
+        QTest::keyClick(w->stok.kod, fatura ? Qt::Key_F6 : Qt::Key_F5, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w);
+        QCOMPARE(gorulen(), QStringList{s("hata:SİP-7 numaralı siparişteki bir kalemin stok kartı (ID %1) bulunamadı. "
+                                          "İşleme devam edilmeyecek").arg(bal)});
+        QVERIFY(!faturaPenceresi());
+        QCOMPARE(kayitli(), once);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM fatura")), 0);
+        delete w.data();
+    }
+
     // One order delivers its goods once. Opened and converted again before the first invoice
     // was saved, it gives a second invoice window, whose save is refused with the reason once
     // the first one is saved (nothing of it stored); opened a third time, the conversion itself

@@ -241,6 +241,11 @@ private slots:
         QTest::newRow("package unit 1 typed past 10") << "AMBALAJBIRIM1" << QString() << s("koli 24'lü şişe")
                                                       << s("KOLİ 24'LÜ");
         QTest::newRow("package unit 2 typed past 10") << "AMBALAJBIRIM2" << QString() << s("çuval 50 kg") << s("ÇUVAL 50 K");
+        // Upper-cased by Turkish rules, but a letter the Turkish code page holds only in lower
+        // case ("µ", "ƒ") stays as typed: its capital would reach the terminals as '?'.
+        QTest::newRow("name with a micro sign") << "STOKISIM" << QString() << s("vida 5 µm, ıslak zemin")
+                                                << s("VİDA 5 µM, ISLAK ZEMİN");
+        QTest::newRow("unit with a micro sign") << "BIRIM" << QString() << s("µg") << s("µG");
         QTest::newRow("stored unit 3 of 20") << "BIRIM3" << s("KOLI (24 ADET) CAYLI") << QString()
                                              << s("KOLI (24 ADET) CAYLI");
         QTest::newRow("stored package unit of 20") << "AMBALAJBIRIM1" << s("KOLİ (24 ADET) ÇAYLI") << QString()

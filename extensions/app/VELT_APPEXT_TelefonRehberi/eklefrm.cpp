@@ -6,18 +6,19 @@
 #include "ui/dialog_seam.h"
 #include "ui/two_field_keys.h"
 
+#include "text/turkish_case.h"
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace rehber {
 
-QString buyukHarf(const QString& metin) { return QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(metin); }
+QString buyukHarf(const QString& metin) { return text::turkishUpper(metin); }
 
 void buyukHarfYaz(QLineEdit* kutu)
 {

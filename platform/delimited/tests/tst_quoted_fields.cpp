@@ -2,6 +2,10 @@
 // fields after them keep their places; a text written as a field reads back as it was.
 #include "delimited/quoted_fields.h"
 
+#include "text/cp1254.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestQuotedFields : public QObject {
@@ -10,6 +14,8 @@ private slots:
     void split_data();
     void split();
     void roundTrip();
+    void roundTripBeforeQuotedFields_data();
+    void roundTripBeforeQuotedFields();
 };
 
 void TestQuotedFields::split_data()
@@ -53,6 +59,50 @@ void TestQuotedFields::roundTrip()
     QCOMPARE(delimited::fieldText("'Ahmet'"), QStringLiteral("'Ahmet'"));
     QCOMPARE(delimited::fieldText("''"), QStringLiteral("''"));
     QCOMPARE(delimited::fieldText("'a'b"), QStringLiteral("'a'b"));
+}
+
+void TestQuotedFields::roundTripBeforeQuotedFields_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("opening quote only") << QStringLiteral("'açık");
+    QTest::newRow("lone quote") << QStringLiteral("'");
+    QTest::newRow("doubled quote at the end") << QStringLiteral("'Şişli''");
+    QTest::newRow("three quotes") << QStringLiteral("'''");
+    QTest::newRow("closed mid text") << QStringLiteral("'Özel' kod");
+    QTest::newRow("closed") << QStringLiteral("'Ahmet'");
+    QTest::newRow("comma inside") << QStringLiteral("'Zeynep, Ltd.");
+    QTest::newRow("amount") << QStringLiteral("12.345.678,90");
+}
+
+// A text written as one field of a definition line, with later fields that hold quotes (an SQL
+// value, a name with an apostrophe, an empty literal), stored in the Turkish code page: each
+// field reads back from the file as it was written, in its place.
+void TestQuotedFields::roundTripBeforeQuotedFields()
+{
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("parametreler.txt"));
+    const QStringList later{QStringLiteral("'ÇAY'"), QStringLiteral("O'Neil"), QStringLiteral("''"),
+                            QStringLiteral("SELECT ID FROM cari WHERE KOD='M1'")};
+    const QStringList lines{QStringLiteral("SQL_U,Ünvan,Metin,") + delimited::textField(text) + u',' + later.join(u','),
+                            QStringLiteral("SQL_V,Not,Metin,") + delimited::textField(text)};
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text::toCp1254(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    }
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList read = text::fromCp1254(f.readAll()).split(QStringLiteral("\r\n"));
+    QCOMPARE(read.size(), 3);
+    const QStringList first = delimited::quotedFields(read[0]);
+    QCOMPARE(first.size(), 8);
+    QCOMPARE(delimited::fieldText(first[3]), text);
+    QCOMPARE(first.mid(4), later);
+    const QStringList second = delimited::quotedFields(read[1]);
+    QCOMPARE(second.size(), 4);
+    QCOMPARE(delimited::fieldText(second[3]), text);
 }
 
 QTEST_GUILESS_MAIN(TestQuotedFields)

@@ -73,6 +73,29 @@ private Q_SLOTS:
         QCOMPARE(text::turkishLower(mixed), lower);
     }
 
+    // Upper-cased text goes out in the Turkish code page: a letter it holds only in lower case
+    // stays as typed instead of going out as '?'; every other letter is upper-cased as before.
+    void upperCaseKeepsCodePage_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("upper");
+        QTest::newRow("micro sign alone") << QStringLiteral("µ") << QStringLiteral("µ");
+        QTest::newRow("micro sign inside") << QStringLiteral("filtre 10 µm, çift") << QStringLiteral("FİLTRE 10 µM, ÇİFT");
+        QTest::newRow("florin first and last") << QStringLiteral("ƒiyat ƒ") << QStringLiteral("ƒİYAT ƒ");
+        QTest::newRow("both, next to each other") << QStringLiteral("ıµƒi") << QStringLiteral("Iµƒİ");
+        QTest::newRow("y with diaeresis") << QStringLiteral("ÿ") << QStringLiteral("Ÿ");
+        QTest::newRow("sharp s grows") << QStringLiteral("straße µ") << QStringLiteral("STRASSE µ");
+        QTest::newRow("outside the code page") << QStringLiteral("ωµ") << QStringLiteral("Ωµ");
+    }
+    void upperCaseKeepsCodePage()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, upper);
+        QCOMPARE(text::turkishUpper(typed), upper);
+        if (!upper.contains(QChar(u'Ω')))
+            QCOMPARE(text::fromCp1254(text::toCp1254(text::turkishUpper(typed))), upper);
+    }
+
     void caseInsensitiveEquality()
     {
         QVERIFY(text::turkishEqualsIgnoreCase(QStringLiteral("istanbul"), QStringLiteral("İSTANBUL")));
