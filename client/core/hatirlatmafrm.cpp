@@ -11,6 +11,7 @@
 #include "grid/grid_view.h"
 #include "ui/date_field.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -113,6 +114,12 @@ Thatirlatmafrm::Thatirlatmafrm(QWidget* parent)
 
     connect(geriButon, &QPushButton::clicked, this, [this] { gunKaydir(-1); });
     connect(ileriButon, &QPushButton::clicked, this, [this] { gunKaydir(1); });
+    // A date typed and accepted (Enter, the field left) or picked in the calendar fills the
+    // board as the arrows do; the day already shown is not read again.
+    connect(tarihEdit, &QDateEdit::editingFinished, this, &Thatirlatmafrm::yeniTarihiGoster);
+    // Queued: the picker takes the calendar's day first.
+    for (auto sinyal : {&QCalendarWidget::clicked, &QCalendarWidget::activated})
+        connect(tarihEdit->calendarWidget(), sinyal, this, &Thatirlatmafrm::yeniTarihiGoster, Qt::QueuedConnection);
     connect(kapatButon, &QPushButton::clicked, this, &QWidget::close);
     connect(raporButon, &QPushButton::clicked, this,
             [this] { ClientContext::current()->openers.sabitrapor_hatirlatmalar(this); });
@@ -155,6 +162,7 @@ void Thatirlatmafrm::listeleriYenile()
 {
     for (grid::GridModel* m : modeller_)
         m->setDataset(nullptr);
+    gosterilenTarih_ = tarih();
     try {
         listeler_.doldur(tarih(), ClientContext::current()->login().kullanici());
     } catch (const DbError& e) {
@@ -172,6 +180,12 @@ void Thatirlatmafrm::gunKaydir(int gun)
 {
     tarihEdit->setDate(tarih().addDays(gun));
     listeleriYenile();
+}
+
+void Thatirlatmafrm::yeniTarihiGoster()
+{
+    if (tarih() != gosterilenTarih_)
+        listeleriYenile();
 }
 
 void Thatirlatmafrm::ozetCiftTik()

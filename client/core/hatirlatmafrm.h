@@ -5,6 +5,7 @@
 
 #include "hatirlatma_listeleri.h"
 
+#include <QDate>
 #include <QWidget>
 
 class QDateEdit;
@@ -46,8 +47,10 @@ protected:
 
 private:
     void gunKaydir(int gun);
+    void yeniTarihiGoster();
 
     HatirlatmaListeleri listeler_;
+    QDate gosterilenTarih_; // the day the lists were filled for
     grid::GridView* gridler_[6] = {};
     grid::GridModel* modeller_[6] = {};
 };

@@ -4,6 +4,7 @@
 #include "rapor_dosyasi_yazici.h"
 #include "rapor_kutuphanesi.h"
 #include "rapor_parcalari.h"
+#include "raporlamamdifrm.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "scm_baglari.h"
 
@@ -51,6 +52,7 @@ bool raporuKaydet(QDialog* pencere, QLineEdit* dosyaIsmi, QLineEdit* raporIsmi,
         return false;
     }
     pencere->done(1);
+    Traporlamamdifrm::raporKaydedildi();
     scm_mesaj_tamam(QStringLiteral("Rapor Dosyası Oluşturuldu"));
     return true;
 }

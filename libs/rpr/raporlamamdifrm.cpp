@@ -11,6 +11,7 @@
 #include "ui/close_key.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -114,6 +115,13 @@ void Traporlamamdifrm::raporlariListele()
     klasorDoldur(kok, klasor);
     kok->setExpanded(true);
     show();
+}
+
+void Traporlamamdifrm::raporKaydedildi()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* b = qobject_cast<Traporlamamdifrm*>(w); b && b->isVisible())
+            b->raporlariListele();
 }
 
 // Subfolders first (each filled in turn), then the report files; both sorted by name. A folder

@@ -31,6 +31,8 @@ public:
 
     void klasorAyarla(const QString& klasor) { klasor_ = klasor; }
     void raporlariListele();
+    // A report file was written: every open browser lists its folder again, the new file with it.
+    static void raporKaydedildi();
     void klasorDoldur(QTreeWidgetItem* dugum, const QString& klasor);
     int aktifRaporSirasi() const;
     void TreeView1DblClick();

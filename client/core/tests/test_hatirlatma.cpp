@@ -20,6 +20,7 @@
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -231,6 +232,59 @@ private slots:
         pano->kapatButon->click();
         QTRY_VERIFY(!pano);
         r.lastRefresh(); // a refresh after the board went does nothing
+    }
+
+    // A day typed into the picker fills the board once the entry ends: Enter, leaving the field,
+    // a day picked in the calendar; an impossible day is refused and the shown day's lists stay.
+    void yazilanTarih_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<int>("bitis"); // 0 Enter, 1 Tab, 2 calendar click
+        QTest::addColumn<QDate>("gun");
+        QTest::newRow("enter") << QStringLiteral("16.03.2024") << 0 << kGun.addDays(1);
+        QTest::newRow("tab") << QStringLiteral("16.03.2024") << 1 << kGun.addDays(1);
+        QTest::newRow("takvim") << QString() << 2 << kGun.addDays(1);
+        QTest::newRow("imkansiz") << QStringLiteral("31.02.2024") << 0 << kGun;
+    }
+    void yazilanTarih()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(int, bitis);
+        QFETCH(QDate, gun);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        chtanim(f);
+        f.kagit("cektanim", "F", 100, kGun);
+        f.kagit("senettanim", "M", 1234.5, kGun.addDays(1));
+        f.hatirlatma(s("Şirket kirası ödemesi"), kGun.addDays(1), QStringLiteral("ali"), 0, 0, 12.5);
+        QPointer<core::Thatirlatmafrm> pano = new core::Thatirlatmafrm;
+        pano->tarihAc(false, kGun, kGun);
+        QVERIFY(QTest::qWaitForWindowActive(pano));
+        using L = core::HatirlatmaListeleri;
+        if (bitis == 2) {
+            // The popup's click: the picker takes the day, then the board reads it.
+            pano->tarihEdit->setDate(kGun.addDays(1));
+            emit pano->tarihEdit->calendarWidget()->clicked(kGun.addDays(1));
+            QTest::qWait(0);
+        } else {
+            pano->tarihEdit->setFocus();
+            pano->tarihEdit->selectAll();
+            pencere::yaz(yazilan);
+            pencere::tus(bitis == 0 ? Qt::Key_Return : Qt::Key_Tab);
+        }
+        QCOMPARE(pano->tarih(), gun);
+        const bool yeniGun = gun != kGun;
+        QCOMPARE(pano->model(L::FirmaCekleri)->rowCount(), yeniGun ? 0 : 1);
+        QCOMPARE(pano->model(L::MusteriSenetleri)->rowCount(), yeniGun ? 1 : 0);
+        QCOMPARE(pano->model(L::Notlar)->rowCount(), yeniGun ? 1 : 0);
+        QCOMPARE(pano->model(L::Genel)->text(3, QStringLiteral("A")),
+                 yeniGun ? s("Müşteri Senetleri (1 Senet)") : s("Müşteri Senetleri"));
+        if (yeniGun) {
+            QCOMPARE(pano->model(L::Genel)->displayText(3, 2), s("1.234,50"));
+            QCOMPARE(pano->model(L::Notlar)->text(0, QStringLiteral("ACIKLAMA")), s("Şirket kirası ödemesi"));
+        }
+        pano->close();
+        QTRY_VERIFY(!pano);
     }
 
     // The odd records of every grid get 13885666, the even ones white.

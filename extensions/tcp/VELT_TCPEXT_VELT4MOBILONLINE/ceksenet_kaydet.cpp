@@ -35,7 +35,7 @@ CekSenet kaydi_oku(const tcpext::KayitSatiri& s, const EvrakSatiri& e)
     k.terminalId = tcpext::tamsayi_oku(s.alan(2));
     k.musteriId = tcpext::tamsayi_oku(s.alan(3));
     k.numara = s.alan(4);
-    k.tutar = tcpext::sayi_oku(tcpext::nokta_virgul(s.alan(5)));
+    k.tutar = tcpext::sayi_oku(s.alan(5));
     k.vadeTarih = tcpext::tarih_oku(s.alan(6));
     k.valor = k.vadeTarih;
     k.tarih = QDate::currentDate();

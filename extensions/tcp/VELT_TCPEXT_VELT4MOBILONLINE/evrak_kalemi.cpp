@@ -7,7 +7,9 @@
 
 namespace mobil {
 
-double ondalik_oku(const QString& text) { return tcpext::sayi_oku(tcpext::nokta_virgul(text)); }
+// A point or a comma is read alike, so the field goes in as the terminal sent it and a refusal
+// names that text.
+double ondalik_oku(const QString& text) { return tcpext::sayi_oku(text); }
 
 namespace {
 
@@ -17,7 +19,7 @@ EvrakKalemi kalem_oku(const tcpext::KayitSatiri& satir, int n)
     EvrakKalemi k;
     k.alan = satir.alan(n);
     k.stokId = tcpext::tamsayi_oku(sub(1));
-    k.kdvOrani = tcpext::tamsayi_oku(tcpext::nokta_virgul(sub(2)));
+    k.kdvOrani = tcpext::tamsayi_oku(sub(2));
     k.miktar = ondalik_oku(sub(3));
     k.birim = sub(4);
     k.fiyat = ondalik_oku(sub(5));

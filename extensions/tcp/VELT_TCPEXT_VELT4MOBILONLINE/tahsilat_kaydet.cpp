@@ -56,7 +56,7 @@ TahsilatKaydi kaydi_oku(const tcpext::KayitSatiri& s, const TahsilatTuru& tur)
     k.terminalId = tcpext::tamsayi_oku(s.alan(2));
     k.musteriId = tcpext::tamsayi_oku(s.alan(3));
     k.evrakNo = s.alan(4);
-    k.tutar = tcpext::yuvarla_basamak(-2, tcpext::sayi_oku(tcpext::nokta_virgul(s.alan(5))));
+    k.tutar = tcpext::yuvarla_basamak(-2, tcpext::sayi_oku(s.alan(5)));
     k.ziyaretId = tcpext::tamsayi_veya(s.alan(6));
     k.harOzelKodGelen = s.alan(7);
     if (&tur == &kPos)

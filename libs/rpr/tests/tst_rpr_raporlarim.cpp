@@ -5,6 +5,7 @@
 #include "rapor_dosyasi.h"
 #include "rapor_penceresi_testi.h"
 #include "rapor_kutuphanesi.h"
+#include "raporlamamdifrm.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "rpr/velt_rpr.h"
 #include "sqlraporduzenlefrm.h"
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 using kayitli_scm::kayit;
@@ -58,6 +60,7 @@ private slots:
     void virgulluDegerler();
     void bicimler();
     void hatalar();
+    void agacYenilenir();
 
 private:
     rpr::Tsqlraporfrm* ac(const QString& yol, const QStringList& onAyarlar);
@@ -310,6 +313,51 @@ void TstRprRaporlarim::hatalar()
     r->raporolusturbuton->trigger();
     QCOMPARE(ui::DialogSeam::instance().last().kind, QLatin1String(rpr::tur::raporkaydet));
     QCOMPARE(ui::DialogSeam::instance().last().caption, QStringLiteral("Raporlarıma Kaydet"));
+}
+
+
+namespace {
+
+QStringList kokAdlari(const rpr::Traporlamamdifrm& t)
+{
+    QStringList adlar;
+    const QTreeWidgetItem* kok = t.TreeView1->topLevelItem(0);
+    for (int i = 0; kok && i < kok->childCount(); ++i)
+        adlar << kok->child(i)->text(0);
+    return adlar;
+}
+
+} // namespace
+
+// The open report browser lists a report saved into its folder at once, and opens it from there.
+void TstRprRaporlarim::agacYenilenir()
+{
+    const QString kaynak = klasor_.filePath(QStringLiteral("kaynak.velt"));
+    QVERIFY(rapor_dosyasi::yaz(kaynak, kRapor));
+    QPointer<rpr::Traporlamamdifrm> t =
+        qobject_cast<rpr::Traporlamamdifrm*>(VELT_RPR_raporlama_ac(klasor_.path().toUtf8().constData()));
+    QVERIFY(t);
+    QVERIFY(QTest::qWaitForWindowExposed(t));
+    QVERIFY(!kokAdlari(*t).contains(QStringLiteral("Şubat Çeşitleri")));
+    kayit().parametreCevabi = {"'Ahmet Yılmaz',Ahmet Yılmaz"};
+    rpr::Tsqlraporfrm* r = ac(kaynak, {"SQL_SRM,5,Merkez,SqlSecimTamsayi"});
+    QVERIFY(r);
+    rpr::Tsqlraporduzenlefrm f(r);
+    f.ac(r, false);
+    f.e1->setText(QStringLiteral("Şubat Çeşitleri"));
+    f.e2->setText(QStringLiteral("Şubat Çeşitleri"));
+    const QString yol = klasor_.filePath(QStringLiteral("Şubat Çeşitleri.velt"));
+    ui::DialogSeam::instance().queueResult(1, yol, {}, QLatin1String(rpr::tur::dosyakaydet));
+    f.KaydetClick();
+    QVERIFY2(kayit().olaylar.contains(QStringLiteral("tamam:Rapor Dosyası Oluşturuldu")),
+             qPrintable(kayit().olaylar.join(u',')));
+    QVERIFY(QFile::exists(yol));
+    QVERIFY2(kokAdlari(*t).contains(QStringLiteral("Şubat Çeşitleri")), qPrintable(kokAdlari(*t).join(u',')));
+    bool listede = false;
+    for (const rpr::Traporlamamdifrm::Girdi& g : t->girdiler())
+        listede = listede || (g.rapor && g.yol == yol);
+    QVERIFY(listede);
+    t->close();
 }
 
 QTEST_MAIN(TstRprRaporlarim)

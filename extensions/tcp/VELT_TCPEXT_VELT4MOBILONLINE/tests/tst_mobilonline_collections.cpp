@@ -487,6 +487,30 @@ private slots:
         QCOMPARE(f.leg(id).dateTime(QStringLiteral("VADETARIH")).date(), wanted);
     }
 
+    // A refused amount is logged as the terminal sent it, so the administrator finds that text.
+    void refusedAmountLoggedAsSent_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("cash") << "N2;K;0" << cash(QStringLiteral("1.234,5")) << "1.234,5";
+        QTest::newRow("pos") << "P1;K;0" << card(0, QStringLiteral("12.345.678,90")) << "12.345.678,90";
+        QTest::newRow("note") << "Z1;K;0" << QStringLiteral("SN1|2.00,25|20.04.2027|1|Ayşe|12|GEL|44") << "2.00,25";
+    }
+    void refusedAmountLoggedAsSent()
+    {
+        QFETCH(QString, head);
+        QFETCH(QString, fields);
+        QFETCH(QString, sent);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connection());
+        newLogTexts();
+        QCOMPARE(f.send(f.line(head, fields)), QByteArrayList{});
+        QCOMPARE(f.rows(), 0);
+        const QString log = newLogTexts().join(u'\n');
+        QVERIFY2(log.contains(QStringLiteral("'%1' geçerli bir sayı değil").arg(sent)), qPrintable(log));
+    }
+
     void paperOnlyNew_data()
     {
         QTest::addColumn<QString>("head");
