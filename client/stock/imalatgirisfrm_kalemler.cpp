@@ -137,6 +137,8 @@ bool Timalatgirisfrm::kalemEkle(int taraf)
 
 void Timalatgirisfrm::barkodModuDegistir()
 {
+    if (tasinanKalemBekliyor())
+        return;
     girisTemizle(ImalatGiris);
     girisTemizle(ImalatCikis);
     barkodModu_ = !barkodModu_;
@@ -266,7 +268,7 @@ void Timalatgirisfrm::fisMaliyetlendir()
 
 void Timalatgirisfrm::receteUygula()
 {
-    if (mod_ == Bos)
+    if (mod_ == Bos || tasinanKalemBekliyor())
         return;
     const qint64 receteId = sec_recete(QString(), false, false);
     if (receteId <= 0)

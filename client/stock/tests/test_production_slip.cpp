@@ -1249,6 +1249,54 @@ private slots:
         delete w;
     }
 
+    // F9 (barcode mode) and F6 (apply a recipe) clear the entry rows: while a line moved back
+    // waits there they are refused as F5 is, since the next save deleted the line's stored rows.
+    // The line stays in its row; Enter adds it back and F5 stores it.
+    void entryClearingKeysRefusedWhileMovedLineWaits_data()
+    {
+        QTest::addColumn<int>("tus");
+        QTest::addColumn<bool>("kodAlaninda");
+        QTest::newRow("F9 barcode mode") << int(Qt::Key_F9) << false;
+        QTest::newRow("F6 recipe") << int(Qt::Key_F6) << true;
+    }
+    void entryClearingKeysRefusedWhileMovedLineWaits()
+    {
+        QFETCH(int, tus);
+        QFETCH(bool, kodAlaninda);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        SeciciKur secici;
+        auto* w = u.acikPencere(Uretim::Etkinlesene);
+        QVERIFY(u.bekledi);
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(0);
+        for (const qint64 stok : {u.un, u.seker}) {
+            w->stokSecildi(0, stok);
+            b.miktar->setValue(2);
+            b.fiyat->setValue(3);
+            QVERIFY(w->kalemEkle(0));
+        }
+        QVERIFY(w->fisKaydet());
+        const qint64 fisNo = w->fis().fisNo;
+        b.grid->setCurrentIndex(b.grid->model()->index(1, 0));
+        w->kalemiTasi(0);
+        DialogSeam::instance().clear();
+        QTest::keyClick(kodAlaninda ? static_cast<QWidget*>(b.stokKod) : b.tutar, Qt::Key(tus));
+        QCOMPARE(gorulen(), QStringList{s("hata:Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin.")});
+        QVERIFY(Secici::o().tanimlar.isEmpty()); // no recipe was asked for
+        QCOMPARE(b.stokKod->text(), QStringLiteral("SEKER"));
+        QCOMPARE(QApplication::focusWidget(), b.tutar);
+        QTest::keyClick(b.tutar, Qt::Key_Return);
+        QTest::keyClick(b.stokKod, Qt::Key_F5);
+        QCOMPARE(u.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE DFISNO=%1").arg(fisNo)), 4);
+        const db::Dataset r = u.c().query(QStringLiteral("SELECT MIKTAR,TUTAR FROM stokhareket WHERE DFISNO=? AND STOKID=? AND GC=?"),
+                                          {fisNo, u.seker, s("Çıkış")});
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR")), 2.0);
+        QCOMPARE(r.number(QStringLiteral("TUTAR")), 6.0);
+        QVERIFY(!w->degisiklikVar());
+        delete w;
+    }
+
     // A unit in use without a name is listed, stored and moved back as "<2.Birim>", as the
     // warehouse slip lists it, where it was an empty entry stored with an empty name.
     void unnamedUnitAsPlaceholder()
