@@ -309,7 +309,7 @@ bool Tdepoarasihareket2frm::kalemiSil(int satir)
 
 void Tdepoarasihareket2frm::barkodModuDegistir()
 {
-    if (!acik_)
+    if (!acik_ || (!barkodModu_ && tasinanKalemBekliyor())) // barcode mode clears the entry fields
         return;
     barkodModu_ = !barkodModu_;
     if (barkodModu_)

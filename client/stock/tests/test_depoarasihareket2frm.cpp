@@ -548,6 +548,36 @@ private slots:
         QCOMPARE(d.sayi(satirlar), 2);
     }
 
+    // F9 turns barcode mode on and clears the entry fields: while a line moved back for
+    // correction waits there it is refused as F5 is, since the next save deleted the line's
+    // stored rows. The line stays in the fields; Enter adds it back and the save stores it.
+    void barcodeModeRefusedWhileMovedLineWaits()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+        satirEkle(w.get(), d.s1, QStringLiteral("2"));
+        satirEkle(w.get(), d.s2, QStringLiteral("3"));
+        QVERIFY(w->fisKaydet());
+        const qint64 no = w->fis().fisNo;
+        QVERIFY(w->kalemiDuzeltmeyeTasi(1));
+        DialogSeam::instance().clear();
+        QTest::keyClick(w->miktarEdit, Qt::Key_F9);
+        QCOMPARE(gorulen(), QStringList{s("hata:Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin.")});
+        QVERIFY(!w->barkodEtiket->isVisible());
+        QCOMPARE(w->stokKodEdit->text(), QStringLiteral("S2"));
+        QCOMPARE(w->miktarEdit->text(), QStringLiteral("3"));
+        QVERIFY(w->kalemOnayla());
+        QVERIFY(w->fisKaydet());
+        const db::Dataset r = d.db().query(QStringLiteral("SELECT MIKTAR2 FROM stokhareket WHERE DFISNO=? AND STOKID=?"), {no, d.s2});
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 3.0);
+        QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE DFISNO=%1").arg(no)), 2);
+        DialogSeam::instance().clear();
+        QTest::keyClick(w->stokKodEdit, Qt::Key_F9); // nothing waits: barcode mode comes on
+        QCOMPARE(gorulen(), QStringList{QStringLiteral("bilgi2:Barkod Modu")});
+    }
+
     // A quantity typed with more decimals than the quantity columns keep: the line takes it
     // rounded as they store it, so the slip shown, the rows stored and the slip opened again
     // agree on both engines (the fourth decimal was kept in the window and cut by PostgreSQL).
