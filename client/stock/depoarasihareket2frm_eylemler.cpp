@@ -60,13 +60,19 @@ QList<QDateTime> Tdepoarasihareket2frm::sureliTarihler() const
     return {QDateTime(fis_.fisNo > 0 ? kayitliTarih_ : tarihEdit->date(), QTime(0, 0))};
 }
 
+bool Tdepoarasihareket2frm::tasinanKalemBekliyor()
+{
+    if (!tasinanBekliyor_)
+        return false;
+    scm_mesaj_kritikdur(QString::fromUtf8(core::kTasinanKalemBekliyor));
+    miktarEdit->setFocus();
+    return true;
+}
+
 bool Tdepoarasihareket2frm::evrakKontrol()
 {
-    if (tasinanBekliyor_) {
-        scm_mesaj_kritikdur(QString::fromUtf8(core::kTasinanKalemBekliyor));
-        miktarEdit->setFocus();
+    if (tasinanKalemBekliyor())
         return false;
-    }
     depoKoduGeriKoy(1); // a code typed but not looked up (F5 in the field) shows the kept warehouse
     depoKoduGeriKoy(2);
     if (!depolarSecili(s("Kaynak depo seçili değil"), depo1Edit))

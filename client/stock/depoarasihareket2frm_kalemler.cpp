@@ -256,6 +256,10 @@ bool Tdepoarasihareket2frm::kalemiDuzeltmeyeTasi(int satir)
     for (int i = 0; i < birimCombo->count(); ++i)
         if (ad(birimCombo->itemText(i)) == ad(k.birim2))
             birimYeri = i;
+    // A line stored in the main unit comes back in the main unit under the card's present
+    // name: a main-unit quantity counts the same under any name.
+    if (birimYeri < 0 && ad(k.birim2) == ad(k.birim))
+        birimYeri = 0;
     if (birimYeri < 0) {
         // A unit the card no longer uses: taken back in another unit the quantity would count
         // with other factors.
@@ -305,7 +309,7 @@ bool Tdepoarasihareket2frm::kalemiSil(int satir)
 
 void Tdepoarasihareket2frm::barkodModuDegistir()
 {
-    if (!acik_)
+    if (!acik_ || (!barkodModu_ && tasinanKalemBekliyor())) // barcode mode clears the entry fields
         return;
     barkodModu_ = !barkodModu_;
     if (barkodModu_)

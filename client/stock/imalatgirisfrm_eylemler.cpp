@@ -63,14 +63,21 @@ QList<QDateTime> Timalatgirisfrm::sureliTarihler() const
     return {QDateTime(fis_.fisNo > 0 ? kayitliTarih_ : tarih_->date(), QTime(0, 0))};
 }
 
-bool Timalatgirisfrm::evrakKontrol()
+bool Timalatgirisfrm::tasinanKalemBekliyor()
 {
     for (Bolum& b : bolumler_)
         if (b.tasinanBekliyor) {
             scm_mesaj_kritikdur(QString::fromUtf8(core::kTasinanKalemBekliyor));
             core::alanaGir(b.tutar);
-            return false;
+            return true;
         }
+    return false;
+}
+
+bool Timalatgirisfrm::evrakKontrol()
+{
+    if (tasinanKalemBekliyor())
+        return false;
     depoKoduGeriKoy(true); // a code typed but not looked up (F5 in the field) shows the kept warehouse
     depoKoduGeriKoy(false);
     const ProductionSlip::Eksik eksik = fis_.kontrol();

@@ -137,6 +137,8 @@ bool Timalatgirisfrm::kalemEkle(int taraf)
 
 void Timalatgirisfrm::barkodModuDegistir()
 {
+    if (tasinanKalemBekliyor())
+        return;
     girisTemizle(ImalatGiris);
     girisTemizle(ImalatCikis);
     barkodModu_ = !barkodModu_;
@@ -190,6 +192,11 @@ void Timalatgirisfrm::kalemiTasi(int taraf)
     const ImalatKalemi k = fis_.kalemler[taraf].at(r);
     stokSecildi(taraf, k.stokId);
     int birimYeri = b.birim->findText(k.birim);
+    // A line stored in the base unit (its entered unit is the base unit it was stored with)
+    // comes back in the base unit under the card's present name: a base quantity counts the same
+    // under any name.
+    if (birimYeri < 0 && k.birim == k.temelBirim)
+        birimYeri = 0;
     // A line stored with an empty unit name (before unnamed units were stored as "<n.Birim>")
     // comes back in the first unnamed unit in use, as the empty entry of the list took it.
     for (int i = 1; birimYeri < 0 && k.birim.isEmpty() && i < b.birimIndeksleri.size(); ++i)
@@ -261,7 +268,7 @@ void Timalatgirisfrm::fisMaliyetlendir()
 
 void Timalatgirisfrm::receteUygula()
 {
-    if (mod_ == Bos)
+    if (mod_ == Bos || tasinanKalemBekliyor())
         return;
     const qint64 receteId = sec_recete(QString(), false, false);
     if (receteId <= 0)

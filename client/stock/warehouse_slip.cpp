@@ -194,7 +194,7 @@ bool WarehouseSlipStore::yukle(qint64 fisNo, WarehouseSlip& fis)
     db::Dataset k;
     const QString satirSql = QStringLiteral(
         "SELECT h.ID, h.STOKID, h.BIRIM, h.BIRIM2, h.MIKTAR, h.MIKTAR2, h.BIRIMAMBALAJ, h.MIKTARAMBALAJ, h.FIYAT, "
-        "h.FIYAT2, h.TUTAR, h.TOTAL, s.STOKKOD, s.STOKISIM, s.AMBALAJLIBIRIM FROM stokhareket h "
+        "h.FIYAT2, h.TUTAR, h.TOTAL, s.ID AS KARTID, s.STOKKOD, s.STOKISIM, s.AMBALAJLIBIRIM FROM stokhareket h "
         "LEFT JOIN stoktanim s ON s.ID=h.STOKID WHERE h.DFISNO=? AND h.GC=? ORDER BY h.ID");
     if (!baglanti_.query(satirSql, k, {fisNo, f.tur().giris() ? giris() : cikis()}))
         return fail(baglanti_.lastError());
@@ -210,7 +210,8 @@ bool WarehouseSlipStore::yukle(qint64 fisNo, WarehouseSlip& fis)
         kalem.birim2 = k.text(QStringLiteral("BIRIM2"));
         kalem.miktar = k.number(QStringLiteral("MIKTAR"));
         kalem.miktar2 = k.number(QStringLiteral("MIKTAR2"));
-        if (k.boolean(QStringLiteral("AMBALAJLIBIRIM"))) {
+        // The card says whether the line is packaged; a line whose card is gone keeps what it stored.
+        if (k.boolean(QStringLiteral("AMBALAJLIBIRIM")) || k.isNull(QStringLiteral("KARTID"))) {
             kalem.birimAmbalaj = k.text(QStringLiteral("BIRIMAMBALAJ"));
             kalem.miktarAmbalaj = k.number(QStringLiteral("MIKTARAMBALAJ"));
         }

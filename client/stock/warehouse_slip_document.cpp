@@ -22,8 +22,9 @@ const QString kSatirlar = QStringLiteral("stokhareket");
 const QString kGecmis = QStringLiteral("barkodhareketdetay");
 const QString kBag = QStringLiteral("DFISNO");
 
-// Which of the cards are packaged, read in one batched query per 500 cards.
-bool ambalajlilar(db::Connection& c, const QList<qint64>& idler, QSet<qint64>& sonuc, QString& hata)
+// Which of the cards still exist and which of those are packaged, read in one batched query
+// per 500 cards.
+bool ambalajlilar(db::Connection& c, const QList<qint64>& idler, QSet<qint64>& kartlar, QSet<qint64>& sonuc, QString& hata)
 {
     for (int bas = 0; bas < idler.size(); bas += 500) {
         QStringList yerler;
@@ -33,14 +34,17 @@ bool ambalajlilar(db::Connection& c, const QList<qint64>& idler, QSet<qint64>& s
             params << id;
         }
         db::Dataset d;
-        const QString sql = QStringLiteral("SELECT ID FROM stoktanim WHERE COALESCE(AMBALAJLIBIRIM,0)<>0 AND ID IN (%1)")
+        const QString sql = QStringLiteral("SELECT ID, COALESCE(AMBALAJLIBIRIM,0) AS AMBALAJLI FROM stoktanim WHERE ID IN (%1)")
                                 .arg(yerler.join(u','));
         if (!c.query(sql, d, params)) {
             hata = c.lastError();
             return false;
         }
-        for (d.first(); !d.eof(); d.next())
-            sonuc.insert(d.integer(QStringLiteral("ID")));
+        for (d.first(); !d.eof(); d.next()) {
+            kartlar.insert(d.integer(QStringLiteral("ID")));
+            if (d.integer(QStringLiteral("AMBALAJLI")) != 0)
+                sonuc.insert(d.integer(QStringLiteral("ID")));
+        }
     }
     return true;
 }
@@ -79,11 +83,15 @@ bool WarehouseSlipDocument::hareketleriHazirla(QString& hata)
     QList<qint64> idler;
     for (const auto& [id, miktar] : fis_.stokMiktarlari())
         idler << id;
-    QSet<qint64> ambalajli;
-    if (!ambalajlilar(connection(), idler, ambalajli, hata))
+    QSet<qint64> kartlar, ambalajli;
+    if (!ambalajlilar(connection(), idler, kartlar, ambalajli, hata))
         return false;
+    // A line whose card is gone keeps the package it was loaded with.
+    const auto paketli = [&](const DepoFisKalemi& k) {
+        return kartlar.contains(k.stokId) ? ambalajli.contains(k.stokId) : k.miktarAmbalaj != 0 || !k.birimAmbalaj.isEmpty();
+    };
     for (const DepoFisKalemi& kalem : fis_.kalemler)
-        for (const QVariantMap& satir : store_.kalemSatirlari(fis_, kalem, ambalajli.contains(kalem.stokId)))
+        for (const QVariantMap& satir : store_.kalemSatirlari(fis_, kalem, paketli(kalem)))
             hareketler().append({kSatirlar, kBag, satir});
     if (fis_.tur().fiyatli)
         return true; // priced slips keep no history rows

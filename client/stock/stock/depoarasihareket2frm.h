@@ -143,6 +143,9 @@ private:
     // message, then the second's and "same"; `ayniyken` gets the focus when they are equal.
     bool depolarSecili(const QString& birinciYok, QWidget* ayniyken);
     void girisTemizle();
+    // A line moved back for correction waits in the entry fields: refused with the message, the
+    // focus on its quantity, since clearing the fields would drop it.
+    bool tasinanKalemBekliyor();
     void kalemleriGoster(int secili = -1);
     bool kalemEkle(double q, int birimIndeksi);
     // A priced line needs a main-unit price: a unit other than the main one with multiplier 0

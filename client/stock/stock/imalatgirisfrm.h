@@ -127,6 +127,9 @@ private:
     void bolumuYenile(int taraf, int seciliIndeks = -1);
     void toplamlariYaz();
     void girisTemizle(int taraf);
+    // A line moved back for correction waits in an entry row: refused with the message, the
+    // focus on its amount, since clearing the rows would drop it.
+    bool tasinanKalemBekliyor();
     void birimleriYukle(int taraf, int seciliIndeks);
     void depoGoster(bool kaynak, qint64 depoId);
     void depoKoduGeriKoy(bool kaynak);

@@ -449,6 +449,49 @@ private slots:
         QCOMPARE(gorulen(), (QStringList{s("hata2:Giriş seçilmedi ya da liste boş"), s("hata2:Giriş Seçilmedi ya da Liste Boş")}));
     }
 
+    // A line stored in the main unit comes back in the main unit after the card renamed it:
+    // its quantity counts the same under any name. A second unit no longer in use is still
+    // refused, and the save keeps both lines with their quantities.
+    void moveBackAfterMainUnitRenamed()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+        satirEkle(w.get(), d.s2, QStringLiteral("7"));
+        satirEkle(w.get(), d.s2, QStringLiteral("2"), 1); // 2 KOLI of 12
+        QVERIFY(w->fisKaydet());
+        const qint64 no = w->fis().fisNo;
+        const QString eski = d.db().query(QStringLiteral("SELECT BIRIM FROM stoktanim WHERE ID=?"), {d.s2}).text(QStringLiteral("BIRIM"));
+        QVERIFY(d.db().exec(QStringLiteral("UPDATE stoktanim SET BIRIM=?, BIRIM2KULLANILIYOR=0 WHERE ID=?"),
+                            {s("ÇİFT"), d.s2}));
+        std::unique_ptr<Tdepoarasihareket2frm> geri(new Tdepoarasihareket2frm(d.db()));
+        QVERIFY(geri->fisAc(no, 0));
+        const int anaSatir = geri->fis().kalemler[0].birim2 == eski ? 0 : 1;
+        DialogSeam::instance().clear();
+        QVERIFY(geri->kalemiDuzeltmeyeTasi(anaSatir));
+        QCOMPARE(gorulen(), QStringList{});
+        QCOMPARE(geri->birimCombo->currentIndex(), 0);
+        QCOMPARE(geri->birimCombo->currentText(), s("ÇİFT"));
+        QCOMPARE(geri->miktarEdit->text(), QStringLiteral("7"));
+        QVERIFY(geri->kalemOnayla());
+        QCOMPARE(gorulen(), QStringList{s("bilgi2:Hareket Tamamlandı")});
+        DialogSeam::instance().clear();
+        QVERIFY(!geri->kalemiDuzeltmeyeTasi(0)); // the KOLI line
+        QCOMPARE(gorulen(), QStringList{s("hata2:Kalemin birimi (KOLI) stok kartında kullanılmıyor, kalem düzeltilemez")});
+        QVERIFY(geri->fisKaydet());
+        const db::Dataset r = d.db().query(QStringLiteral("SELECT BIRIM2,MIKTAR2,MIKTAR FROM stokhareket WHERE DFISNO=? "
+                                                          "ORDER BY MIKTAR"),
+                                           {no});
+        QCOMPARE(r.recordCount(), 2);
+        QCOMPARE(r.text(QStringLiteral("BIRIM2")), s("ÇİFT"));
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 7.0);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR")), 7.0);
+        const db::Dataset koli = d.db().query(QStringLiteral("SELECT BIRIM2,MIKTAR FROM stokhareket WHERE DFISNO=? AND MIKTAR>7"), {no});
+        QCOMPARE(koli.recordCount(), 1);
+        QCOMPARE(koli.text(QStringLiteral("BIRIM2")), QStringLiteral("KOLI"));
+        QCOMPARE(koli.number(QStringLiteral("MIKTAR")), 24.0);
+    }
+
     // A stored line whose unit the card no longer uses cannot be moved back for correction:
     // the unit list lacks it, and the quantity taken back in the main unit came in again as 2
     // pieces where 2 boxes of 12 were stored. The line stays, and a save keeps its rows.
@@ -503,6 +546,36 @@ private slots:
         QCOMPARE(r.recordCount(), 1);
         QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 12.5);
         QCOMPARE(d.sayi(satirlar), 2);
+    }
+
+    // F9 turns barcode mode on and clears the entry fields: while a line moved back for
+    // correction waits there it is refused as F5 is, since the next save deleted the line's
+    // stored rows. The line stays in the fields; Enter adds it back and the save stores it.
+    void barcodeModeRefusedWhileMovedLineWaits()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+        satirEkle(w.get(), d.s1, QStringLiteral("2"));
+        satirEkle(w.get(), d.s2, QStringLiteral("3"));
+        QVERIFY(w->fisKaydet());
+        const qint64 no = w->fis().fisNo;
+        QVERIFY(w->kalemiDuzeltmeyeTasi(1));
+        DialogSeam::instance().clear();
+        QTest::keyClick(w->miktarEdit, Qt::Key_F9);
+        QCOMPARE(gorulen(), QStringList{s("hata:Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin.")});
+        QVERIFY(!w->barkodEtiket->isVisible());
+        QCOMPARE(w->stokKodEdit->text(), QStringLiteral("S2"));
+        QCOMPARE(w->miktarEdit->text(), QStringLiteral("3"));
+        QVERIFY(w->kalemOnayla());
+        QVERIFY(w->fisKaydet());
+        const db::Dataset r = d.db().query(QStringLiteral("SELECT MIKTAR2 FROM stokhareket WHERE DFISNO=? AND STOKID=?"), {no, d.s2});
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 3.0);
+        QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE DFISNO=%1").arg(no)), 2);
+        DialogSeam::instance().clear();
+        QTest::keyClick(w->stokKodEdit, Qt::Key_F9); // nothing waits: barcode mode comes on
+        QCOMPARE(gorulen(), QStringList{QStringLiteral("bilgi2:Barkod Modu")});
     }
 
     // A quantity typed with more decimals than the quantity columns keep: the line takes it

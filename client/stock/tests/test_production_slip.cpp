@@ -1070,6 +1070,59 @@ private slots:
         delete w;
     }
 
+    // A line stored in the base unit comes back in the base unit after the card renamed it (KG
+    // to KILO): its base quantity counts the same under any name. A second unit no longer in use
+    // is still refused, and F5 stores both lines with their quantities.
+    void moveBackAfterBaseUnitRenamed()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        auto* w = u.acikPencere();
+        for (const auto& [birim, miktar] : {std::pair{0, 5.0}, std::pair{2, 2.0}}) { // 5 KG, 2 KOLI of 12 KG
+            w->stokSecildi(0, u.un);
+            w->bolum(0).birim->setCurrentIndex(birim);
+            w->bolum(0).miktar->setValue(miktar);
+            w->bolum(0).fiyat->setValue(2.5);
+            QVERIFY(w->kalemEkle(0));
+        }
+        QVERIFY(w->fisKaydet());
+        const qint64 fisNo = w->fis().fisNo;
+        delete w;
+        QVERIFY(u.c().exec(QStringLiteral("UPDATE stoktanim SET BIRIM='KILO', BIRIM3KULLANILIYOR=0 WHERE ID=?"), {u.un}));
+        std::unique_ptr<stock::Timalatgirisfrm> geri(new stock::Timalatgirisfrm(u.c()));
+        geri->yeniFisAc();
+        QVERIFY(geri->fisYukle(fisNo));
+        stock::Timalatgirisfrm::Bolum& b = geri->bolum(0);
+        b.grid->setCurrentIndex(b.grid->model()->index(0, 0));
+        DialogSeam::instance().clear();
+        geri->kalemiTasi(0);
+        QCOMPARE(gorulen(), QStringList{});
+        QCOMPARE(b.birim->currentIndex(), 0);
+        QCOMPARE(b.birim->currentText(), QStringLiteral("KILO"));
+        QCOMPARE(b.miktar->value(), 5.0);
+        QTest::keyClick(b.tutar, Qt::Key_Return);
+        QCOMPARE(geri->fis().kalemler[0].size(), 2);
+        b.grid->setCurrentIndex(b.grid->model()->index(0, 0)); // the KOLI line
+        geri->kalemiTasi(0);
+        QCOMPARE(gorulen(), QStringList{s("hata2:Kalemin birimi (KOLI) stok kartında kullanılmıyor, kalem düzeltilemez")});
+        QTest::keyClick(b.stokKod, Qt::Key_F5);
+        const db::Dataset r = u.c().query(QStringLiteral("SELECT BIRIM,BIRIM2,MIKTAR2,MIKTAR,TUTAR FROM stokhareket "
+                                                         "WHERE DFISNO=? AND GC=? ORDER BY MIKTAR"),
+                                          {fisNo, s("Çıkış")});
+        QCOMPARE(r.recordCount(), 2);
+        QCOMPARE(r.text(QStringLiteral("BIRIM")), QStringLiteral("KILO"));
+        QCOMPARE(r.text(QStringLiteral("BIRIM2")), QStringLiteral("KILO"));
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 5.0);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR")), 5.0);
+        QCOMPARE(r.number(QStringLiteral("TUTAR")), 12.5);
+        const db::Dataset koli = u.c().query(QStringLiteral("SELECT BIRIM2,MIKTAR FROM stokhareket WHERE DFISNO=? "
+                                                            "AND GC=? AND MIKTAR>5"),
+                                             {fisNo, s("Çıkış")});
+        QCOMPARE(koli.recordCount(), 1);
+        QCOMPARE(koli.text(QStringLiteral("BIRIM2")), QStringLiteral("KOLI"));
+        QCOMPARE(koli.number(QStringLiteral("MIKTAR")), 24.0);
+    }
+
     // A stored line whose unit the card no longer uses cannot be moved back into the entry row:
     // the unit list lacks it, and the quantity taken back in the base unit came in again as 2 KG
     // where 2 boxes of 12 KG were stored. The line stays, and F5 keeps its rows.
@@ -1192,6 +1245,54 @@ private slots:
         QTest::keyClick(b.stokKod, Qt::Key_F5);
         QCOMPARE(u.sayi(satirSayisi), 4);
         QCOMPARE(u.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE DFISNO=%1 AND STOKID=%2").arg(fisNo).arg(u.seker)), 2);
+        QVERIFY(!w->degisiklikVar());
+        delete w;
+    }
+
+    // F9 (barcode mode) and F6 (apply a recipe) clear the entry rows: while a line moved back
+    // waits there they are refused as F5 is, since the next save deleted the line's stored rows.
+    // The line stays in its row; Enter adds it back and F5 stores it.
+    void entryClearingKeysRefusedWhileMovedLineWaits_data()
+    {
+        QTest::addColumn<int>("tus");
+        QTest::addColumn<bool>("kodAlaninda");
+        QTest::newRow("F9 barcode mode") << int(Qt::Key_F9) << false;
+        QTest::newRow("F6 recipe") << int(Qt::Key_F6) << true;
+    }
+    void entryClearingKeysRefusedWhileMovedLineWaits()
+    {
+        QFETCH(int, tus);
+        QFETCH(bool, kodAlaninda);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        SeciciKur secici;
+        auto* w = u.acikPencere(Uretim::Etkinlesene);
+        QVERIFY(u.bekledi);
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(0);
+        for (const qint64 stok : {u.un, u.seker}) {
+            w->stokSecildi(0, stok);
+            b.miktar->setValue(2);
+            b.fiyat->setValue(3);
+            QVERIFY(w->kalemEkle(0));
+        }
+        QVERIFY(w->fisKaydet());
+        const qint64 fisNo = w->fis().fisNo;
+        b.grid->setCurrentIndex(b.grid->model()->index(1, 0));
+        w->kalemiTasi(0);
+        DialogSeam::instance().clear();
+        QTest::keyClick(kodAlaninda ? static_cast<QWidget*>(b.stokKod) : b.tutar, Qt::Key(tus));
+        QCOMPARE(gorulen(), QStringList{s("hata:Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin.")});
+        QVERIFY(Secici::o().tanimlar.isEmpty()); // no recipe was asked for
+        QCOMPARE(b.stokKod->text(), QStringLiteral("SEKER"));
+        QCOMPARE(QApplication::focusWidget(), b.tutar);
+        QTest::keyClick(b.tutar, Qt::Key_Return);
+        QTest::keyClick(b.stokKod, Qt::Key_F5);
+        QCOMPARE(u.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE DFISNO=%1").arg(fisNo)), 4);
+        const db::Dataset r = u.c().query(QStringLiteral("SELECT MIKTAR,TUTAR FROM stokhareket WHERE DFISNO=? AND STOKID=? AND GC=?"),
+                                          {fisNo, u.seker, s("Çıkış")});
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR")), 2.0);
+        QCOMPARE(r.number(QStringLiteral("TUTAR")), 6.0);
         QVERIFY(!w->degisiklikVar());
         delete w;
     }

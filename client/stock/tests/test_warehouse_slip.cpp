@@ -198,28 +198,36 @@ private slots:
     }
 
     // A line whose stock card is gone (a database restored or merged outside the program) and
-    // its history entries load, and a re-save writes its rows and history back as they were.
+    // its history entries load, and a re-save writes its rows and history back as they were,
+    // the package of a packaged line too (its card no longer says it is packaged).
     void lineOfMissingCardKept()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection());
         WarehouseSlipStore store(o.c);
-        WarehouseSlip f = o.fis(0, {kalem(o.s1, 2), kalem(o.s2, 12.5)});
+        DepoFisKalemi paket = kalem(o.s2, 12.5);
+        paket.birimAmbalaj = s("KASA ÇİĞ");
+        paket.miktarAmbalaj = 1.5;
+        WarehouseSlip f = o.fis(0, {kalem(o.s1, 2), paket});
         f.gecmiseEkle({o.s1, QStringLiteral("S1"), QString(), 2, QStringLiteral("ADET")});
         f.gecmiseEkle({0, QString(), s("BARKOD BULUNAMADI (999)"), 0, QString()});
         f.gecmiseEkle({o.s2, QStringLiteral("S2"), QString(), 12.5, QStringLiteral("ADET")});
         QVERIFY(store.kaydet(f, QStringLiteral("ahmet")));
         const QString hareketler = QStringLiteral(
-            "SELECT STOKID,DEPOID,GC,BIRIM,BIRIM2,MIKTAR,MIKTAR2,GIRENMIKTAR,CIKANMIKTAR FROM stokhareket ORDER BY ID");
+            "SELECT STOKID,DEPOID,GC,BIRIM,BIRIM2,MIKTAR,MIKTAR2,GIRENMIKTAR,CIKANMIKTAR,BIRIMAMBALAJ,MIKTARAMBALAJ,"
+            "GIRENMIKTARAMBALAJ,CIKANMIKTARAMBALAJ FROM stokhareket ORDER BY ID");
         const QString gecmis = QStringLiteral("SELECT STOKID,MIKTAR FROM barkodhareketdetay WHERE STOKID<>0 ORDER BY ID");
         const QStringList once = satirlar(o.c, hareketler), gecmisOnce = satirlar(o.c, gecmis);
         QCOMPARE(once.size(), 4);
+        QVERIFY2(once.at(3).contains(s("BIRIMAMBALAJ=KASA ÇİĞ|MIKTARAMBALAJ=1.5|")), qPrintable(once.at(3)));
         QCOMPARE(gecmisOnce.size(), 2);
         QVERIFY(o.c.exec(QStringLiteral("DELETE FROM stoktanim WHERE ID=?"), {o.s2}));
 
         WarehouseSlip geri;
         QVERIFY(store.yukle(f.fisNo, geri));
         QCOMPARE(geri.kalemler.size(), 2);
+        QCOMPARE(geri.kalemler[1].birimAmbalaj, s("KASA ÇİĞ"));
+        QCOMPARE(geri.kalemler[1].miktarAmbalaj, 1.5);
         QCOMPARE(geri.gecmis.size(), 2); // the unmatched barcode still does not come back
         QCOMPARE(geri.gecmis.at(1).stokId, o.s2);
         QCOMPARE(geri.gecmis.at(1).miktar, 12.5);
