@@ -118,6 +118,14 @@ bool kalemKartiSec(Tfaturafrm& w, bool gider, qint64 stok)
     return true;
 }
 
+// Types `metin` over what the box holds, as a clerk selecting the field's text does.
+void yaz(QLineEdit* e, const QString& metin)
+{
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, metin);
+}
+
 } // namespace
 
 class TestFaturafrmKaydet : public QObject {
@@ -459,11 +467,6 @@ private slots:
         QLineEdit* miktar = gider ? w->g8 : w->r8;
         QLineEdit* fiyat = gider ? w->g9 : w->r9;
         QLineEdit* tutar = gider ? w->g10 : w->r10;
-        const auto yaz = [](QLineEdit* e, const QString& metin) {
-            e->setFocus();
-            e->selectAll();
-            QTest::keyClicks(e, metin);
-        };
         yaz(miktar, s("3"));
         yaz(fiyat, s("10"));
         QCOMPARE(tutar->text(), s("30,00"));
@@ -522,11 +525,6 @@ private slots:
         QLineEdit* const iskontolar[] = {gider ? w->g5 : w->r5, gider ? w->g6 : w->r6, gider ? w->g7 : w->r7, w->i1};
         QLineEdit* iskonto = iskontolar[alan];
         QLineEdit* miktar = gider ? w->g8 : w->r8;
-        const auto yaz = [](QLineEdit* e, const QString& metin) {
-            e->setFocus();
-            e->selectAll();
-            QTest::keyClicks(e, metin);
-        };
         yaz(iskonto, s("12,5"));
         yaz(miktar, s("2")); // leaving the discount field takes its entry
         DialogSeam::instance().clear();
@@ -584,11 +582,6 @@ private slots:
         QVERIFY(kalemKartiSec(*w, gider, o.stok));
         QLineEdit* oran = gider ? w->g4 : w->r4;
         QLineEdit* miktar = gider ? w->g8 : w->r8;
-        const auto yaz = [](QLineEdit* e, const QString& metin) {
-            e->setFocus();
-            e->selectAll();
-            QTest::keyClicks(e, metin);
-        };
         yaz(oran, s("18"));
         yaz(miktar, s("4")); // leaving the rate field takes its entry
         DialogSeam::instance().clear();
@@ -973,11 +966,6 @@ private slots:
         std::unique_ptr<Tfaturafrm> w(o.yeni(kod, 0));
         w->goster();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        const auto yaz = [](QLineEdit* e, const QString& metin) {
-            e->setFocus();
-            e->selectAll();
-            QTest::keyClicks(e, metin);
-        };
         const auto stokSatiri = [&](const char* miktar, const char* fiyat, bool koli) {
             QVERIFY(w->stokKartiniYukle(o.stok));
             if (koli) {
