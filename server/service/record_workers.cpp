@@ -1,5 +1,5 @@
-// A worker keeps its lease while lines wait and gives it back when none does; a line that no
-// worker took within the pool's wait is taken back by its session, as a lease that timed out.
+// A worker takes up the waiting lines one after another; a line that no worker took within the
+// pool's wait is taken back by its session, as a lease that timed out.
 #include "record_workers.h"
 
 #include "db/connection.h"
@@ -85,11 +85,18 @@ RecordWorkers::Outcome RecordWorkers::run(const QByteArray& line, tcpext::Peer& 
     return job.outcome;
 }
 
-void RecordWorkers::runJob(Job& job, db::Connection* connection)
+// A lease for each line, as a session's own: its end rolls back a unit the line left open, which
+// the next line would else run inside, and the next one opens again a connection that failed.
+// With as many workers as the pool's connections a lease never waits for one. A connection that
+// stayed in use for the whole wait leaves the line a closed one, on which the extension answers
+// its error, as a session's own lease would.
+void RecordWorkers::runJob(Job& job)
 {
+    const db::ConnectionProvider::Lease lease = database_.lease();
+    db::Connection unavailable;
     job.outcome.served = true;
     try {
-        const char* result = command_(job.line.constData(), connection, &job.peer);
+        const char* result = command_(job.line.constData(), lease.connection() ? lease.connection() : &unavailable, &job.peer);
         job.outcome.result = result ? QByteArray(result) : QByteArray();
     } catch (...) {
         job.outcome.failed = true;
@@ -99,36 +106,22 @@ void RecordWorkers::runJob(Job& job, db::Connection* connection)
 void RecordWorkers::work()
 {
     QMutexLocker lock(&mutex_);
-    while (!ending_) {
-        if (queue_.empty()) {
+    for (;;) {
+        while (queue_.empty() && !ending_) {
             ++idle_;
             queued_.wait(&mutex_);
             --idle_;
-            continue;
         }
-        // A connection that stayed in use for the whole wait leaves the line a closed one, on
-        // which the extension answers its error, as a session's own lease would.
+        if (ending_)
+            return;
         Job* job = queue_.front();
         queue_.pop_front();
         job->taken = true;
         lock.unlock();
-        db::ConnectionProvider::Lease lease = database_.lease();
-        db::Connection unavailable;
-        for (;;) {
-            runJob(*job, lease.connection() ? lease.connection() : &unavailable);
-            lock.relock();
-            job->done = true;
-            job->finished.wakeOne();
-            if (queue_.empty())
-                break;
-            job = queue_.front();
-            queue_.pop_front();
-            job->taken = true;
-            lock.unlock();
-        }
-        lock.unlock();
-        lease = db::ConnectionProvider::Lease(); // given back outside the lock
+        runJob(*job);
         lock.relock();
+        job->done = true;
+        job->finished.wakeOne();
     }
 }
 

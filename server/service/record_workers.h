@@ -1,8 +1,8 @@
 // The workers of a TCP server whose lines are records (its module handles a peer's whole lines
 // even after the peer has gone) and whose database pool has a cap: as many threads as the cap,
-// each holding a pooled connection while lines wait, so that a session's line is taken up at once
-// by a worker that has just finished one, where a connection given back would first wake a
-// sleeping session that then waits for a CPU. A session waits for its line's result and writes
+// each leasing a pooled connection for a line, so that a session's line is taken up at once by a
+// worker that has just finished one, where a connection given back would first wake a sleeping
+// session that then waits for a CPU. A session waits for its line's result and writes
 // the extension's lines itself, on its own connection's thread, in the order they were written.
 #pragma once
 
@@ -68,7 +68,7 @@ public:
 private:
     struct Job;
     void work();
-    void runJob(Job& job, db::Connection* connection);
+    void runJob(Job& job);
 
     VELT_TCPEXT_CommandFunction command_;
     db::ConnectionProvider& database_;

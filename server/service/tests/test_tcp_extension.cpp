@@ -1,7 +1,8 @@
 // A TCP extension for the tests: echoes lines, runs a query on the connection it is handed,
 // writes its own lines, throws, closes the peer, and counts every line it receives. Built with
 // TEST_RECORDS it is a records' module (a gone peer's whole lines still handled), whose lines a
-// server on a capped pool runs on its workers, and holds its connection a while for "SLOW".
+// server on a capped pool runs on its workers, and holds its connection a while for "SLOW" and
+// "HALF" (a record that fails with its transaction open).
 #include "abi/exports.h"
 #include "db/connection.h"
 #include "tcp/tcp_extension.h"
@@ -59,6 +60,21 @@ QByteArray handle(const QByteArray& line, db::Connection* connection, tcpext::Pe
     if (line == "SLOW") {
         QThread::msleep(1500);
         return databaseAnswer(connection, QStringLiteral("SELECT 3"));
+    }
+    // A record that fails half-way: its row written inside a transaction it leaves open.
+    if (line == "HALF") {
+        connection->begin();
+        connection->exec(QStringLiteral("INSERT INTO KAYIT (ID, ACIKLAMA) VALUES (3, 'c')"));
+        QThread::msleep(800);
+        throw std::runtime_error("test failure half-way");
+    }
+    // A whole record: its row committed; answers the rows it then sees.
+    if (line == "ADD") {
+        connection->begin();
+        connection->exec(QStringLiteral("INSERT INTO KAYIT (ID, ACIKLAMA) VALUES (4, 'd')"));
+        if (!connection->commit())
+            return "DB:NOCOMMIT";
+        return databaseAnswer(connection, QStringLiteral("SELECT COUNT(*) FROM KAYIT"));
     }
     if (line == "ADDR")
         return QByteArray(peer->address()) + (peer->isClosed() ? ":closed" : ":open");

@@ -519,6 +519,28 @@ private slots:
         QCOMPARE(line(waiting, "DB"), QStringLiteral("DB:2"));
         QCOMPARE(s.seen("DB", kRecords), 2);
     }
+
+    // A worker runs the lines waiting for it one after another on its connection: a record that
+    // failed with its transaction open must not carry it into the next peer's record, which would
+    // then see the failed row, answer a commit that did not happen, and lose its own row.
+    void aFailedRecordLeavesNothingToTheNextLine()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        prepare(tdb->connection());
+        const int port = testing::freePort();
+        Server s;
+        s.options.tcpDatabaseConnections = 1;
+        s.start({firmText(1, tdb->connectionText(), QStringLiteral("Deneme"))}, {entry(1, port, true, kRecords)});
+        ProtocolClient failing, next;
+        QVERIFY(failing.connectTo(quint16(port)));
+        QVERIFY(next.connectTo(quint16(port)));
+        failing.sendRaw("HALF\r\n");
+        QTest::qWait(200); // the one worker has taken it up; the next line waits for it
+        QCOMPARE(line(next, "ADD"), QStringLiteral("DB:3")); // rows 1, 2 and its own
+        QCOMPARE(line(next, "KAYIT"), QStringLiteral("DB:3"));
+        QCOMPARE(tdb->connection().scalar(QStringLiteral("SELECT COUNT(*) FROM KAYIT WHERE ID = 4")).toInt(), 1);
+        QCOMPARE(tdb->connection().scalar(QStringLiteral("SELECT COUNT(*) FROM KAYIT WHERE ID = 3")).toInt(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTcpExtensionHost)
