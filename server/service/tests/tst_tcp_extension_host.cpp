@@ -511,10 +511,9 @@ private slots:
         QVERIFY(waiting.connectTo(quint16(port)));
         slow.sendRaw("SLOW\r\n");
         QTest::qWait(200); // the one worker has taken it up
-        QElapsedTimer t;
-        t.start();
         QCOMPARE(line(waiting, "DB"), QStringLiteral("DB:CLOSED"));
-        QVERIFY2(t.elapsed() < 1200, qPrintable(QString::number(t.elapsed()))); // not after the slow line
+        QCoreApplication::processEvents();
+        QVERIFY(!slow.socket.canReadLine()); // answered before the slow line, not after it
         QCOMPARE(slow.readPlain(), QStringLiteral("DB:3"));
         QCOMPARE(line(waiting, "DB"), QStringLiteral("DB:2"));
         QCOMPARE(s.seen("DB", kRecords), 2);
