@@ -96,11 +96,10 @@ QList<GrupUyesi> CardGroup::kayitliUyeler(int tip, qint64 grupId) const
     return uyeler;
 }
 
-QList<GrupUyesi> CardGroup::yazilacakUyeler() const
+QList<GrupUyesi> CardGroup::yazilacakUyeler(const QList<GrupUyesi>& kayitli) const
 {
     if (id_ == 0)
         return uyeler_;
-    const QList<GrupUyesi> kayitli = kayitliUyeler(tip_, id_);
     const auto icinde = [](const QList<GrupUyesi>& l, qint64 id) {
         return std::any_of(l.cbegin(), l.cend(), [id](const GrupUyesi& u) { return u.id == id; });
     };
@@ -205,7 +204,8 @@ void CardGroup::kaydet(const QString& kullanici)
     basla(islem, baglanti_);
     qint64 id = id_;
     // Members another window added since the load are kept, after this window's list.
-    const QList<GrupUyesi> uyeler = yazilacakUyeler();
+    const QList<GrupUyesi> kayitli = id == 0 ? QList<GrupUyesi>{} : kayitliUyeler(tip_, id);
+    const QList<GrupUyesi> uyeler = yazilacakUyeler(kayitli);
     const QVariantList baslik{kod_, isim_, tip_, aktif_ ? 1 : 0, ozelKod_};
     if (id == 0) {
         id = baglanti_.insert(QStringLiteral("grup"),
@@ -216,7 +216,7 @@ void CardGroup::kaydet(const QString& kullanici)
         if (id <= 0)
             throw core::DbError(baglanti_.lastError(), {});
     } else {
-        calistir(baglanti_, QStringLiteral("DELETE from grupkalem where GRUPID=?"), {id});
+        eskiSatirlariSil(id, kayitli + uyeler);
         calistir(baglanti_, QStringLiteral("UPDATE grup SET KOD=?,ISIM=?,GRUPTIP=?,AKTIF=?,OZELKOD=? where ID=?"),
                  baslik + QVariantList{id});
         // A group another user deleted meanwhile: no members go under a missing group.
@@ -234,6 +234,25 @@ void CardGroup::kaydet(const QString& kullanici)
     cikarilanlar_.clear();
     eklenenler_.clear();
     degisti_ = false;
+}
+
+void CardGroup::eskiSatirlariSil(qint64 grupId, const QList<GrupUyesi>& bilinen)
+{
+    const GrupTuru& t = grupTuru(tip_);
+    if (t.tablo.isEmpty()) {
+        calistir(baglanti_, QStringLiteral("DELETE from grupkalem where GRUPID=?"), {grupId});
+        return;
+    }
+    // Rows of members this save knows go; a member committed elsewhere after its read stays.
+    QSet<qint64> silinen;
+    for (const GrupUyesi& u : bilinen)
+        if (!silinen.contains(u.id)) {
+            silinen.insert(u.id);
+            calistir(baglanti_, QStringLiteral("DELETE from grupkalem where GRUPID=? and KARTID=?"), {grupId, u.id});
+        }
+    // Rows whose card is gone go as well, as they did when the save cleared the whole group.
+    calistir(baglanti_, QStringLiteral("DELETE from grupkalem where GRUPID=? and KARTID not in (SELECT ID from %1)").arg(t.tablo),
+             {grupId});
 }
 
 void CardGroup::sil()

@@ -8,6 +8,8 @@
 #include "db/connection.h"
 #include "db/dialect.h"
 
+#include <algorithm>
+
 #include <QHash>
 #include <QSet>
 
@@ -51,9 +53,13 @@ QHash<qint64, KartHali> kartlariOku(db::Connection& c, const QString& tablo, con
                                     bool kilitle = false)
 {
     QHash<qint64, KartHali> out;
-    const QString kilit = kilitle ? c.dialect().forUpdate() : QString();
-    for (qsizetype i = 0; i < idler.size(); i += kParti) {
-        const QList<qint64> parca = idler.mid(i, kParti);
+    // Locked rows are taken in ID order, so two saves crossing the same cards wait for each
+    // other instead of deadlocking.
+    QList<qint64> sirali = idler;
+    std::sort(sirali.begin(), sirali.end());
+    const QString kilit = kilitle ? QStringLiteral(" ORDER BY ID") + c.dialect().forUpdate() : QString();
+    for (qsizetype i = 0; i < sirali.size(); i += kParti) {
+        const QList<qint64> parca = sirali.mid(i, kParti);
         db::Dataset d = c.query(QStringLiteral("SELECT ID, DURUM, PORTFOYID FROM ") + tablo +
                                     QStringLiteral(" WHERE ID IN (") + db::placeholders(int(parca.size())) + u')' + kilit,
                                 degerler(parca));
@@ -480,13 +486,13 @@ ChequeSlip::Sonuc ChequeSlip::kaydet(qint64 no)
 bool ChequeSlip::satirlariYaz(qint64 no, bool yeniSlip)
 {
     const int ck = rx_.fieldIndex(QStringLiteral("CEKID"));
-    QHash<qint64, KartHali> kartlar;
-    if (yeniSlip) { // every line is new: one read of the cards
-        QList<qint64> idler;
-        for (int i = 0; i < rx_.recordCount(); ++i)
+    // The new lines' cards are locked first in one read; a new slip takes their states from it,
+    // a stored one reads each again at its line, after any marked line before it was undone.
+    QList<qint64> idler;
+    for (int i = 0; i < rx_.recordCount(); ++i)
+        if (mod(i) == Eklenen)
             idler << rx_.valueAt(i, ck).toLongLong();
-        kartlar = kartlariOku(baglanti_, tur_.kartTablosu(), idler, true);
-    }
+    const QHash<qint64, KartHali> kartlar = kartlariOku(baglanti_, tur_.kartTablosu(), idler, true);
     QList<qint64> yeniBacaklar;
     for (int i = 0; i < rx_.recordCount(); ++i) {
         rx_.moveTo(i);

@@ -24,12 +24,6 @@
 #include <QToolButton>
 
 namespace rpr {
-namespace {
-
-int renkDegeri(const QColor& c) { return c.isValid() ? c.blue() * 65536 + c.green() * 256 + c.red() : kBeyaz; }
-
-} // namespace
-
 Tsqlraporduzenlefrm::Tsqlraporduzenlefrm(QWidget* sahip)
     : KayitFormu("Tsqlraporduzenlefrm", QStringLiteral("Raporlarıma Kaydet"), sahip)
 {

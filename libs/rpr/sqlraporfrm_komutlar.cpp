@@ -37,11 +37,6 @@ QAction* oge(QMenu* menu, const QString& baslik, const char* ad, const QKeySeque
     return menuOgesi(menu, baslik, ad, kisayol);
 }
 
-int renkDegeri(const QColor& c)
-{
-    return c.isValid() ? c.red() + c.green() * 256 + c.blue() * 65536 : kBeyaz;
-}
-
 } // namespace
 
 void Tsqlraporfrm::menuleriKur()

@@ -78,6 +78,8 @@ QColor renkRengi(int deger)
     return QColor(deger & 0xFF, (deger >> 8) & 0xFF, (deger >> 16) & 0xFF);
 }
 
+int renkDegeri(const QColor& c) { return c.isValid() ? c.red() + c.green() * 256 + c.blue() * 65536 : kBeyaz; }
+
 QString bicimKodu(const QString& kod)
 {
     static const QHash<QString, QString> kodlar{

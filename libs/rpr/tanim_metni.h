@@ -21,6 +21,8 @@ QStringList doluSatirlar(const QStringList& satirlar);
 // unknown names are white, "$" and a number that value (0 when not a number).
 int renkCoz(const QString& renk);
 QColor renkRengi(int deger);
+// The colour's stored value, as renkRengi reads it back; no colour is white.
+int renkDegeri(const QColor& c);
 inline constexpr int kBeyaz = 0xFFFFFF;
 // "$0" ... "$4" become ",0" ... ",0.0000"; any other text stays as written.
 QString bicimKodu(const QString& kod);

@@ -73,6 +73,8 @@ ManagerSettings ManagerSettings::load(const QString& folder)
     const int port = own.isValid() ? portOf(own) : service.admin;
     if (port > 0)
         s.adminPort = quint16(port);
+    if (service.admin > 0)
+        s.serviceAdminPort = quint16(service.admin);
     if (service.client > 0)
         s.clientPort = quint16(service.client);
     return s;

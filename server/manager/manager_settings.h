@@ -10,6 +10,7 @@ namespace manager {
 struct ManagerSettings {
     quint16 adminPort = 5613;      // [Network] AdminPort; default the port the service's settings name
     quint16 clientPort = 5614;     // the client login port the service it runs opens (its settings)
+    quint16 serviceAdminPort = 5613; // the administration port the service it runs opens (its settings)
     QString serviceProgram;        // [Servis] Program, absolute; default ../server/VELTServerSV
     QStringList serviceArguments;  // [Servis] Arguments, added after --foreground
     QString pidFile;               // [Servis] PidFile; default VELTServerSV.pid beside the program

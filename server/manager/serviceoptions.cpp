@@ -18,12 +18,13 @@ ServiceControl::ServiceControl(const ManagerSettings& settings, std::function<bo
     : answers_(answers)
 {
     // The service ends at once when it cannot open a port; it writes why into its day's log.
+    // The ports named are the ones it opens, whatever port the manager's own settings reach.
     endedHint_ = QStringLiteral("; nedeni servisin günlüğündedir (%1). Çoğu zaman yönetim portu (%2) ya da istemci "
                                 "portu (%3) başka bir programda açıktır: onu durdurun ya da VELTServerSV.ini "
                                 "[Network] AdminPort / ClientPort ile başka bir port verin")
                      .arg(QDir(serviceFolder(settings.serviceProgram, settings.serviceArguments))
                               .filePath(QStringLiteral("LOG")))
-                     .arg(settings.adminPort)
+                     .arg(settings.serviceAdminPort)
                      .arg(settings.clientPort);
     make_ = [settings, answers](const QString& name) -> std::unique_ptr<ServiceBackend> {
         auto systemd = std::make_unique<SystemdService>(name);

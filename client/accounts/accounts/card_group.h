@@ -66,7 +66,10 @@ private:
     QList<GrupUyesi> kayitliUyeler(int tip, qint64 grupId) const;
     // The list the save writes: this window's members that are still stored or that it took
     // itself, then the stored ones it neither holds nor removed.
-    QList<GrupUyesi> yazilacakUyeler() const;
+    QList<GrupUyesi> yazilacakUyeler(const QList<GrupUyesi>& kayitli) const;
+    // Deletes the group's rows of the members given and of cards no longer stored, so a member
+    // another window commits after the save's read is kept.
+    void eskiSatirlariSil(qint64 grupId, const QList<GrupUyesi>& bilinen);
     db::Connection& baglanti_;
     int tip_ = -1;
     qint64 id_ = 0;

@@ -10,6 +10,7 @@
 #include "islem_firmalari.h"
 
 #include "db/connection.h"
+#include "db/dialect.h"
 #include "dbupdate/firm_test_database.h"
 
 #include <QtTest>
@@ -287,6 +288,47 @@ private slots:
         QCOMPARE(slip.kaydet(8), ChequeSlip::Sonuc::Tamam);
         QCOMPARE(f.bacaklar("M3", 8), 2);
         QCOMPARE(f.hal(false, a), QStringLiteral("M3|1|%1").arg(f.p1));
+    }
+
+    // A stored slip's new lines put in against ID order while another save, locking the same
+    // cards in ID order, holds the first and then takes the second: both saves go through, one
+    // waiting for the other, and neither is failed as a deadlock.
+    void crossingSavesWaitInsteadOfDeadlock()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection());
+        const qint64 x = f.kart(false, "124", "M1"), a = f.kart(false, "125", "M1", 1234.5),
+                     b = f.kart(false, "126", "M1", 12345678.9);
+        ChequeSlip slip = f.slip(2, f.cari2);
+        QCOMPARE(slip.evraklariEkle({x}), 1);
+        QCOMPARE(slip.kaydet(8), ChequeSlip::Sonuc::Tamam);
+        QCOMPARE(slip.evraklariEkle({b, a}), 2); // grid order b, a; a has the lower ID
+
+        std::promise<void> basladi;
+        QString hata;
+        std::thread baska([&] {
+            db::Connection c;
+            const auto kilitle = [&c](qint64 id) {
+                return !c.query("SELECT ID FROM cektanim WHERE ID=?" + c.dialect().forUpdate(), {id}).isEmpty();
+            };
+            if (!c.open(tdb->connectionText()) || !c.begin() || !kilitle(a)) {
+                hata = c.lastError();
+                basladi.set_value();
+                return;
+            }
+            basladi.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the slip's save waits now
+            if (!kilitle(b) || !c.commit())
+                hata = c.lastError();
+        });
+        basladi.get_future().get();
+        const ChequeSlip::Sonuc sonuc = slip.kaydet(8);
+        baska.join();
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QCOMPARE(sonuc, ChequeSlip::Sonuc::Tamam);
+        QCOMPARE(f.bacaklar("M3", 8), 6);
+        QCOMPARE(f.hal(false, a), QStringLiteral("M3|1|%1").arg(f.p1));
+        QCOMPARE(f.hal(false, b), QStringLiteral("M3|1|%1").arg(f.p1));
     }
 
     // Adding: cards on the slip are skipped, unknown IDs too, the chosen order is kept, and a

@@ -127,6 +127,9 @@ void TstRprTanim::renkler()
     QFETCH(QString, metin);
     QFETCH(QColor, renk);
     QCOMPARE(renkRengi(renkCoz(metin)), renk);
+    // and the colour goes back to the value stored in a definition; no colour stores white
+    QCOMPARE(renkDegeri(renk), renkCoz(metin));
+    QCOMPARE(renkDegeri(QColor()), kBeyaz);
 }
 
 void TstRprTanim::parcalar()

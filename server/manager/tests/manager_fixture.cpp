@@ -96,6 +96,7 @@ manager::ManagerSettings settingsFor(const ServerProcess& server)
     manager::ManagerSettings s;
     s.adminPort = server.adminPort();
     s.clientPort = server.clientPort();
+    s.serviceAdminPort = server.adminPort();
     s.serviceProgram = QStringLiteral(VELT_SERVER_PROGRAM);
     s.serviceArguments = server.arguments();
     s.pidFile = QDir(server.folder()).filePath(QStringLiteral("VELTServerSV.pid"));

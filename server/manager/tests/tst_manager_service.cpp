@@ -174,20 +174,30 @@ private slots:
     }
 
     // A port of the service held by another program ends the service right after its start:
-    // the panel tells that and where to look, and never notes a start.
+    // the panel tells that and where to look, and never notes a start. The ports named are the
+    // service's own, also where the manager's settings reach it on another port.
     void startEndedByAHeldPort_data()
     {
         QTest::addColumn<bool>("clientPort");
-        QTest::newRow("client port held") << true;
-        QTest::newRow("administration port held") << false;
+        QTest::addColumn<bool>("managerPortOwn");
+        QTest::newRow("client port held") << true << false;
+        QTest::newRow("administration port held") << false << false;
+        QTest::newRow("administration port held, manager set apart") << false << true;
     }
     void startEndedByAHeldPort()
     {
         QFETCH(bool, clientPort);
+        QFETCH(bool, managerPortOwn);
         ServerProcess server;
         QTcpServer other;
         QVERIFY(other.listen(QHostAddress::Any, clientPort ? server.clientPort() : server.adminPort()));
-        Tmainfrm main(settingsFor(server));
+        ManagerSettings settings = settingsFor(server);
+        if (managerPortOwn) {
+            QTcpServer free;
+            QVERIFY(free.listen(QHostAddress::LocalHost));
+            settings.adminPort = free.serverPort();
+        }
+        Tmainfrm main(settings);
         main.setPollSleepMs(100);
         Tyonetimfrm* panel = Tyonetimfrm::ac();
         QVERIFY(panel->btn_baslat->isEnabled());
@@ -269,30 +279,31 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("pidFile");
         QTest::addColumn<QString>("serverIni"); // VELTServerSV.ini in ../server
+        QTest::addColumn<int>("servicePort");   // the administration port the service opens
         QTest::newRow("defaults") << QString() << 5613 << "../server/VELTServerSV" << QStringList{} << "../server/VELTServerSV.pid"
-                                  << QString();
+                                  << QString() << 5613;
         QTest::newRow("given") << "[Network]\nAdminPort=5713\n[Servis]\nProgram=bin\\\\VELTServerSV\nArguments=\"--folder \\\"/a b\\\"\"\nPidFile=run/s.pid\n"
                                << 5713 << "bin/VELTServerSV" << QStringList{"--folder", "/a b"} << "run/s.pid"
-                               << "[Network]\nAdminPort=6001\n";
+                               << "[Network]\nAdminPort=6001\n" << 5613;
         QTest::newRow("bad port") << "[Network]\nAdminPort=70000\n" << 5613 << "../server/VELTServerSV" << QStringList{}
-                                  << "../server/VELTServerSV.pid" << QString();
+                                  << "../server/VELTServerSV.pid" << QString() << 5613;
         // The service's administration port moved in its own settings: the manager follows it
         // unless its own file names one, where the administrator had to repeat it by hand.
         QTest::newRow("the service's port") << QString() << 6314 << "../server/VELTServerSV" << QStringList{}
-                                            << "../server/VELTServerSV.pid" << "[Network]\nClientPort=6313\nAdminPort=6314\n";
+                                            << "../server/VELTServerSV.pid" << "[Network]\nClientPort=6313\nAdminPort=6314\n" << 6314;
         QTest::newRow("the service's folder") << "[Servis]\nArguments=--folder ../veri\n" << 6400 << "../server/VELTServerSV"
                                               << QStringList{"--folder", "../veri"} << "../server/VELTServerSV.pid"
-                                              << "[Network]\nAdminPort=6314\n";
+                                              << "[Network]\nAdminPort=6314\n" << 6400;
         // Written by hand with commas and no quotes: the texts as typed, not empty ones.
         QTest::newRow("commas in the texts")
             << "[Servis]\nArguments=--folder /srv/Veri,2026 --foreground\nPidFile=run/Servis, 1.pid\n" << 5613
             << "../server/VELTServerSV" << QStringList{"--folder", "/srv/Veri,2026", "--foreground"} << "run/Servis, 1.pid"
-            << QString();
+            << QString() << 5613;
         QTest::newRow("the service's argument") << "[Servis]\nArguments=--admin-port 6500\n" << 6500 << "../server/VELTServerSV"
                                                 << QStringList{"--admin-port", "6500"} << "../server/VELTServerSV.pid"
-                                                << "[Network]\nAdminPort=6314\n";
+                                                << "[Network]\nAdminPort=6314\n" << 6500;
         QTest::newRow("the service's bad port") << QString() << 5613 << "../server/VELTServerSV" << QStringList{}
-                                                << "../server/VELTServerSV.pid" << "[Network]\nAdminPort=yok\n";
+                                                << "../server/VELTServerSV.pid" << "[Network]\nAdminPort=yok\n" << 5613;
     }
     void settingsFile()
     {
@@ -318,6 +329,7 @@ private slots:
         }
         const ManagerSettings s = ManagerSettings::load(folder);
         QTEST(int(s.adminPort), "port");
+        QTEST(int(s.serviceAdminPort), "servicePort");
         QCOMPARE(s.serviceProgram, QDir::cleanPath(folder + u'/' + program));
         QTEST(s.serviceArguments, "arguments");
         QCOMPARE(s.pidFile, QDir::cleanPath(folder + u'/' + pidFile));
