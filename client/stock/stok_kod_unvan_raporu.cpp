@@ -47,10 +47,12 @@ QString siralamaSatiri(int siralama)
 
 const std::array<RaporSutunu, kRaporSutunSayisi>& stokRaporSutunlari()
 {
+    // A balance keeps the three places of the movements ("0,125"), a price the four of the card
+    // ("1.234,5678"); both show at least two ("8,00").
     static const std::array<RaporSutunu, kRaporSutunSayisi> sutunlar{{
         {"STOKKOD", "Stok Kodu", "Stok Kodu", 100, -1},
         {"STOKISIM", "Stok Kartı İsmi", "Stok Kartı İsmi", 220, -1},
-        {"MIKTAR", "Toplam Miktar", "Top.Miktar", 80, 2},
+        {"MIKTAR", "Toplam Miktar", "Top.Miktar", 80, 3, 2},
         {"BIRIM", "Birim", "Birim", 50, -1},
         {"OZELKOD1", "", "", 90, -1},
         {"OZELKOD2", "", "", 90, -1},
@@ -59,9 +61,9 @@ const std::array<RaporSutunu, kRaporSutunSayisi>& stokRaporSutunlari()
         {"MAXSTOK", "Maximum Miktar", "Max.Mik.", 70, 2},
         {"BARKOD1", "Barkod 1", "Barkod1", 100, -1},
         {"BARKOD2", "Barkod 2", "Barkod2", 100, -1},
-        {"FIYAT1", "Fiyat 1", "Fiyat 1", 75, 2},
-        {"FIYAT2", "Fiyat 2", "Fiyat 2", 75, 2},
-        {"FIYAT3", "Fiyat 3", "Fiyat 3", 75, 2},
+        {"FIYAT1", "Fiyat 1", "Fiyat 1", 75, 4, 2},
+        {"FIYAT2", "Fiyat 2", "Fiyat 2", 75, 4, 2},
+        {"FIYAT3", "Fiyat 3", "Fiyat 3", 75, 4, 2},
         {"MIKTARFIYAT1", "Toplam Miktar ve Fiyat 1 Çarpımı", "Fiyat1*Miktar", 90, 2},
         {"MIKTARFIYAT2", "Toplam Miktar ve Fiyat 2 Çarpımı", "Fiyat2*Miktar", 90, 2},
         {"MIKTARFIYAT3", "Toplam Miktar ve Fiyat 3 Çarpımı", "Fiyat3*Miktar", 90, 2},

@@ -17,7 +17,8 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-QString miktarMetni(const QVariant& v) { return v.isNull() ? QString() : grid::formatNumber(v.toDouble(), 2, true); }
+// A quantity as the grid shows it: the movements' three places, at least two ("0,125", "8,00").
+QString miktarMetni(const QVariant& v) { return v.isNull() ? QString() : grid::formatNumber(v.toDouble(), 3, true, 2); }
 
 } // namespace
 

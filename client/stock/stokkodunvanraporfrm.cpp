@@ -96,6 +96,7 @@ void Tstokkodunvanraporfrm::arayuzKur()
     for (const RaporSutunu& r : stokRaporSutunlari()) {
         grid::ColumnDef c = grid::column(r.alan, r.baslik, r.genislik, r.ondalik);
         c.thousands = r.ondalik >= 0;
+        c.minDecimals = r.enAzOndalik;
         sutunlar << c;
     }
     model->setColumns(sutunlar);

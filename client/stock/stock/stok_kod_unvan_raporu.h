@@ -26,6 +26,7 @@ struct RaporSutunu {
     const char* baslik;
     int genislik;
     int ondalik;
+    int enAzOndalik = -1; // with ondalik: trailing zeros dropped down to this many
 };
 const std::array<RaporSutunu, kRaporSutunSayisi>& stokRaporSutunlari();
 

@@ -532,6 +532,37 @@ private slots:
         QVERIFY(!yazilar.filter(QStringLiteral("Sayfa No")).isEmpty());
     }
 
+    // Balances of weighed goods keep the three places of the movements and prices the four of
+    // the card, in the grid, the fixed print's lines and its "Yekün"; whole amounts keep ",00".
+    void quantitiesAndPricesAsStored()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Rapor d(tdb->connection(), tdb->connectionText());
+        const struct { const char* kod; const char* birim; double giren, cikan, fiyat; const char* miktar; const char* fiyatMetni; } kartlar[] = {
+            {"S001", "KG", 0.5, 0.375, 1234.5678, "0,125", "1.234,5678"},
+            {"S002", "KG", 1234.125, 0, 42.5, "1.234,125", "42,50"},
+            {"S003", "ADET", 10, 2, 0.0025, "8,00", "0,0025"},
+            {"S004", "LT", 12345678.9, 0, 12345678.9, "12.345.678,90", "12.345.678,90"},
+        };
+        for (const auto& k : kartlar) {
+            const qint64 id = d.kart(k.kod, "ÇAY İÇECEK", k.birim);
+            d.hareket(id, k.giren, k.cikan);
+            d.fiyat(id, 2, k.fiyat);
+        }
+        Tstokkodunvanraporfrm& w = d.ac();
+        const int miktar = w.model->defColumnOfField(QStringLiteral("MIKTAR"));
+        const int fiyat2 = w.model->defColumnOfField(QStringLiteral("FIYAT2"));
+        const core::ListeBaskisi b = w.sayfaBaskisi();
+        for (const auto& k : kartlar) {
+            const int satir = kaynak(w, QLatin1String(k.kod));
+            QCOMPARE(w.model->displayText(satir, miktar), s(k.miktar));
+            QCOMPARE(w.model->displayText(satir, fiyat2), s(k.fiyatMetni));
+            QCOMPARE(b.satirlar.value(satir).value(2), s(k.miktar));
+        }
+        QCOMPARE(b.ozetSatirlari.mid(1, 3), (QList<QStringList>{{"", "", "8,00", "ADET"}, {"", "", "1.234,25", "KG"},
+                                                                {"", "", "12.345.678,90", "LT"}}));
+    }
+
     // Special codes: the current card without a confirmation; the selected ones through the
     // list confirmation with the waits, a card of another centre skipped and counted, the
     // current card kept; without the change right nothing; a cancelled picker nothing.
