@@ -195,10 +195,28 @@ QString StockCard::hareketVarMesaji()
              "\"Pasif\" seçeneğini işaretleyin");
 }
 
+// A card that others name as their main card stays: the movement listing reports a sub-card's
+// rows under its main card, so they would drop out of it, and the sub-card would show a link
+// to no card. Every saved card names itself, which does not count.
+QString StockCard::altKartMesaji() const
+{
+    const QString sql = QStringLiteral("SELECT STOKKOD,STOKISIM FROM stoktanim WHERE ANASTOKID=? AND ID<>? ORDER BY ID LIMIT 1");
+    db::Dataset alt;
+    if (!connection().query(sql, alt, {id(), id()}))
+        throw core::DbError(connection().lastError(), {sql});
+    if (alt.isEmpty())
+        return {};
+    alt.first();
+    return s("Seçili stok kartı (") + alt.text(QStringLiteral("STOKKOD")) + QStringLiteral(") ")
+           + alt.text(QStringLiteral("STOKISIM"))
+           + s(" stok kartının ana stok kartı. Kartı Silemezsiniz. Bu kart ile çalışmak istemiyorsanız \"Pasif\" "
+               "seçeneğini işaretleyin");
+}
+
 QString StockCard::hareketKontrol()
 {
     try {
-        return hareketVarmi() ? hareketVarMesaji() : QString();
+        return hareketVarmi() ? hareketVarMesaji() : altKartMesaji();
     } catch (const core::DbError& e) {
         return e.message();
     }

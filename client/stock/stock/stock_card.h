@@ -75,6 +75,9 @@ public:
     bool hareketVarmi() const;
     // The in-use message of a delete.
     static QString hareketVarMesaji();
+    // The message of a delete refused because another card names this one as its main card
+    // (ANASTOKID), naming the first such card; empty when none does. Throws core::DbError.
+    QString altKartMesaji() const;
 
     // The centre of the card: SM of a saved card, -1 for a new one until the save chose it.
     int merkez() const { return merkez_; }

@@ -268,39 +268,52 @@ private slots:
 
     // In use through a stock movement, an income/expense line, an order's or a recipe's line:
     // refused (an order or recipe whose card went would lose that line at its next opening and
-    // save); free: the card and its own extra barcodes go, another card's stay.
+    // save); named as the main card of another card: refused, naming that card (its movements
+    // would drop out of the movement listing); free, or its own main card only: the card and its
+    // own extra barcodes go, another card's stay.
     void deleteWithMovementTest_data()
     {
         QTest::addColumn<QString>("hareket");
-        QTest::newRow("stokhareket") << "INSERT INTO stokhareket (STOKID) VALUES (%1)";
-        QTest::newRow("gelirgiderkalem") << "INSERT INTO gelirgiderkalem (STOKID) VALUES (%1)";
-        QTest::newRow("sipariskalem") << "INSERT INTO sipariskalem (STOKID) VALUES (%1)";
-        QTest::newRow("recetekalem") << "INSERT INTO recetekalem (RECETEID, STOKID, GC, MIKTAR) VALUES (1, %1, 0, 2)";
-        QTest::newRow("free") << "";
+        QTest::addColumn<QString>("mesaj");
+        const QString hareketVar = s("Seçili stok kartının hareketleri var. Kartı Silemezsiniz. Bu kart ile çalışmak "
+                                     "istemiyorsanız \"Pasif\" seçeneğini işaretleyin");
+        QTest::newRow("stokhareket") << "INSERT INTO stokhareket (STOKID) VALUES (%1)" << hareketVar;
+        QTest::newRow("gelirgiderkalem") << "INSERT INTO gelirgiderkalem (STOKID) VALUES (%1)" << hareketVar;
+        QTest::newRow("sipariskalem") << "INSERT INTO sipariskalem (STOKID) VALUES (%1)" << hareketVar;
+        QTest::newRow("recetekalem") << "INSERT INTO recetekalem (RECETEID, STOKID, GC, MIKTAR) VALUES (1, %1, 0, 2)"
+                                     << hareketVar;
+        QTest::newRow("main card of another")
+            << "UPDATE stoktanim SET ANASTOKID=%1 WHERE STOKKOD='S3'"
+            << s("Seçili stok kartı (S3) ÇAY 1 KG stok kartının ana stok kartı. Kartı Silemezsiniz. Bu kart ile "
+                 "çalışmak istemiyorsanız \"Pasif\" seçeneğini işaretleyin");
+        QTest::newRow("its own main card") << "UPDATE stoktanim SET ANASTOKID=%1 WHERE ID=%1" << QString();
+        QTest::newRow("free") << "" << QString();
     }
     void deleteWithMovementTest()
     {
         QFETCH(QString, hareket);
+        QFETCH(QString, mesaj);
         VELT_OPEN_FIRM_DATABASE(tdb);
         stoktest::Firma f(tdb->connection(), tdb->connectionText());
         const qint64 id = f.kart(QStringLiteral("S1"), QStringLiteral("ELMA"));
         const qint64 baska = f.kart(QStringLiteral("S2"), QStringLiteral("ARMUT"));
+        const qint64 ucuncu = f.kart(QStringLiteral("S3"), s("ÇAY 1 KG"));
+        QVERIFY(f.exec(QStringLiteral("UPDATE stoktanim SET ANASTOKID=ID")));
         QVERIFY(f.exec(QStringLiteral("INSERT INTO barkod (STOKID, BARKOD1, BARKOD2) VALUES (%1, 'E1', ''), (%1, '', 'E2'), "
                                       "(%2, 'B1', '')").arg(id).arg(baska)));
         if (!hareket.isEmpty())
             QVERIFY(f.exec(hareket.arg(id)));
         StockCard k(f.baglanti());
         QVERIFY(k.kartYukle(id));
-        QCOMPARE(k.hareketVarmi(), !hareket.isEmpty());
-        QCOMPARE(k.sil(), hareket.isEmpty());
-        QCOMPARE(k.kullanimda(), !hareket.isEmpty());
-        if (!hareket.isEmpty())
-            QCOMPARE(k.hata(), s("Seçili stok kartının hareketleri var. Kartı Silemezsiniz. Bu kart ile çalışmak "
-                                 "istemiyorsanız \"Pasif\" seçeneğini işaretleyin"));
-        const qint64 kalan = hareket.isEmpty() ? 0 : 1;
+        QCOMPARE(k.hareketVarmi(), QTest::currentDataTag() != QLatin1String("main card of another") && !mesaj.isEmpty());
+        QCOMPARE(k.sil(), mesaj.isEmpty());
+        QCOMPARE(k.kullanimda(), !mesaj.isEmpty());
+        QCOMPARE(k.hata(), mesaj);
+        const qint64 kalan = mesaj.isEmpty() ? 0 : 1;
         QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM stoktanim WHERE ID=%1").arg(id)), kalan);
         QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM barkod WHERE STOKID=%1").arg(id)), kalan * 2);
         QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM barkod WHERE STOKID=%1").arg(baska)), 1);
+        QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM stoktanim WHERE ID=%1").arg(ucuncu)), 1);
     }
 };
 

@@ -10,6 +10,8 @@
 #include "stock/stock_card.h"
 #include "stock/stoktanimfrm.h"
 
+#include "bind_scm.h"
+
 #include "dbupdate/firm_test_database.h"
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
@@ -348,6 +350,49 @@ private slots:
         QCOMPARE(r.girenler.size(), 1);
         QCOMPARE(r.cikanlar.size(), 1);
         QCOMPARE((cikan ? r.cikanlar : r.girenler).first().stokId, silinecek);
+    }
+
+    // A sub-card linked to its main card through the form (F2 in "Ana Stok Kartı", the save):
+    // deleting the main card is refused naming the sub-card, which keeps its link; once the
+    // sub-card is linked to none, the main card goes.
+    void deleteMainCardRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 ana = f.kart(QStringLiteral("CAY"), s("ÇAY"));
+        const qint64 alt = f.kart(QStringLiteral("CAY-1"), s("ÇAY 1 KG"));
+        QVERIFY(f.exec(QStringLiteral("UPDATE stoktanim SET ANASTOKID=ID")));
+        scm_ayar_adoconn(&f.baglanti()); // the stock picker reads through it
+        const auto birak = qScopeGuard([] { scm_ayar_adoconn(nullptr); });
+        Tstoktanimfrm w(f.baglanti());
+        QVERIFY(w.kartYukle(alt));
+        w.anaStokBagi()->setCurrentIndex(1);
+        DialogSeam::instance().queueResult(scm::kKabul, QStringLiteral("CAY"), {}, QStringLiteral("sec"));
+        QTest::keyClick(w.anaStokKodu(), Qt::Key_F2);
+        QCOMPARE(w.anaStokKodu()->text(), QStringLiteral("CAY"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QCOMPARE(f.deger(alt, QStringLiteral("ANASTOKID")).toLongLong(), ana);
+        QVERIFY(w.kartYukle(ana));
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        w.silTikla();
+        QCOMPARE(gorulen(), QStringList{s("hata:Seçili stok kartı (CAY-1) ÇAY 1 KG stok kartının ana stok kartı. Kartı "
+                                          "Silemezsiniz. Bu kart ile çalışmak istemiyorsanız \"Pasif\" seçeneğini işaretleyin")});
+        QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM stoktanim WHERE ID=%1").arg(ana)), 1);
+        QVERIFY(!w.kart().yeni());
+        QVERIFY(w.kartYukle(alt));
+        QCOMPARE(w.anaStokKodu()->text(), QStringLiteral("CAY"));
+        w.anaStokBagi()->setCurrentIndex(0);
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QCOMPARE(f.deger(alt, QStringLiteral("ANASTOKID")).toLongLong(), alt);
+        QVERIFY(w.kartYukle(ana));
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        w.silTikla();
+        QCOMPARE(gorulen(), (QStringList{s("onay:Stok kartı silinecek! Emin misiniz?"), s("bilgi2:Stok Kartı Silindi")}));
+        QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM stoktanim WHERE ID=%1").arg(ana)), 0);
     }
 
     // Unit 3 on without a name: "<3.Birim>" as item 2 of all four choosers; off: "<Kullanılmıyor>"
