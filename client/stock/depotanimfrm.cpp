@@ -20,7 +20,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace stock {
 
@@ -167,7 +170,17 @@ Tdepotanimfrm::Tdepotanimfrm(db::Connection& baglanti, QWidget* parent)
     ipucuBagla(fiyatListeKodEdit, s("Enter/Kodu Bul|F2/Kart Seç"));
     kodEdit->installEventFilter(this);
     fiyatListeKodEdit->installEventFilter(this);
-    resize(520, 640);
+    // "Kart Seç [F3]" after "Yeni Kart [F8]", the arrows after "Sil": the buttons of the keys.
+    const auto dugme = [this](const QString& metin, int yer, const std::function<void()>& eylem) {
+        auto* b = new QPushButton(metin, this);
+        b->setFocusPolicy(Qt::NoFocus);
+        dugmeler()->insertWidget(yer, b);
+        connect(b, &QPushButton::clicked, this, eylem);
+    };
+    dugme(s("Kart Seç [F3]"), 2, [this] { secTusu(); });
+    dugme(QStringLiteral("<"), 4, [this] { adim(false); });
+    dugme(QStringLiteral(">"), 5, [this] { adim(true); });
+    resize(560, 640);
     yeniKart();
 }
 

@@ -4,6 +4,8 @@
 #include "stock/depotanimfrm.h"
 #include "stock/register_openers.h"
 
+#include "bind_scm.h"
+
 #include "depo_ornekleri.h"
 #include "kart_ornekleri.h"
 #include "pencere_testi.h"
@@ -15,6 +17,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
 
 using depoornek::s;
 using stock::Tdepotanimfrm;
@@ -22,6 +26,14 @@ using ui::DialogSeam;
 
 namespace {
 QStringList gorulen() { return openertest::shownDialogs(); }
+
+QPushButton* dugme(const Tdepotanimfrm& w, const QString& metin)
+{
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->text() == metin)
+            return b;
+    return nullptr;
+}
 
 bool kaydetEvet(Tdepotanimfrm& w)
 {
@@ -67,6 +79,39 @@ private slots:
         QVERIFY(ikinci.kartYukle(w.kartId()));
         QCOMPARE(ikinci.aktifCombo->currentText(), QStringLiteral("Pasif"));
         QCOMPARE(ikinci.tipCombo->currentText(), s("İmalat Deposu"));
+    }
+
+    // The bottom bar's "Kart Seç [F3]" and arrows: "<" on a new card loads the last card, ">"
+    // on the last says so, "Kart Seç [F3]" loads the chosen card, whose change is saved back.
+    void pickAndStepButtons()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        scm_ayar_adoconn(&f.baglanti()); // the warehouse picker reads through it
+        const auto birak = qScopeGuard([] { scm_ayar_adoconn(nullptr); });
+        const qint64 a = depoornek::depo(f.baglanti(), QStringLiteral("A"));
+        const qint64 b = depoornek::depo(f.baglanti(), QStringLiteral("B"));
+        Tdepotanimfrm w(f.baglanti());
+        w.yeniKartAc();
+        QPushButton* sec = dugme(w, s("Kart Seç [F3]"));
+        QPushButton* geri = dugme(w, QStringLiteral("<"));
+        QPushButton* ileri = dugme(w, QStringLiteral(">"));
+        QVERIFY(sec && geri && ileri);
+        for (QPushButton* d : {sec, geri, ileri})
+            QVERIFY(d->isVisible() && d->isEnabled());
+        geri->click();
+        QCOMPARE(w.kartId(), b);
+        ileri->click();
+        QCOMPARE(w.kartId(), b);
+        QCOMPARE(gorulen(), QStringList{s("bilgi2:Bu ileriye doğru son kart")});
+        DialogSeam::instance().queueResult(scm::kKabul, QStringLiteral("A"), {}, QStringLiteral("sec"));
+        sec->click();
+        QCOMPARE(w.kartId(), a);
+        QCOMPARE(w.kodEdit->text(), QStringLiteral("A"));
+        w.isimEdit->setText(s("ÇİĞLİ ŞUBE DEPOSU"));
+        QVERIFY(kaydetEvet(w));
+        QCOMPARE(depoornek::satirlar(f.baglanti(), QStringLiteral("SELECT DEPOISIM FROM depotanim WHERE ID=%1").arg(a)),
+                 QStringList{s("DEPOISIM=ÇİĞLİ ŞUBE DEPOSU")});
     }
 
     void requiredFields_data()
