@@ -404,7 +404,11 @@ void Tstoktanimfrm::sayfalariKur()
     perakendeKdv_ = new QComboBox;
     perakendeKdv_->setObjectName(QStringLiteral("perakendekdv"));
     perakendeKdv_->addItems({s("Hayır"), s("Evet")});
-    perakendeKdvOrani_ = new core::SayiKutusu;
+    auto* perakendeOrani = new core::SayiKutusu;
+    // PERKDVYUZDE keeps whole numbers, as KDVYUZDE: a fraction is refused, never rounded.
+    perakendeOrani->setDecimals(0);
+    perakendeOrani->setKesir(core::SayiKutusu::Kesir::Reddedilir);
+    perakendeKdvOrani_ = perakendeOrani;
     perakendeKdvOrani_->setObjectName(QStringLiteral("perakendekdvorani"));
     perakendeKdvOrani_->setButtonSymbols(QAbstractSpinBox::NoButtons);
     perakendeKdvOrani_->setRange(0, 100);

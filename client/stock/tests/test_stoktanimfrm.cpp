@@ -725,6 +725,10 @@ private slots:
         QTest::newRow("unit 2 divisor 0,123456789") << "BIRIM2BOLEN" << "0,123456789" << 0.123 << "0,123";
         QTest::newRow("unit 3 divisor 1.234,5678") << "BIRIM3BOLEN" << "1.234,5678" << 1234.568 << "1.234,568";
         QTest::newRow("unit 4 divisor 12,5") << "BIRIM4BOLEN" << "12,5" << 12.5 << "12,500";
+        // The retail VAT rate ("Evet") keeps a whole number too: 8,5 went in as 8,5 on SQLite
+        // and came back as 9 from PostgreSQL.
+        QTest::newRow("retail VAT 8,5 refused") << "PERKDVYUZDE" << "8,5" << 0.0 << "0";
+        QTest::newRow("retail VAT 8 fits") << "PERKDVYUZDE" << "8" << 8.0 << "8";
     }
     void wholeNumberColumns()
     {
@@ -738,8 +742,19 @@ private slots:
         kodIsim(w, QStringLiteral("S1"), s("ÇAY"));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QDoubleSpinBox* kutu = sayi(w, kolon.toLatin1().constData());
+        // The retail rate has its own box beside "Perakende KDV Kullanımı", shown on its page.
+        const auto kutusu = [&kolon](Tstoktanimfrm& p) {
+            if (kolon != QLatin1String("PERKDVYUZDE"))
+                return sayi(p, kolon.toLatin1().constData());
+            p.findChild<QComboBox*>(QStringLiteral("perakendekdv"))->setCurrentIndex(1);
+            return p.findChild<QDoubleSpinBox*>(QStringLiteral("perakendekdvorani"));
+        };
+        QDoubleSpinBox* kutu = kutusu(w);
         QVERIFY(kutu);
+        auto* sayfalar = w.findChild<QTabWidget*>();
+        for (int i = 0; i < sayfalar->count(); ++i)
+            if (sayfalar->widget(i)->isAncestorOf(kutu))
+                sayfalar->setCurrentIndex(i);
         kutu->setFocus();
         kutu->selectAll();
         QTest::keyClicks(kutu, typed);
@@ -754,7 +769,7 @@ private slots:
         QCOMPARE(f.deger(w.kartId(), kolon).toDouble(), stored);
         Tstoktanimfrm geri(f.baglanti());
         geri.kartAc(w.kartId());
-        QCOMPARE(sayi(geri, kolon.toLatin1().constData())->text(), shown);
+        QCOMPARE(kutusu(geri)->text(), shown);
         w.close();
         geri.close();
     }
