@@ -249,9 +249,11 @@ void StockCard::ekDegerler(QVariantMap& yazilacak, bool yeniKayit)
     const qint64 ana = deger(QStringLiteral("ANASTOKID")).toLongLong();
     const qint64 bagli = deger(QStringLiteral("BAGLIURUNID")).toLongLong();
     if (yeniKayit) {
-        // ANASTOKID follows the insert, once the new ID is known (detaylariYaz).
+        // ANASTOKID follows the insert, once the new ID is known (detaylariYaz). A new card
+        // links no product (0) unless it was loaded from another card that links one: that
+        // link is kept, or its next save would turn it into a link to the card itself.
         yazilacak.remove(QStringLiteral("ANASTOKID"));
-        yazilacak.insert(QStringLiteral("BAGLIURUNID"), 0);
+        yazilacak.insert(QStringLiteral("BAGLIURUNID"), bagli > 0 ? bagli : 0);
     } else {
         yazilacak.insert(QStringLiteral("ANASTOKID"), ana > 0 ? ana : id());
         yazilacak.insert(QStringLiteral("BAGLIURUNID"), bagli > 0 ? bagli : id());

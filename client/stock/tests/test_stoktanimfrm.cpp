@@ -498,13 +498,17 @@ private slots:
     }
 
     // Loaded from another card, the form stays new: the save inserts a card under the
-    // template's centre and leaves the template as it was.
+    // template's centre and leaves the template as it was; the template's linked product (a
+    // box of 12 adds one carton) comes along whole, its linked card too.
     void loadFromAnotherCard()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         stoktest::Firma f(tdb->connection(), tdb->connectionText());
         const qint64 sablon = f.kart(QStringLiteral("S1"), QStringLiteral("ELMA"), QStringLiteral("869"));
-        QVERIFY(f.exec(QStringLiteral("UPDATE stoktanim SET SM=4, FIYAT1=12.5, BIRIM2='KOLI', BIRIM2KULLANILIYOR=1, BIRIM2CARPAN=12 WHERE ID=%1").arg(sablon)));
+        const qint64 koli = f.kart(QStringLiteral("K1"), s("KARTON KOLİ"));
+        QVERIFY(f.exec(QStringLiteral("UPDATE stoktanim SET SM=4, FIYAT1=12.5, BIRIM2='KOLI', BIRIM2KULLANILIYOR=1, BIRIM2CARPAN=12, "
+                                      "BAGLIURUNVAR=1, BAGLIURUNTEMELMIKTAR=12, BAGLIURUNBAGLIMIKTAR=1, BAGLIURUNID=%2 "
+                                      "WHERE ID=%1").arg(sablon).arg(koli)));
         f.merkezler(1, 0, {QStringLiteral("4|Depo")}); // the centre question answers the offered one
         Tstoktanimfrm w(f.baglanti());
         w.sablondanYukle(sablon);
@@ -520,7 +524,19 @@ private slots:
         QCOMPARE(f.deger(w.kartId(), QStringLiteral("SM")).toInt(), 4);
         QCOMPARE(f.deger(w.kartId(), QStringLiteral("FIYAT1")).toDouble(), 12.5);
         QCOMPARE(f.deger(sablon, QStringLiteral("STOKKOD")).toString(), QStringLiteral("S1"));
-        QCOMPARE(f.sayi("SELECT COUNT(*) FROM stoktanim"), 2);
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM stoktanim"), 3);
+        const qint64 yeni = w.kartId();
+        const auto bagli = [&](qint64 id) {
+            return QStringList{f.deger(id, QStringLiteral("BAGLIURUNVAR")).toString(),
+                               f.deger(id, QStringLiteral("BAGLIURUNTEMELMIKTAR")).toString(),
+                               f.deger(id, QStringLiteral("BAGLIURUNBAGLIMIKTAR")).toString(),
+                               f.deger(id, QStringLiteral("BAGLIURUNID")).toString()};
+        };
+        QCOMPARE(f.deger(yeni, QStringLiteral("BAGLIURUNID")).toLongLong(), koli);
+        QCOMPARE(bagli(yeni), bagli(sablon));
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QCOMPARE(f.deger(yeni, QStringLiteral("BAGLIURUNID")).toLongLong(), koli);
     }
 
     // "Bağlı Ürün" through the opener table: confirmed values are written by the next save;
