@@ -69,12 +69,16 @@ std::function<bool(int)> RaporSuzgeci::suzgec(const grid::GridModel& model) cons
             return false;
         if (!arama)
             return true;
+        // The search folds case by the Turkish rules, as "Ara" does: "ankara" keeps ANKARA.
+        const auto icerir = [&](int s) {
+            return text::turkishContainsIgnoreCase(gorunenAlanMetni(satir.value(s)), aramaMetni);
+        };
         if (!tumu) { // one chosen field: a missing one lets the row pass
             const int s = aramaSutunlari.value(0, -1);
-            return s < 0 || gorunenAlanMetni(satir.value(s)).contains(aramaMetni);
+            return s < 0 || icerir(s);
         }
         for (int s : aramaSutunlari) {
-            if (s >= 0 && gorunenAlanMetni(satir.value(s)).contains(aramaMetni))
+            if (s >= 0 && icerir(s))
                 return true;
         }
         return false;

@@ -21,6 +21,7 @@
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 #include "text/cp1254.h"
+#include "testsupport/typing.h"
 #include "ui/dialog_seam.h"
 
 #include <QAction>
@@ -86,6 +87,8 @@ private slots:
     void renklendirme();
     void degerSuzgeci();
     void aramaPaneli();
+    void suzmeTurkce_data();
+    void suzmeTurkce();
     void sabitAramaAlani();
     void aramaToplamlari();
     void kolonKomutlari();
@@ -263,7 +266,7 @@ void TstRprIslemler::aramaPaneli()
     };
     const QList<Durum> durumlar{
         {0, "ANKARA", 2, -1, true},
-        {0, "ankara", 0, -1, false}, // "Süz" is case-sensitive
+        {0, "ankara", 2, -1, true},  // "Süz" folds case as "Ara" does
         {0, "K4", 1, -1, true},      // "<Tümü>": every search field
         {0, "", 5, -1, true},
         {1, "istanbul", 5, 2, true}, // "Ara": prefix under Turkish case rules
@@ -306,6 +309,40 @@ void TstRprIslemler::aramaPaneli()
     QCOMPARE(r->anaModel()->rowCount(), 1);
 }
 
+void TstRprIslemler::suzmeTurkce_data()
+{
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QStringList>("kalanlar");
+    QTest::newRow("küçük yazılan büyük kaydı gizliyordu") << "ankara" << QStringList{"K1", "K4"};
+    QTest::newRow("büyük İ küçük i'yi gizliyordu") << "İZMİR" << QStringList{"K2"};
+    QTest::newRow("küçük i büyük İ'yi gizliyordu") << "istanbul" << QStringList{"K3"};
+    QTest::newRow("kod alanında da") << "k5" << QStringList{"K5"};
+    QTest::newRow("noktasız I noktalı İ'yi bulmaz") << "ISTANBUL" << QStringList{};
+    QTest::newRow("olmayan metin") << "çay" << QStringList{};
+}
+
+// "Süz" keeps the rows "Ara" finds: a clerk's lower-case "ankara" hid every ANKARA row and
+// turned the box red as if nothing were there. The totals follow the rows kept.
+void TstRprIslemler::suzmeTurkce()
+{
+    QFETCH(QString, yazilan);
+    QFETCH(QStringList, kalanlar);
+    rpr::Tsqlraporfrm* r = ac(kSatisRaporu);
+    QVERIFY(r);
+    r->arama_yontemcombo->setCurrentIndex(0);
+    r->arama_edit->setFocus();
+    testsupport::typeText(r->arama_edit, yazilan);
+    QStringList kodlar;
+    for (int i = 0; i < r->anaModel()->rowCount(); ++i)
+        kodlar << kod(r, i);
+    QCOMPARE(kodlar, kalanlar);
+    QCOMPARE(r->arama_edit->palette().color(QPalette::Base), rpr::renkRengi(kalanlar.isEmpty() ? 7304411 : 0xFFFFFF));
+    double toplam = 0;
+    for (int i = 0; i < r->anaModel()->rowCount(); ++i)
+        toplam += r->anaModel()->value(r->anaModel()->sourceRow(i), QStringLiteral("TUTAR")).toDouble();
+    QCOMPARE(r->kolonToplami(0), toplam);
+}
+
 // The totals under the grid, and so the printed ones, are those of the rows the search leaves.
 void TstRprIslemler::aramaToplamlari()
 {
@@ -319,7 +356,7 @@ void TstRprIslemler::aramaToplamlari()
         double adet;  // ADET's total
     };
     const QList<Durum> durumlar{
-        {0, "ANKARA", 124.5, 25}, {0, "ANKARAX", 0, 0}, {0, "", 200, 50}, {0, "İ", 25.5, 5}, {1, "", 200, 50},
+        {0, "ANKARA", 124.5, 25}, {0, "ANKARAX", 0, 0}, {0, "", 200, 50}, {0, "İ", 75.5, 25}, {1, "", 200, 50}, // "İ" keeps İSTANBUL YOLU and izmir
     };
     for (const Durum& d : durumlar) {
         r->arama_yontemcombo->setCurrentIndex(d.yontem);

@@ -536,12 +536,17 @@ void TstRprSecenekler::kriterDegisinceSuzgecKalkar_data()
     QTest::addColumn<QStringList>("yeniSatirlar");
     QTest::addColumn<QStringList>("yeniSuzulmus"); // after typing again
     const QStringList b{"S2", "S3", "S4"};
-    QTest::newRow("süz, other group") << 0 << "şube" << QString() << QStringList{"S1", "S2"} << "'B',B" << b << QStringList{"S2"};
-    QTest::newRow("süz, same criteria") << 0 << "şube" << QString() << QStringList{"S1", "S2"} << "'',Hepsi"
-                                       << QStringList{"S1", "S2", "S3", "S4", "S5"} << QStringList{"S1", "S2"};
-    QTest::newRow("süz over value filter") << 0 << "şube" << "A" << QStringList{"S1"} << "'B',B" << b << QStringList{"S2"};
-    // "Süz" is case-sensitive: "ocak" leaves no row and a red edit, white again over the new rows.
-    QTest::newRow("süz, nothing left") << 0 << "ocak" << QString() << QStringList{} << "'A',A" << QStringList{"S1", "S5"}
+    // "Süz" folds case by the Turkish rules: "şube" keeps "ŞUBE Ankara" too.
+    QTest::newRow("süz, other group") << 0 << "şube" << QString() << QStringList{"S1", "S2", "S4"} << "'B',B" << b
+                                      << QStringList{"S2", "S4"};
+    QTest::newRow("süz, same criteria") << 0 << "şube" << QString() << QStringList{"S1", "S2", "S4"} << "'',Hepsi"
+                                       << QStringList{"S1", "S2", "S3", "S4", "S5"} << QStringList{"S1", "S2", "S4"};
+    QTest::newRow("süz over value filter") << 0 << "şube" << "A" << QStringList{"S1"} << "'B',B" << b
+                                           << QStringList{"S2", "S4"};
+    QTest::newRow("süz, lower case keeps its row") << 0 << "ocak" << QString() << QStringList{"S5"} << "'A',A"
+                                                   << QStringList{"S1", "S5"} << QStringList{"S5"};
+    // A text no row holds leaves no row and a red edit, white again over the new rows.
+    QTest::newRow("süz, nothing left") << 0 << "kasa" << QString() << QStringList{} << "'A',A" << QStringList{"S1", "S5"}
                                        << QStringList{};
     QTest::newRow("ara leaves rows") << 1 << "şube" << QString() << QStringList{"S1", "S2", "S3", "S4", "S5"} << "'A',A"
                                      << QStringList{"S1", "S5"} << QStringList{"S1"};
