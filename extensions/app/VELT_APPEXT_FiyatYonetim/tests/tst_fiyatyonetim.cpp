@@ -52,6 +52,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 using namespace fiyatyonetim;
 
@@ -1384,6 +1387,53 @@ private slots:
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QVERIFY(ekranGoruntusu(f, "urunduzeltfrm"));
+    }
+
+    // The one-card editor run for real: a value still being typed when F5 comes is the value
+    // confirmed, as a click on "Tamam [F5]" takes it; F4 while typing drops it.
+    void urunDuzeltmeYazilirkenTus_data()
+    {
+        QTest::addColumn<int>("tus");
+        QTest::addColumn<QString>("beklenen");
+        QTest::addColumn<int>("degisen");
+        QTest::newRow("F5 confirms the typed price") << int(Qt::Key_F5) << QStringLiteral("1234.5") << 1;
+        QTest::newRow("F4 drops it") << int(Qt::Key_F4) << QStringLiteral("?") << 0;
+    }
+    void urunDuzeltmeYazilirkenTus()
+    {
+        QFETCH(int, tus);
+        QFETCH(QString, beklenen);
+        QFETCH(int, degisen);
+        ORNEK_FIRMA(c);
+        Pencere p(c);
+        p.kartFiyatiEkle(QStringLiteral("110000000"));
+        p.w->cgridview->setCurrentIndex(p.w->model->index(1, 3)); // S1
+        const QString once = hucre(p.w->alan(), QStringLiteral("S1"), QStringLiteral("FIYAT2"));
+        seam().setScripted(false);
+        bool yazildi = false;
+        std::function<void()> bekle;
+        bekle = [&] {
+            auto* f = qobject_cast<Turunduzeltfrm*>(QApplication::activeModalWidget());
+            if (!f) {
+                QTimer::singleShot(20, bekle);
+                return;
+            }
+            QLineEdit* editor = testsupport::typeIntoCell(f->grid, f->grid->model()->index(1, 1), s("1.234,50"));
+            yazildi = editor != nullptr;
+            if (editor)
+                QTest::keyClick(editor, Qt::Key(tus));
+            if (f->isVisible())
+                f->reject(); // a key that did nothing must not leave the test waiting
+        };
+        QTimer::singleShot(0, bekle);
+        p.w->urunuDuzelt();
+        seam().setScripted(true);
+        QVERIFY(yazildi);
+        QCOMPARE(hucre(p.w->alan(), QStringLiteral("S1"), QStringLiteral("FIYAT2")), beklenen == u'?' ? once : beklenen);
+        QCOMPARE(p.w->alan().degisenSayisi(), degisen);
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.w->kaydet(); // saved through the window, read back
+        QCOMPARE(sorgu(c, s("SELECT FIYAT2 FROM stoktanim WHERE ID=1")), beklenen == u'?' ? once : beklenen);
     }
 
     void pencereKopyalama()
