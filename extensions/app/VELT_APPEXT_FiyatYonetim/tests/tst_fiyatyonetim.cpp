@@ -1277,6 +1277,33 @@ private slots:
         QCOMPARE(sorgu(c, s("SELECT COUNT(*) FROM stoktanim WHERE FIYAT1=7.25")), QStringLiteral("1"));
     }
 
+    // A cell still being typed when F6 adds a list or F8 asks for a new work area: the typed
+    // value stays as a changed cell (F8 then asks about it), and F5 stores it.
+    void duzenlenenHucreKomutlarda()
+    {
+        ORNEK_FIRMA(c);
+        Pencere p(c);
+        p.kartFiyatiEkle(QStringLiteral("1"));
+        p.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        const QModelIndex hucre = p.w->model->index(0, p.w->model->columnCount() - 2);
+        seam().clear();
+        seam().queueResult(0, 0, {}, QStringLiteral("listetipsec"));
+        seam().queueResult(scm::kKabul, QStringLiteral("01"), {}, QStringLiteral("coklusecim"));
+        QLineEdit* editor = testsupport::typeIntoCell(p.w->cgridview, hucre, QStringLiteral("1.234,5"));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_F6);
+        QCOMPARE(p.w->alan().kolonlar(), (QStringList{QStringLiteral("FIYAT1"), QStringLiteral("FIYAT2")}));
+        QCOMPARE(p.w->alan().degisenSayisi(), 1);
+        seam().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay"));
+        QTest::keyClick(p.w->cgridview, Qt::Key_F8);
+        QCOMPARE(turler(QStringLiteral("onay")).size(), 1);
+        QCOMPARE(p.w->alan().degisenSayisi(), 1);
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        QTest::keyClick(p.w->cgridview, Qt::Key_F5);
+        QCOMPARE(sorgu(c, s("SELECT COUNT(*) FROM stoktanim WHERE FIYAT1=1234.5")), QStringLiteral("1"));
+    }
+
     void pencereTopluIslemler()
     {
         ORNEK_FIRMA(c);
