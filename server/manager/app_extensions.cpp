@@ -69,8 +69,12 @@ QList<AppExtensionEntry> appext_tara()
     const QDir dir(appExtensionFolder());
     for (const QString& file : dir.entryList({QStringLiteral("VELT_APPEXT_*.so")}, QDir::Files, QDir::Unsorted)) {
         QLibrary library(dir.filePath(file));
-        if (!library.load())
+        if (!library.load()) {
+            // Not listed and not asked about; the log tells the administrator which file and why.
+            qWarning("VELTServerServisYoneticisi: uygulama eklentisi atlandı: %s (%s)", qPrintable(library.fileName()),
+                     qPrintable(library.errorString()));
             continue;
+        }
         AppExtensionEntry e;
         e.fileName = file;
         e.name = text(library, appext::kNameExport);

@@ -68,8 +68,12 @@ int srvext_tara()
     const QStringList files = QDir(srvextFolder()).entryList({QStringLiteral("VELT_SRVEXT_*.so")}, QDir::Files, QDir::Unsorted);
     for (const QString& file : files) {
         QLibrary library(QDir(srvextFolder()).filePath(file));
-        if (!library.load())
+        if (!library.load()) {
+            // Not listed and not asked about; the log tells the administrator which file and why.
+            qWarning("VELTServerServisYoneticisi: sunucu eklentisi atlandı: %s (%s)", qPrintable(library.fileName()),
+                     qPrintable(library.errorString()));
             continue;
+        }
         SrvextEntry entry;
         entry.fileName = logicalName(file).left(255);
         entry.name = text(library, srvext::kNameExport, 255);

@@ -39,6 +39,7 @@ void Tfiyatfrm::calismaAlaniAc()
 
 void Tfiyatfrm::listeEkle()
 {
+    grid::postEdit(*cgridview); // F6 while a cell is typed: the rebuilt grid keeps the typed value
     const int tip = listetipsec_ac(this);
     repaint();
     QList<qint64> numaralar;

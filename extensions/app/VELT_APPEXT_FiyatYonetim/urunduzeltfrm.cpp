@@ -6,6 +6,7 @@
 
 #include "frame/kutuphane_sarmalayicilari.h"
 #include "grid/column_values.h"
+#include "grid/grid_view.h"
 #include "grid/number_format.h"
 #include "ui/dialog_seam.h"
 
@@ -99,6 +100,7 @@ bool Turunduzeltfrm::duzenle()
 
 bool Turunduzeltfrm::uygula()
 {
+    grid::postEdit(*grid); // F5 while a value is still being typed confirms that value
     QVariantList degerler;
     for (int r = 0; r < grid->rowCount(); ++r) {
         const QString t = grid->item(r, 1)->text().trimmed();

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -220,7 +221,14 @@ private slots:
     {
         install("VELT_APPEXT_TestAyar");
         install("VELT_APPEXT_TestBos");
+        QFile junk(plg_.filePath(QStringLiteral("VELT_APPEXT_Bozuk.so")));
+        QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write("no library") > 0);
+        junk.close();
+        // A file that is no library is left out without a message; the log names it and why.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("uygulama eklentisi atlandı: .*/VELT_APPEXT_Bozuk\\.so \\(.+\\)")));
         Tmodulyetkifrm* w = open();
+        QVERIFY(junk.remove());
         QCOMPARE(w->entries.size(), 1);
         QVERIFY(w->entries.first().settingsEditor && !w->entries.first().rightsEditor);
         QVERIFY(w->satirlar.first()->isHidden());

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -117,6 +118,9 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(VELT_SRVEXT_TEST_DIR "/VELT_SRVEXT_TestShortcut.so"),
                             plg_.filePath(QStringLiteral("BASKA_Eklenti.so"))));
 
+        // The file that is no library is left out without a message; the log names it and why.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("sunucu eklentisi atlandı: .*/VELT_SRVEXT_Bozuk\\.so \\(.+\\)")));
         QCOMPARE(srvext_tara(), 2);
         QCOMPARE(entryOf(QStringLiteral("VELT_SRVEXT_TestNoStart.dll")), -1);
         const SrvextEntry longOne = srvextEntries().at(entryOf(QStringLiteral("VELT_SRVEXT_TestLong.dll")));

@@ -52,6 +52,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 using namespace fiyatyonetim;
 
@@ -1274,6 +1277,33 @@ private slots:
         QCOMPARE(sorgu(c, s("SELECT COUNT(*) FROM stoktanim WHERE FIYAT1=7.25")), QStringLiteral("1"));
     }
 
+    // A cell still being typed when F6 adds a list or F8 asks for a new work area: the typed
+    // value stays as a changed cell (F8 then asks about it), and F5 stores it.
+    void duzenlenenHucreKomutlarda()
+    {
+        ORNEK_FIRMA(c);
+        Pencere p(c);
+        p.kartFiyatiEkle(QStringLiteral("1"));
+        p.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        const QModelIndex hucre = p.w->model->index(0, p.w->model->columnCount() - 2);
+        seam().clear();
+        seam().queueResult(0, 0, {}, QStringLiteral("listetipsec"));
+        seam().queueResult(scm::kKabul, QStringLiteral("01"), {}, QStringLiteral("coklusecim"));
+        QLineEdit* editor = testsupport::typeIntoCell(p.w->cgridview, hucre, QStringLiteral("1.234,5"));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_F6);
+        QCOMPARE(p.w->alan().kolonlar(), (QStringList{QStringLiteral("FIYAT1"), QStringLiteral("FIYAT2")}));
+        QCOMPARE(p.w->alan().degisenSayisi(), 1);
+        seam().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay"));
+        QTest::keyClick(p.w->cgridview, Qt::Key_F8);
+        QCOMPARE(turler(QStringLiteral("onay")).size(), 1);
+        QCOMPARE(p.w->alan().degisenSayisi(), 1);
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        QTest::keyClick(p.w->cgridview, Qt::Key_F5);
+        QCOMPARE(sorgu(c, s("SELECT COUNT(*) FROM stoktanim WHERE FIYAT1=1234.5")), QStringLiteral("1"));
+    }
+
     void pencereTopluIslemler()
     {
         ORNEK_FIRMA(c);
@@ -1384,6 +1414,53 @@ private slots:
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QVERIFY(ekranGoruntusu(f, "urunduzeltfrm"));
+    }
+
+    // The one-card editor run for real: a value still being typed when F5 comes is the value
+    // confirmed, as a click on "Tamam [F5]" takes it; F4 while typing drops it.
+    void urunDuzeltmeYazilirkenTus_data()
+    {
+        QTest::addColumn<int>("tus");
+        QTest::addColumn<QString>("beklenen");
+        QTest::addColumn<int>("degisen");
+        QTest::newRow("F5 confirms the typed price") << int(Qt::Key_F5) << QStringLiteral("1234.5") << 1;
+        QTest::newRow("F4 drops it") << int(Qt::Key_F4) << QStringLiteral("?") << 0;
+    }
+    void urunDuzeltmeYazilirkenTus()
+    {
+        QFETCH(int, tus);
+        QFETCH(QString, beklenen);
+        QFETCH(int, degisen);
+        ORNEK_FIRMA(c);
+        Pencere p(c);
+        p.kartFiyatiEkle(QStringLiteral("110000000"));
+        p.w->cgridview->setCurrentIndex(p.w->model->index(1, 3)); // S1
+        const QString once = hucre(p.w->alan(), QStringLiteral("S1"), QStringLiteral("FIYAT2"));
+        seam().setScripted(false);
+        bool yazildi = false;
+        std::function<void()> bekle;
+        bekle = [&] {
+            auto* f = qobject_cast<Turunduzeltfrm*>(QApplication::activeModalWidget());
+            if (!f) {
+                QTimer::singleShot(20, bekle);
+                return;
+            }
+            QLineEdit* editor = testsupport::typeIntoCell(f->grid, f->grid->model()->index(1, 1), s("1.234,50"));
+            yazildi = editor != nullptr;
+            if (editor)
+                QTest::keyClick(editor, Qt::Key(tus));
+            if (f->isVisible())
+                f->reject(); // a key that did nothing must not leave the test waiting
+        };
+        QTimer::singleShot(0, bekle);
+        p.w->urunuDuzelt();
+        seam().setScripted(true);
+        QVERIFY(yazildi);
+        QCOMPARE(hucre(p.w->alan(), QStringLiteral("S1"), QStringLiteral("FIYAT2")), beklenen == u'?' ? once : beklenen);
+        QCOMPARE(p.w->alan().degisenSayisi(), degisen);
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.w->kaydet(); // saved through the window, read back
+        QCOMPARE(sorgu(c, s("SELECT FIYAT2 FROM stoktanim WHERE ID=1")), beklenen == u'?' ? once : beklenen);
     }
 
     void pencereKopyalama()
