@@ -36,6 +36,17 @@ struct Satir {
     QVariant deger(const char* alan) const { return d.valueAt(r, d.fieldIndex(QString::fromLatin1(alan))); }
 };
 
+// A line's quantity times price as the line shows it: its amount, which the price cut to the four
+// decimals the price columns keep misses by cents (1.100 for 10.000 is 9,0909 a piece, 9.999,99
+// multiplied out); the product itself where the amount is not that product.
+double fiyatKereMiktar(double miktar, double fiyat, double tutar)
+{
+    const double carpim = miktar * fiyat;
+    if (std::fabs(std::fabs(tutar) - std::fabs(carpim)) <= std::fabs(miktar) * 0.00005 + 0.01)
+        return std::copysign(std::fabs(tutar), carpim);
+    return carpim;
+}
+
 // The direction text of an entry or an exit.
 QString yon(bool giris) { return giris ? s("Giriş") : s("Çıkış"); }
 
@@ -307,7 +318,7 @@ QVariantMap stokSatiri(const InvoiceValues& v, const db::Dataset& rx, int satir,
     const double bolen = v.kdvDahil ? kat : 1;
     m[s("FIYAT")] = k.n("FIYAT") / bolen;
     m[s("FIYAT2")] = k.n("FIYAT2") / bolen;
-    m[s("FIYATxMIKTAR")] = std::fabs(k.n("FIYAT") / bolen * miktar);
+    m[s("FIYATxMIKTAR")] = std::fabs(fiyatKereMiktar(miktar, k.n("FIYAT") / bolen, k.n("TUTAR") / bolen));
     m[s("TUTAR")] = std::fabs(h.net);
     m[s("KDVMIKTAR")] = std::fabs(h.kdv);
     m[s("TOTAL")] = std::fabs(h.brut);
@@ -375,7 +386,7 @@ QVariantMap gelirGiderSatiri(const InvoiceValues& v, const db::Dataset& rx, int 
                      {s("ISLEMTIPI"), 1},
                      {s("KALEMOZELKOD"), k.t("KALEMOZELKOD")},
                      {s("FIYAT"), fiyat},
-                     {s("FIYATxMIKTAR"), fiyat * k.n("MIKTAR")},
+                     {s("FIYATxMIKTAR"), fiyatKereMiktar(k.n("MIKTAR"), fiyat, v.kdvDahil ? a / (1 + kdvYuzde / 100) : a)},
                      {s("TOTAL"), h.brut},
                      {s("TUTAR"), h.net},
                      {s("KDVMIKTAR"), h.kdv}};

@@ -316,6 +316,12 @@ private slots:
         QTest::newRow("1.100 for 10.000 came back as 9.999,99") << false << "" << "1.100" << "" << "10.000" << 10000.0;
         QTest::newRow("12,5 % off, 1.100 for 10.000,00") << false << "12,5" << "1.100" << "" << "10.000,00" << 10000.0;
         QTest::newRow("income line, 1.100 for 10.000") << true << "" << "1.100" << "" << "10.000" << 10000.0;
+        QTest::newRow("100 for 1.000,07") << false << "" << "100" << "" << "1.000,07" << 1000.07;
+        QTest::newRow("income line, 100 for 1.000,07") << true << "" << "100" << "" << "1.000,07" << 1000.07;
+        QTest::newRow("1.234,567 for 1.000,07") << false << "" << "1.234,567" << "" << "1.000,07" << 1000.07;
+        QTest::newRow("income line, 1.234,567 for 1.000,07") << true << "" << "1.234,567" << "" << "1.000,07" << 1000.07;
+        QTest::newRow("7 for 12.345.678,91") << false << "" << "7" << "" << "12.345.678,91" << 12345678.91;
+        QTest::newRow("income line, 3 for 12.345.678,90") << true << "" << "3" << "" << "12.345.678,90" << 12345678.9;
     }
     void typedPriceReloaded()
     {
@@ -352,8 +358,11 @@ private slots:
         QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
         const qint64 id = w->faturaId;
         const QString tablo = gider ? s("gelirgiderkalem") : s("stokhareket");
-        const QString kayitli = s("SELECT CAST(TUTAR AS float) AS T,CAST(TOTAL AS float) AS G FROM ") + tablo + s(" WHERE FATURAID=?");
+        const QString kayitli = s("SELECT CAST(TUTAR AS float) AS T,CAST(TOTAL AS float) AS G,CAST(FIYATxMIKTAR AS float) AS "
+                                  "FM FROM ") + tablo + s(" WHERE FATURAID=?");
         db::Dataset once = o.c.query(kayitli, {id});
+        // The line's quantity times price as the statement prints it is the amount the line shows.
+        QCOMPARE(once.number(s("FM")), beklenen);
         QCOMPARE(o.c.scalar(s("SELECT CAST(FATURATOPLAM AS float) FROM fatura WHERE ID=?"), {id}).toDouble(), toplam);
 
         std::unique_ptr<Tfaturafrm> geri(new Tfaturafrm(o.c));
@@ -366,6 +375,7 @@ private slots:
         db::Dataset sonra = o.c.query(kayitli, {id});
         QCOMPARE(sonra.number(s("T")), once.number(s("T")));
         QCOMPARE(sonra.number(s("G")), once.number(s("G")));
+        QCOMPARE(sonra.number(s("FM")), beklenen);
     }
 
     // A wholesale line typed as a clerk types it, with a price of eight digits: the grid's
