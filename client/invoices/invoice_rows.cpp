@@ -3,6 +3,7 @@
 #include "invoices/invoice_rows.h"
 
 #include "invoices/document_kinds.h"
+#include "invoices/invoice_lines.h"
 #include "invoices/invoice_store.h"
 #include "invoices/invoice_totals.h"
 
@@ -35,17 +36,6 @@ struct Satir {
     QString t(const char* alan) const { return db::Dataset::toText(deger(alan)); }
     QVariant deger(const char* alan) const { return d.valueAt(r, d.fieldIndex(QString::fromLatin1(alan))); }
 };
-
-// A line's quantity times price as the line shows it: its amount, which the price cut to the four
-// decimals the price columns keep misses by cents (1.100 for 10.000 is 9,0909 a piece, 9.999,99
-// multiplied out); the product itself where the amount is not that product.
-double fiyatKereMiktar(double miktar, double fiyat, double tutar)
-{
-    const double carpim = miktar * fiyat;
-    if (std::fabs(std::fabs(tutar) - std::fabs(carpim)) <= std::fabs(miktar) * 0.00005 + 0.01)
-        return std::copysign(std::fabs(tutar), carpim);
-    return carpim;
-}
 
 // The direction text of an entry or an exit.
 QString yon(bool giris) { return giris ? s("Giriş") : s("Çıkış"); }
