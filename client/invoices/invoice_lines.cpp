@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace invoices {
 namespace {
 
@@ -71,6 +73,14 @@ QVariantList stokIdleri(const db::Dataset& rx)
             idler << id;
     }
     return idler;
+}
+
+double fiyatKereMiktar(double miktar, double fiyat, double tutar)
+{
+    const double carpim = miktar * fiyat;
+    if (std::fabs(std::fabs(tutar) - std::fabs(carpim)) <= std::fabs(miktar) * 0.00005 + 0.01)
+        return std::copysign(std::fabs(tutar), carpim);
+    return carpim;
 }
 
 } // namespace invoices

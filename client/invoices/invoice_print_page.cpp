@@ -1,6 +1,8 @@
 // The plain document page: printed lines, totals, balance line and the placed texts of the page.
 #include "invoices/invoice_print_page.h"
 
+#include "invoices/invoice_lines.h"
+
 #include "field_binding.h"
 #include "layout_table.h"
 #include "u_genel_kalem.h"
@@ -92,14 +94,20 @@ void InvoicePrintPage::satirlariDoldur(const db::Dataset& rx, double cariIsk1, d
     malToplami_ = iskontoluToplam_ = 0;
     const auto kolon = [&rx](const char* ad) { return rx.fieldIndex(QLatin1String(ad)); };
     const int kod = kolon("KOD"), isim = kolon("ISIM"), miktar = kolon("MIKTAR2"), birim = kolon("BIRIM2"),
-              fiyat = kolon("FIYAT2"), ki1 = kolon("KI1"), ki2 = kolon("KI2"), ki3 = kolon("KI3");
+              fiyat = kolon("FIYAT2"), tutar = kolon("TUTAR"), ki1 = kolon("KI1"), ki2 = kolon("KI2"), ki3 = kolon("KI3");
     for (int r = 0; r < rx.recordCount(); ++r) {
         const auto sayiAl = [&](int k) { return k < 0 ? 0.0 : db::Dataset::toNumber(rx.valueAt(r, k)); };
         const auto metinAl = [&](int k) { return k < 0 ? QString() : db::Dataset::toText(rx.valueAt(r, k)); };
         const double m = sayiAl(miktar), f = sayiAl(fiyat), k1 = sayiAl(ki1), k2 = sayiAl(ki2), k3 = sayiAl(ki3);
-        const double basilan = core::iskontolu_fiyathesapla(y.cari1, y.cari2, f, cariIsk1, cariIsk2, k1, k2, k3, y.kalem1,
-                                                            y.kalem2, y.kalem3);
-        const double satirTutari = yuvarla(m * basilan, -2);
+        // A price or amount with the reflected discounts taken off.
+        const auto yansit = [&](double deger) {
+            return core::iskontolu_fiyathesapla(y.cari1, y.cari2, deger, cariIsk1, cariIsk2, k1, k2, k3, y.kalem1, y.kalem2,
+                                                y.kalem3);
+        };
+        const double basilan = yansit(f);
+        // The line's own amount, reflected: the quantity times the price read back with four
+        // decimals would miss a typed amount by cents.
+        const double satirTutari = yuvarla(yansit(fiyatKereMiktar(m, f, sayiAl(tutar))), -2);
         rxcikti_.append({metinAl(kod), metinAl(isim), metinAl(birim), m, y.kalem1 ? 0.0 : k1, y.kalem2 ? 0.0 : k2,
                          y.kalem3 ? 0.0 : k3, basilan, satirTutari});
         malToplami_ += satirTutari;

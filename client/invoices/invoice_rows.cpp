@@ -3,6 +3,7 @@
 #include "invoices/invoice_rows.h"
 
 #include "invoices/document_kinds.h"
+#include "invoices/invoice_lines.h"
 #include "invoices/invoice_store.h"
 #include "invoices/invoice_totals.h"
 
@@ -307,7 +308,7 @@ QVariantMap stokSatiri(const InvoiceValues& v, const db::Dataset& rx, int satir,
     const double bolen = v.kdvDahil ? kat : 1;
     m[s("FIYAT")] = k.n("FIYAT") / bolen;
     m[s("FIYAT2")] = k.n("FIYAT2") / bolen;
-    m[s("FIYATxMIKTAR")] = std::fabs(k.n("FIYAT") / bolen * miktar);
+    m[s("FIYATxMIKTAR")] = std::fabs(fiyatKereMiktar(miktar, k.n("FIYAT") / bolen, k.n("TUTAR") / bolen));
     m[s("TUTAR")] = std::fabs(h.net);
     m[s("KDVMIKTAR")] = std::fabs(h.kdv);
     m[s("TOTAL")] = std::fabs(h.brut);
@@ -375,7 +376,7 @@ QVariantMap gelirGiderSatiri(const InvoiceValues& v, const db::Dataset& rx, int 
                      {s("ISLEMTIPI"), 1},
                      {s("KALEMOZELKOD"), k.t("KALEMOZELKOD")},
                      {s("FIYAT"), fiyat},
-                     {s("FIYATxMIKTAR"), fiyat * k.n("MIKTAR")},
+                     {s("FIYATxMIKTAR"), fiyatKereMiktar(k.n("MIKTAR"), fiyat, v.kdvDahil ? a / (1 + kdvYuzde / 100) : a)},
                      {s("TOTAL"), h.brut},
                      {s("TUTAR"), h.net},
                      {s("KDVMIKTAR"), h.kdv}};

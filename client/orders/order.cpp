@@ -141,7 +141,9 @@ bool OrderWriter::yukle(qint64 id)
               {{"STOKID", "STOKID"}, {"KOD", "STOKKOD"}, {"ISIM", "STOKISIM"}, {"DEPOID", "DEPOID"}, {"BIRIM2", "BIRIM2"},
                {"FIYAT2", "FATURAFIYAT2"}, {"MIKTAR2", "MIKTAR2"}, {"BIRIMAMBALAJ", "BIRIMAMBALAJ"},
                {"MIKTARAMBALAJ", "MIKTARAMBALAJ"}, {"EKTANIMEKACIKLAMA", "EKACIKLAMA"}},
-              {{"GELIRGIDERID", 0}, {"FIYAT", yuvarla(stoklu.number(s("FATURAFIYAT")), -3)}});
+              // The base price to the four decimals its column keeps: cut to three, a save of the
+              // order or of its invoice would store 10,001 for the 10,0007 of 1.000,07 for 100.
+              {{"GELIRGIDERID", 0}, {"FIYAT", yuvarla(stoklu.number(s("FATURAFIYAT")), -4)}});
     for (stoksuz.first(); !stoksuz.eof(); stoksuz.next())
         satir(stoksuz, 1,
               {{"GELIRGIDERID", "GELIRGIDERID"}, {"KOD", "KALEMKOD"}, {"ISIM", "KALEMISIM"}, {"BIRIM2", "BIRIM"},

@@ -28,5 +28,9 @@ db::Dataset yeniBrx();
 // The distinct stock cards of rx's lines (STOKID above 0), in line order: the bound values of a
 // statement "... ID IN (?,?,...)".
 QVariantList stokIdleri(const db::Dataset& rx);
+// A line's quantity times price as the line shows it: its amount `tutar`, which the price cut to
+// the four decimals the price columns keep misses by cents (1.100 for 10.000 is 9,0909 a piece,
+// 9.999,99 multiplied out); the product itself where the amount is not that product.
+double fiyatKereMiktar(double miktar, double fiyat, double tutar);
 
 } // namespace invoices

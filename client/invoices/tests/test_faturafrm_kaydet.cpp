@@ -312,10 +312,20 @@ private slots:
         QTest::addColumn<QString>("fiyat");
         QTest::addColumn<QString>("tutar");
         QTest::addColumn<double>("beklenen");
-        QTest::newRow("1.000 at 0,12345678 came back as 123,50") << false << "" << "1.000" << "0,12345678" << "" << 123.46;
-        QTest::newRow("1.100 for 10.000 came back as 9.999,99") << false << "" << "1.100" << "" << "10.000" << 10000.0;
-        QTest::newRow("12,5 % off, 1.100 for 10.000,00") << false << "12,5" << "1.100" << "" << "10.000,00" << 10000.0;
-        QTest::newRow("income line, 1.100 for 10.000") << true << "" << "1.100" << "" << "10.000" << 10000.0;
+        QTest::addColumn<bool>("dahil"); // "KDV Dahil" Evet
+        QTest::newRow("1.000 at 0,12345678 came back as 123,50") << false << "" << "1.000" << "0,12345678" << "" << 123.46 << false;
+        QTest::newRow("1.100 for 10.000 came back as 9.999,99") << false << "" << "1.100" << "" << "10.000" << 10000.0 << false;
+        QTest::newRow("12,5 % off, 1.100 for 10.000,00") << false << "12,5" << "1.100" << "" << "10.000,00" << 10000.0 << false;
+        QTest::newRow("income line, 1.100 for 10.000") << true << "" << "1.100" << "" << "10.000" << 10000.0 << false;
+        QTest::newRow("100 for 1.000,07") << false << "" << "100" << "" << "1.000,07" << 1000.07 << false;
+        QTest::newRow("income line, 100 for 1.000,07") << true << "" << "100" << "" << "1.000,07" << 1000.07 << false;
+        QTest::newRow("1.234,567 for 1.000,07") << false << "" << "1.234,567" << "" << "1.000,07" << 1000.07 << false;
+        QTest::newRow("income line, 1.234,567 for 1.000,07") << true << "" << "1.234,567" << "" << "1.000,07" << 1000.07 << false;
+        QTest::newRow("7 for 12.345.678,91") << false << "" << "7" << "" << "12.345.678,91" << 12345678.91 << false;
+        QTest::newRow("income line, 3 for 12.345.678,90") << true << "" << "3" << "" << "12.345.678,90" << 12345678.9 << false;
+        QTest::newRow("VAT included, 1.100 for 10.000") << false << "" << "1.100" << "" << "10.000" << 10000.0 << true;
+        QTest::newRow("VAT included, income line, 1.234,567 for 1.000,07")
+            << true << "" << "1.234,567" << "" << "1.000,07" << 1000.07 << true;
     }
     void typedPriceReloaded()
     {
@@ -325,12 +335,15 @@ private slots:
         QFETCH(QString, fiyat);
         QFETCH(QString, tutar);
         QFETCH(double, beklenen);
+        QFETCH(bool, dahil);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
         gelirKarti(o.c);
         std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2"), 0));
         w->goster();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        if (dahil)
+            w->c1->setCurrentIndex(0); // "Evet"
         const auto yaz = [](QLineEdit* e, const QString& metin) {
             if (metin.isEmpty())
                 return;
@@ -348,12 +361,19 @@ private slots:
         const db::Dataset& rx = w->store().rx();
         QCOMPARE(rx.recordCount(), 1);
         QCOMPARE(rx.valueAt(0, rx.fieldIndex(s("TUTAR"))).toDouble(), beklenen);
+        // With VAT included the stored quantity times price is without it.
+        const double carpim = dahil ? yuvarla(beklenen / (1 + rx.valueAt(0, rx.fieldIndex(s("KDVYUZDE"))).toDouble() / 100), -2)
+                                    : beklenen;
         const double toplam = w->genelToplam();
         QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
         const qint64 id = w->faturaId;
+        QCOMPARE(o.c.scalar(s("SELECT KDVDAHIL FROM fatura WHERE ID=?"), {id}).toInt(), int(dahil));
         const QString tablo = gider ? s("gelirgiderkalem") : s("stokhareket");
-        const QString kayitli = s("SELECT CAST(TUTAR AS float) AS T,CAST(TOTAL AS float) AS G FROM ") + tablo + s(" WHERE FATURAID=?");
+        const QString kayitli = s("SELECT CAST(TUTAR AS float) AS T,CAST(TOTAL AS float) AS G,CAST(FIYATxMIKTAR AS float) AS "
+                                  "FM FROM ") + tablo + s(" WHERE FATURAID=?");
         db::Dataset once = o.c.query(kayitli, {id});
+        // The line's quantity times price as the statement prints it is the amount the line shows.
+        QCOMPARE(once.number(s("FM")), carpim);
         QCOMPARE(o.c.scalar(s("SELECT CAST(FATURATOPLAM AS float) FROM fatura WHERE ID=?"), {id}).toDouble(), toplam);
 
         std::unique_ptr<Tfaturafrm> geri(new Tfaturafrm(o.c));
@@ -366,6 +386,7 @@ private slots:
         db::Dataset sonra = o.c.query(kayitli, {id});
         QCOMPARE(sonra.number(s("T")), once.number(s("T")));
         QCOMPARE(sonra.number(s("G")), once.number(s("G")));
+        QCOMPARE(sonra.number(s("FM")), carpim);
     }
 
     // A wholesale line typed as a clerk types it, with a price of eight digits: the grid's

@@ -14,6 +14,7 @@
 #include "pencere_testi.h"
 
 #include "bind_dbu_table.h"
+#include "bind_scm.h"
 #include "data.h"
 #include "field_binding.h"
 #include "query.h"
@@ -33,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -350,6 +352,68 @@ private slots:
         for (const char* ad : {"w1", "w5", "w6", "w10", "w12"})
             QVERIFY2(metin.contains(w->toplamPaneli->deger(s(ad))->text()), qPrintable(s(ad) + u'\n' + metin));
         QVERIFY(metin.contains(s("Son Hesap Bakiyesi :80,00 TL Borç")));
+    }
+
+    // A line typed as 1.100 for 10.000 (9,0909 a piece, the price kept to four decimals) printed
+    // plain on A4 after the invoice was saved and opened again: the line and the goods total are the
+    // 10.000,00 the window shows, also with its 12,5 % line discount reflected into the price
+    // (8.750,00); the quantity times the read-back price printed 9.999,99 and 8.749,99.
+    void plainPrintOfATypedAmount_data()
+    {
+        QTest::addColumn<bool>("yansit");
+        QTest::addColumn<QString>("satir");
+        QTest::addColumn<QString>("yanlis");
+        QTest::newRow("discount shown beside the price") << false << "10.000,00" << "9.999,99";
+        QTest::newRow("discount reflected into the price") << true << "8.750,00" << "8.749,99";
+    }
+    void plainPrintOfATypedAmount()
+    {
+        using namespace faturaornek;
+        QFETCH(bool, yansit);
+        QFETCH(QString, satir);
+        QFETCH(QString, yanlis);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const QString idx = o.c.dialect().identifier(QStringLiteral("INDEX"));
+        o.c.exec(s("DELETE FROM faturatanim"));
+        if (yansit) {
+            QVERIFY(o.c.exec(s("INSERT INTO faturatanim (%1, ACIKLAMA, SATISFATURA) VALUES (1, 'Bir', 1)").arg(idx)));
+            QVERIFY(o.c.exec(s("INSERT INTO faturatanim (%1, ACIKLAMA, KI1FIYATAYANSIT) VALUES (2, 'İki', 1)").arg(idx)));
+        }
+        o.data().faturatanimsql.open();
+        o.c.exec(s("UPDATE depotanim SET AKTIF=0")); // the seeded warehouse: MERKEZ is the one active
+        const qint64 ch = cari(o.c, s("ÖZ GIDA")), dp = depo(o.c, s("MERKEZ")), st = stok(o.c, s("ÇAY-1KG"));
+        scm_ayar_adoconn(&o.c); // the save's look-ups read through it
+        const auto birak = qScopeGuard([] { scm_ayar_adoconn(nullptr); });
+        std::unique_ptr<Tfaturafrm> w(new Tfaturafrm(o.c));
+        w->cariYeniEvrakAc(s("F2"), false, ch, QDate(2026, 3, 1));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(w->stokKartiniYukle(st));
+        for (const auto& [e, metin] : {std::pair{w->r5, "12,5"}, std::pair{w->r8, "1.100"}, std::pair{w->r10, "10.000"}}) {
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, s(metin));
+        }
+        QTest::keyClick(w->r10, Qt::Key_Return);
+        QCOMPARE(w->store().rx().recordCount(), 1);
+        w->f1->setText(s("FF000500"));
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        const qint64 id = w->faturaId;
+        QCOMPARE(o.c.scalar(s("SELECT CAST(FATURAFIYAT2 AS float) FROM stokhareket WHERE FATURAID=?"), {id}).toDouble(), 9.0909);
+        QCOMPARE(o.c.scalar(s("SELECT DEPOID FROM fatura WHERE ID=?"), {id}).toLongLong(), dp);
+
+        std::unique_ptr<Tfaturafrm> geri(new Tfaturafrm(o.c));
+        QVERIFY(geri->evrakAc(id, false, 0));
+        QCOMPARE(geri->toplamPaneli->deger(s("w1"))->text(), s("10.000,00"));
+        PdfKlasoru pdf;
+        DialogSeam::instance().clear();
+        if (yansit)
+            DialogSeam::instance().queueResult(scm::kKabul, s("00100"), {}, QLatin1String(scm::tur::coklusecim));
+        geri->YazdrBoA41Click();
+        const QString metin = PdfKlasoru::son();
+        QVERIFY2(metin.contains(satir) && !metin.contains(yanlis), qPrintable(metin));
+        QVERIFY2(metin.contains(s("Matrah")) && metin.contains(s("8.750,00")), qPrintable(metin));
     }
 
     // A stored invoice whose row carries a bottom discount (2 x 1.350,00 + 18 % VAT = 3.186,00,

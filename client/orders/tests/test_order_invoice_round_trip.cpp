@@ -349,6 +349,83 @@ private slots:
         QCOMPARE(fb.number(QStringLiteral("MATRAHTOPLAM")), sb.number(QStringLiteral("MATRAHTOPLAM")));
     }
 
+    // A stored order opened again and turned into an invoice, its price finer than three decimals
+    // (1.000,07 for 100, 10,0007 a piece; 87,5009 a box of 12): the order saved again and the
+    // invoice keep the base price the order stored, and the invoice's quantity times price is the
+    // line's amount. The base price came back cut to 10,001, stored so by both, and multiplied out
+    // to 1.000,10.
+    void reopenedOrderKeepsFinePrice_data()
+    {
+        QTest::addColumn<bool>("koli");
+        QTest::addColumn<QString>("miktar");
+        QTest::addColumn<QString>("fiyat");
+        QTest::addColumn<double>("tutar");
+        QTest::newRow("100 at 10,0007") << false << "100" << "10,0007" << 1000.07;
+        QTest::newRow("2 boxes at 87,5009") << true << "2" << "87,5009" << 175.0;
+    }
+    void reopenedOrderKeepsFinePrice()
+    {
+        QFETCH(bool, koli);
+        QFETCH(QString, miktar);
+        QFETCH(QString, fiyat);
+        QFETCH(double, tutar);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 depo = donusumHazirla(o);
+        const QString bazFiyati = QStringLiteral("SELECT CAST(FATURAFIYAT AS float) FROM %1 WHERE %2=?");
+        {
+            std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+            w->depoAta(depo);
+            w->stokGetir(o.cay);
+            if (koli) {
+                w->stok.birimListe->setCurrentIndex(1); // KOLI
+                w->birimDegisti();
+            }
+            w->stok.miktar->setText(miktar);
+            w->stok.fiyat->setText(fiyat);
+            QVERIFY(w->kalemOnayla(false));
+            w->onayCombo->setCurrentIndex(2);
+            w->onayDegisti();
+            DialogSeam::instance().clear();
+            QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        }
+        const qint64 siparis = sayi(o.db(), QStringLiteral("SELECT ID FROM siparis"));
+        const double kayitli = o.db().scalar(bazFiyati.arg(QStringLiteral("sipariskalem"), QStringLiteral("SIPARISID")), {siparis}).toDouble();
+        QCOMPARE(kayitli, koli ? 7.2917 : 10.0007);
+        {
+            // Saved again unchanged, the order keeps its base price.
+            std::unique_ptr<Tsiparisfrm> w(new Tsiparisfrm(o.db()));
+            w->siparisAc(siparis, false);
+            DialogSeam::instance().clear();
+            QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+            QCOMPARE(o.db().scalar(bazFiyati.arg(QStringLiteral("sipariskalem"), QStringLiteral("SIPARISID")), {siparis}).toDouble(),
+                     kayitli);
+        }
+        QPointer<Tsiparisfrm> w = new Tsiparisfrm(o.db());
+        w->setAttribute(Qt::WA_DeleteOnClose, true);
+        w->siparisAc(siparis, false);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.data()));
+        DialogSeam::instance().clear();
+        onay(true);
+        onay(true);
+        QTest::keyClick(w->stok.kod, Qt::Key_F6, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!w, qPrintable(gorulen().join(u'|')));
+        std::unique_ptr<invoices::Tfaturafrm> f(faturaPenceresi());
+        QVERIFY(f);
+        f->f1->setText(QStringLiteral("FF000011"));
+        DialogSeam::instance().clear();
+        QVERIFY2(f->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        const db::Dataset h = o.db().query(QStringLiteral("SELECT CAST(FATURAFIYAT AS float) AS F,CAST(FIYATxMIKTAR AS float) AS "
+                                                          "FM,CAST(TUTAR AS float) AS T FROM stokhareket WHERE FATURAID=?"),
+                                           {f->faturaId});
+        QCOMPARE(h.recordCount(), 1);
+        QCOMPARE(h.number(QStringLiteral("F")), kayitli);
+        QCOMPARE(h.number(QStringLiteral("FM")), tutar);
+        QCOMPARE(h.number(QStringLiteral("T")), tutar);
+    }
+
     // An order opened again with a line whose stock card is gone (a database restored or merged
     // outside the program): the conversion is refused naming the card, as a waybill's is, and
     // opens nothing: the invoice would store a stock row of no card. Saved again, the order

@@ -389,7 +389,8 @@ private slots:
         QCOMPARE(w.baslik().value(QStringLiteral("SIPARISNO")).toString(), QStringLiteral("S-001"));
         db::Dataset& rx = w.kalemler();
         QCOMPARE(rx.recordCount(), 2);
-        QCOMPARE(satir(rx, 0), QStringLiteral("0|1|0|0|24|2|5.123|61.4814|122.96|2"));
+        // The base price as its column keeps it, to four decimals.
+        QCOMPARE(satir(rx, 0), QStringLiteral("0|1|0|0|24|2|5.1234|61.4814|122.96|2"));
         QCOMPARE(satir(rx, 1), QStringLiteral("1|2|0|0|2|2|25|25|50|0"));
         rx.moveTo(0);
         QCOMPARE(rx.text(QStringLiteral("KOD")), QStringLiteral("S1"));
