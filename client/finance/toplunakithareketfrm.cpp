@@ -165,6 +165,12 @@ void Ttoplunakithareketfrm::kur()
     alt->addWidget(kapat);
     dikey->addLayout(alt);
     Edit1->installEventFilter(this);
+    // A code typed over the chosen account's no longer names it: the account is dropped, so that
+    // the posting asks for one instead of paying the old account under the typed code.
+    connect(Edit1, &QLineEdit::textEdited, this, [this] {
+        cari_ = 0;
+        Edit2->clear();
+    });
     setFixedSize(907, 650);
 }
 

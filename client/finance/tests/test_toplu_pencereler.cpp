@@ -937,6 +937,59 @@ private slots:
         }
     }
 
+    // A code typed over the chosen account's and left without Enter names no account: the posting
+    // asks for one instead of paying the account picked before under the typed code; Enter then
+    // picks the typed one and the payment ("1.234,50") goes to it.
+    void cashTypedCodeDropsChosenAccount()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        firma.yatir(firma.kasa, 5000);
+        firma.c.table().chseckucuk.cariSec = [&](int, int, int, const QString& m, bool) -> qint64 {
+            return m == QLatin1String("120") ? firma.cari1 : m == QLatin1String("320") ? firma.cari2 : 0;
+        };
+        Ttoplunakithareketfrm f;
+        f.hazirla(kGun);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.Edit1->setFocus();
+        pencere::yaz(QStringLiteral("120"));
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(f.Edit2->text(), s("ÇAYCI AHMET"));
+        QTest::mouseClick(f.Edit1, Qt::LeftButton);
+        f.Edit1->selectAll();
+        pencere::yaz(QStringLiteral("320"));
+        QTest::mouseClick(f.Edit3, Qt::LeftButton); // left by the mouse, not by Enter
+        QVERIFY(f.Edit3->hasFocus());
+        metin(s("toptan şeker"));
+        const auto ode = [] {
+            pencere::tus(Qt::Key_Return);
+            pencere::yaz(QStringLiteral("F-7"));
+            pencere::tus(Qt::Key_Return);
+            pencere::yaz(QStringLiteral("1.234,50"));
+            pencere::tus(Qt::Key_Return);
+            pencere::tus(Qt::Key_Return);
+        };
+        ode();
+        QCOMPARE(mesajlar(), QStringList{s("Cari hesap seçilmemiş")});
+        QCOMPARE(firma.bacaklar(), 0);
+        QVERIFY(f.Edit1->hasFocus());
+        QVERIFY(f.Edit2->text().isEmpty()); // the old title went with its card
+
+        pencere::tus(Qt::Key_Return); // the typed code looked up
+        QCOMPARE(f.Edit2->text(), s("TOPTANCI İSMAİL"));
+        QVERIFY(f.Edit3->hasFocus());
+        QCOMPARE(f.Edit3->text(), s("toptan şeker"));
+        ode();
+        QCOMPARE(mesajlar(), QStringList{s("Nakit hareket makbuzu kaydı tamamlandı")});
+        db::Dataset d = firma.db.query("SELECT CHID,BORC,ALACAK,EVRAKNO FROM carihareket WHERE ISLEMTIPI=11");
+        QCOMPARE(d.recordCount(), 1);
+        QCOMPARE(d.integer("CHID"), firma.cari2);
+        QCOMPARE(d.number("BORC"), 1234.5);
+        QCOMPARE(d.text("EVRAKNO"), QStringLiteral("F-7"));
+        QCOMPARE(firma.bakiye(firma.cari1), 0.0);
+    }
+
     // The new entry shows the kept window on the caller's date and answers its result.
     void cashOpenerEntry()
     {
