@@ -366,6 +366,50 @@ private slots:
         QVERIFY(f->close());
     }
 
+    // Lines edited and deleted while the grid is grouped by account: the line under the cursor
+    // goes, never its neighbour, and the group sums and the footer follow at once.
+    void groupedLinesEditedAndDeleted()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        QPointer<Ttoplucariislemfrm> f = firma.ac();
+        const QHash<QChar, qint64> k1{{u'c', firma.cari1}}, k2{{u'c', firma.cari2}};
+        satirGir(*f, QStringLiteral("N2 10"), k1);
+        satirGir(*f, QStringLiteral("N2 200"), k2);
+        satirGir(*f, QStringLiteral("N2 3.000"), k1);
+        satirGir(*f, QStringLiteral("N2 40.000"), k2);
+        f->gruplamaSec(2);
+        QCOMPARE(f->gruplar()->groupCount(), 2);
+        f->gruplar()->expandAll();
+        QVERIFY(f->izgara()->setCurrentSourceRow(2));
+        onay(true);
+        f->popup_silClick();
+        mesajlar();
+        QCOMPARE(f->hareketler().satirSayisi(), 3);
+        QStringList kalan;
+        for (int i = 0; i < 3; ++i)
+            kalan << rxDeger(*f, i, "TUTAR");
+        QCOMPARE(kalan, (QStringList{"10", "200", "40000"}));
+        QCOMPARE(f->gruplar()->summaryText(8, grid::SummaryPosition::Footer), QStringLiteral("40210,00"));
+        QCOMPARE(f->gruplar()->groupCount(), 2);
+        f->gruplar()->expandAll();
+        QVERIFY(f->izgara()->setCurrentSourceRow(1));
+        f->popup_duzeltClick();
+        QCOMPARE(e(*f, "f1")->text(), QStringLiteral("200,00"));
+        QCOMPARE(e(*f, "c11")->text(), QStringLiteral("320.001"));
+        QCOMPARE(f->gruplar()->summaryText(8, grid::SummaryPosition::Footer), QStringLiteral("40010,00"));
+        e(*f, "f1")->selectAll();
+        pencere::yaz(QStringLiteral("1.234,50"));
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(f->hareketler().satirSayisi(), 3);
+        QCOMPARE(f->gruplar()->summaryText(8, grid::SummaryPosition::Footer), QStringLiteral("41244,50"));
+        f->btn_kaydetClick();
+        QVERIFY(mesajlar().isEmpty());
+        QTRY_VERIFY(!f);
+        QCOMPARE(firma.bakiye(firma.cari1), -10.0);
+        QCOMPARE(firma.bakiye(firma.cari2), -41234.5);
+    }
+
     // A cash transfer left on the counter desk the line offers first, the desk it comes from,
     // would move nothing: the line is refused on that desk; with the other desk it is added and
     // posted from one desk to the other.
