@@ -1034,6 +1034,52 @@ private slots:
         QCOMPARE(firma.bakiye(firma.cari1), 0.0);
     }
 
+    // A pair taken back whose cash desk the list no longer offers (made passive since) leaves the
+    // desk unchosen: the posting asks for one instead of moving the cash to the desk shown, and
+    // the pair stays on its desk until the clerk picks one.
+    void cashTakenBackFromPassiveDesk()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        const qint64 sube = firma.db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"},
+                                            {"K002", s("ŞUBE KASASI"), "Kasa", 1});
+        firma.yatir(sube, 500);
+        firma.yatir(firma.kasa, 500);
+        Ttoplunakithareketfrm f;
+        f.hazirla(kGun);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.kasa->setCurrentIndex(f.kasa->findData(sube));
+        f.cariSecildi(firma.cari1);
+        core::sayiAlaniYaz(f.RxCalcEdit6, 123.45);
+        f.islemKaydet();
+        QCOMPARE(mesajlar(), QStringList{s("Nakit hareket makbuzu kaydı tamamlandı")});
+        QCOMPARE(firma.bakiye(sube), 500 - 123.45);
+
+        firma.db.exec("UPDATE chtanim SET AKTIF=0 WHERE ID=?", {sube});
+        f.hazirla(kGun);
+        QCOMPARE(f.kasa->count(), 1); // the main desk alone, chosen
+        f.DBGrid2->setCurrentSourceRow(0);
+        f.GiriiDzeltmeAlanlarnaTa1Click();
+        f.RxCalcEdit6->setFocus();
+        f.RxCalcEdit6->selectAll();
+        pencere::yaz(QStringLiteral("1.234,50"));
+        pencere::tus(Qt::Key_Return);
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(mesajlar(), QStringList{s("Kasa Kartı Seçmelisiniz, Tanımlarınızı Kontrol Edin")});
+        QCOMPARE(firma.bakiye(sube), 500 - 123.45);
+        QCOMPARE(firma.bakiye(firma.kasa), 500.0);
+        QCOMPARE(f.kasa->currentIndex(), -1);
+
+        f.kasa->setCurrentIndex(f.kasa->findData(firma.kasa)); // the clerk's choice
+        onay(true); // the main desk goes below zero
+        f.islemKaydet();
+        QCOMPARE(mesajlar().last(), s("Nakit hareket makbuzu kaydı tamamlandı"));
+        QCOMPARE(firma.bakiye(sube), 500.0);
+        QCOMPARE(firma.bakiye(firma.kasa), 500 - 1234.5);
+        QCOMPARE(firma.bakiye(firma.cari1), 1234.5);
+    }
+
     // The new entry shows the kept window on the caller's date and answers its result.
     void cashOpenerEntry()
     {
