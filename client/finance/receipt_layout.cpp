@@ -53,6 +53,20 @@ const char kCariMakbuz[] =
     "60;210;680;10;1;0;L;1;%2.2n;[TUTAR] TL Hesabınıza [BORCALACAK] olarak işlenmiştir.\r\n"
     "38;260;718;10;1;0;C;1;;[CHUNVAN]\r\n";
 
+// The first character of `metin` the file's code page cannot hold (it would be stored as "?"),
+// a surrogate pair whole; empty when there is none.
+QString yazilamayanKarakter(const QString& metin)
+{
+    for (qsizetype i = 0; i < metin.size(); ++i) {
+        const QChar c = metin.at(i);
+        if (c.isHighSurrogate() && i + 1 < metin.size())
+            return metin.mid(i, 2);
+        if (c != u'?' && text::cp1254Byte(c) == '?')
+            return QString(c);
+    }
+    return {};
+}
+
 bool hata(QString* out, const QString& mesaj)
 {
     if (out)
@@ -196,6 +210,12 @@ std::optional<MakbuzDuzeni> makbuzDuzeniOku(const QString& dosya, QString* hataM
 
 bool makbuzDuzeniYaz(const QString& dosya, const MakbuzDuzeni& d, QString* hataMetni)
 {
+    for (qsizetype i = 0; i < d.ogeler.size(); ++i)
+        if (const QString k = yazilamayanKarakter(d.ogeler.at(i).metin + d.ogeler.at(i).bicim); !k.isEmpty())
+            return hata(hataMetni, QStringLiteral("%1. satırın metnindeki \"%2\" karakteri makbuz düzeni dosyasına "
+                                                  "yazılamaz; düzen kaydedilmedi")
+                                       .arg(i + 1)
+                                       .arg(k));
     QSaveFile f(dosya);
     if (!f.open(QIODevice::WriteOnly) || f.write(makbuzDuzeniBaytlari(d)) < 0 || !f.commit())
         return hata(hataMetni, QStringLiteral("%1 yazılamadı: %2").arg(dosya, f.errorString()));

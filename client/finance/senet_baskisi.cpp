@@ -78,8 +78,15 @@ bool senetDoldur(db::Connection& c, qint64 senetId, SenetDizayni& d)
             .arg(ilkBacak),
         {senetId});
     q.first();
-    if (q.recordCount() == 0)
+    if (q.recordCount() == 0) {
+        // No row (the note or its account card is gone): the data labels print empty, not the
+        // design's captions where the amount or the debtor belongs; the fixed texts stay.
+        static const QStringList sabit{"EVRAKNO", "METIN1", "METIN2", "METIN3"};
+        for (auto i = d.begin(); i != d.end(); ++i)
+            if (!sabit.contains(i.key()))
+                i->metin.clear();
         return false;
+    }
     const QDate tarih = q.dateTime(QStringLiteral("TARIH")).date();
     const QDate vade = q.dateTime(QStringLiteral("VADETARIH")).date();
     const double tutar = q.number(QStringLiteral("TUTAR"));
@@ -137,7 +144,7 @@ void senetYazdir(qint64 senetId, QWidget* sahip)
                                 .arg(QDir::toNativeSeparators(dosya)));
         return;
     }
-    senetDoldur(core::ClientContext::current()->data.FirmaConnection, senetId, d); // no row: empty labels
+    senetDoldur(core::ClientContext::current()->data.FirmaConnection, senetId, d); // no row: empty data labels
     const core::Sayfa sayfa = senetSayfasi(d);
     core::sayfalariOnizle(QStringLiteral("Senet"), QString::number(sayfa.size()) + QStringLiteral(" alan"), {sayfa}, sahip,
                           true);

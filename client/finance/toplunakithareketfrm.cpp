@@ -165,6 +165,12 @@ void Ttoplunakithareketfrm::kur()
     alt->addWidget(kapat);
     dikey->addLayout(alt);
     Edit1->installEventFilter(this);
+    // A code typed over the chosen account's no longer names it: the account is dropped, so that
+    // the posting asks for one instead of paying the old account under the typed code.
+    connect(Edit1, &QLineEdit::textEdited, this, [this] {
+        cari_ = 0;
+        Edit2->clear();
+    });
     setFixedSize(907, 650);
 }
 
@@ -325,8 +331,9 @@ void Ttoplunakithareketfrm::GiriiDzeltmeAlanlarnaTa1Click()
     Edit4->setText(g.evrakNo);
     core::sayiAlaniYaz(RxCalcEdit6, g.odeme);
     core::sayiAlaniYaz(RxCalcEdit7, g.tahsilat);
-    if (const int k = kasa->findData(g.kasaId); k >= 0)
-        kasa->setCurrentIndex(k);
+    // The pair's own desk, or none when the list no longer offers it (made passive since): the
+    // posting then asks for a desk rather than move the cash to the one shown.
+    kasa->setCurrentIndex(kasa->findData(g.kasaId));
     core::Tdata2& y = baglam().data2;
     if (y.chtanimAc(cari_)) {
         Edit1->setText(y.chtanim.text(QStringLiteral("CHKOD")));

@@ -48,7 +48,9 @@ std::optional<MakbuzDuzeni> makbuzDuzeniCoz(const QByteArray& baytlar, QString* 
 // lines ended by CR LF; the text runs to the end of its line.
 QByteArray makbuzDuzeniBaytlari(const MakbuzDuzeni& duzen);
 std::optional<MakbuzDuzeni> makbuzDuzeniOku(const QString& dosya, QString* hata = nullptr);
-// Written whole to a new file that replaces the old one.
+// Written whole to a new file that replaces the old one. A text or format holding a character
+// the file's code page lacks (the lira sign "₺") is refused, the line and character named, and
+// the old file stays: written, it would print as "?".
 bool makbuzDuzeniYaz(const QString& dosya, const MakbuzDuzeni& duzen, QString* hata = nullptr);
 
 // The built-in layout `ad` ("CEK_TEDIYE", "CARI_MAKBUZ"; empty for an unknown name).

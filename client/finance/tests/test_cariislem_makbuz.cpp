@@ -1,8 +1,10 @@
 // The receipts of the account-transaction window offscreen on the run's engine: the receipt row
 // of a cash payment and the built-in receipt in the preview, a payment on our dot-matrix layout
 // as one raw job, the page layout once that file is gone or foreign, a number cut on the
-// dot-matrix layout refused, a desk-only code without an account, and the balance texts.
+// dot-matrix layout refused, a desk-only code without an account, the balance texts, and texts
+// typed into the layout editor stored as typed or refused when the layout's file cannot hold them.
 #include "finance/cariislemfrm.h"
+#include "finance/makbuzdizaynfrm.h"
 #include "finance/receipt_layout.h"
 
 #include "islem_firmalari.h"
@@ -19,6 +21,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -310,6 +313,50 @@ private slots:
             QCOMPARE(v.value("CHKOD").toString() + v.value("CHUNVAN").toString() + v.value("ADRES").toString()
                          + v.value("ILI").toString(),
                      QString());
+    }
+
+    // The layout editor's save, the first text typed over: Turkish letters and the euro sign are
+    // stored and read back as typed; a lira sign or an emoji, which the layout's code page cannot
+    // hold, is refused naming the character, and the stored layout stays as it was.
+    void editorTextsStoredAsTyped_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("mesaj"); // empty: saved
+        QTest::newRow("turkish letters") << s("İıŞşĞğÜüÖöÇç Makbuzu [TUTAR]") << QString();
+        QTest::newRow("euro sign") << s("[TUTAR] € Tahsil Edildi") << QString();
+        QTest::newRow("lira sign") << s("[TUTAR] ₺ Tahsil Edildi")
+                                   << s("1. satırın metnindeki \"₺\" karakteri makbuz düzeni dosyasına yazılamaz; "
+                                        "düzen kaydedilmedi");
+        QTest::newRow("emoji") << s("Teşekkürler 🙂")
+                               << s("1. satırın metnindeki \"🙂\" karakteri makbuz düzeni dosyasına yazılamaz; "
+                                    "düzen kaydedilmedi");
+    }
+    void editorTextsStoredAsTyped()
+    {
+        QFETCH(QString, metin);
+        QFETCH(QString, mesaj);
+        QTemporaryDir klasor;
+        const QString dosya = klasor.filePath(s("PRINTLAYOUT_CHAR_N2.fr3"));
+        const finance::MakbuzDuzeni yerlesik = finance::yerlesikMakbuzDuzeni(s("CARI_MAKBUZ"));
+        QVERIFY(finance::makbuzDuzeniYaz(dosya, yerlesik));
+        finance::Tmakbuzdizaynfrm e(dosya, finance::makbuzDuzeniSec(dosya, s("CARI_MAKBUZ")), {});
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        e.tablo()->item(0, 0)->setText(metin);
+        DialogSeam::instance().clear();
+        e.findChild<QPushButton*>(s("kaydet"))->click();
+        const std::optional<finance::MakbuzDuzeni> kayitli = finance::makbuzDuzeniOku(dosya);
+        QVERIFY(kayitli);
+        if (mesaj.isEmpty()) {
+            QVERIFY(DialogSeam::instance().shown().isEmpty());
+            QCOMPARE(e.result(), 1);
+            QCOMPARE(kayitli->ogeler.first().metin, metin);
+        } else {
+            QCOMPARE(DialogSeam::instance().last().text, mesaj);
+            QVERIFY(e.isVisible()); // the editor stays open with the text to mend
+            QCOMPARE(kayitli->ogeler.first().metin, yerlesik.ogeler.first().metin);
+        }
+        QCOMPARE(kayitli->ogeler.size(), yerlesik.ogeler.size());
     }
 };
 

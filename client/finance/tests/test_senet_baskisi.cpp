@@ -1,7 +1,8 @@
 // The promissory-note print on the run's engine: the design file read as data (flags, places,
 // captions cut at a comma, later lines winning, unknown keys ignored, no file at all), the labels
 // filled from the note, its entry leg and the account, the page, the preview through the seam,
-// the refusal of an unsaved note in the window, and a picture of the page.
+// the refusal of an unsaved note in the window, a note without its account printing no
+// placeholders, and a picture of the page.
 #include "finance/paper_entry.h"
 #include "finance/paper_entry_window.h"
 #include "finance/senet_baskisi.h"
@@ -200,6 +201,38 @@ private slots:
         // The last caption starts 900 units in: it no longer fits one line and wraps.
         QVERIFY2(!metin.contains(s("karşılığında ödeme yapılacaktır")), qPrintable(metin));
         QVERIFY2(metin.contains(s("yapılacaktır")), qPrintable(metin));
+    }
+
+    // A note whose account card is gone reads no row: its data labels print empty, never the
+    // design's placeholder captions in place of the amount or the debtor; the fixed texts stay.
+    void noteWithoutItsAccountPrintsNoPlaceholders()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        QTemporaryDir klasor;
+        const QString program = QCoreApplication::applicationDirPath();
+        const QString ini = program + QStringLiteral("/VELTEntegre.ini");
+        QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Yazdirma/OnizlemePdfKlasoru"), klasor.filePath("pdf"));
+        QDir().mkpath(program + QStringLiteral("/DATA"));
+        QFile tasarim(finance::senetDizaynDosyasi());
+        QVERIFY(tasarim.open(QIODevice::WriteOnly));
+        tasarim.write(text::toCp1254(s("TUTAR=1,40,60,TUTAR BURAYA\r\nCHUNVAN=1,40,100,BORÇLU ÜNVANI\r\n"
+                                       "METIN1=1,40,140,Ödeme yeri İstanbul\r\n")));
+        tasarim.close();
+        db::Connection& c = firma.c.context->data.FirmaConnection;
+        QVERIFY(c.exec("DELETE FROM chtanim WHERE CHKOD='C1'"));
+        ui::DialogSeam::instance().clear();
+        finance::senetYazdir(firma.senet, nullptr);
+        QFile::remove(finance::senetDizaynDosyasi());
+        QSettings(ini, QSettings::IniFormat).remove(QStringLiteral("Yazdirma/OnizlemePdfKlasoru"));
+        const ui::ShownDialog onizleme = ui::DialogSeam::instance().last();
+        QCOMPARE(onizleme.kind, QStringLiteral("onizleme"));
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {"-layout", onizleme.details.value(0), "-"});
+        QVERIFY(p.waitForFinished(30000) && p.exitCode() == 0);
+        const QString metin = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(metin.contains(s("Ödeme yeri İstanbul")), qPrintable(metin));
+        QVERIFY2(!metin.contains(s("TUTAR BURAYA")) && !metin.contains(s("BORÇLU ÜNVANI")), qPrintable(metin));
     }
 
     // A saved note with no design to print it by: no preview of a blank page, and the message

@@ -366,6 +366,50 @@ private slots:
         QVERIFY(f->close());
     }
 
+    // Lines edited and deleted while the grid is grouped by account: the line under the cursor
+    // goes, never its neighbour, and the group sums and the footer follow at once.
+    void groupedLinesEditedAndDeleted()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        QPointer<Ttoplucariislemfrm> f = firma.ac();
+        const QHash<QChar, qint64> k1{{u'c', firma.cari1}}, k2{{u'c', firma.cari2}};
+        satirGir(*f, QStringLiteral("N2 10"), k1);
+        satirGir(*f, QStringLiteral("N2 200"), k2);
+        satirGir(*f, QStringLiteral("N2 3.000"), k1);
+        satirGir(*f, QStringLiteral("N2 40.000"), k2);
+        f->gruplamaSec(2);
+        QCOMPARE(f->gruplar()->groupCount(), 2);
+        f->gruplar()->expandAll();
+        QVERIFY(f->izgara()->setCurrentSourceRow(2));
+        onay(true);
+        f->popup_silClick();
+        mesajlar();
+        QCOMPARE(f->hareketler().satirSayisi(), 3);
+        QStringList kalan;
+        for (int i = 0; i < 3; ++i)
+            kalan << rxDeger(*f, i, "TUTAR");
+        QCOMPARE(kalan, (QStringList{"10", "200", "40000"}));
+        QCOMPARE(f->gruplar()->summaryText(8, grid::SummaryPosition::Footer), QStringLiteral("40210,00"));
+        QCOMPARE(f->gruplar()->groupCount(), 2);
+        f->gruplar()->expandAll();
+        QVERIFY(f->izgara()->setCurrentSourceRow(1));
+        f->popup_duzeltClick();
+        QCOMPARE(e(*f, "f1")->text(), QStringLiteral("200,00"));
+        QCOMPARE(e(*f, "c11")->text(), QStringLiteral("320.001"));
+        QCOMPARE(f->gruplar()->summaryText(8, grid::SummaryPosition::Footer), QStringLiteral("40010,00"));
+        e(*f, "f1")->selectAll();
+        pencere::yaz(QStringLiteral("1.234,50"));
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(f->hareketler().satirSayisi(), 3);
+        QCOMPARE(f->gruplar()->summaryText(8, grid::SummaryPosition::Footer), QStringLiteral("41244,50"));
+        f->btn_kaydetClick();
+        QVERIFY(mesajlar().isEmpty());
+        QTRY_VERIFY(!f);
+        QCOMPARE(firma.bakiye(firma.cari1), -10.0);
+        QCOMPARE(firma.bakiye(firma.cari2), -41234.5);
+    }
+
     // A cash transfer left on the counter desk the line offers first, the desk it comes from,
     // would move nothing: the line is refused on that desk; with the other desk it is added and
     // posted from one desk to the other.
@@ -935,6 +979,105 @@ private slots:
             QCOMPARE(core::sayiAlaniDegeri(f.RxCalcEdit6), *core::sayiCoz(odeme, 2)); // the entry line keeps it
             QCOMPARE(f.model->sourceRowCount(), 0);
         }
+    }
+
+    // A code typed over the chosen account's and left without Enter names no account: the posting
+    // asks for one instead of paying the account picked before under the typed code; Enter then
+    // picks the typed one and the payment ("1.234,50") goes to it.
+    void cashTypedCodeDropsChosenAccount()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        firma.yatir(firma.kasa, 5000);
+        firma.c.table().chseckucuk.cariSec = [&](int, int, int, const QString& m, bool) -> qint64 {
+            return m == QLatin1String("120") ? firma.cari1 : m == QLatin1String("320") ? firma.cari2 : 0;
+        };
+        Ttoplunakithareketfrm f;
+        f.hazirla(kGun);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.Edit1->setFocus();
+        pencere::yaz(QStringLiteral("120"));
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(f.Edit2->text(), s("ÇAYCI AHMET"));
+        QTest::mouseClick(f.Edit1, Qt::LeftButton);
+        f.Edit1->selectAll();
+        pencere::yaz(QStringLiteral("320"));
+        QTest::mouseClick(f.Edit3, Qt::LeftButton); // left by the mouse, not by Enter
+        QVERIFY(f.Edit3->hasFocus());
+        metin(s("toptan şeker"));
+        const auto ode = [] {
+            pencere::tus(Qt::Key_Return);
+            pencere::yaz(QStringLiteral("F-7"));
+            pencere::tus(Qt::Key_Return);
+            pencere::yaz(QStringLiteral("1.234,50"));
+            pencere::tus(Qt::Key_Return);
+            pencere::tus(Qt::Key_Return);
+        };
+        ode();
+        QCOMPARE(mesajlar(), QStringList{s("Cari hesap seçilmemiş")});
+        QCOMPARE(firma.bacaklar(), 0);
+        QVERIFY(f.Edit1->hasFocus());
+        QVERIFY(f.Edit2->text().isEmpty()); // the old title went with its card
+
+        pencere::tus(Qt::Key_Return); // the typed code looked up
+        QCOMPARE(f.Edit2->text(), s("TOPTANCI İSMAİL"));
+        QVERIFY(f.Edit3->hasFocus());
+        QCOMPARE(f.Edit3->text(), s("toptan şeker"));
+        ode();
+        QCOMPARE(mesajlar(), QStringList{s("Nakit hareket makbuzu kaydı tamamlandı")});
+        db::Dataset d = firma.db.query("SELECT CHID,BORC,ALACAK,EVRAKNO FROM carihareket WHERE ISLEMTIPI=11");
+        QCOMPARE(d.recordCount(), 1);
+        QCOMPARE(d.integer("CHID"), firma.cari2);
+        QCOMPARE(d.number("BORC"), 1234.5);
+        QCOMPARE(d.text("EVRAKNO"), QStringLiteral("F-7"));
+        QCOMPARE(firma.bakiye(firma.cari1), 0.0);
+    }
+
+    // A pair taken back whose cash desk the list no longer offers (made passive since) leaves the
+    // desk unchosen: the posting asks for one instead of moving the cash to the desk shown, and
+    // the pair stays on its desk until the clerk picks one.
+    void cashTakenBackFromPassiveDesk()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        const qint64 sube = firma.db.insert("chtanim", {"CHKOD", "CHUNVAN", "CHMUSTERITIP", "AKTIF"},
+                                            {"K002", s("ŞUBE KASASI"), "Kasa", 1});
+        firma.yatir(sube, 500);
+        firma.yatir(firma.kasa, 500);
+        Ttoplunakithareketfrm f;
+        f.hazirla(kGun);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.kasa->setCurrentIndex(f.kasa->findData(sube));
+        f.cariSecildi(firma.cari1);
+        core::sayiAlaniYaz(f.RxCalcEdit6, 123.45);
+        f.islemKaydet();
+        QCOMPARE(mesajlar(), QStringList{s("Nakit hareket makbuzu kaydı tamamlandı")});
+        QCOMPARE(firma.bakiye(sube), 500 - 123.45);
+
+        firma.db.exec("UPDATE chtanim SET AKTIF=0 WHERE ID=?", {sube});
+        f.hazirla(kGun);
+        QCOMPARE(f.kasa->count(), 1); // the main desk alone, chosen
+        f.DBGrid2->setCurrentSourceRow(0);
+        f.GiriiDzeltmeAlanlarnaTa1Click();
+        f.RxCalcEdit6->setFocus();
+        f.RxCalcEdit6->selectAll();
+        pencere::yaz(QStringLiteral("1.234,50"));
+        pencere::tus(Qt::Key_Return);
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(mesajlar(), QStringList{s("Kasa Kartı Seçmelisiniz, Tanımlarınızı Kontrol Edin")});
+        QCOMPARE(firma.bakiye(sube), 500 - 123.45);
+        QCOMPARE(firma.bakiye(firma.kasa), 500.0);
+        QCOMPARE(f.kasa->currentIndex(), -1);
+
+        f.kasa->setCurrentIndex(f.kasa->findData(firma.kasa)); // the clerk's choice
+        onay(true); // the main desk goes below zero
+        f.islemKaydet();
+        QCOMPARE(mesajlar().last(), s("Nakit hareket makbuzu kaydı tamamlandı"));
+        QCOMPARE(firma.bakiye(sube), 500.0);
+        QCOMPARE(firma.bakiye(firma.kasa), 500 - 1234.5);
+        QCOMPARE(firma.bakiye(firma.cari1), 1234.5);
     }
 
     // The new entry shows the kept window on the caller's date and answers its result.
