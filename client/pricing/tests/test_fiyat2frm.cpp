@@ -636,6 +636,46 @@ private slots:
         QVERIFY(pencere::ekranGoruntusu(d, "fiyatlistetarihsecfrm_yeni"));
     }
 
+    // A start typed over the old one digit by digit, as a clerk corrects a day and a month:
+    // the halfway texts ("15.06.2019" on the way to "15.05.2019") are no change of the start,
+    // so the end stays where it was; a start typed past the end drags it once the start is
+    // whole and left, and "Tamam" hands back the end it shows.
+    void dateDialogTypedStart_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QDate>("ilk");
+        QTest::addColumn<QDate>("son");
+        QTest::newRow("day then month, before the end") << QStringLiteral("1505") << QDate(2019, 5, 15) << QDate(2019, 6, 10);
+        QTest::newRow("day only, still before the end") << QStringLiteral("08") << QDate(2019, 6, 8) << QDate(2019, 6, 10);
+        QTest::newRow("whole date past the end") << QStringLiteral("20062019") << QDate(2019, 6, 20) << QDate(2019, 6, 20);
+        QTest::newRow("year past the end") << QStringLiteral("05062020") << QDate(2020, 6, 5) << QDate(2020, 6, 5);
+    }
+
+    void dateDialogTypedStart()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(QDate, ilk);
+        QFETCH(QDate, son);
+        pricing::Tfiyatlistetarihsecfrm d;
+        d.RadioButton2->setChecked(true);
+        d.RadioButton4->setChecked(true);
+        d.DateTimePicker1->setTarih(QDate(2019, 6, 5));
+        d.DateTimePicker2->setTarih(QDate(2019, 6, 10));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.DateTimePicker1->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(d.DateTimePicker1, Qt::Key_Home);
+        QTest::keyClicks(d.DateTimePicker1, yazilan);
+        QTest::keyClick(d.DateTimePicker1, Qt::Key_Return); // on to the end's radio button
+        QVERIFY(!d.DateTimePicker1->hasFocus());
+        QCOMPARE(d.DateTimePicker1->tarih(), ilk);
+        QCOMPARE(d.DateTimePicker2->tarih(), son);
+        d.Kaydet->click();
+        QCOMPARE(d.result(), int(core::kTamam));
+        QCOMPARE(d.ilkTarih(), ilk);
+        QCOMPARE(d.sonTarih(), son);
+    }
+
     // The account links: a move after the question naming the other list, an account already on
     // the list, the removal, a user without the change right, a missing list.
     void accountLinks()
