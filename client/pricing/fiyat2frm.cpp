@@ -112,6 +112,7 @@ void Tfiyat2frm::kur()
     connect(model_, &FiyatSatirModeli::gecersizSayi, this, [](const QString& metin) {
         scm_mesaj_kritikdur(QStringLiteral("\"%1\" geçerli bir sayı değil").arg(metin));
     });
+    connect(model_, &FiyatSatirModeli::sinirDisi, this, [](const QString& neden) { scm_mesaj_kritikdur(neden); });
     cgridaltliste = new QTableWidget(0, 1, splitter_);
     cgridaltliste->setObjectName(QStringLiteral("cgridaltliste"));
     cgridaltliste->setHorizontalHeaderLabels({QStringLiteral("Alt Listeler")});

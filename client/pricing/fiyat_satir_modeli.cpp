@@ -158,6 +158,17 @@ bool FiyatSatirModeli::hucreYaz(int satir, int sutun, const QString& metin)
         Q_EMIT gecersizSayi(metin);
         return false;
     }
+    // -1 stands for "not set" and the price lookup skips any value below 0, so a negative price
+    // would be stored yet never used (-1 not even shown again); a discount over 100 would be
+    // taken by a document and turn its line negative.
+    if (v && sutun == Fiyat && *v < 0) {
+        Q_EMIT sinirDisi(u'"' + metin.trimmed() + QStringLiteral("\": fiyat eksi olamaz"));
+        return false;
+    }
+    if (v && sutun != Fiyat && (*v < 0 || *v > 100)) {
+        Q_EMIT sinirDisi(QString::fromUtf8(core::kIskontoSiniri));
+        return false;
+    }
     satirlar_[satir].deger[sutun - Fiyat] = v;
     rx_.clearFilter(); // the row by its source index
     rx_.moveTo(satir);

@@ -21,6 +21,7 @@
 #include "testsupport/typing.h"
 #include "ui/dialog_seam.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -198,6 +199,57 @@ private slots:
         QTest::keyClick(editor, Qt::Key_F5);
         QCOMPARE(mesajlar().last(), s("bilgi2:Yeni Fiyat Listesi Kaydedildi"));
         QCOMPARE(satirlar(c, w.listeId()), QStringList{QStringLiteral("%1:12.5/-1/-1/-1").arg(k.a)});
+    }
+
+    // A price below 0 or a discount outside 0 to 100 typed into a line is refused with its reason
+    // and the value before stands: stored, "-1" read back as no price at all, a negative price
+    // or discount was never taken by a document, and a mistyped "1.234,50" % discount was
+    // (an invoice line of that stock turned negative). The bounds themselves are taken.
+    void valueBoundsOfALine_data()
+    {
+        QTest::addColumn<int>("sutun");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<QString>("kalan");
+        const int fiyat = pricing::FiyatSatirModeli::Fiyat, isk1 = pricing::FiyatSatirModeli::Iskonto1,
+                  isk3 = pricing::FiyatSatirModeli::Iskonto3;
+        const QString iskonto = s("hata:İskonto oranı 0 ile 100 arasında olmalıdır");
+        QTest::newRow("price -1") << fiyat << QStringLiteral("-1") << s("hata:\"-1\": fiyat eksi olamaz") << QStringLiteral("9,5");
+        QTest::newRow("price -12,5") << fiyat << QStringLiteral("-12,5") << s("hata:\"-12,5\": fiyat eksi olamaz")
+                                     << QStringLiteral("9,5");
+        QTest::newRow("price 0") << fiyat << QStringLiteral("0") << QString() << QStringLiteral("0");
+        QTest::newRow("discount 1.234,50") << isk1 << QStringLiteral("1.234,50") << iskonto << QStringLiteral("7,5");
+        QTest::newRow("discount 100,01") << isk1 << QStringLiteral("100,01") << iskonto << QStringLiteral("7,5");
+        QTest::newRow("discount -5") << isk3 << QStringLiteral("-5") << iskonto << QStringLiteral("7,5");
+        QTest::newRow("discount 100") << isk3 << QStringLiteral("100") << QString() << QStringLiteral("100");
+        QTest::newRow("discount 0") << isk1 << QStringLiteral("0") << QString() << QStringLiteral("0");
+    }
+
+    void valueBoundsOfALine()
+    {
+        QFETCH(int, sutun);
+        QFETCH(QString, yazilan);
+        QFETCH(QString, mesaj);
+        QFETCH(QString, kalan);
+        FIYAT_FIRMASI(f, c);
+        YENI_LISTE(c);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString onceki = sutun == pricing::FiyatSatirModeli::Fiyat ? QStringLiteral("9,5") : QStringLiteral("7,5");
+        hucre(w, "A", sutun, onceki);
+        QLineEdit* editor = testsupport::typeIntoCell(w.cgrid, hucreIndex(w, QStringLiteral("A"), sutun), yazilan);
+        QVERIFY(editor);
+        DialogSeam::instance().clear();
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents(); // the delegate posts an Enter's commit
+        QCOMPARE(mesajlar(), mesaj.isEmpty() ? QStringList{} : QStringList{mesaj});
+        QCOMPARE(deger(w, "A", sutun), kalan);
+        evet();
+        QVERIFY(w.kaydet());
+        const QString saklanan = QString(kalan).replace(u',', u'.');
+        QStringList degerler{QStringLiteral("-1"), QStringLiteral("-1"), QStringLiteral("-1"), QStringLiteral("-1")};
+        degerler[sutun - pricing::FiyatSatirModeli::Fiyat] = saklanan;
+        QCOMPARE(satirlar(c, w.listeId()), QStringList{QStringLiteral("%1:").arg(k.a) + degerler.join(u'/')});
     }
 
     // The checks before anything is written: code, name, the save right, a "no".
