@@ -149,6 +149,16 @@ bool FiyatSatirModeli::degerOku(const QString& metin, std::optional<double>& v, 
     return true;
 }
 
+// -1 stands for "not set" and the price lookup skips any value below 0, so a negative price
+// would be stored yet never used (-1 not even shown again); a discount over 100 would be taken
+// by a document and turn its line negative.
+QString FiyatSatirModeli::sinirDisiNedeni(int sutun, double v, const QString& metin)
+{
+    if (sutun == Fiyat)
+        return v < 0 ? u'"' + metin.trimmed() + QStringLiteral("\": fiyat eksi olamaz") : QString();
+    return v < 0 || v > 100 ? QString::fromUtf8(core::kIskontoSiniri) : QString();
+}
+
 bool FiyatSatirModeli::hucreYaz(int satir, int sutun, const QString& metin)
 {
     if (satir < 0 || satir >= satirlar_.size() || sutun < Fiyat || sutun > Iskonto3)
@@ -158,15 +168,8 @@ bool FiyatSatirModeli::hucreYaz(int satir, int sutun, const QString& metin)
         Q_EMIT gecersizSayi(metin);
         return false;
     }
-    // -1 stands for "not set" and the price lookup skips any value below 0, so a negative price
-    // would be stored yet never used (-1 not even shown again); a discount over 100 would be
-    // taken by a document and turn its line negative.
-    if (v && sutun == Fiyat && *v < 0) {
-        Q_EMIT sinirDisi(u'"' + metin.trimmed() + QStringLiteral("\": fiyat eksi olamaz"));
-        return false;
-    }
-    if (v && sutun != Fiyat && (*v < 0 || *v > 100)) {
-        Q_EMIT sinirDisi(QString::fromUtf8(core::kIskontoSiniri));
+    if (const QString neden = v ? sinirDisiNedeni(sutun, *v, metin) : QString(); !neden.isEmpty()) {
+        Q_EMIT sinirDisi(neden);
         return false;
     }
     satirlar_[satir].deger[sutun - Fiyat] = v;

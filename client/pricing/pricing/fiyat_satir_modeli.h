@@ -35,6 +35,10 @@ public:
     // what is shown is what is stored on either engine.
     static bool degerOku(const QString& metin, std::optional<double>& v, const QString& tablo, const QString& kolon);
 
+    // Why a value of column `sutun` (Fiyat to Iskonto3) is refused, `metin` as typed: a price
+    // below 0, a discount outside 0 to 100; empty when it is taken.
+    static QString sinirDisiNedeni(int sutun, double v, const QString& metin);
+
 Q_SIGNALS:
     void gecersizSayi(const QString& metin);
     void sinirDisi(const QString& neden);
