@@ -395,6 +395,12 @@ bool Ttoplufiyatdegisiklikfrm::hucreYaz(int kaynakSatir, int kolon, const QStrin
             core::mesajfrm().basarisizGoster(QString::fromUtf8(core::kGecersizSayi));
             return false;
         }
+        // A card discount is written at once and taken by documents: over 100 % it would turn
+        // their lines negative.
+        if (kolon >= T::Iskonto1 && kolon <= T::Iskonto3 && (*v < 0 || *v > 100)) {
+            core::mesajfrm().basarisizGoster(QString::fromUtf8(core::kIskontoSiniri));
+            return false;
+        }
         deger = *v;
     }
     const bool ok = kolon == T::SatisFiyat ? tablo_->satirKaydet(kart, {}, deger)

@@ -432,6 +432,34 @@ private slots:
         QVERIFY(pencere::ekranGoruntusu(*w, "toplufiyatdegisiklikfrm_buyuk_fiyatlar"));
     }
 
+    // A card discount outside 0 to 100 posted in the table is refused with its reason and the
+    // card keeps its discount (written at once, a mistyped "1.234,50" % was taken by the invoice
+    // lines of that stock, which turned negative); the bounds themselves are written.
+    void cardDiscountBounds()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        KontrolFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A", {{QStringLiteral("ISKONTO1"), 5}, {QStringLiteral("ISKONTO2"), 5},
+                                            {QStringLiteral("ISKONTO3"), 5}});
+        Ttoplufiyatdegisiklikfrm w(c);
+        w.tabloAc();
+        struct Durum {
+            int kolon;
+            const char* yazilan;
+            const char* saklanan;
+        };
+        const Durum durumlar[] = {{T::Iskonto1, "1.234,50", "5"}, {T::Iskonto2, "100,01", "5"}, {T::Iskonto3, "-5", "5"},
+                                  {T::Iskonto1, "100", "100"},    {T::Iskonto2, "12,5", "12.5"}, {T::Iskonto3, "0", "0"}};
+        for (const Durum& d : durumlar) {
+            satiraGit(w, QStringLiteral("A"), d.kolon);
+            const bool alinir = QLatin1String(d.saklanan) != QLatin1String("5");
+            QCOMPARE(w.model->setData(w.grid->currentIndex(), s(d.yazilan)), alinir);
+            QCOMPARE(deger(c, qPrintable(T::alan(d.kolon)), a), QLatin1String(d.saklanan));
+            QCOMPARE(mesajlar(), alinir ? QStringList() : QStringList{s("basarisiz:İskonto oranı 0 ile 100 arasında olmalıdır")});
+        }
+    }
+
     // A price still being typed when the window closes is posted, as Enter would post it.
     void cellBeingTypedAtClose()
     {
