@@ -33,6 +33,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QScopeGuard>
+#include <QTimer>
 
 using namespace fiyattest;
 using pricing::Tfiyat2frm;
@@ -250,6 +252,65 @@ private slots:
         QStringList degerler{QStringLiteral("-1"), QStringLiteral("-1"), QStringLiteral("-1"), QStringLiteral("-1")};
         degerler[sutun - pricing::FiyatSatirModeli::Fiyat] = saklanan;
         QCOMPARE(satirlar(c, w.listeId()), QStringList{QStringLiteral("%1:").arg(k.a) + degerler.join(u'/')});
+    }
+
+    // A refused value in a real box: once the clerk closes it with Enter, the keys typed next go
+    // to the grid's cell, not to "Liste Kodu" (the corrected "12,5" was typed onto the list's
+    // code and saved there, the line left without it).
+    void keysReachTheGridAfterARefusal_data()
+    {
+        QTest::addColumn<int>("sutun");
+        QTest::addColumn<QString>("yanlis");
+        QTest::newRow("no number") << int(pricing::FiyatSatirModeli::Fiyat) << QStringLiteral("12,5x");
+        QTest::newRow("discount over 100") << int(pricing::FiyatSatirModeli::Iskonto1) << QStringLiteral("1.234,50");
+    }
+
+    void keysReachTheGridAfterARefusal()
+    {
+        QFETCH(int, sutun);
+        QFETCH(QString, yanlis);
+        FIYAT_FIRMASI(f, c);
+        YENI_LISTE(c);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.cgrid->setFocus();
+        w.cgrid->setCurrentIndex(hucreIndex(w, QStringLiteral("A"), sutun));
+        DialogSeam::instance().setScripted(false);
+        const auto seamGeri = qScopeGuard([] { DialogSeam::instance().setScripted(true); });
+        bool kutuGoruldu = false;
+        QTimer kapatici; // the clerk reads the box and closes it with Enter
+        connect(&kapatici, &QTimer::timeout, &w, [&kutuGoruldu, &kapatici] {
+            if (QWidget* kutu = QApplication::activeModalWidget()) {
+                kutuGoruldu = true;
+                kapatici.stop();
+                QTest::keyClick(kutu, Qt::Key_Return);
+            }
+        });
+        kapatici.start(50);
+        const auto klavyeden = [](const QString& metin) { // each key to whatever has the keyboard then
+            for (QChar ch : metin)
+                QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+        };
+        klavyeden(yanlis);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(kutuGoruldu);
+        QTest::qWait(100);
+        DialogSeam::instance().setScripted(true);
+        QWidget* hedef = QApplication::focusWidget();
+        QVERIFY2(hedef && (hedef == w.cgrid || w.cgrid->isAncestorOf(hedef)),
+                 hedef ? hedef->metaObject()->className() : "no focus");
+        klavyeden(QStringLiteral("12,5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(w.e1->text(), QStringLiteral("P1"));
+        QCOMPARE(deger(w, "A", sutun), QStringLiteral("12,5"));
+        evet();
+        QVERIFY(w.kaydet());
+        QStringList degerler{QStringLiteral("-1"), QStringLiteral("-1"), QStringLiteral("-1"), QStringLiteral("-1")};
+        degerler[sutun - pricing::FiyatSatirModeli::Fiyat] = QStringLiteral("12.5");
+        QCOMPARE(satirlar(c, w.listeId()), QStringList{QStringLiteral("%1:").arg(k.a) + degerler.join(u'/')});
+        QCOMPARE(c.scalar(QStringLiteral("SELECT KOD FROM fiyatliste")).toString(), QStringLiteral("P1"));
     }
 
     // The checks before anything is written: code, name, the save right, a "no".
