@@ -109,9 +109,15 @@ void Tfiyat2frm::kur()
     cgrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     cgrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                            | QAbstractItemView::AnyKeyPressed);
-    connect(model_, &FiyatSatirModeli::gecersizSayi, this, [](const QString& metin) {
-        scm_mesaj_kritikdur(QStringLiteral("\"%1\" geçerli bir sayı değil").arg(metin));
-    });
+    // The refused cell's editor closes while the box has the keyboard; the keys typed next belong
+    // to the grid, not to "Liste Kodu", the window's first field.
+    const auto reddet = [this](const QString& mesaj) {
+        scm_mesaj_kritikdur(mesaj);
+        cgrid->setFocus(Qt::OtherFocusReason);
+    };
+    connect(model_, &FiyatSatirModeli::gecersizSayi, this,
+            [reddet](const QString& metin) { reddet(QStringLiteral("\"%1\" geçerli bir sayı değil").arg(metin)); });
+    connect(model_, &FiyatSatirModeli::sinirDisi, this, reddet);
     cgridaltliste = new QTableWidget(0, 1, splitter_);
     cgridaltliste->setObjectName(QStringLiteral("cgridaltliste"));
     cgridaltliste->setHorizontalHeaderLabels({QStringLiteral("Alt Listeler")});

@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -154,6 +155,12 @@ void Tfiyat2frm::seciliSatirlaraYaz(int sutun, bool sifirla)
         const double v = scm_sayisecim(u(kDegerSorusu[sutun]), sutun == 0 ? 4 : 2, onceki);
         if (v == -1)
             return;
+        const QString neden = FiyatSatirModeli::sinirDisiNedeni(
+            FiyatSatirModeli::Fiyat + sutun, v, QLocale(QLocale::Turkish).toString(v, 'g', 15));
+        if (!neden.isEmpty()) {
+            scm_mesaj_kritikdur(neden);
+            return;
+        }
         deger = v;
     }
     const QList<int> satirlar = seciliSatirlar();

@@ -149,6 +149,16 @@ bool FiyatSatirModeli::degerOku(const QString& metin, std::optional<double>& v, 
     return true;
 }
 
+// -1 stands for "not set" and the price lookup skips any value below 0, so a negative price
+// would be stored yet never used (-1 not even shown again); a discount over 100 would be taken
+// by a document and turn its line negative.
+QString FiyatSatirModeli::sinirDisiNedeni(int sutun, double v, const QString& metin)
+{
+    if (sutun == Fiyat)
+        return v < 0 ? u'"' + metin.trimmed() + QStringLiteral("\": fiyat eksi olamaz") : QString();
+    return v < 0 || v > 100 ? QString::fromUtf8(core::kIskontoSiniri) : QString();
+}
+
 bool FiyatSatirModeli::hucreYaz(int satir, int sutun, const QString& metin)
 {
     if (satir < 0 || satir >= satirlar_.size() || sutun < Fiyat || sutun > Iskonto3)
@@ -156,6 +166,10 @@ bool FiyatSatirModeli::hucreYaz(int satir, int sutun, const QString& metin)
     std::optional<double> v;
     if (!degerOku(metin, v, QStringLiteral("fiyatlistekalem"), QLatin1String(kAlanlar[sutun]))) {
         Q_EMIT gecersizSayi(metin);
+        return false;
+    }
+    if (const QString neden = v ? sinirDisiNedeni(sutun, *v, metin) : QString(); !neden.isEmpty()) {
+        Q_EMIT sinirDisi(neden);
         return false;
     }
     satirlar_[satir].deger[sutun - Fiyat] = v;

@@ -75,7 +75,14 @@ Tfiyatlistetarihsecfrm::Tfiyatlistetarihsecfrm(QWidget* parent)
     connect(ileri1, &QPushButton::clicked, this, [this] { gunKaydir(DateTimePicker1, 1); });
     connect(geri2, &QPushButton::clicked, this, [this] { gunKaydir(DateTimePicker2, -1); });
     connect(ileri2, &QPushButton::clicked, this, [this] { gunKaydir(DateTimePicker2, 1); });
-    connect(DateTimePicker1, &QLineEdit::textChanged, this, [this] { baslangicDegisti(); });
+    // The start changes when the program sets it (the day buttons, Ctrl+Left/Right, the
+    // completion on leaving) or when the clerk's typing is finished: a text halfway through
+    // being typed over ("15.06.2019" on the way to "15.05.2019") is no start yet.
+    connect(DateTimePicker1, &QLineEdit::textChanged, this, [this] {
+        if (!DateTimePicker1->isModified())
+            baslangicDegisti();
+    });
+    connect(DateTimePicker1, &QLineEdit::editingFinished, this, [this] { baslangicDegisti(); });
 
     altpanel = new QWidget(this);
     auto* ad = new QVBoxLayout(altpanel);
@@ -189,6 +196,7 @@ void Tfiyatlistetarihsecfrm::tamam()
         return;
     DateTimePicker1->tamamla();
     DateTimePicker2->tamamla();
+    baslangicDegisti();
     ilk_ = RadioButton1->isChecked() ? QDate() : DateTimePicker1->tarih();
     son_ = RadioButton3->isChecked() ? QDate() : DateTimePicker2->tarih();
     done(core::kTamam);

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -167,12 +168,18 @@ void Ttoplufiyatdegisiklikfrm::arayuzKur()
 void Ttoplufiyatdegisiklikfrm::kolonlariKur()
 {
     static const int genislik[T::KolonSayisi] = {80, 160, 66, 50, 50, 50, 70, 60, 60, 60, 60, 60, 130};
+    // A price column holds the largest price whole ("99.999.999,9999") rather than cutting its
+    // last digits; the three discount columns (percentages) keep their narrow width.
+    const QWidget* yazi = grid ? static_cast<const QWidget*>(grid) : this;
+    const int kenar = 2 * (yazi->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, yazi) + 1) + 2;
+    const int fiyatEni = yazi->fontMetrics().horizontalAdvance(QStringLiteral("99.999.999,9999")) + kenar;
     QList<grid::ColumnDef> kolonlar;
     for (int k = 0; k < T::KolonSayisi; ++k) {
         grid::ColumnDef d;
         d.field = T::alan(k);
         d.caption = k == T::SatisFiyat ? tablo_->satisBasligi() : T::baslik(k);
-        d.width = genislik[k];
+        const bool iskonto = k >= T::Iskonto1 && k <= T::Iskonto3;
+        d.width = k >= T::FiyatAlis && !iskonto ? qMax(genislik[k], fiyatEni) : genislik[k];
         d.editable = T::degerKolonu(k) || (k == T::SatisFiyat && tablo_->cariId() > 0);
         if (k >= T::FiyatAlis)
             grid::showAsPrice(d);
@@ -386,6 +393,12 @@ bool Ttoplufiyatdegisiklikfrm::hucreYaz(int kaynakSatir, int kolon, const QStrin
         const std::optional<double> v = core::sayiCoz(metin, core::kolonOndaligi(tablo, T::alan(kolon)));
         if (!v) {
             core::mesajfrm().basarisizGoster(QString::fromUtf8(core::kGecersizSayi));
+            return false;
+        }
+        // A card discount is written at once and taken by documents: over 100 % it would turn
+        // their lines negative.
+        if (kolon >= T::Iskonto1 && kolon <= T::Iskonto3 && (*v < 0 || *v > 100)) {
+            core::mesajfrm().basarisizGoster(QString::fromUtf8(core::kIskontoSiniri));
             return false;
         }
         deger = *v;

@@ -1,7 +1,7 @@
 // FiyatSatirModeli: the editor's line table rx on the platform grid, one row per stock card
 // (dataset row i is the editor's row i), with "Fiyat", "İsk.1%", "İsk.2%", "İsk.3%" editable in
-// Turkish number form; a text that is no number is refused (gecersizSayi) and the cell keeps
-// its value. Cells holding a value are marked (Arial bold on orange), the others plain Arial.
+// Turkish number form; a text that is no number is refused (gecersizSayi), and so are a price
+// below 0 and a discount outside 0 to 100 (sinirDisi, with the reason): the cell keeps its value. Cells holding a value are marked (Arial bold on orange), the others plain Arial.
 #pragma once
 
 #include "pricing/price_list.h"
@@ -35,8 +35,13 @@ public:
     // what is shown is what is stored on either engine.
     static bool degerOku(const QString& metin, std::optional<double>& v, const QString& tablo, const QString& kolon);
 
+    // Why a value of column `sutun` (Fiyat to Iskonto3) is refused, `metin` as typed: a price
+    // below 0, a discount outside 0 to 100; empty when it is taken.
+    static QString sinirDisiNedeni(int sutun, double v, const QString& metin);
+
 Q_SIGNALS:
     void gecersizSayi(const QString& metin);
+    void sinirDisi(const QString& neden);
     void degisti();
 
 private:

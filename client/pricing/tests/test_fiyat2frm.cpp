@@ -21,6 +21,7 @@
 #include "testsupport/typing.h"
 #include "ui/dialog_seam.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -32,6 +33,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QScopeGuard>
+#include <QTimer>
 
 using namespace fiyattest;
 using pricing::Tfiyat2frm;
@@ -198,6 +201,116 @@ private slots:
         QTest::keyClick(editor, Qt::Key_F5);
         QCOMPARE(mesajlar().last(), s("bilgi2:Yeni Fiyat Listesi Kaydedildi"));
         QCOMPARE(satirlar(c, w.listeId()), QStringList{QStringLiteral("%1:12.5/-1/-1/-1").arg(k.a)});
+    }
+
+    // A price below 0 or a discount outside 0 to 100 typed into a line is refused with its reason
+    // and the value before stands: stored, "-1" read back as no price at all, a negative price
+    // or discount was never taken by a document, and a mistyped "1.234,50" % discount was
+    // (an invoice line of that stock turned negative). The bounds themselves are taken.
+    void valueBoundsOfALine_data()
+    {
+        QTest::addColumn<int>("sutun");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<QString>("kalan");
+        const int fiyat = pricing::FiyatSatirModeli::Fiyat, isk1 = pricing::FiyatSatirModeli::Iskonto1,
+                  isk3 = pricing::FiyatSatirModeli::Iskonto3;
+        const QString iskonto = s("hata:İskonto oranı 0 ile 100 arasında olmalıdır");
+        QTest::newRow("price -1") << fiyat << QStringLiteral("-1") << s("hata:\"-1\": fiyat eksi olamaz") << QStringLiteral("9,5");
+        QTest::newRow("price -12,5") << fiyat << QStringLiteral("-12,5") << s("hata:\"-12,5\": fiyat eksi olamaz")
+                                     << QStringLiteral("9,5");
+        QTest::newRow("price 0") << fiyat << QStringLiteral("0") << QString() << QStringLiteral("0");
+        QTest::newRow("discount 1.234,50") << isk1 << QStringLiteral("1.234,50") << iskonto << QStringLiteral("7,5");
+        QTest::newRow("discount 100,01") << isk1 << QStringLiteral("100,01") << iskonto << QStringLiteral("7,5");
+        QTest::newRow("discount -5") << isk3 << QStringLiteral("-5") << iskonto << QStringLiteral("7,5");
+        QTest::newRow("discount 100") << isk3 << QStringLiteral("100") << QString() << QStringLiteral("100");
+        QTest::newRow("discount 0") << isk1 << QStringLiteral("0") << QString() << QStringLiteral("0");
+    }
+
+    void valueBoundsOfALine()
+    {
+        QFETCH(int, sutun);
+        QFETCH(QString, yazilan);
+        QFETCH(QString, mesaj);
+        QFETCH(QString, kalan);
+        FIYAT_FIRMASI(f, c);
+        YENI_LISTE(c);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString onceki = sutun == pricing::FiyatSatirModeli::Fiyat ? QStringLiteral("9,5") : QStringLiteral("7,5");
+        hucre(w, "A", sutun, onceki);
+        QLineEdit* editor = testsupport::typeIntoCell(w.cgrid, hucreIndex(w, QStringLiteral("A"), sutun), yazilan);
+        QVERIFY(editor);
+        DialogSeam::instance().clear();
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents(); // the delegate posts an Enter's commit
+        QCOMPARE(mesajlar(), mesaj.isEmpty() ? QStringList{} : QStringList{mesaj});
+        QCOMPARE(deger(w, "A", sutun), kalan);
+        evet();
+        QVERIFY(w.kaydet());
+        const QString saklanan = QString(kalan).replace(u',', u'.');
+        QStringList degerler{QStringLiteral("-1"), QStringLiteral("-1"), QStringLiteral("-1"), QStringLiteral("-1")};
+        degerler[sutun - pricing::FiyatSatirModeli::Fiyat] = saklanan;
+        QCOMPARE(satirlar(c, w.listeId()), QStringList{QStringLiteral("%1:").arg(k.a) + degerler.join(u'/')});
+    }
+
+    // A refused value in a real box: once the clerk closes it with Enter, the keys typed next go
+    // to the grid's cell, not to "Liste Kodu" (the corrected "12,5" was typed onto the list's
+    // code and saved there, the line left without it).
+    void keysReachTheGridAfterARefusal_data()
+    {
+        QTest::addColumn<int>("sutun");
+        QTest::addColumn<QString>("yanlis");
+        QTest::newRow("no number") << int(pricing::FiyatSatirModeli::Fiyat) << QStringLiteral("12,5x");
+        QTest::newRow("discount over 100") << int(pricing::FiyatSatirModeli::Iskonto1) << QStringLiteral("1.234,50");
+    }
+
+    void keysReachTheGridAfterARefusal()
+    {
+        QFETCH(int, sutun);
+        QFETCH(QString, yanlis);
+        FIYAT_FIRMASI(f, c);
+        YENI_LISTE(c);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.cgrid->setFocus();
+        w.cgrid->setCurrentIndex(hucreIndex(w, QStringLiteral("A"), sutun));
+        DialogSeam::instance().setScripted(false);
+        const auto seamGeri = qScopeGuard([] { DialogSeam::instance().setScripted(true); });
+        bool kutuGoruldu = false;
+        QTimer kapatici; // the clerk reads the box and closes it with Enter
+        connect(&kapatici, &QTimer::timeout, &w, [&kutuGoruldu, &kapatici] {
+            if (QWidget* kutu = QApplication::activeModalWidget()) {
+                kutuGoruldu = true;
+                kapatici.stop();
+                QTest::keyClick(kutu, Qt::Key_Return);
+            }
+        });
+        kapatici.start(50);
+        const auto klavyeden = [](const QString& metin) { // each key to whatever has the keyboard then
+            for (QChar ch : metin)
+                QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+        };
+        klavyeden(yanlis);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(kutuGoruldu);
+        QTest::qWait(100);
+        DialogSeam::instance().setScripted(true);
+        QWidget* hedef = QApplication::focusWidget();
+        QVERIFY2(hedef && (hedef == w.cgrid || w.cgrid->isAncestorOf(hedef)),
+                 hedef ? hedef->metaObject()->className() : "no focus");
+        klavyeden(QStringLiteral("12,5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(w.e1->text(), QStringLiteral("P1"));
+        QCOMPARE(deger(w, "A", sutun), QStringLiteral("12,5"));
+        evet();
+        QVERIFY(w.kaydet());
+        QStringList degerler{QStringLiteral("-1"), QStringLiteral("-1"), QStringLiteral("-1"), QStringLiteral("-1")};
+        degerler[sutun - pricing::FiyatSatirModeli::Fiyat] = QStringLiteral("12.5");
+        QCOMPARE(satirlar(c, w.listeId()), QStringList{QStringLiteral("%1:").arg(k.a) + degerler.join(u'/')});
+        QCOMPARE(c.scalar(QStringLiteral("SELECT KOD FROM fiyatliste")).toString(), QStringLiteral("P1"));
     }
 
     // The checks before anything is written: code, name, the save right, a "no".
@@ -634,6 +747,46 @@ private slots:
         QCOMPARE(d.yeniAltListeSor(b.id), mayis);
         QVERIFY(d.eskiyiBitir());
         QVERIFY(pencere::ekranGoruntusu(d, "fiyatlistetarihsecfrm_yeni"));
+    }
+
+    // A start typed over the old one digit by digit, as a clerk corrects a day and a month:
+    // the halfway texts ("15.06.2019" on the way to "15.05.2019") are no change of the start,
+    // so the end stays where it was; a start typed past the end drags it once the start is
+    // whole and left, and "Tamam" hands back the end it shows.
+    void dateDialogTypedStart_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QDate>("ilk");
+        QTest::addColumn<QDate>("son");
+        QTest::newRow("day then month, before the end") << QStringLiteral("1505") << QDate(2019, 5, 15) << QDate(2019, 6, 10);
+        QTest::newRow("day only, still before the end") << QStringLiteral("08") << QDate(2019, 6, 8) << QDate(2019, 6, 10);
+        QTest::newRow("whole date past the end") << QStringLiteral("20062019") << QDate(2019, 6, 20) << QDate(2019, 6, 20);
+        QTest::newRow("year past the end") << QStringLiteral("05062020") << QDate(2020, 6, 5) << QDate(2020, 6, 5);
+    }
+
+    void dateDialogTypedStart()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(QDate, ilk);
+        QFETCH(QDate, son);
+        pricing::Tfiyatlistetarihsecfrm d;
+        d.RadioButton2->setChecked(true);
+        d.RadioButton4->setChecked(true);
+        d.DateTimePicker1->setTarih(QDate(2019, 6, 5));
+        d.DateTimePicker2->setTarih(QDate(2019, 6, 10));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.DateTimePicker1->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(d.DateTimePicker1, Qt::Key_Home);
+        QTest::keyClicks(d.DateTimePicker1, yazilan);
+        QTest::keyClick(d.DateTimePicker1, Qt::Key_Return); // on to the end's radio button
+        QVERIFY(!d.DateTimePicker1->hasFocus());
+        QCOMPARE(d.DateTimePicker1->tarih(), ilk);
+        QCOMPARE(d.DateTimePicker2->tarih(), son);
+        d.Kaydet->click();
+        QCOMPARE(d.result(), int(core::kTamam));
+        QCOMPARE(d.ilkTarih(), ilk);
+        QCOMPARE(d.sonTarih(), son);
     }
 
     // The account links: a move after the question naming the other list, an account already on

@@ -154,6 +154,45 @@ private slots:
         QCOMPARE(gorunenler(w), (QStringList{"A=12", "B=12", "D=5"}));
         QVERIFY(w.kaydedilmemisVar());
 
+        // A discount placed on the rows is bound as a typed one (the number dialog itself takes
+        // nothing below 0): over 100 it is refused with its reason before any row is asked about
+        // or changed.
+        struct Yerlestirme {
+            int sutun;
+            const char* deger;
+        };
+        const Yerlestirme reddedilenler[] = {{1, "150"}, {2, "100,01"}, {3, "1.234,5"}};
+        const auto iskontolar = [&w] {
+            QStringList l;
+            for (const QString& kod : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D")})
+                for (int k = FiyatSatirModeli::Iskonto1; k <= FiyatSatirModeli::Iskonto3; ++k)
+                    l << w.model()->displayText(w.satirOf(kod), k);
+            return l;
+        };
+        const QStringList onceki = iskontolar();
+        for (const Yerlestirme& y : reddedilenler) {
+            DialogSeam::instance().clear();
+            cevap(scm::tur::sayi, scm::kKabul, s(y.deger));
+            w.seciliSatirlaraYaz(y.sutun, false);
+            QCOMPARE(gorulen(scm::tur::listeonay).size(), 0);
+            QStringList hatalar;
+            for (const ui::ShownDialog& d : gorulen(scm::tur::hata))
+                hatalar << d.text;
+            QCOMPARE(hatalar, QStringList{s("İskonto oranı 0 ile 100 arasında olmalıdır")});
+        }
+        QCOMPARE(gorunenler(w), (QStringList{"A=12", "B=12", "D=5"}));
+        QCOMPARE(iskontolar(), onceki);
+        sec(w, {QStringLiteral("A"), QStringLiteral("B")});
+        cevap(scm::tur::sayi, scm::kKabul, QStringLiteral("100"));
+        cevap(scm::tur::listeonay, scm::kKabul);
+        w.seciliSatirlaraYaz(3, false); // the bound itself is taken
+        QCOMPARE(w.model()->displayText(w.satirOf(QStringLiteral("A")), FiyatSatirModeli::Iskonto3), QStringLiteral("100"));
+        QCOMPARE(w.model()->displayText(w.satirOf(QStringLiteral("B")), FiyatSatirModeli::Iskonto3), QStringLiteral("100"));
+        sec(w, {QStringLiteral("A"), QStringLiteral("B")});
+        cevap(scm::tur::listeonay, scm::kKabul);
+        w.seciliSatirlaraYaz(3, true);
+        QCOMPARE(iskontolar(), onceki);
+
         // 95 % with 2 decimals on A and D, after the list question.
         DialogSeam::instance().clear();
         w.seciliSatirlaraYaz(0, false); // cancelled number dialog: nothing changes

@@ -308,6 +308,35 @@ private slots:
         QCOMPARE(p.kart(p.a, "FIYAT2"), 12.5);
     }
 
+    // A card discount outside 0 to 100 is refused with its reason and the value before stands (a
+    // mistyped "1.234,50" % was saved into the card and taken by the invoice lines of that stock,
+    // which turned negative); the bounds themselves are taken and saved through "Kaydet [F5]".
+    void cardDiscountBounds()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Pencere p(tdb->connection(), tdb->connectionText());
+        Tfiyatlistefrm& w = *p.w;
+        struct Durum {
+            int kolon;
+            const char* yazilan;
+            bool alinir;
+        };
+        // İsk.1, İsk.2, İsk.3 of the first row (card A001).
+        const Durum durumlar[] = {{3, "1.234,50", false}, {5, "100,01", false}, {7, "-5", false},
+                                  {3, "100", true},       {5, "12,5", true},    {7, "0", true}};
+        for (const Durum& d : durumlar) {
+            DialogSeam::instance().clear();
+            QCOMPARE(p.yaz(0, d.kolon, s(d.yazilan)), d.alinir);
+            QCOMPARE(goruldu(scm::tur::hata),
+                     d.alinir ? QStringList() : QStringList(s("İskonto oranı 0 ile 100 arasında olmalıdır")));
+        }
+        cevap(scm::tur::onay, scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QCOMPARE(p.kart(p.a, "ISKONTO1"), 100.0);
+        QCOMPARE(p.kart(p.a, "ISKONTO2"), 12.5);
+        QCOMPARE(p.kart(p.a, "ISKONTO3"), 0.0);
+    }
+
     // The largest prices a clerk types show whole in their columns (a right-aligned price cut at
     // its end reads as another amount) and are stored as typed through "Kaydet [F5]".
     void bigPricesShowWhole()

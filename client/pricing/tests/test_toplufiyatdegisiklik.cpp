@@ -24,6 +24,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
@@ -372,6 +374,90 @@ private slots:
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!w); // "Kapat" frees the window
+    }
+
+    // The largest prices a clerk types show whole in their columns, also in the account's special
+    // price (a right-aligned price cut at its end, "12.345.6…", reads as nothing or as another
+    // amount), and are stored as typed; the discount columns (percentages) keep their width.
+    void bigPricesShowWhole()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        KontrolFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        uretimtest::SeciciKur secici;
+        const qint64 a = stokKarti(c, "A", {{QStringLiteral("FIYAT1"), 10}});
+        const qint64 ch = kontrolCarisi(c, 0);
+        auto* w = new Ttoplufiyatdegisiklikfrm(c);
+        const auto kapat = qScopeGuard([w] {
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        w->tabloAc();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        secici.siradaki({ch});
+        w->baslikTiklandi(T::SatisFiyat, {});
+        satiraGit(*w, QStringLiteral("A"), T::SatisFiyat);
+        w->ozelFiyatAcKapat();
+        mesajlar();
+        struct Durum {
+            int kolon;
+            const char* yazilan;
+            const char* saklanan;
+        };
+        const Durum durumlar[] = {{T::FiyatAlis, "12.345.678,90", "12345678.9"},
+                                  {T::FiyatPerakende, "99.999.999,9999", "99999999.9999"},
+                                  {T::Fiyat1, "12.345.678,1234", "12345678.1234"},
+                                  {T::Fiyat3, "88888888,8888", "88888888.8888"},
+                                  {T::Fiyat5, "1.234.567,5", "1234567.5"},
+                                  {T::SatisFiyat, "99.999.999,9999", "99999999.9999"}};
+        const int kenar = 2 * (w->grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w->grid) + 1);
+        for (const Durum& d : durumlar) {
+            satiraGit(*w, QStringLiteral("A"), d.kolon);
+            QLineEdit* e = testsupport::typeIntoCell(w->grid, w->grid->currentIndex(), s(d.yazilan));
+            QVERIFY(e);
+            QTest::keyClick(e, Qt::Key_Return);
+            QApplication::processEvents(); // the delegate posts an Enter's commit
+            const QString saklanan = d.kolon == T::SatisFiyat
+                ? fiyatMetni(c.scalar(QStringLiteral("SELECT SATISFIYAT FROM fiyat WHERE STOKID=? AND CHID=?"), {a, ch}))
+                : deger(c, qPrintable(T::alan(d.kolon)), a);
+            QCOMPARE(saklanan, QLatin1String(d.saklanan));
+            const QModelIndex i = w->model->index(w->grid->currentIndex().row(), w->model->modelColumnOf(d.kolon));
+            const QString gorunen = i.data().toString();
+            QVERIFY2(w->grid->fontMetrics().horizontalAdvance(gorunen) + kenar <= w->grid->columnWidth(i.column()),
+                     qPrintable(gorunen + QStringLiteral(" in %1 px").arg(w->grid->columnWidth(i.column()))));
+        }
+        const QModelIndex iskonto = w->model->index(0, w->model->modelColumnOf(T::Iskonto1));
+        QCOMPARE(w->grid->columnWidth(iskonto.column()), 50);
+        QVERIFY(pencere::ekranGoruntusu(*w, "toplufiyatdegisiklikfrm_buyuk_fiyatlar"));
+    }
+
+    // A card discount outside 0 to 100 posted in the table is refused with its reason and the
+    // card keeps its discount (written at once, a mistyped "1.234,50" % was taken by the invoice
+    // lines of that stock, which turned negative); the bounds themselves are written.
+    void cardDiscountBounds()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        KontrolFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A", {{QStringLiteral("ISKONTO1"), 5}, {QStringLiteral("ISKONTO2"), 5},
+                                            {QStringLiteral("ISKONTO3"), 5}});
+        Ttoplufiyatdegisiklikfrm w(c);
+        w.tabloAc();
+        struct Durum {
+            int kolon;
+            const char* yazilan;
+            const char* saklanan;
+        };
+        const Durum durumlar[] = {{T::Iskonto1, "1.234,50", "5"}, {T::Iskonto2, "100,01", "5"}, {T::Iskonto3, "-5", "5"},
+                                  {T::Iskonto1, "100", "100"},    {T::Iskonto2, "12,5", "12.5"}, {T::Iskonto3, "0", "0"}};
+        for (const Durum& d : durumlar) {
+            satiraGit(w, QStringLiteral("A"), d.kolon);
+            const bool alinir = QLatin1String(d.saklanan) != QLatin1String("5");
+            QCOMPARE(w.model->setData(w.grid->currentIndex(), s(d.yazilan)), alinir);
+            QCOMPARE(deger(c, qPrintable(T::alan(d.kolon)), a), QLatin1String(d.saklanan));
+            QCOMPARE(mesajlar(), alinir ? QStringList() : QStringList{s("basarisiz:İskonto oranı 0 ile 100 arasında olmalıdır")});
+        }
     }
 
     // A price still being typed when the window closes is posted, as Enter would post it.
