@@ -118,14 +118,6 @@ std::array<int, kKupurSayisi> Tnakitgirisfrm::tamSayilar()
     return s;
 }
 
-// As Tab does: a count reached with its text unselected took the typed digits after its
-// earlier count, so a 12 corrected to 10 became 1210.
-void Tnakitgirisfrm::sayiyaGec(int i)
-{
-    sayiAlanlari[i]->setFocus(Qt::TabFocusReason);
-    sayiAlanlari[i]->selectAll();
-}
-
 bool Tnakitgirisfrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
 {
     const int i = int(std::find(sayiAlanlari.begin(), sayiAlanlari.end(), hedef) - sayiAlanlari.begin());
@@ -142,7 +134,7 @@ bool Tnakitgirisfrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
         if (i == kKupurSayisi - 1)
             tamam->click();
         else
-            sayiyaGec(i + 1);
+            yuruyusleGec(sayiAlanlari[i + 1]);
         return true;
     }
     if (olay->key() == Qt::Key_Escape) {
@@ -150,7 +142,7 @@ bool Tnakitgirisfrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
         if (i == 0)
             kapat->click();
         else
-            sayiyaGec(i - 1);
+            yuruyusleGec(sayiAlanlari[i - 1]);
         return true;
     }
     return false;

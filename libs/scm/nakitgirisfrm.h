@@ -34,7 +34,6 @@ protected:
 
 private:
     void degisti(int i);
-    void sayiyaGec(int i); // the count the walk moves to, its text selected to be typed over
     int tamSayi(int i) const; // the count of field i as stored: truncated, within 0..int range
     NakitSayim sayim_;
 };
