@@ -301,6 +301,25 @@ private slots:
         QCOMPARE(n.size(), 2);
         QCOMPARE(n[0].satirlar, QStringList{s("hazır")});
     }
+
+    // A note made from the popup takes the keys: what the clerk types at once is its text, and
+    // the closing writes it.
+    void yeniNotaYazilir()
+    {
+        QTemporaryDir program;
+        Context c;
+        core::Tmdiform w(*c.context);
+        w.programKlasoru = program.path() + u'/';
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.kancalar.masaustuNotu();
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTest::keyClicks(QApplication::focusWidget(), s("Çay 12,5 kg"));
+        w.kancalar.notlariKaydet();
+        const QList<core::MasaustuNotu> n = core::notDosyasiOku(core::notDosyasi(program.path()));
+        QCOMPARE(n.size(), 1);
+        QCOMPARE(n[0].satirlar, QStringList{s("Çay 12,5 kg")});
+    }
 };
 
 QTEST_MAIN(TestNotlar)
