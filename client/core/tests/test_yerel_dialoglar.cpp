@@ -318,13 +318,13 @@ private slots:
             tus(Qt::Key_Return);
         };
         whenModal([&](QWidget*) {
-            yaz("01032026");
+            yaz("05012024");
             QCOMPARE(d.focusWidget(), d.Edit2);
-            yaz("31032026");
+            yaz("20012024");
         });
         QVERIFY(d.tarihAraligiSor(s("Rapor aralığı"), QDate(2024, 1, 1), QDate(2024, 1, 31)));
-        QCOMPARE(d.Edit1->tarih(), QDate(2026, 3, 1));
-        QCOMPARE(d.Edit2->tarih(), QDate(2026, 3, 31));
+        QCOMPARE(d.Edit1->tarih(), QDate(2024, 1, 5));
+        QCOMPARE(d.Edit2->tarih(), QDate(2024, 1, 20));
         whenModal([&](QWidget*) {
             tus(Qt::Key_Return);
             tus(Qt::Key_Escape);
