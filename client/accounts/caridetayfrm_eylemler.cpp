@@ -132,6 +132,11 @@ void Tcaridetayfrm::notlariOku()
 
 void Tcaridetayfrm::notKaydet()
 {
+    // An empty window has no card: its rows would go under ID 0, where no card reads them.
+    if (kartId_ == 0) {
+        scm_mesaj_kritikdur(u8("Hiçbir Cari Kart Seçilmedi"));
+        return;
+    }
     const QString metin = notMemo->toPlainText();
     const QStringList satirlar = metin.isEmpty() ? QStringList() : metin.split(u'\n');
     db::Connection& c = firma();

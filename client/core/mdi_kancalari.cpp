@@ -8,10 +8,12 @@
 #include "masaustu_not_listesi.h"
 #include "mdiform.h"
 #include "mesajfrm.h"
+#include "notpencerefrm.h"
 #include "u_yetki.h"
 #include "veltdirect_thread.h"
 
 #include <QDate>
+#include <QTextEdit>
 
 namespace core {
 
@@ -23,7 +25,8 @@ MdiKancaNesneleri mdiKancalariniKur(Tmdiform& w)
     auto* kilit = new Tkilitfrm(&w);
     w.kancalar.notlariYukle = [notlar] { notlar->notlariYukle(); };
     w.kancalar.notlariKaydet = [notlar] { notlar->notlariKaydet(); };
-    w.kancalar.masaustuNotu = [notlar] { notlar->yeniNot(); };
+    // The new note takes the keys, so the clerk types into it at once.
+    w.kancalar.masaustuNotu = [notlar] { notlar->yeniNot()->list->setFocus(); };
     w.kancalar.hatirlatmaKontrol = [] {
         if (yetki_modulyetkivarmi(QStringLiteral("M_HATIRLATMALAR")))
             hatirlatma_ac(true, QDate::currentDate(), QDate::currentDate());

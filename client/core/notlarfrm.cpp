@@ -86,6 +86,8 @@ void Tnotlarfrm::notlariAc(const QString& baglanti, int kartTuru, qint64 kartId)
     }
     degisti_ = false;
     YerelDialog::ekranOrtala(this, true, true);
+    // The text takes the keys; the read-only link field before it in the tab order took them.
+    metin->setFocus();
     show();
     raise();
     activateWindow();

@@ -67,7 +67,9 @@ void Ttarihsecciftlifrm::done(int sonuc)
 bool Ttarihsecciftlifrm::onizlemeTus(QWidget* hedef, QKeyEvent* olay)
 {
     return ui::twoFieldKey(olay->key(), hedef != Edit2, hedef == Edit2,
-                           {[this] { odakla(Edit2, false); }, [this] { odakla(Edit1, false); },
+                           // The date walked to is typed over: with the cursor at the end of the
+                           // full mask, the digits went nowhere and the old date stayed.
+                           {[this] { odakla(Edit2, true); }, [this] { odakla(Edit1, true); },
                             [this] { tamamButon->click(); }, [this] { vazgecButon->click(); }});
 }
 

@@ -131,7 +131,11 @@ bool KriterListesi::duzenle(int i)
         // Dates, times, numbers and texts start from the shown text, the choices from their code.
         const bool gorunenden = tur == QLatin1String("Tarih") || tur == QLatin1String("Saat")
             || tur == QLatin1String("Sayi") || tur == QLatin1String("Metin");
-        const auto v = tipliDegerSor(tur, k.a, gorunenden ? k.b : k.c, k.secenekler, simdi_);
+        // The empty ones start from their double quote, so accepting them unchanged keeps them;
+        // their shown text "<Boş Olanlar>" became the text searched for.
+        const bool bosOlanlardi = tur == QLatin1String("Metin") && k.c == db::quote(QStringLiteral("[BOS]"));
+        const QString baslangic = bosOlanlardi ? QStringLiteral("\"") : gorunenden ? k.b : k.c;
+        const auto v = tipliDegerSor(tur, k.a, baslangic, k.secenekler, simdi_);
         if (!v || (tur == QLatin1String("Sayi") && v->deger.toDouble() < 0)) // a negative number cancels
             return false;
         k.c = v->kod;

@@ -134,7 +134,7 @@ bool Tnakitgirisfrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
         if (i == kKupurSayisi - 1)
             tamam->click();
         else
-            sayiAlanlari[i + 1]->setFocus();
+            yuruyusleGec(sayiAlanlari[i + 1]);
         return true;
     }
     if (olay->key() == Qt::Key_Escape) {
@@ -142,7 +142,7 @@ bool Tnakitgirisfrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
         if (i == 0)
             kapat->click();
         else
-            sayiAlanlari[i - 1]->setFocus();
+            yuruyusleGec(sayiAlanlari[i - 1]);
         return true;
     }
     return false;

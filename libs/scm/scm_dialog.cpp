@@ -144,6 +144,12 @@ void ScmDialog::odakla(QWidget* kontrol, bool tumunuSec)
     QTimer::singleShot(0, kontrol, uygula);
 }
 
+void ScmDialog::yuruyusleGec(QLineEdit* alan)
+{
+    alan->setFocus(Qt::TabFocusReason);
+    alan->selectAll();
+}
+
 void ScmDialog::izle(QObject* nesne)
 {
     if (!nesne->isWidgetType())

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QAbstractButton;
+class QLineEdit;
 
 namespace ui { struct DialogAnswer; }
 
@@ -33,6 +34,9 @@ protected:
 
     // Gives a control the focus once the dialog is up, optionally with its whole text selected.
     void odakla(QWidget* kontrol, bool tumunuSec);
+    // The field a key walk (Enter, Esc) moves to: the focus with its whole text selected, as Tab
+    // gives it, so what is typed replaces the text instead of going after it.
+    static void yuruyusleGec(QLineEdit* alan);
 
     // Enter presses `enter` and Esc presses `esc` (either may be none); true when it did.
     static bool enterEsc(QKeyEvent* olay, QAbstractButton* enter, QAbstractButton* esc);

@@ -54,12 +54,12 @@ bool Ttarihsecciftlifrm::onizlemeTus(QObject* hedef, QKeyEvent* olay)
         if (esc)
             kapat->click();
         else if (enter)
-            datetimepicker2->setFocus();
+            yuruyusleGec(datetimepicker2);
         return esc || enter;
     }
     if (hedef == datetimepicker2) {
         if (esc)
-            datetimepicker1->setFocus();
+            yuruyusleGec(datetimepicker1);
         else if (enter)
             tamam->click();
         return esc || enter;

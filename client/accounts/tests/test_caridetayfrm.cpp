@@ -537,6 +537,26 @@ private slots:
         QCOMPARE(f->notMemo->toPlainText().split(u'\n'), satirlar);
     }
 
+    // A window that shows no card has no card to write a note for: its save stores nothing and
+    // says why, the text stays for when a card is picked, and no card's note changes.
+    void noteWithoutCard()
+    {
+        const qint64 cari = kart(QStringLiteral("Cari"), 1);
+        c().exec(QStringLiteral("INSERT INTO notlar (TIP,KARTID,NOTSTR) VALUES (1,0,'eski'),(1,?,'kendi')"), {cari});
+        std::unique_ptr<Tcaridetayfrm> f(ac(0, 1));
+        f->sayfalar->setCurrentIndex(1);
+        f->notMemo->setPlainText(s("Çay siparişi için ara"));
+        f->notKaydetButon->click();
+        QCOMPARE(gorulen().filter(QStringLiteral("hata:")), QStringList{s("hata:Hiçbir Cari Kart Seçilmedi")});
+        QVERIFY(kayitlar("VELT_SCM_mesaj2_tamam").isEmpty());
+        QCOMPARE(f->notMemo->toPlainText(), s("Çay siparişi için ara"));
+        db::Dataset n = c().query(QStringLiteral("SELECT KARTID,NOTSTR from notlar order by ID"));
+        QStringList satirlar;
+        for (n.first(); !n.eof(); n.next())
+            satirlar << QString::number(n.integer("KARTID")) + u':' + n.text("NOTSTR");
+        QCOMPARE(satirlar, (QStringList{QStringLiteral("0:eski"), QString::number(cari) + QStringLiteral(":kendi")}));
+    }
+
     // Enter on an empty ledger, a row opened through carihareket_ac, the reload's row, a card
     // that is not there.
     void rowsAndReload()

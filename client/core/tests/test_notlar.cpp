@@ -120,6 +120,21 @@ private slots:
         QCOMPARE(f.satirlar(7).size(), 5); // another card's note is untouched
     }
 
+    // The clerk opens the note and types at once: the keys go into the text, not into the
+    // read-only link field above it, and F5 saves what was typed.
+    void acilinceYazilir()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        QPointer<core::Tnotlarfrm> w = f.ac(9);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTest::keyClicks(QApplication::focusWidget(), s("Çay 12,5 kg"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QCOMPARE(f.satirlar(9), (QStringList{s("Çay 12,5 kg"), s("[Not Kayıt:ali,15.03.2024 10:42]")}));
+        QTRY_VERIFY(!w);
+    }
+
     // A card whose ID is past 32 bits keeps its note: the saved rows name that ID.
     void genisKartKimligi()
     {
@@ -285,6 +300,25 @@ private slots:
         const QList<core::MasaustuNotu> n = core::notDosyasiOku(core::notDosyasi(program.path()));
         QCOMPARE(n.size(), 2);
         QCOMPARE(n[0].satirlar, QStringList{s("hazır")});
+    }
+
+    // A note made from the popup takes the keys: what the clerk types at once is its text, and
+    // the closing writes it.
+    void yeniNotaYazilir()
+    {
+        QTemporaryDir program;
+        Context c;
+        core::Tmdiform w(*c.context);
+        w.programKlasoru = program.path() + u'/';
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.kancalar.masaustuNotu();
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTest::keyClicks(QApplication::focusWidget(), s("Çay 12,5 kg"));
+        w.kancalar.notlariKaydet();
+        const QList<core::MasaustuNotu> n = core::notDosyasiOku(core::notDosyasi(program.path()));
+        QCOMPARE(n.size(), 1);
+        QCOMPARE(n[0].satirlar, QStringList{s("Çay 12,5 kg")});
     }
 };
 

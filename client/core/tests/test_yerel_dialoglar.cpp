@@ -305,6 +305,38 @@ private slots:
         screenshot(d, "tarihsecciftlifrm");
     }
 
+    // The clerk types both dates as the keys walk, each over the date shown: the first as the
+    // dialog opens, Enter, the second, Enter; again after Esc walked back to the first.
+    void dateRangeTypedOver()
+    {
+        core::Ttarihsecciftlifrm& d = core::tarihsecciftlifrm();
+        Unscripted keys;
+        // The keys go where the dialog has its focus, as the keyboard's do.
+        const auto tus = [&d](Qt::Key k) { QTest::keyClick(d.focusWidget(), k); };
+        const auto yaz = [&](const char* rakamlar) {
+            QTest::keyClicks(d.focusWidget(), QString::fromLatin1(rakamlar));
+            tus(Qt::Key_Return);
+        };
+        whenModal([&](QWidget*) {
+            yaz("05012024");
+            QCOMPARE(d.focusWidget(), d.Edit2);
+            yaz("20012024");
+        });
+        QVERIFY(d.tarihAraligiSor(s("Rapor aralığı"), QDate(2024, 1, 1), QDate(2024, 1, 31)));
+        QCOMPARE(d.Edit1->tarih(), QDate(2024, 1, 5));
+        QCOMPARE(d.Edit2->tarih(), QDate(2024, 1, 20));
+        whenModal([&](QWidget*) {
+            tus(Qt::Key_Return);
+            tus(Qt::Key_Escape);
+            QCOMPARE(d.focusWidget(), d.Edit1);
+            yaz("15012024");
+            tus(Qt::Key_Return);
+        });
+        QVERIFY(d.tarihAraligiSor(s("Rapor aralığı"), QDate(2024, 1, 1), QDate(2024, 1, 31)));
+        QCOMPARE(d.Edit1->tarih(), QDate(2024, 1, 15));
+        QCOMPARE(d.Edit2->tarih(), QDate(2024, 1, 31));
+    }
+
     void singleChoice()
     {
         core::Tteklisecimfrm& c = core::teklisecimfrm();

@@ -128,6 +128,33 @@ private slots:
         QCOMPARE(VELT_SCM_ver_tariharalik_ilktarih(), 45100.0);
     }
 
+    // The clerk types both dates as the keys walk: the first over its text, Enter, the second
+    // over its text, Enter; each date is what was typed, also after Esc walks back to the first.
+    void tarihAraligiYazarakYuruyus()
+    {
+        scmtest::modaldaYap([](QDialog* d) {
+            const auto yaz = [d](const QString& rakamlar) {
+                QTest::keyClicks(d->focusWidget(), rakamlar);
+                QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+            };
+            yaz(QStringLiteral("01032026"));
+            yaz(QStringLiteral("31032026"));
+        });
+        QCOMPARE(VELT_SCM_tariharaliksecim("Aralık", 45100, 45200), 1);
+        QCOMPARE(VELT_SCM_ver_tariharalik_ilktarih(), oleTarih(QDate(2026, 3, 1)));
+        QCOMPARE(VELT_SCM_ver_tariharalik_sontarih(), oleTarih(QDate(2026, 3, 31)));
+        scmtest::modaldaYap([](QDialog* d) {
+            QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+            QTest::keyClick(d->focusWidget(), Qt::Key_Escape);
+            QTest::keyClicks(d->focusWidget(), QStringLiteral("15022026"));
+            QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+            QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+        });
+        QCOMPARE(VELT_SCM_tariharaliksecim("Aralık", 45100, 45200), 1);
+        QCOMPARE(VELT_SCM_ver_tariharalik_ilktarih(), oleTarih(QDate(2026, 2, 15)));
+        QCOMPARE(VELT_SCM_ver_tariharalik_sontarih(), 45200.0);
+    }
+
     // A whole date that is no day of the calendar, typed into a date dialog, is refused with a
     // message and kept in the open dialog for correction; corrected, the dialog gives that day.
     // A real day goes through at once, as before.

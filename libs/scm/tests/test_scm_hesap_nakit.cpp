@@ -311,6 +311,30 @@ private slots:
         QVERIFY(!(f.windowFlags() & Qt::WindowCloseButtonHint));
     }
 
+    // A count reached by Enter or Esc is typed over, as one reached by Tab: correcting the preset
+    // 12 × 100 TL to 10 counts 10, not 1210, and 2 × 200 TL corrected on the way back counts 4.
+    void nakitYuruyusteYazilanYerineGecer()
+    {
+        const QStringList onAyar{QStringLiteral("200TL=2"), QStringLiteral("100TL=12"), QStringLiteral("50TL=1")};
+        scmtest::modaldaYap([](QDialog* d) {
+            const auto alan = [d](const char* ad) { return scmtest::bul<SayiEdit>(d, ad); };
+            QTest::keyClick(alan("r200"), Qt::Key_Return);
+            QCOMPARE(d->focusWidget(), alan("r100"));
+            QTest::keyClicks(alan("r100"), QStringLiteral("10"));
+            QTest::keyClick(alan("r100"), Qt::Key_Return);
+            QTest::keyClick(alan("r50"), Qt::Key_Escape);
+            QTest::keyClick(alan("r100"), Qt::Key_Escape);
+            QCOMPARE(d->focusWidget(), alan("r200"));
+            QTest::keyClicks(alan("r200"), QStringLiteral("4"));
+            QCOMPARE(scmtest::bul<SayiEdit>(d, "t")->text(), QStringLiteral("1.850"));
+            for (const char* a : {"r200", "r100", "r50", "r20", "r10", "r5", "r1", "r50k", "r25k", "r10k", "r5k"})
+                QTest::keyClick(alan(a), Qt::Key_Return);
+        });
+        QCOMPARE(VELT_SCM_nakitgiris_ac(&onAyar), 1850.0);
+        QCOMPARE(sonucListesi().mid(0, 3), (QStringList{QStringLiteral("200TL=4"), QStringLiteral("100TL=10"),
+                                                        QStringLiteral("50TL=1")}));
+    }
+
     // A count the field refuses when it is left (emptied, or a mistyped "1.5") shows its earlier
     // count again; the subtotals, the total shown and the total handed back follow what the
     // field shows and what is stored, however the clerk leaves the field.

@@ -214,6 +214,9 @@ private Q_SLOTS:
         s().queueResult(kKabul, "\"");
         QVERIFY(k.duzenle(3));
         QCOMPARE(r[3].c + "," + r[3].b, QString("'[BOS]',<Boş Olanlar>"));
+        s().queueResult(kKabul); // opened again and accepted as it stands: still the empty ones
+        QVERIFY(k.duzenle(3));
+        QCOMPARE(r[3].c + "," + r[3].b, QString("'[BOS]',<Boş Olanlar>"));
         s().queueResult(kKabul, "1234,5");
         QVERIFY(k.duzenle(4));
         QCOMPARE(r[4].c, QString("1234.5"));
