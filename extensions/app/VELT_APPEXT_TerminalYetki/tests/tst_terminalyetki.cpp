@@ -579,17 +579,36 @@ private slots:
         const QDateTime simdi = QDateTime::currentDateTime();
         QVERIFY(YetkiKaydi::yaz(3, 8, 6, s("İptal"), simdi));
         QVERIFY(YetkiKaydi::yaz(5, 0, 5, s("Kapanış"), simdi));
-        QVERIFY(YetkiKaydi::yaz(3, 8, 41, s("Risk"), simdi));
+        for (int limit : {41, 40, 42})
+            QVERIFY(YetkiKaydi::yaz(3, 8, limit, s("Limit"), simdi));
         QVERIFY(YetkiKaydi::yaz(3, 8, 1, s("Dün"), simdi.addDays(-1))); // outside today's range
-        const auto ac = [&c] { return gecmisSatirlari(c); };
+        // The rows of one moment in a fixed order, whichever the engine returns first.
+        const auto ac = [&c] {
+            QStringList l = gecmisSatirlari(c);
+            l.sort();
+            return l;
+        };
         const QString hm = simdi.time().toString(QStringLiteral("hh:mm"));
-        // The parameters taken as they come: today, every kind (41 has no flag of its own).
-        QCOMPARE(ac(), (QStringList{s("Evrak İptal (Fatura)/Plasiyer Ahmet/C008/") + hm,
-                                    s("Program Kapatma/Plasiyer Ayşe//") + hm}));
+        // The parameters taken as they come: today, every kind, the risk, overdue and cheque
+        // limits too, which the credit option's list issues without flags of their own.
+        const QStringList limitler{s("Vadesi Geçmiş Borç Limit Aşımı/Plasiyer Ahmet/C008/") + hm,
+                                   s("Risk Limit Aşımı/Plasiyer Ahmet/C008/") + hm,
+                                   s("Çek/Senet Vade Limit Aşımı/Plasiyer Ahmet/C008/") + hm};
+        QStringList hepsi = QStringList{s("Evrak İptal (Fatura)/Plasiyer Ahmet/C008/") + hm,
+                                        s("Program Kapatma/Plasiyer Ayşe//") + hm} + limitler;
+        hepsi.sort();
+        QCOMPARE(ac(), hepsi);
         // The kind filter: only "Program Kapatma Yetkisi için Parola" ticked.
         seam().queueResult(scm::kKabul, {}, {4}, QStringLiteral("parametre"));
         seam().queueResult(scm::kKabul, {}, {4}, QStringLiteral("coklusecim"));
         QCOMPARE(ac(), QStringList{s("Program Kapatma/Plasiyer Ayşe//") + hm});
+        // Only "Kredi Limit Aşımı Yetkisi için Parola": the credit option's four limits.
+        QVERIFY(YetkiKaydi::yaz(5, 8, 4, s("Kredi"), simdi));
+        seam().queueResult(scm::kKabul, {}, {4}, QStringLiteral("parametre")); // the kind parameter
+        seam().queueResult(scm::kKabul, {}, {3}, QStringLiteral("coklusecim"));
+        QStringList kredi = limitler + QStringList{s("Kredi Limit Aşımı/Plasiyer Ayşe/C008/") + hm};
+        kredi.sort();
+        QCOMPARE(ac(), kredi);
     }
 
     // Each loading and return kind issued through the window is named in the history as the
@@ -628,6 +647,7 @@ private slots:
         QCOMPARE(t.last(), QStringLiteral("Bitir Rapor"));
         QVERIFY(t.contains(QStringLiteral(">>SQL_YetkiTip[27]\t@or (lty.YETKI=31)")));
         QVERIFY(t.contains(QStringLiteral(">>SQL_YetkiTip[26]\t@or (lty.YETKI=26)")));
+        QVERIFY(t.contains(QStringLiteral(">>SQL_YetkiTip[4]\t@or (lty.YETKI IN (4,40,41,42))")));
         QVERIFY(t.contains(QStringLiteral("\t@to_char(lty.SAAT, 'HH24:MI:SS') as SAAT,")));
         QVERIFY(t.contains(s("\t@WHEN 5 THEN 'Program Kapatma'")));
         QCOMPARE(t.filter(QStringLiteral(">>>//")).size(), 3);
