@@ -394,6 +394,12 @@ void Tterminalyetkifrm::sifreolusturbutonClick()
         k::mesaj_kritikdur(QStringLiteral("Yetki Kodu:KISITLAMA_KREDILIMITASIMI İçin Yetkili Değilsiniz"));
         return;
     }
+    // A customer code typed but not taken with Enter names no customer: issuing then would give
+    // a password for no customer while the box shows one.
+    if (t->cariGerekli && chId_ == 0 && !t3->text().trimmed().isEmpty()) {
+        k::mesaj_kritikdur(u8("Cari Hesap Seçilmedi: Yazılan Kodu Enter ile Seçin ya da Kutuyu Boşaltın"));
+        return;
+    }
     // A permission that was not logged would be unrecorded: the password stays hidden then.
     if (!YetkiKaydi::yaz(terminalId_, t->cariGerekli ? chId_ : 0, t->logKodu, aciklamacombo->currentText(), saat()))
         return;

@@ -518,8 +518,22 @@ private slots:
         QCOMPARE(p.w->bakiyelabel->text(), QStringLiteral("0,00"));
         QCOMPARE(p.w->kredilimitlabel->text(), QStringLiteral("0,00"));
         QCOMPARE(p.w->parola(), TerminalParolaSemasi{}.parola(1, an(10, 44), 5, 0, true));
+        // F5 with the code shown but not taken: no password for no customer, nothing logged.
+        QTest::keyClick(p.w->t3, Qt::Key_F5);
+        QCOMPARE(seam().last().kind, QStringLiteral("hata"));
+        QCOMPARE(seam().last().text, s("Cari Hesap Seçilmedi: Yazılan Kodu Enter ile Seçin ya da Kutuyu Boşaltın"));
+        QCOMPARE(satirSayisi(c), 0);
+        QVERIFY(p.w->parolaEtiketi->isHidden());
+        // The box emptied: the kind is issued without a customer, as with none ever typed.
+        ustuneYaz(p.w->t3, " ");
         QTest::keyClick(p.w->t3, Qt::Key_F5);
         QCOMPARE(c.query(QStringLiteral("SELECT TERMINALID*1000+CHID AS K FROM logterminalyetki")).integer(QStringLiteral("K")), 5000);
+        // The code taken with Enter: the customer it names.
+        ustuneYaz(p.w->t3, "C009");
+        QTest::keyClick(p.w->t3, Qt::Key_Return);
+        QCOMPARE(p.w->chId(), 9);
+        QTest::keyClick(p.w->t3, Qt::Key_F5);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT CHID FROM logterminalyetki WHERE ID=(SELECT MAX(ID) FROM logterminalyetki)")).toInt(), 9);
         // Editing a box with nothing chosen, or a code set by the program, lets nothing go.
         p.w->cariBilgiYukle(10);
         p.w->t3->setText(QStringLiteral("C008"));
