@@ -57,6 +57,17 @@ QLineEdit* kutu(QWidget* ust, const char* ad, bool salt)
     return e;
 }
 
+// The reason as typed: a completion the box offers inline stands highlighted after the typed
+// text, the cursor before it, until the clerk takes it (End, an arrow key, a pick from the list).
+QString girilenAciklama(const QComboBox* kutu)
+{
+    const QLineEdit* e = kutu->lineEdit();
+    const QString t = e->text();
+    const bool oneri = e->hasSelectedText() && e->selectionStart() > 0 && e->cursorPosition() == e->selectionStart()
+        && e->selectionEnd() == t.size();
+    return oneri ? t.left(e->selectionStart()) : t;
+}
+
 } // namespace
 
 QStringList terminalSecimTanimi()
@@ -401,7 +412,7 @@ void Tterminalyetkifrm::sifreolusturbutonClick()
         return;
     }
     // A permission that was not logged would be unrecorded: the password stays hidden then.
-    if (!YetkiKaydi::yaz(terminalId_, t->cariGerekli ? chId_ : 0, t->logKodu, aciklamacombo->currentText(), saat()))
+    if (!YetkiKaydi::yaz(terminalId_, t->cariGerekli ? chId_ : 0, t->logKodu, girilenAciklama(aciklamacombo), saat()))
         return;
     sifreolusturbuton->hide();
     parolaEtiketi->show();

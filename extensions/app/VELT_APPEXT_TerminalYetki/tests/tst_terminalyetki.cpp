@@ -584,6 +584,48 @@ private slots:
             QVERIFY(!p.w->aciklamacombo->itemText(i).isEmpty());
     }
 
+    // The reason box completes an earlier reason inline; F5 stores what the clerk typed, and
+    // the earlier reason only when the clerk took the completion or picked it from the list.
+    void aciklamaTamamlama_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<int>("sonTus");
+        QTest::addColumn<QString>("saklanan");
+        QTest::newRow("typed, completion left") << s("Yanlış") << 0 << s("Yanlış");
+        QTest::newRow("lower case, completion left") << s("yanlış") << 0 << s("yanlış");
+        QTest::newRow("completion taken with End") << s("Yanlış") << int(Qt::Key_End) << s("Yanlış fiyatlı fatura");
+        QTest::newRow("typed in full") << s("Yanlış fiyatlı fatura") << 0 << s("Yanlış fiyatlı fatura");
+        QTest::newRow("no earlier match") << s("Çay iadesi") << 0 << s("Çay iadesi");
+    }
+    void aciklamaTamamlama()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(int, sonTus);
+        QFETCH(QString, saklanan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekVeri(c);
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO logterminalyetki (TERMINALID,CHID,YETKI,ACIKLAMA) VALUES (3,8,1,?)"),
+                       {s("Yanlış fiyatlı fatura")}));
+        Pencere p(c);
+        p.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        p.w->terminalSecildi(3);
+        p.w->cariBilgiYukle(8);
+        QLineEdit* e = p.w->aciklamacombo->lineEdit();
+        e->setFocus();
+        for (const QChar harf : yazilan) // as typed, letter by letter (Turkish letters included)
+            QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(harf), Qt::NoModifier);
+        if (yazilan.startsWith(u'Y', Qt::CaseInsensitive)) // the box did offer the earlier reason
+            QCOMPARE(e->text().size(), qsizetype(21));
+        if (sonTus)
+            QTest::keyClick(e, Qt::Key(sonTus));
+        QTest::keyClick(e, Qt::Key_F5);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT ACIKLAMA FROM logterminalyetki WHERE ID=(SELECT MAX(ID) FROM logterminalyetki)"))
+                     .toString(),
+                 saklanan);
+    }
+
     void gecmis()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
