@@ -298,12 +298,13 @@ void Tterminalyetkifrm::parolayiGizle()
     sifreolusturbuton->show();
 }
 
-void Tterminalyetkifrm::parolaHesapla()
+void Tterminalyetkifrm::parolaHesapla() { parolaHesapla(saat()); }
+
+void Tterminalyetkifrm::parolaHesapla(const QDateTime& an)
 {
     const YetkiTuru* t = seciliTur();
     if (!t)
         return;
-    const QDateTime an = saat();
     parola_ = sema_.parola(t->parolaKodu, an, terminalId_, chId_, t->cariGerekli);
     gecerlilik_ = TerminalParolaSemasi::gecerlilik(an);
     parolaEtiketi->setText(parola_);
@@ -411,8 +412,12 @@ void Tterminalyetkifrm::sifreolusturbutonClick()
         k::mesaj_kritikdur(u8("Cari Hesap Seçilmedi: Yazılan Kodu Enter ile Seçin ya da Kutuyu Boşaltın"));
         return;
     }
+    // Worked out again at the issue: a password of a quarter hour already past, shown when
+    // the choice was made before it ended, would be refused by the terminal.
+    const QDateTime an = saat();
+    parolaHesapla(an);
     // A permission that was not logged would be unrecorded: the password stays hidden then.
-    if (!YetkiKaydi::yaz(terminalId_, t->cariGerekli ? chId_ : 0, t->logKodu, girilenAciklama(aciklamacombo), saat()))
+    if (!YetkiKaydi::yaz(terminalId_, t->cariGerekli ? chId_ : 0, t->logKodu, girilenAciklama(aciklamacombo), an))
         return;
     sifreolusturbuton->hide();
     parolaEtiketi->show();

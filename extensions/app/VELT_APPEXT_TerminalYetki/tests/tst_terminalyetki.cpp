@@ -418,17 +418,21 @@ private slots:
 
     void parolaSecimAnindan()
     {
-        // Worked out at the choice (10:44), issued later (10:46): the 10:44 password and time.
+        // Worked out at the choice (10:44), issued after its quarter hour ended (10:46): the
+        // password of the quarter hour, valid to 10:59, not one already expired.
         VELT_OPEN_FIRM_DATABASE(tdb);
         db::Connection& c = tdb->connection();
         ornekVeri(c);
         Pencere p(c, an(10, 44));
         p.w->terminalSecildi(5);
         p.w->turSec(QStringLiteral("r2"));
+        QCOMPARE(p.w->parola(), TerminalParolaSemasi{}.parola(2, an(10, 44), 5, 0, true));
         p.w->saat = [] { return an(10, 46); };
         p.w->sifreolusturbutonClick();
-        QCOMPARE(p.w->gecerlilikEtiketi->text(), QStringLiteral("18.12.2026 , 10:44"));
-        QCOMPARE(p.w->parolaEtiketi->text(), TerminalParolaSemasi{}.parola(2, an(10, 44), 5, 0, true));
+        QVERIFY(TerminalParolaSemasi{}.parola(2, an(10, 46), 5, 0, true) != TerminalParolaSemasi{}.parola(2, an(10, 44), 5, 0, true));
+        QCOMPARE(p.w->gecerlilikEtiketi->text(), QStringLiteral("18.12.2026 , 10:59"));
+        QCOMPARE(p.w->parolaEtiketi->text(), TerminalParolaSemasi{}.parola(2, an(10, 46), 5, 0, true));
+        QVERIFY(p.w->parolaEtiketi->isVisibleTo(p.w));
         QCOMPARE(c.query(QStringLiteral("SELECT SAAT FROM logterminalyetki")).dateTime(QStringLiteral("SAAT")).time(), QTime(10, 46));
     }
 
