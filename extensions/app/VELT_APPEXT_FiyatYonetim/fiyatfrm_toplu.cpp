@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QItemSelectionModel>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -25,6 +26,10 @@ namespace {
 namespace k = appframe::kutuphaneler;
 
 QString u(const char* t) { return QString::fromUtf8(t); }
+
+// An amount or a percentage in a question or the log as the clerk types and reads it: "4,25",
+// "1.234,5".
+QString sayiMetni(double v) { return QLocale(QLocale::Turkish, QLocale::Turkey).toString(v, 'f', QLocale::FloatingPointShortest); }
 
 } // namespace
 
@@ -88,7 +93,7 @@ void Tfiyatfrm::fiyatArttirAzalt()
     const int ondalik = f.ondalik->currentIndex();
     QStringList satirlar;
     const QList<qint64> idler = seciliSatirlar(&satirlar);
-    const QString yuzde = QString::number(p);
+    const QString yuzde = sayiMetni(p);
     const bool evet = idler.size() < 2
         ? k::onay(u("Seçili Listelerde Tüm Ürünlerin Fiyat Değerleri %") + yuzde + u(" Oranında Değiştirilecek, Onaylıyor musunuz?"))
         : k::listeonay(u("Seçili Listelerde, Seçili Ürünlerin Fiyat Değerleri %") + yuzde
@@ -110,7 +115,7 @@ void Tfiyatfrm::fiyatYaz()
         return;
     QStringList satirlar;
     const QList<qint64> idler = seciliSatirlar(&satirlar);
-    const QString deger = QString::number(v);
+    const QString deger = sayiMetni(v);
     if (idler.size() < 2
         && !k::onay(u("Seçili Listelerde Tüm Ürünlerin Fiyat Değerleri ") + deger + u(" Olarak Ayarlanacak, Onaylıyor musunuz?")))
         return;

@@ -57,6 +57,17 @@ QLineEdit* kutu(QWidget* ust, const char* ad, bool salt)
     return e;
 }
 
+// The reason as typed: a completion the box offers inline stands highlighted after the typed
+// text, the cursor before it, until the clerk takes it (End, an arrow key, a pick from the list).
+QString girilenAciklama(const QComboBox* kutu)
+{
+    const QLineEdit* e = kutu->lineEdit();
+    const QString t = e->text();
+    const bool oneri = e->hasSelectedText() && e->selectionStart() > 0 && e->cursorPosition() == e->selectionStart()
+        && e->selectionEnd() == t.size();
+    return oneri ? t.left(e->selectionStart()) : t;
+}
+
 } // namespace
 
 QStringList terminalSecimTanimi()
@@ -287,12 +298,13 @@ void Tterminalyetkifrm::parolayiGizle()
     sifreolusturbuton->show();
 }
 
-void Tterminalyetkifrm::parolaHesapla()
+void Tterminalyetkifrm::parolaHesapla() { parolaHesapla(saat()); }
+
+void Tterminalyetkifrm::parolaHesapla(const QDateTime& an)
 {
     const YetkiTuru* t = seciliTur();
     if (!t)
         return;
-    const QDateTime an = saat();
     parola_ = sema_.parola(t->parolaKodu, an, terminalId_, chId_, t->cariGerekli);
     gecerlilik_ = TerminalParolaSemasi::gecerlilik(an);
     parolaEtiketi->setText(parola_);
@@ -394,8 +406,18 @@ void Tterminalyetkifrm::sifreolusturbutonClick()
         k::mesaj_kritikdur(QStringLiteral("Yetki Kodu:KISITLAMA_KREDILIMITASIMI İçin Yetkili Değilsiniz"));
         return;
     }
+    // A customer code typed but not taken with Enter names no customer: issuing then would give
+    // a password for no customer while the box shows one.
+    if (t->cariGerekli && chId_ == 0 && !t3->text().trimmed().isEmpty()) {
+        k::mesaj_kritikdur(u8("Cari Hesap Seçilmedi: Yazılan Kodu Enter ile Seçin ya da Kutuyu Boşaltın"));
+        return;
+    }
+    // Worked out again at the issue: a password of a quarter hour already past, shown when
+    // the choice was made before it ended, would be refused by the terminal.
+    const QDateTime an = saat();
+    parolaHesapla(an);
     // A permission that was not logged would be unrecorded: the password stays hidden then.
-    if (!YetkiKaydi::yaz(terminalId_, t->cariGerekli ? chId_ : 0, t->logKodu, aciklamacombo->currentText(), saat()))
+    if (!YetkiKaydi::yaz(terminalId_, t->cariGerekli ? chId_ : 0, t->logKodu, girilenAciklama(aciklamacombo), an))
         return;
     sifreolusturbuton->hide();
     parolaEtiketi->show();

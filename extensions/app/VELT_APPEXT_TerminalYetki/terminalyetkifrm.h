@@ -71,6 +71,7 @@ private:
     QComboBox* altListe(const QString& secenek) const;
     void secimDegisti();
     void parolayiGizle();
+    void parolaHesapla(const QDateTime& an);
     qint64 terminal_sec(const QString& arama, bool direkt);
     qint64 cari_sec(const QString& arama, bool direkt);
     void terminalAra(const QString& arama, bool direkt);

@@ -44,6 +44,16 @@ void basliklar(QStringList& t)
       << kosul(QStringLiteral(">>SQL_CariID"), u8("Cari Hesap$SQL_CariID")) << QStringLiteral("Bitir ACIKLAMALAR");
 }
 
+// The kind filter's line of flag n. Flag 4, the credit option's, also lists the other limits
+// its option issues (40 overdue, 41 risk, 42 cheque), which have no flag of their own; flag 27
+// is the quantity change, logged as 31.
+QString turKosulu(int n)
+{
+    if (n == 4)
+        return QStringLiteral("or (lty.YETKI IN (4,40,41,42))");
+    return QStringLiteral("or (lty.YETKI=%1)").arg(n == 27 ? 31 : n);
+}
+
 void sorgu(QStringList& t, const db::Dialect& d)
 {
     t << QStringLiteral("Basla SQLKOD") << satir("SELECT lty.ID,lty.TARIH,")
@@ -59,7 +69,7 @@ void sorgu(QStringList& t, const db::Dialect& d)
       << kosul(QStringLiteral(">>SQL_CariID"), QStringLiteral("and lty.CHID=SQL_CariID")) << QString()
       << satir("and ((lty.ID=0)");
     for (int n = 1; n <= 27; ++n)
-        t << kosul(QStringLiteral(">>SQL_YetkiTip[%1]").arg(n), QStringLiteral("or (lty.YETKI=%1)").arg(n == 27 ? 31 : n));
+        t << kosul(QStringLiteral(">>SQL_YetkiTip[%1]").arg(n), turKosulu(n));
     t << satir(")") << QString() << satir("and (lty.TARIH>=SQL_Tarih1)") << satir("and (lty.TARIH<=SQL_Tarih2)")
       << QString() << satir("ORDER BY lty.TARIH,lty.SAAT") << QStringLiteral("Bitir SQLKOD");
 }

@@ -101,6 +101,12 @@ void Tfirmafrm::tabloyuGoster()
         if (DBGrid1->columnWidth(column) < width)
             DBGrid1->setColumnWidth(column, width);
     }
+    // A caption is read whole whatever the desktop's font: no column narrower than its header
+    // needs ("DB Var/Yok" was cut at its fixed width).
+    const QHeaderView* header = DBGrid1->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column)
+        if (!header->isSectionHidden(column) && DBGrid1->columnWidth(column) < header->sectionSizeHint(column))
+            DBGrid1->setColumnWidth(column, header->sectionSizeHint(column));
     DBGrid1->setCurrentSourceRow(row >= 0 ? row : 0);
 }
 

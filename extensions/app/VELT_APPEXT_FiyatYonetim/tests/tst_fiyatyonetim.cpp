@@ -1345,8 +1345,21 @@ private slots:
         seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
         p.w->fiyatYaz();
         QCOMPARE(turler(QStringLiteral("onay")),
-                 QStringList{s("Seçili Listelerde Tüm Ürünlerin Fiyat Değerleri 4.25 Olarak Ayarlanacak, Onaylıyor musunuz?")});
+                 QStringList{s("Seçili Listelerde Tüm Ürünlerin Fiyat Değerleri 4,25 Olarak Ayarlanacak, Onaylıyor musunuz?")});
+        QVERIFY(p.log().contains(s("Ada Gıda Kolonunda fiyat 4,25 olarak ayarlanıyor")));
         QCOMPARE(degerler("C5"), QStringLiteral("4.25,4.25,4.25"));
+        // A big amount reads with the thousands marks the clerk types.
+        seam().clear();
+        seam().queueResult(scm::kKabul, QStringLiteral("001"), {}, QStringLiteral("coklusecim"));
+        seam().queueResult(scm::kKabul, QStringLiteral("12.345.678,9"), {}, QStringLiteral("sayi"));
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.w->fiyatYaz();
+        QCOMPARE(turler(QStringLiteral("onay")),
+                 QStringList{s("Seçili Listelerde Tüm Ürünlerin Fiyat Değerleri 12.345.678,9 Olarak Ayarlanacak, Onaylıyor musunuz?")});
+        QVERIFY(p.log().contains(s("Ada Gıda Kolonunda fiyat 12.345.678,9 olarak ayarlanıyor")));
+        const db::Dataset& rx = p.w->alan().rx;
+        for (int i = 0; i < rx.recordCount(); ++i)
+            QCOMPARE(db::Dataset::toText(rx.valueAt(i, rx.fieldIndex(QStringLiteral("C5")))), QStringLiteral("12345678.9"));
 
         // Clearing every column, then saving: 0 to the card, -1 to the line, the special prices gone.
         seam().clear();

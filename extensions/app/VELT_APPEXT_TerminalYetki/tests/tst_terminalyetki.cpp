@@ -418,17 +418,21 @@ private slots:
 
     void parolaSecimAnindan()
     {
-        // Worked out at the choice (10:44), issued later (10:46): the 10:44 password and time.
+        // Worked out at the choice (10:44), issued after its quarter hour ended (10:46): the
+        // password of the issue's quarter hour, valid to 10:59, not one already expired.
         VELT_OPEN_FIRM_DATABASE(tdb);
         db::Connection& c = tdb->connection();
         ornekVeri(c);
         Pencere p(c, an(10, 44));
         p.w->terminalSecildi(5);
         p.w->turSec(QStringLiteral("r2"));
+        QCOMPARE(p.w->parola(), TerminalParolaSemasi{}.parola(2, an(10, 44), 5, 0, true));
         p.w->saat = [] { return an(10, 46); };
         p.w->sifreolusturbutonClick();
-        QCOMPARE(p.w->gecerlilikEtiketi->text(), QStringLiteral("18.12.2026 , 10:44"));
-        QCOMPARE(p.w->parolaEtiketi->text(), TerminalParolaSemasi{}.parola(2, an(10, 44), 5, 0, true));
+        QVERIFY(TerminalParolaSemasi{}.parola(2, an(10, 46), 5, 0, true) != TerminalParolaSemasi{}.parola(2, an(10, 44), 5, 0, true));
+        QCOMPARE(p.w->gecerlilikEtiketi->text(), QStringLiteral("18.12.2026 , 10:59"));
+        QCOMPARE(p.w->parolaEtiketi->text(), TerminalParolaSemasi{}.parola(2, an(10, 46), 5, 0, true));
+        QVERIFY(p.w->parolaEtiketi->isVisibleTo(p.w));
         QCOMPARE(c.query(QStringLiteral("SELECT SAAT FROM logterminalyetki")).dateTime(QStringLiteral("SAAT")).time(), QTime(10, 46));
     }
 
@@ -518,8 +522,22 @@ private slots:
         QCOMPARE(p.w->bakiyelabel->text(), QStringLiteral("0,00"));
         QCOMPARE(p.w->kredilimitlabel->text(), QStringLiteral("0,00"));
         QCOMPARE(p.w->parola(), TerminalParolaSemasi{}.parola(1, an(10, 44), 5, 0, true));
+        // F5 with the code shown but not taken: no password for no customer, nothing logged.
+        QTest::keyClick(p.w->t3, Qt::Key_F5);
+        QCOMPARE(seam().last().kind, QStringLiteral("hata"));
+        QCOMPARE(seam().last().text, s("Cari Hesap Seçilmedi: Yazılan Kodu Enter ile Seçin ya da Kutuyu Boşaltın"));
+        QCOMPARE(satirSayisi(c), 0);
+        QVERIFY(p.w->parolaEtiketi->isHidden());
+        // The box emptied: the kind is issued without a customer, as with none ever typed.
+        ustuneYaz(p.w->t3, " ");
         QTest::keyClick(p.w->t3, Qt::Key_F5);
         QCOMPARE(c.query(QStringLiteral("SELECT TERMINALID*1000+CHID AS K FROM logterminalyetki")).integer(QStringLiteral("K")), 5000);
+        // The code taken with Enter: the customer it names.
+        ustuneYaz(p.w->t3, "C009");
+        QTest::keyClick(p.w->t3, Qt::Key_Return);
+        QCOMPARE(p.w->chId(), 9);
+        QTest::keyClick(p.w->t3, Qt::Key_F5);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT CHID FROM logterminalyetki WHERE ID=(SELECT MAX(ID) FROM logterminalyetki)")).toInt(), 9);
         // Editing a box with nothing chosen, or a code set by the program, lets nothing go.
         p.w->cariBilgiYukle(10);
         p.w->t3->setText(QStringLiteral("C008"));
@@ -570,6 +588,48 @@ private slots:
             QVERIFY(!p.w->aciklamacombo->itemText(i).isEmpty());
     }
 
+    // The reason box completes an earlier reason inline; F5 stores what the clerk typed, and
+    // the earlier reason only when the clerk took the completion or picked it from the list.
+    void aciklamaTamamlama_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<int>("sonTus");
+        QTest::addColumn<QString>("saklanan");
+        QTest::newRow("typed, completion left") << s("Yanlış") << 0 << s("Yanlış");
+        QTest::newRow("lower case, completion left") << s("yanlış") << 0 << s("yanlış");
+        QTest::newRow("completion taken with End") << s("Yanlış") << int(Qt::Key_End) << s("Yanlış fiyatlı fatura");
+        QTest::newRow("typed in full") << s("Yanlış fiyatlı fatura") << 0 << s("Yanlış fiyatlı fatura");
+        QTest::newRow("no earlier match") << s("Çay iadesi") << 0 << s("Çay iadesi");
+    }
+    void aciklamaTamamlama()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(int, sonTus);
+        QFETCH(QString, saklanan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekVeri(c);
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO logterminalyetki (TERMINALID,CHID,YETKI,ACIKLAMA) VALUES (3,8,1,?)"),
+                       {s("Yanlış fiyatlı fatura")}));
+        Pencere p(c);
+        p.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        p.w->terminalSecildi(3);
+        p.w->cariBilgiYukle(8);
+        QLineEdit* e = p.w->aciklamacombo->lineEdit();
+        e->setFocus();
+        for (const QChar harf : yazilan) // as typed, letter by letter (Turkish letters included)
+            QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(harf), Qt::NoModifier);
+        if (yazilan.startsWith(u'Y', Qt::CaseInsensitive)) // the box did offer the earlier reason
+            QCOMPARE(e->text().size(), qsizetype(21));
+        if (sonTus)
+            QTest::keyClick(e, Qt::Key(sonTus));
+        QTest::keyClick(e, Qt::Key_F5);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT ACIKLAMA FROM logterminalyetki WHERE ID=(SELECT MAX(ID) FROM logterminalyetki)"))
+                     .toString(),
+                 saklanan);
+    }
+
     void gecmis()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -579,17 +639,36 @@ private slots:
         const QDateTime simdi = QDateTime::currentDateTime();
         QVERIFY(YetkiKaydi::yaz(3, 8, 6, s("İptal"), simdi));
         QVERIFY(YetkiKaydi::yaz(5, 0, 5, s("Kapanış"), simdi));
-        QVERIFY(YetkiKaydi::yaz(3, 8, 41, s("Risk"), simdi));
+        for (int limit : {41, 40, 42})
+            QVERIFY(YetkiKaydi::yaz(3, 8, limit, s("Limit"), simdi));
         QVERIFY(YetkiKaydi::yaz(3, 8, 1, s("Dün"), simdi.addDays(-1))); // outside today's range
-        const auto ac = [&c] { return gecmisSatirlari(c); };
+        // The rows of one moment in a fixed order, whichever the engine returns first.
+        const auto ac = [&c] {
+            QStringList l = gecmisSatirlari(c);
+            l.sort();
+            return l;
+        };
         const QString hm = simdi.time().toString(QStringLiteral("hh:mm"));
-        // The parameters taken as they come: today, every kind (41 has no flag of its own).
-        QCOMPARE(ac(), (QStringList{s("Evrak İptal (Fatura)/Plasiyer Ahmet/C008/") + hm,
-                                    s("Program Kapatma/Plasiyer Ayşe//") + hm}));
+        // The parameters taken as they come: today, every kind, the risk, overdue and cheque
+        // limits too, which the credit option's list issues without flags of their own.
+        const QStringList limitler{s("Vadesi Geçmiş Borç Limit Aşımı/Plasiyer Ahmet/C008/") + hm,
+                                   s("Risk Limit Aşımı/Plasiyer Ahmet/C008/") + hm,
+                                   s("Çek/Senet Vade Limit Aşımı/Plasiyer Ahmet/C008/") + hm};
+        QStringList hepsi = QStringList{s("Evrak İptal (Fatura)/Plasiyer Ahmet/C008/") + hm,
+                                        s("Program Kapatma/Plasiyer Ayşe//") + hm} + limitler;
+        hepsi.sort();
+        QCOMPARE(ac(), hepsi);
         // The kind filter: only "Program Kapatma Yetkisi için Parola" ticked.
         seam().queueResult(scm::kKabul, {}, {4}, QStringLiteral("parametre"));
         seam().queueResult(scm::kKabul, {}, {4}, QStringLiteral("coklusecim"));
         QCOMPARE(ac(), QStringList{s("Program Kapatma/Plasiyer Ayşe//") + hm});
+        // Only "Kredi Limit Aşımı Yetkisi için Parola": the credit option's four limits.
+        QVERIFY(YetkiKaydi::yaz(5, 8, 4, s("Kredi"), simdi));
+        seam().queueResult(scm::kKabul, {}, {4}, QStringLiteral("parametre")); // the kind parameter
+        seam().queueResult(scm::kKabul, {}, {3}, QStringLiteral("coklusecim"));
+        QStringList kredi = limitler + QStringList{s("Kredi Limit Aşımı/Plasiyer Ayşe/C008/") + hm};
+        kredi.sort();
+        QCOMPARE(ac(), kredi);
     }
 
     // Each loading and return kind issued through the window is named in the history as the
@@ -628,6 +707,7 @@ private slots:
         QCOMPARE(t.last(), QStringLiteral("Bitir Rapor"));
         QVERIFY(t.contains(QStringLiteral(">>SQL_YetkiTip[27]\t@or (lty.YETKI=31)")));
         QVERIFY(t.contains(QStringLiteral(">>SQL_YetkiTip[26]\t@or (lty.YETKI=26)")));
+        QVERIFY(t.contains(QStringLiteral(">>SQL_YetkiTip[4]\t@or (lty.YETKI IN (4,40,41,42))")));
         QVERIFY(t.contains(QStringLiteral("\t@to_char(lty.SAAT, 'HH24:MI:SS') as SAAT,")));
         QVERIFY(t.contains(s("\t@WHEN 5 THEN 'Program Kapatma'")));
         QCOMPARE(t.filter(QStringLiteral(">>>//")).size(), 3);

@@ -18,7 +18,10 @@
 #include "dbupdate/firm_schema.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 #include <QUuid>
 
@@ -141,6 +144,34 @@ private slots:
     // On PostgreSQL a superuser on the card makes each firm database with a role of its own: the
     // role owns it, connects to it alone and replaces the superuser on the card; the row shows
     // "Var" at once, and a second try is refused with the server's message under the grid.
+    // Every column's caption shown whole, on a desktop whose font is larger too: "Bağlantı" and
+    // "DB Var/Yok" were cut at a fixed 80 pixels.
+    void captionsShownWhole()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        serveFirms({firmOn(tdb->connectionText(), tdb->connection().databaseName(), QStringLiteral("Var Olan"))});
+        const QFont before = QApplication::font();
+        QFont larger = before;
+        larger.setPointSize(before.pointSize() + 3);
+        QApplication::setFont(larger);
+        {
+            newdb::Tmainfrm w;
+            fill(w);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            const QHeaderView* header = w.DBGrid1->horizontalHeader();
+            QStringList cut;
+            for (int c = 0; c < header->count(); ++c)
+                if (!header->isSectionHidden(c) && header->sectionSize(c) < header->sectionSizeHint(c))
+                    cut << w.DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
+            w.DBGrid1->horizontalScrollBar()->setValue(w.DBGrid1->horizontalScrollBar()->maximum());
+            screenshot(&w, QStringLiteral("newdb_buyuk_yazi"));
+            QApplication::setFont(before);
+            QCOMPARE(cut.join(u','), QString());
+        }
+        QApplication::setFont(before);
+    }
+
     void ownRoleOnPostgres()
     {
         VELT_OPEN_TEST_DATABASE(tdb);
