@@ -522,10 +522,14 @@ private slots:
         QVERIFY(goster(f));
         QCOMPARE(kutu(f, "d8")->text(), QStringLiteral("12.345.678,90"));
         QCOMPARE(kutu(f, "a1")->text(), s("İĞDIR ŞUBESİ çay, öğle ünü"));
-        evet(); // another day's transaction may ask before it is saved
+        for (int i = 0; i < 3; ++i) // the day, the desk below zero, the change: each answered yes
+            evet();
         f.kayitbutonClick();
         QVERIFY2(!f.isVisible(), qPrintable(metinler().join(u'/')));
         QCOMPARE(satirlar(), once);
+        // Saved, not merely closed: the change is stamped on every leg.
+        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=? AND DKULLANICI=?", {islem, s("AYŞE")}).toInt(),
+                 once.size());
     }
 
     // A row outside any transaction (no ISLEMID, as older writers left opening balances) opens
