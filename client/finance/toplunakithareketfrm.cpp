@@ -208,12 +208,26 @@ int Ttoplunakithareketfrm::goster(const QDate& tarih)
     return sonuc;
 }
 
+// Empties the entry line. The chosen account stays chosen for the next entry, so its code and
+// title stay shown: what the next posting pays is what the line shows.
 void Ttoplunakithareketfrm::girisTemizle()
 {
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4})
         e->clear();
     core::sayiAlaniYaz(RxCalcEdit6, 0.0);
     core::sayiAlaniYaz(RxCalcEdit7, 0.0);
+    if (cari_ > 0 && !cariGoster(cari_))
+        cari_ = 0; // its card is gone: no account rather than one the line cannot show
+}
+
+bool Ttoplunakithareketfrm::cariGoster(qint64 id)
+{
+    core::Tdata2& y = baglam().data2;
+    if (!y.chtanimAc(id))
+        return false;
+    Edit1->setText(y.chtanim.text(QStringLiteral("CHKOD")));
+    Edit2->setText(y.chtanim.text(QStringLiteral("CHUNVAN")));
+    return true;
 }
 
 void Ttoplunakithareketfrm::listeYukle()
@@ -270,7 +284,7 @@ void Ttoplunakithareketfrm::islemKaydet()
     girisTemizle();
     listeYukle();
     core::mesaj2frm().basariliGosterBekle(s("Nakit hareket makbuzu kaydı tamamlandı"), 1, this);
-    Edit1->setFocus();
+    core::alanaGir(Edit1); // the kept code selected: a code typed replaces it
 }
 
 void Ttoplunakithareketfrm::cariSec(bool listeden)
@@ -280,14 +294,9 @@ void Ttoplunakithareketfrm::cariSec(bool listeden)
 
 void Ttoplunakithareketfrm::cariSecildi(qint64 id)
 {
-    if (id == 0)
-        return;
-    core::Tdata2& y = baglam().data2;
-    if (!y.chtanimAc(id))
+    if (id == 0 || !cariGoster(id))
         return;
     cari_ = id;
-    Edit1->setText(y.chtanim.text(QStringLiteral("CHKOD")));
-    Edit2->setText(y.chtanim.text(QStringLiteral("CHUNVAN")));
     Edit3->setFocus();
 }
 
@@ -334,11 +343,7 @@ void Ttoplunakithareketfrm::GiriiDzeltmeAlanlarnaTa1Click()
     // The pair's own desk, or none when the list no longer offers it (made passive since): the
     // posting then asks for a desk rather than move the cash to the one shown.
     kasa->setCurrentIndex(kasa->findData(g.kasaId));
-    core::Tdata2& y = baglam().data2;
-    if (y.chtanimAc(cari_)) {
-        Edit1->setText(y.chtanim.text(QStringLiteral("CHKOD")));
-        Edit2->setText(y.chtanim.text(QStringLiteral("CHUNVAN")));
-    }
+    cariGoster(cari_);
     listeYukle();
     RxCalcEdit6->setFocus();
 }

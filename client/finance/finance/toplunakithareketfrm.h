@@ -32,7 +32,8 @@ public:
 
     // Shows the window modally on `tarih`; "Kapat" ends it with 1.
     int goster(const QDate& tarih);
-    // What showing does: the date, an empty entry line, the day's list and totals.
+    // What showing does: the date, the entry line emptied but for the kept account, the day's
+    // list and totals.
     void hazirla(const QDate& tarih);
 
     void islemKaydet();
@@ -69,6 +70,7 @@ protected:
 private:
     void kur();
     void kasalariDoldur();
+    bool cariGoster(qint64 id); // the card's code and title into the line; false when not read
     qint64 seciliSatir() const;
     void basarisiz(const QString& mesaj, QWidget* odak);
 

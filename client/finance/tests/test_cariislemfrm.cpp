@@ -467,6 +467,71 @@ private slots:
         QVERIFY(!f.yukle(999999));
     }
 
+    // A transaction opened in the window and saved again untouched keeps every leg as stored:
+    // cards, side, a big amount, its day, the Turkish texts; no leg added, lost or moved.
+    void reopenedAndSavedUntouched_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<bool>("alacak"); // the voucher side
+        QTest::newRow("N0 debit") << s("N0") << false;
+        QTest::newRow("N0 credit") << s("N0") << true;
+        QTest::newRow("N1") << s("N1") << false;
+        QTest::newRow("N2") << s("N2") << false;
+        QTest::newRow("NB") << s("NB") << false;
+        QTest::newRow("C5") << s("C5") << false;
+    }
+    void reopenedAndSavedUntouched()
+    {
+        QFETCH(QString, kod);
+        QFETCH(bool, alacak);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 2);
+        core::ClientContext& c = *firma.c.context;
+        finance::TransactionPoster poster(c.data2, c.data.FirmaConnection, "AYŞE");
+        finance::TransactionInput g;
+        g.kod = kod;
+        g.tarih = kBugun.addDays(-3);
+        g.kasa1 = firma.kasa;
+        g.kasa2 = firma.kasa2;
+        g.cari1 = firma.cari;
+        g.cari2 = firma.cariEkle("C2", "TOPTANCI İSMAİL");
+        g.tutar = 12345678.90;
+        g.dekontTarafi = alacak ? finance::DekontTarafi::Alacaklandirma : finance::DekontTarafi::Borclandirma;
+        g.aciklama = s("İĞDIR ŞUBESİ çay, öğle ünü");
+        g.evrakNo = s("Ç-0012");
+        g.harOzelKod = s("ÖZEL");
+        const qint64 islem = poster.yeniKaydet(g);
+        QVERIFY2(islem > 0, qPrintable(poster.hata()));
+        firma.db.exec("UPDATE chtanim SET AKTIF=1"); // both desks offered
+        const auto satirlar = [&firma] {
+            QStringList out;
+            db::Dataset d = firma.db.query("SELECT ID,ISLEMID,SIRA,TIP,CHID,GELIRGIDERID,KARSIID,BORC,ALACAK,TARIH,"
+                                           "VADETARIH,ACIKLAMA,EVRAKNO,ISLEMTIPI,ISLEMTIPIA,HAROZELKOD,KILITLI,"
+                                           "NAKITDAGILIM,ODENDIMI FROM carihareket ORDER BY ID");
+            for (d.first(); !d.eof(); d.next()) {
+                QStringList v;
+                for (int i = 0; i < d.fieldCount(); ++i)
+                    v << d.valueAt(d.recNo(), i).toString();
+                out << v.join(u'|');
+            }
+            return out;
+        };
+        const QStringList once = satirlar();
+        Tcariislemfrm f;
+        QVERIFY(f.yukle(islem));
+        QVERIFY(goster(f));
+        QCOMPARE(kutu(f, "d8")->text(), QStringLiteral("12.345.678,90"));
+        QCOMPARE(kutu(f, "a1")->text(), s("İĞDIR ŞUBESİ çay, öğle ünü"));
+        for (int i = 0; i < 3; ++i) // the day, the desk below zero, the change: each answered yes
+            evet();
+        f.kayitbutonClick();
+        QVERIFY2(!f.isVisible(), qPrintable(metinler().join(u'/')));
+        QCOMPARE(satirlar(), once);
+        // Saved, not merely closed: the change is stamped on every leg.
+        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=? AND DKULLANICI=?", {islem, s("AYŞE")}).toInt(),
+                 once.size());
+    }
+
     // A row outside any transaction (no ISLEMID, as older writers left opening balances) opens
     // no window and says so instead of doing nothing.
     void unlinkedRowSaysNotFound()

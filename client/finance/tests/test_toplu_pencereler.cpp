@@ -7,6 +7,7 @@
 #include "finance/toplucariislemfrm.h"
 #include "finance/toplunakithareketfrm.h"
 
+#include "alana_gir.h"
 #include "finans_test_yardim.h"
 #include "form_openers.h"
 #include "pencere_testi.h"
@@ -846,10 +847,12 @@ private slots:
         pencere::yaz(QStringLiteral("0"));
         pencere::tus(Qt::Key_Return);
         QCOMPARE(mesajlar(), QStringList{s("Nakit hareket makbuzu kaydı tamamlandı")});
-        QVERIFY(f.Edit1->text().isEmpty() && f.Edit3->text().isEmpty());
+        QVERIFY(f.Edit3->text().isEmpty() && f.Edit4->text().isEmpty());
         QCOMPARE(f.RxCalcEdit6->text(), QStringLiteral("0,00"));
         QVERIFY(f.Edit1->hasFocus());
-        // The account stays chosen: a collection of 40 posts at once.
+        // The account stays chosen and shown: a collection of 40 posts at once.
+        QCOMPARE(f.Edit1->text(), QStringLiteral("120.001"));
+        QCOMPARE(f.Edit2->text(), s("ÇAYCI AHMET"));
         f.RxCalcEdit7->setFocus();
         f.RxCalcEdit7->selectAll();
         pencere::yaz(QStringLiteral("40"));
@@ -1032,6 +1035,74 @@ private slots:
         QCOMPARE(d.number("BORC"), 1234.5);
         QCOMPARE(d.text("EVRAKNO"), QStringLiteral("F-7"));
         QCOMPARE(firma.bakiye(firma.cari1), 0.0);
+    }
+
+    // After a posting the entry line keeps showing the account it keeps chosen, so an entry of
+    // only an amount pays the account on the screen; the kept code is selected, so a code typed
+    // replaces it; a new showing shows the kept account, or none once its card is gone.
+    void cashNextEntryPaysShownAccount()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        firma.yatir(firma.kasa, 20000000);
+        firma.c.table().chseckucuk.cariSec = [&](int, int, int, const QString& m, bool) -> qint64 {
+            return m == QLatin1String("120") ? firma.cari1 : m == QLatin1String("320") ? firma.cari2 : 0;
+        };
+        Ttoplunakithareketfrm f;
+        f.hazirla(kGun);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        const auto gosterilen = [&f] { return f.Edit1->text() + u'|' + f.Edit2->text(); };
+        const auto ode = [](const char* tutar) {
+            QWidget* odeme = QApplication::activeWindow()->findChild<QWidget*>(QStringLiteral("RxCalcEdit6"));
+            core::alanaGir(odeme);
+            pencere::yaz(QString::fromUtf8(tutar));
+            pencere::tus(Qt::Key_Return);
+            pencere::tus(Qt::Key_Return);
+        };
+        f.Edit1->setFocus();
+        pencere::yaz(QStringLiteral("120"));
+        pencere::tus(Qt::Key_Return);
+        metin(s("çay ocağı"));
+        ode("12.345.678,90");
+        QCOMPARE(mesajlar(), QStringList{s("Nakit hareket makbuzu kaydı tamamlandı")});
+        QCOMPARE(gosterilen(), s("120.001|ÇAYCI AHMET"));
+        QVERIFY(f.Edit1->hasFocus() && f.Edit1->selectedText() == f.Edit1->text());
+        QVERIFY(f.Edit3->text().isEmpty());
+
+        ode("12,5"); // only an amount: to the account shown
+        QCOMPARE(mesajlar(), QStringList{s("Nakit hareket makbuzu kaydı tamamlandı")});
+        f.Edit1->setFocus();
+        f.Edit1->selectAll();
+        pencere::yaz(QStringLiteral("320")); // typed over the kept code, then picked
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(gosterilen(), s("320.001|TOPTANCI İSMAİL"));
+        ode("1.234,50");
+        QCOMPARE(mesajlar(), QStringList{s("Nakit hareket makbuzu kaydı tamamlandı")});
+        const auto hesaplar = [&firma] {
+            QStringList out;
+            db::Dataset d = firma.db.query("SELECT CHID,BORC,ACIKLAMA FROM carihareket WHERE ISLEMTIPI=11 ORDER BY ID");
+            for (d.first(); !d.eof(); d.next())
+                out << QStringLiteral("%1|%2|%3").arg(d.integer("CHID")).arg(d.number("BORC"), 0, 'f', 2).arg(d.text("ACIKLAMA"));
+            return out;
+        };
+        QCOMPARE(hesaplar(), (QStringList{QStringLiteral("%1|12345678.90|çay ocağı").arg(firma.cari1),
+                                          QStringLiteral("%1|12.50|").arg(firma.cari1),
+                                          QStringLiteral("%1|1234.50|").arg(firma.cari2)}));
+        QCOMPARE(firma.bakiye(firma.kasa), 20000000 - 12345678.9 - 12.5 - 1234.5);
+
+        f.done(1);
+        f.hazirla(kGun);
+        QCOMPARE(gosterilen(), s("320.001|TOPTANCI İSMAİL"));
+        // Its card gone before the next showing: no account shown and none posted to.
+        QVERIFY(firma.db.exec("DELETE FROM chtanim WHERE ID=?", {firma.cari2}));
+        f.hazirla(kGun);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(gosterilen(), QStringLiteral("|"));
+        ode("5");
+        QCOMPARE(mesajlar(), QStringList{s("Cari hesap seçilmemiş")});
+        QCOMPARE(hesaplar().size(), 3);
     }
 
     // A pair taken back whose cash desk the list no longer offers (made passive since) leaves the

@@ -2,6 +2,7 @@
 // legs found by SIRA and updated in place with their links and creation stamp kept, the change
 // stamp and its log row, the per-code table (full legs, text legs, the cash leg 4, part payments
 // re-evaluating their note), a failure or a lock taken meanwhile leaving every row as it was.
+#include "finance/transaction_loader.h"
 #include "finance/transaction_poster.h"
 
 #include "islem_firmalari.h"
@@ -167,6 +168,60 @@ private slots:
             QCOMPARE(d.dateTime("TARIH").date(), kGun.addDays(1));
             QCOMPARE(d.integer(senet ? "SENETID" : "CEKID"), senet ? g.senet : g.cek);
         }
+    }
+
+    // A transaction opened and saved again untouched keeps every leg as it was stored: the cards,
+    // sides and amount ("12.345.678,90"), the dates, the Turkish texts; no leg added or lost. The
+    // opening balances load only the common fields (the window asks for account and amount again).
+    void resavedAsLoaded_data()
+    {
+        QTest::addColumn<QString>("kod");
+        for (const char* kod : {"N0", "N1", "N2", "N3", "N4", "N5", "N6", "NB", "B0", "B2", "B3", "B4", "B5", "B6",
+                                "C0", "C3", "C4", "C5", "G0", "G1", "P0", "P1", "P2", "T0", "T1", "T2", "T3",
+                                "T4"})
+            QTest::newRow(kod) << s(kod);
+    }
+    void resavedAsLoaded()
+    {
+        QFETCH(QString, kod);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection());
+        TransactionInput g = f.girdi(kod, 12345678.90);
+        g.aciklama = s("İĞDIR ŞUBESİ çay, öğle ünü");
+        g.evrakNo = s("Ç-0012");
+        g.kasa2 = f.kart["kasa2"];
+        g.banka1 = f.kart["banka"];
+        g.banka2 = f.kart["cari3"];
+        g.krediKarti = f.kart["pos2"];
+        g.gelirGider1 = f.c.insert("gelirgidertanim", {"KARTKODU", "KARTISMI"}, {"770.01", s("KİRA GİDERİ")});
+        g.gelirGider2 = f.c.insert("gelirgidertanim", {"KARTKODU", "KARTISMI"}, {"770.02", s("ISITMA GİDERİ")});
+        g.kalemOzelKod1 = s("ÖK1");
+        g.kalemOzelKod2 = s("ÖK2");
+        g.dekontTarafi = finance::DekontTarafi::Alacaklandirma;
+        g.harOzelKod = s("ÖZEL");
+        g.nakit.sayilar[0] = 3;
+        const qint64 islem = f.kaydet(g);
+        QVERIFY(islem > 0);
+        const auto satirlar = [&f] {
+            QStringList out;
+            db::Dataset d = f.c.query("SELECT ID,ISLEMID,SIRA,TIP,CHID,GELIRGIDERID,PORTFOYID,KARSIID,BORC,ALACAK,TARIH,"
+                                      "VADETARIH,ACIKLAMA,EVRAKNO,ISLEMTIPI,ISLEMTIPIA,KALEMOZELKOD,HAROZELKOD,KILITLI,"
+                                      "NAKITDAGILIM,TERMINALID,ODENDIMI FROM carihareket ORDER BY ID");
+            for (d.first(); !d.eof(); d.next()) {
+                QStringList v;
+                for (int i = 0; i < d.fieldCount(); ++i)
+                    v << d.value(i).toString();
+                out << v.join(u'|');
+            }
+            return out;
+        };
+        const QStringList once = satirlar();
+        QVERIFY(once.join(u'\n').contains(s("İĞDIR ŞUBESİ çay, öğle ünü|Ç-0012")));
+        finance::TransactionLoader yukleyici(f.c);
+        const finance::YuklenenIslem y = yukleyici.islemYukle(islem);
+        QVERIFY(y.bulundu);
+        QVERIFY2(f.poster.duzeltKaydet(islem, y.girdi), qPrintable(f.poster.hata()));
+        QCOMPARE(satirlar(), once);
     }
 
     // P3 reads the POS card's bank again: a card that now settles elsewhere moves leg 2 there, one
