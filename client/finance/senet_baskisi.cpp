@@ -124,8 +124,9 @@ core::Sayfa senetSayfasi(const SenetDizayni& d)
 
 void senetYazdir(qint64 senetId, QWidget* sahip)
 {
+    const QString bulunamadi = QStringLiteral("Senet Kaydedilmedi ya da Bulunamıyor");
     if (senetId <= 0) {
-        scm_mesaj_kritikdur(QStringLiteral("Senet Kaydedilmedi ya da Bulunamıyor"));
+        scm_mesaj_kritikdur(bulunamadi);
         return;
     }
     const QString dosya = senetDizaynDosyasi();
@@ -137,7 +138,11 @@ void senetYazdir(qint64 senetId, QWidget* sahip)
                                 .arg(QDir::toNativeSeparators(dosya)));
         return;
     }
-    senetDoldur(core::ClientContext::current()->data.FirmaConnection, senetId, d); // no row: empty labels
+    // A note deleted meanwhile, or one without its account, would print a form of empty fields.
+    if (!senetDoldur(core::ClientContext::current()->data.FirmaConnection, senetId, d)) {
+        scm_mesaj_kritikdur(bulunamadi);
+        return;
+    }
     const core::Sayfa sayfa = senetSayfasi(d);
     core::sayfalariOnizle(QStringLiteral("Senet"), QString::number(sayfa.size()) + QStringLiteral(" alan"), {sayfa}, sahip,
                           true);

@@ -33,8 +33,9 @@ SenetDizayni senetDizaynYukle(const QString& dosya);
 bool senetDoldur(db::Connection& baglanti, qint64 senetId, SenetDizayni& dizayn);
 // The visible labels on the landscape page, the band beginning 38 units from the top and left.
 core::Sayfa senetSayfasi(const SenetDizayni& dizayn);
-// "Yazdır" of the note window: an unsaved note gives "Senet Kaydedilmedi ya da Bulunamıyor"; a
-// missing design file, or one that shows no label, previews nothing and says so.
+// "Yazdır" of the note window: an unsaved note, or one no longer found with its account, gives
+// "Senet Kaydedilmedi ya da Bulunamıyor"; a missing design file, or one that shows no label,
+// previews nothing and says so.
 void senetYazdir(qint64 senetId, QWidget* sahip);
 
 } // namespace finance

@@ -236,6 +236,33 @@ private slots:
                      && gorulen.first().text.contains(QStringLiteral("SenetDizayn.velttablo")),
                  qPrintable(gorulen.first().text));
     }
+
+    // A note deleted by another user after the window loaded it, or one whose account is gone:
+    // "Yazdır" prints no form with empty fields but says the note is not found.
+    void goneNoteNothingPrints_data()
+    {
+        QTest::addColumn<QString>("silme");
+        QTest::newRow("note deleted") << "DELETE FROM senettanim";
+        QTest::newRow("account deleted") << "DELETE FROM chtanim";
+    }
+    void goneNoteNothingPrints()
+    {
+        QFETCH(QString, silme);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/DATA"));
+        QFile tasarim(finance::senetDizaynDosyasi());
+        QVERIFY(tasarim.open(QIODevice::WriteOnly));
+        tasarim.write("TUTAR=1,40,60,x\r\nMETIN1=1,40,300,Odeme yeri\r\n");
+        tasarim.close();
+        finance::Tsenettanim2frm f;
+        QVERIFY(f.yukle(firma.db.scalar("SELECT ID FROM carihareket WHERE SENETID=? AND SIRA=1", {firma.senet}).toLongLong()));
+        QVERIFY(firma.db.exec(silme));
+        ui::DialogSeam::instance().clear();
+        f.findChild<QPushButton*>("SpeedButton1")->click();
+        QFile::remove(finance::senetDizaynDosyasi());
+        QCOMPARE(openertest::shownDialogs(), QStringList{s("hata:Senet Kaydedilmedi ya da Bulunamıyor")});
+    }
 };
 
 QTEST_MAIN(TestSenetBaskisi)
