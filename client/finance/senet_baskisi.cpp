@@ -78,15 +78,8 @@ bool senetDoldur(db::Connection& c, qint64 senetId, SenetDizayni& d)
             .arg(ilkBacak),
         {senetId});
     q.first();
-    if (q.recordCount() == 0) {
-        // No row (the note or its account card is gone): the data labels print empty, not the
-        // design's captions where the amount or the debtor belongs; the fixed texts stay.
-        static const QStringList sabit{"EVRAKNO", "METIN1", "METIN2", "METIN3"};
-        for (auto i = d.begin(); i != d.end(); ++i)
-            if (!sabit.contains(i.key()))
-                i->metin.clear();
-        return false;
-    }
+    if (q.recordCount() == 0)
+        return false; // the note or its account card is gone
     const QDate tarih = q.dateTime(QStringLiteral("TARIH")).date();
     const QDate vade = q.dateTime(QStringLiteral("VADETARIH")).date();
     const double tutar = q.number(QStringLiteral("TUTAR"));
@@ -131,8 +124,9 @@ core::Sayfa senetSayfasi(const SenetDizayni& d)
 
 void senetYazdir(qint64 senetId, QWidget* sahip)
 {
+    const QString bulunamadi = QStringLiteral("Senet Kaydedilmedi ya da Bulunamıyor");
     if (senetId <= 0) {
-        scm_mesaj_kritikdur(QStringLiteral("Senet Kaydedilmedi ya da Bulunamıyor"));
+        scm_mesaj_kritikdur(bulunamadi);
         return;
     }
     const QString dosya = senetDizaynDosyasi();
@@ -144,7 +138,11 @@ void senetYazdir(qint64 senetId, QWidget* sahip)
                                 .arg(QDir::toNativeSeparators(dosya)));
         return;
     }
-    senetDoldur(core::ClientContext::current()->data.FirmaConnection, senetId, d); // no row: empty data labels
+    // A note deleted meanwhile, or one without its account, would print a form of empty fields.
+    if (!senetDoldur(core::ClientContext::current()->data.FirmaConnection, senetId, d)) {
+        scm_mesaj_kritikdur(bulunamadi);
+        return;
+    }
     const core::Sayfa sayfa = senetSayfasi(d);
     core::sayfalariOnizle(QStringLiteral("Senet"), QString::number(sayfa.size()) + QStringLiteral(" alan"), {sayfa}, sahip,
                           true);

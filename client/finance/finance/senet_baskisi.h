@@ -29,13 +29,14 @@ QString senetDizaynDosyasi();
 // Every label hidden and empty, then the file's lines "KEY=flag,left,top,caption" applied
 // (read as data, Windows-1254; a later line wins, other keys are ignored). No file: all hidden.
 SenetDizayni senetDizaynYukle(const QString& dosya);
-// Fills the data labels of note `senetId`; false when the note or its account is not found,
-// the data labels then empty (the fixed texts EVRAKNO and METIN1 to METIN3 keep their captions).
+// Fills the data labels of note `senetId`; false (the labels untouched) when the note or its
+// account is not found, which the print refuses.
 bool senetDoldur(db::Connection& baglanti, qint64 senetId, SenetDizayni& dizayn);
 // The visible labels on the landscape page, the band beginning 38 units from the top and left.
 core::Sayfa senetSayfasi(const SenetDizayni& dizayn);
-// "Yazdır" of the note window: an unsaved note gives "Senet Kaydedilmedi ya da Bulunamıyor"; a
-// missing design file, or one that shows no label, previews nothing and says so.
+// "Yazdır" of the note window: an unsaved note, or one no longer found with its account, gives
+// "Senet Kaydedilmedi ya da Bulunamıyor"; a missing design file, or one that shows no label,
+// previews nothing and says so.
 void senetYazdir(qint64 senetId, QWidget* sahip);
 
 } // namespace finance

@@ -2,9 +2,11 @@
 // dialog seam: a new cheque typed in, the checks with their focus, the Enter/Esc walk of the four
 // entry windows, the openings, the bank proposal, the edit of a moved cheque, the lock in two steps, the delete of a moved note and the
 // screenshots of both windows.
+#include "finance/cekdetayfrm.h"
 #include "finance/cektanim3frm.h"
 #include "finance/paper_entry_window.h"
 #include "finance/register_openers.h"
+#include "finance/senet_baskisi.h"
 
 #include "form_openers.h"
 #include "islem_firmalari.h"
@@ -201,6 +203,136 @@ private slots:
             QCOMPARE(firma.db.scalar("SELECT KALAN FROM senettanim").toDouble(), 1100.56);
         QCOMPARE(firma.db.scalar("SELECT SUM(BORC) FROM carihareket").toDouble(), 1100.56);
         QCOMPARE(firma.db.scalar("SELECT SUM(ALACAK) FROM carihareket").toDouble(), 1100.56);
+    }
+
+    void typedValuesKept_data()
+    {
+        QTest::addColumn<bool>("senet");
+        QTest::addColumn<QString>("tutar"); // as typed, then as shown
+        QTest::addColumn<QString>("gosterilen");
+        QTest::addColumn<double>("deger");
+        QTest::addColumn<QString>("vade"); // as typed, then the stored day
+        QTest::addColumn<QDate>("vadeGunu");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QDate>("valorGunu");
+        QTest::newRow("cheque, big amount, day and month in one digit")
+            << false << "12.345.678,90" << "12.345.678,90" << 12345678.90 << "2.1.2027" << QDate(2027, 1, 2) << "29.02.2028"
+            << QDate(2028, 2, 29);
+        QTest::newRow("note, decimal comma, leap day")
+            << true << "12345678,05" << "12.345.678,05" << 12345678.05 << "29.02.2028" << QDate(2028, 2, 29) << "31.12.2027"
+            << QDate(2027, 12, 31);
+    }
+    // What a clerk types is what the card, both legs and a reopened window hold: the amount with
+    // its thousands and decimal comma, due dates typed in short, a leap day, Turkish letters in
+    // the number, debtor, branch and description; an unchanged save of the reopened entry keeps
+    // every value.
+    void typedValuesKept()
+    {
+        QFETCH(bool, senet);
+        QFETCH(QString, tutar);
+        QFETCH(QString, gosterilen);
+        QFETCH(double, deger);
+        QFETCH(QString, vade);
+        QFETCH(QDate, vadeGunu);
+        QFETCH(QString, valor);
+        QFETCH(QDate, valorGunu);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        const std::unique_ptr<finance::PaperEntryWindow> f = kagitGirisi(senet);
+        f->yeniHazirla(kBugun);
+        QVERIFY(goster(*f));
+        f->kartSec("c1", firma.cari);
+        f->kartSec("p1", firma.portfoy);
+        if (!senet)
+            f->kartSec("e1", firma.banka);
+        const auto yazilan = [&](const char* alan, const QString& metin) {
+            QLineEdit* e = kutu(*f, alan);
+            e->setFocus();
+            e->selectAll();
+            if (!metin.isEmpty() && !metin.at(0).isDigit())
+                e->clear();
+            pencere::harfleriYaz(metin);
+        };
+        yazilan("s1", s("çğ-0012/ş"));
+        yazilan("MaskEdit7", s("çaycı şükrü öğüt"));
+        if (!senet)
+            yazilan("e3", s("izmir kordon"));
+        yazilan("s3", vade);
+        yazilan("s4", valor);
+        yazilan("a1", s("İğdır'dan gelen Şubat çeki"));
+        yazilan("d8", tutar);
+        QTest::keyClick(kutu(*f, "d8"), Qt::Key_Return); // Enter in the amount saves
+        QVERIFY2(f->sonuc() > 0, qPrintable(shown().join(u'\n')));
+        const qint64 islem = f->sonuc();
+
+        const char* tablo = senet ? "senettanim" : "cektanim";
+        db::Dataset k = firma.db.query(QStringLiteral("SELECT * FROM ") + tablo);
+        QCOMPARE(k.recordCount(), 1);
+        k.first();
+        QCOMPARE(k.text(senet ? "SENETNO" : "CEKNO"), s("ÇĞ-0012/Ş"));
+        QCOMPARE(k.text("BORCLUADI"), s("ÇAYCI ŞÜKRÜ ÖĞÜT"));
+        if (!senet)
+            QCOMPARE(k.text("BANKASUBE"), s("İZMİR KORDON"));
+        QCOMPARE(k.number("TUTAR"), deger);
+        if (senet)
+            QCOMPARE(k.number("KALAN"), deger);
+        QCOMPARE(k.dateTime("VADETARIH").date(), vadeGunu);
+        QCOMPARE(k.dateTime("VALOR").date(), valorGunu);
+        if (senet) { // the note's print: the amount and its words
+            finance::SenetDizayni d;
+            QVERIFY(finance::senetDoldur(firma.db, k.integer("ID"), d));
+            QCOMPARE(d.value("TUTAR").metin, gosterilen);
+            QCOMPARE(d.value("TUTARYAZIYLA").metin, s("OnİkiMilyonÜçYüzKırkBeşBinAltıYüzYetmişSekiz TL Beş Kr "));
+            QCOMPARE(d.value("VADETARIH").metin, vadeGunu.toString("dd.MM.yyyy"));
+        } else { // the cheque's detail rows
+            const auto satirlar = finance::Tcekdetayfrm::bilgiSatirlari(k);
+            const auto deger = [&satirlar](const char* ad) {
+                for (const auto& [etiket, metin] : satirlar)
+                    if (etiket == s(ad))
+                        return metin;
+                return QString();
+            };
+            QCOMPARE(deger("Tutar"), gosterilen);
+            QCOMPARE(deger("Vade Tarihi"), vadeGunu.toString("dd.MM.yyyy"));
+            QCOMPARE(deger("Borçlusu"), s("ÇAYCI ŞÜKRÜ ÖĞÜT"));
+            QCOMPARE(deger("Şube"), s("İZMİR KORDON"));
+        }
+        db::Dataset b = firma.db.query("SELECT * FROM carihareket WHERE ISLEMID=? ORDER BY SIRA", {islem});
+        QCOMPARE(b.recordCount(), 2);
+        for (b.first(); !b.eof(); b.next()) {
+            QCOMPARE(b.number("BORC") + b.number("ALACAK"), deger);
+            QCOMPARE(b.dateTime("VADETARIH").date(), vadeGunu);
+            QCOMPARE(b.text("ACIKLAMA"), s("İğdır'dan gelen Şubat çeki"));
+            QCOMPARE(b.text("EVRAKNO"), s("ÇĞ-0012/Ş"));
+        }
+
+        // The values the entry writes, without the change stamp that the rewrite adds.
+        const auto saklanan = [&] {
+            const QString kart = senet ? "SENETNO,KALAN" : "CEKNO,BANKAID,BANKAISIM,BANKASUBE,HESAPNO";
+            QString t;
+            for (const QString& sql : {QStringLiteral("SELECT ID,CHID,PORTFOYID,TUTAR,TARIH,VADETARIH,VALOR,BORCLUADI,KAYITNO,"
+                                                      "CIROLU,DURUM,ODENDIMI,") + kart + " FROM " + tablo,
+                                       QStringLiteral("SELECT ID,ISLEMID,KARSIID,SIRA,TIP,CHID,PORTFOYID,BORC,ALACAK,TARIH,"
+                                                      "VADETARIH,ACIKLAMA,EVRAKNO,CEKID,SENETID FROM carihareket ORDER BY ID")}) {
+                db::Dataset d = firma.db.query(sql);
+                for (d.first(); !d.eof(); d.next())
+                    for (int i = 0; i < d.fieldCount(); ++i)
+                        t += d.valueAt(d.recNo(), i).toString() + u'|';
+            }
+            return t;
+        };
+        const QString once = saklanan();
+        const std::unique_ptr<finance::PaperEntryWindow> g = kagitGirisi(senet);
+        QVERIFY(g->yukle(islem + 1)); // the second leg opens the entry too
+        QVERIFY(goster(*g));
+        QCOMPARE(kutu(*g, "d8")->text(), gosterilen);
+        QCOMPARE(kutu(*g, "s3")->text(), vadeGunu.toString("dd.MM.yyyy"));
+        QCOMPARE(kutu(*g, "s4")->text(), valorGunu.toString("dd.MM.yyyy"));
+        QCOMPARE(kutu(*g, "MaskEdit7")->text(), s("ÇAYCI ŞÜKRÜ ÖĞÜT"));
+        QCOMPARE(kutu(*g, "s1")->text(), s("ÇĞ-0012/Ş"));
+        g->kayitbutonClick();
+        QVERIFY2(g->sonuc() > 0, qPrintable(shown().join(u'\n')));
+        QCOMPARE(saklanan(), once);
     }
 
     void registerNumberNotANumber_data()

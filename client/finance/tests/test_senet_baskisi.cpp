@@ -203,38 +203,6 @@ private slots:
         QVERIFY2(metin.contains(s("yapılacaktır")), qPrintable(metin));
     }
 
-    // A note whose account card is gone reads no row: its data labels print empty, never the
-    // design's placeholder captions in place of the amount or the debtor; the fixed texts stay.
-    void noteWithoutItsAccountPrintsNoPlaceholders()
-    {
-        VELT_OPEN_FIRM_DATABASE(tdb);
-        Firma firma(tdb->connection(), tdb->connectionText());
-        QTemporaryDir klasor;
-        const QString program = QCoreApplication::applicationDirPath();
-        const QString ini = program + QStringLiteral("/VELTEntegre.ini");
-        QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Yazdirma/OnizlemePdfKlasoru"), klasor.filePath("pdf"));
-        QDir().mkpath(program + QStringLiteral("/DATA"));
-        QFile tasarim(finance::senetDizaynDosyasi());
-        QVERIFY(tasarim.open(QIODevice::WriteOnly));
-        tasarim.write(text::toCp1254(s("TUTAR=1,40,60,TUTAR BURAYA\r\nCHUNVAN=1,40,100,BORÇLU ÜNVANI\r\n"
-                                       "METIN1=1,40,140,Ödeme yeri İstanbul\r\n")));
-        tasarim.close();
-        db::Connection& c = firma.c.context->data.FirmaConnection;
-        QVERIFY(c.exec("DELETE FROM chtanim WHERE CHKOD='C1'"));
-        ui::DialogSeam::instance().clear();
-        finance::senetYazdir(firma.senet, nullptr);
-        QFile::remove(finance::senetDizaynDosyasi());
-        QSettings(ini, QSettings::IniFormat).remove(QStringLiteral("Yazdirma/OnizlemePdfKlasoru"));
-        const ui::ShownDialog onizleme = ui::DialogSeam::instance().last();
-        QCOMPARE(onizleme.kind, QStringLiteral("onizleme"));
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {"-layout", onizleme.details.value(0), "-"});
-        QVERIFY(p.waitForFinished(30000) && p.exitCode() == 0);
-        const QString metin = QString::fromUtf8(p.readAllStandardOutput());
-        QVERIFY2(metin.contains(s("Ödeme yeri İstanbul")), qPrintable(metin));
-        QVERIFY2(!metin.contains(s("TUTAR BURAYA")) && !metin.contains(s("BORÇLU ÜNVANI")), qPrintable(metin));
-    }
-
     // A saved note with no design to print it by: no preview of a blank page, and the message
     // names the file to fill in. Each row is a way the design can be missing.
     void withoutDesignNothingPrints_data()
@@ -268,6 +236,33 @@ private slots:
         QVERIFY2(gorulen.first().text.contains(s("hiçbir şey yazdırılmadı"))
                      && gorulen.first().text.contains(QStringLiteral("SenetDizayn.velttablo")),
                  qPrintable(gorulen.first().text));
+    }
+
+    // A note deleted by another user after the window loaded it, or one whose account is gone:
+    // "Yazdır" prints no form with empty fields but says the note is not found.
+    void goneNoteNothingPrints_data()
+    {
+        QTest::addColumn<QString>("silme");
+        QTest::newRow("note deleted") << "DELETE FROM senettanim";
+        QTest::newRow("account deleted") << "DELETE FROM chtanim";
+    }
+    void goneNoteNothingPrints()
+    {
+        QFETCH(QString, silme);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/DATA"));
+        QFile tasarim(finance::senetDizaynDosyasi());
+        QVERIFY(tasarim.open(QIODevice::WriteOnly));
+        tasarim.write("TUTAR=1,40,60,x\r\nMETIN1=1,40,300,Odeme yeri\r\n");
+        tasarim.close();
+        finance::Tsenettanim2frm f;
+        QVERIFY(f.yukle(firma.db.scalar("SELECT ID FROM carihareket WHERE SENETID=? AND SIRA=1", {firma.senet}).toLongLong()));
+        QVERIFY(firma.db.exec(silme));
+        ui::DialogSeam::instance().clear();
+        f.findChild<QPushButton*>("SpeedButton1")->click();
+        QFile::remove(finance::senetDizaynDosyasi());
+        QCOMPARE(openertest::shownDialogs(), QStringList{s("hata:Senet Kaydedilmedi ya da Bulunamıyor")});
     }
 };
 
