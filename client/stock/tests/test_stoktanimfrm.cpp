@@ -745,6 +745,10 @@ private slots:
         // and came back as 9 from PostgreSQL.
         QTest::newRow("retail VAT 8,5 refused") << "PERKDVYUZDE" << "8,5" << 0.0 << "0";
         QTest::newRow("retail VAT 8 fits") << "PERKDVYUZDE" << "8" << 8.0 << "8";
+        // The listing order keeps the whole part of a typed fraction and shows no decimals.
+        QTest::newRow("listing order 3,7 cut to 3") << "STOKSIRA" << "3,7" << 3.0 << "3";
+        QTest::newRow("listing order 12") << "STOKSIRA" << "12" << 12.0 << "12";
+        QTest::newRow("listing order 1.234") << "STOKSIRA" << "1.234" << 1234.0 << "1.234";
     }
     void wholeNumberColumns()
     {
@@ -778,7 +782,8 @@ private slots:
         QTest::keyClick(kutu, Qt::Key_Tab);
         QCoreApplication::processEvents();
         QCOMPARE(kutu->text(), shown);
-        const bool kesirli = typed.contains(u',') && !kolon.contains(QLatin1String("BOLEN"));
+        const bool kesirli = typed.contains(u',') && !kolon.contains(QLatin1String("BOLEN"))
+                             && kolon != QLatin1String("STOKSIRA");
         QCOMPARE(gorulen(), kesirli ? QStringList{s("hata:Bu alana tam sayı girilmelidir")} : QStringList{});
         DialogSeam::instance().queueResult(scm::kOnayEvet);
         QVERIFY(w.kaydet());
