@@ -68,7 +68,7 @@ CardWindow::CardWindow(const KartAyarlari& ayarlar, std::unique_ptr<CardRecord> 
     dugmeler_ = new QHBoxLayout;
     kaydetButon_ = dugmeEkle(QStringLiteral("Kaydet [F5]"), dugmeler_);
     connect(kaydetButon_, &QPushButton::clicked, this, [this] { kaydet(); });
-    connect(dugmeEkle(QStringLiteral("Yeni Kart [F8]"), dugmeler_), &QPushButton::clicked, this, [this] { yeniTusu(); });
+    connect(dugmeEkle(ayarlar_.yeniDugmesi, dugmeler_), &QPushButton::clicked, this, [this] { yeniTusu(); });
     silButon_ = dugmeEkle(QStringLiteral("Sil"), dugmeler_);
     connect(silButon_, &QPushButton::clicked, this, [this] { sil(); });
     bilgiButon_ = dugmeEkle(QStringLiteral("Kayıt Bilgileri"), dugmeler_);

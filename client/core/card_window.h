@@ -32,6 +32,7 @@ struct KartAyarlari {
     QString kapatmaSorusu;  // asked on close and F8 when changed; empty: the common card question
     QString kaydedildiMetni, guncellendiMetni; // notices after a save (none in modal use)
     QString silmeSorusu, silindiMetni;         // delete question and notice; empty: no delete
+    QString yeniDugmesi = QStringLiteral("Yeni Kart [F8]"); // caption of the new-card button
     bool merkezKendinden = false; // the card asks its centre itself: no centre combo, no combo check
     bool adBasta = false;         // the saved caption is the name first: "ŞABLON [Barkod Şablonu]"
     int kaydetmeBildiriSuresi = 2; // seconds the save notice stays

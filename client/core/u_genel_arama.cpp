@@ -91,10 +91,26 @@ bool kayitIceriyor(const db::Dataset& veri, const Aranan& a)
 
 enum class Yon { Ilk, Ileri, Geri };
 
+// The records the grid lists when it shows this dataset (its search and row filters applied);
+// empty when there is no such grid, so every record is searched.
+QList<bool> listelenenler(const grid::GridModel* model, const db::Dataset& veri)
+{
+    QList<bool> l;
+    if (!model || model->dataset() != &veri)
+        return l;
+    l.resize(veri.recordCount(), false);
+    for (int v = 0; v < model->rowCount(); ++v)
+        if (const int k = model->sourceRow(v); k >= 0 && k < l.size())
+            l[k] = true;
+    return l;
+}
+
 bool ara(db::Dataset& veri, grid::GridModel* model, const QString& metin, QWidget* sahip, Yon yon)
 {
     scm_bekleme_goster2(QStringLiteral("Aranıyor"));
     const db::Dataset* bagli = model ? model->dataset() : nullptr;
+    // A record the grid's filter hides is not searched: a match there could not be shown.
+    const QList<bool> listelenen = listelenenler(model, veri);
     if (model)
         model->setDataset(nullptr); // no repaint while walking
     switch (yon) {
@@ -110,7 +126,7 @@ bool ara(db::Dataset& veri, grid::GridModel* model, const QString& metin, QWidge
     bool bulundu = false;
     const Aranan a = aranan(metin);
     for (int n = 0; n < veri.recordCount() && !bulundu; ++n) {
-        if (kayitIceriyor(veri, a)) {
+        if ((listelenen.isEmpty() || listelenen.value(veri.recNo())) && kayitIceriyor(veri, a)) {
             bulundu = true;
             break;
         }

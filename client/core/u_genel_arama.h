@@ -17,8 +17,9 @@ class Query;
 // Whether `deger` contains `metin`, ignoring the case of the letters a-z only.
 bool arama_iceriyormu(const QString& metin, const QString& deger);
 
-// The search over a grid's dataset: the grid model (the data source) is detached during the
-// walk and attached again; not found: "Arama Metni Bulunamadı" over `sahip`, the dataset on
+// The search over a grid's dataset: only the records the grid lists are searched (those its
+// filters hide are skipped); the grid model (the data source) is detached during the walk and
+// attached again; not found: "Arama Metni Bulunamadı" over `sahip`, the dataset on
 // the start record. True when found (the dataset on that record). `model` may be null.
 bool arama_ilk(db::Dataset& veri, grid::GridModel* model, const QString& metin, QWidget* sahip);
 bool arama_sonraki(db::Dataset& veri, grid::GridModel* model, const QString& metin, QWidget* sahip);

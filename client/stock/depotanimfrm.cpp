@@ -58,6 +58,7 @@ core::KartAyarlari depoKartAyarlari()
     a.guncellendiMetni = s("Depo Kartı Tanımı Güncellendi");
     a.silmeSorusu = s("Depo kartı silinecek! Emin misiniz?");
     a.silindiMetni = s("Depo Kartı Silindi");
+    a.yeniDugmesi = QStringLiteral("Yeni [F8]");
     return a;
 }
 
@@ -170,7 +171,7 @@ Tdepotanimfrm::Tdepotanimfrm(db::Connection& baglanti, QWidget* parent)
     ipucuBagla(fiyatListeKodEdit, s("Enter/Kodu Bul|F2/Kart Seç"));
     kodEdit->installEventFilter(this);
     fiyatListeKodEdit->installEventFilter(this);
-    // "Kart Seç [F3]" after "Yeni Kart [F8]", the arrows after "Sil": the buttons of the keys.
+    // "Kart Seç [F3]" after "Yeni [F8]", the arrows after "Sil": the buttons of the keys.
     const auto dugme = [this](const QString& metin, int yer, const std::function<void()>& eylem) {
         auto* b = new QPushButton(metin, this);
         b->setFocusPolicy(Qt::NoFocus);

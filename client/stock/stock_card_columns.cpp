@@ -57,7 +57,8 @@ QList<StokKolonu> kolonlariKur()
     metinler(l, {QStringLiteral("ACIKLAMA")}, K::BuyukMetin);
     ekle(l, QStringLiteral("URUNTIPID"), AlanTuru::Tamsayi, K::Secim);
     ekle(l, QStringLiteral("AKTIF"), AlanTuru::Mantik, K::KodSecim, 1); // "Aktif" 1, "Pasif" 0
-    ekle(l, QStringLiteral("STOKSIRA"), AlanTuru::Tamsayi, K::Sayi, {}, 2); // typed decimals are cut off
+    ekle(l, QStringLiteral("STOKSIRA"), AlanTuru::Tamsayi, K::Sayi);
+    l.last().kesirAtilir = true; // a whole number: typed decimals are cut off
     ekle(l, QStringLiteral("STOKKISAISIM"), AlanTuru::Metin, K::Metin, {}, 0, 50);
     ekle(l, QStringLiteral("PLUKOD"), AlanTuru::Metin, K::BuyukMetin, {}, 0, 15);
     ekle(l, QStringLiteral("ENTEGRASYONKOD"), AlanTuru::Metin, K::BuyukMetin, {}, 0, 15);

@@ -137,7 +137,11 @@ Tstoktanimbagliurunfrm::Tstoktanimbagliurunfrm(db::Connection& connection, QWidg
         bagliId_ = 0;
         bagliKartGoster(0);
     });
+    // The emptied code links no card until one is picked: what the confirmation returns is
+    // what the clerk sees, the card's own unit beside the quantity.
     connect(baska_, &QRadioButton::clicked, this, [this] {
+        bagliId_ = 0;
+        bagliBirim_->setText(temelBirim_->text());
         bagliKod_->clear();
         bagliIsim_->clear();
         gorunurlukleriUygula();

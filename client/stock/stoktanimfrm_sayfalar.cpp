@@ -110,8 +110,8 @@ QWidget* Tstoktanimfrm::kolonKontrolu(const QString& kolon)
         auto* d = new core::SayiKutusu;
         d->setRange(-1e12, 1e12);
         d->setDecimals(k->ondalik);
-        if (k->ondalik == 0) // the column keeps whole numbers: a fraction is refused
-            d->setKesir(core::SayiKutusu::Kesir::Reddedilir);
+        if (k->ondalik == 0) // the column keeps whole numbers: a fraction is refused or cut off
+            d->setKesir(k->kesirAtilir ? core::SayiKutusu::Kesir::Atilir : core::SayiKutusu::Kesir::Reddedilir);
         d->setButtonSymbols(QAbstractSpinBox::NoButtons);
         d->setMaximumWidth(120);
         connect(d, &QDoubleSpinBox::valueChanged, this, degisiklik);

@@ -406,16 +406,15 @@ private slots:
     }
 
     // The stock card's number boxes, made from its column list, against the columns of stoktanim;
-    // but for the listing order, whose typed decimals the card cuts off.
+    // the listing order among them, a whole number shown as one.
     void stockCardFieldsKeepColumnDecimals()
     {
-        const QStringList birakilan{QStringLiteral("STOKSIRA")};
         QStringList uymayanlar;
         for (const stock::StokKolonu& k : stock::stokKolonlari()) {
             const int kolon = kolonOndaligi(QStringLiteral("stoktanim"), k.kolon);
             if (k.kontrol != stock::StokKontrol::Sayi || kolon < 0)
                 continue;
-            if (uymaz(k.ondalik > 0 ? k.ondalik : -1, kolon) != birakilan.contains(k.kolon))
+            if (uymaz(k.ondalik > 0 ? k.ondalik : -1, kolon))
                 uymayanlar << QStringLiteral("%1 %2 shows %3").arg(k.kolon, dbupdate::currentFirmColumnType(QStringLiteral("stoktanim"), k.kolon)).arg(k.ondalik);
         }
         QVERIFY2(uymayanlar.isEmpty(), qPrintable(uymayanlar.join(u'\n')));

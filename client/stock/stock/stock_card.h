@@ -33,6 +33,7 @@ struct StokKolonu {
     QVariant varsayilan;  // value of a new card
     int ondalik = 0;      // decimals a number field shows
     int uzunluk = 0;      // most characters of a text, 0 unlimited
+    bool kesirAtilir = false; // a whole-number box keeps the whole part of a typed fraction
 };
 
 // Every column the card reads and writes, in the form's order.

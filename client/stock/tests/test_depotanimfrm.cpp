@@ -82,7 +82,8 @@ private slots:
     }
 
     // The bottom bar's "Kart Seç [F3]" and arrows: "<" on a new card loads the last card, ">"
-    // on the last says so, "Kart Seç [F3]" loads the chosen card, whose change is saved back.
+    // on the last says so, "Kart Seç [F3]" loads the chosen card, whose change is saved back;
+    // "Yeni [F8]" then empties the form for a new card.
     void pickAndStepButtons()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -112,6 +113,13 @@ private slots:
         QVERIFY(kaydetEvet(w));
         QCOMPARE(depoornek::satirlar(f.baglanti(), QStringLiteral("SELECT DEPOISIM FROM depotanim WHERE ID=%1").arg(a)),
                  QStringList{s("DEPOISIM=ÇİĞLİ ŞUBE DEPOSU")});
+        QVERIFY(!dugme(w, s("Yeni Kart [F8]")));
+        QPushButton* yeni = dugme(w, s("Yeni [F8]"));
+        QVERIFY(yeni && yeni->isVisible());
+        yeni->click();
+        QCOMPARE(w.kartId(), 0);
+        QCOMPARE(w.kodEdit->text(), QString());
+        QCOMPARE(w.windowTitle(), s("Yeni Depo Kartı"));
     }
 
     void requiredFields_data()

@@ -362,6 +362,8 @@ private slots:
         QTest::newRow("only discount 2 = 5") << "iskonto2" << true << "1 10 B 1 1 1|010 0/5/0|1 3.5";
         QTest::newRow("discount switch off") << "iskontosuz" << true << "1 10 B 1 1 0|000 0/0/0|1 3.5";
         QTest::newRow("item itself") << "kendisi" << true << "1 10 0 1 1 1|100 7/0/0|1 3.5";
+        // "Başka Ürün" clicked again empties the code shown: no card is linked any more.
+        QTest::newRow("other product clicked again") << "baskaYine" << true << "1 10 0 1 1 1|100 7/0/0|1 3.5";
         QTest::newRow("Kapat [F4]") << "kapat" << false << "1 10 B 1 1 1|100 7/0/9|1 3.5";
     }
     void linkedProduct()
@@ -390,6 +392,10 @@ private slots:
                 d.iskonto(2)->setValue(5);
             } else if (durum == QLatin1String("iskontosuz")) {
                 d.iskontoDegistir()->setChecked(false);
+            } else if (durum == QLatin1String("baskaYine")) {
+                d.baskaUrun()->click();
+                QVERIFY(d.bagliKod()->isVisible() && d.bagliKod()->text().isEmpty());
+                QCOMPARE(d.bagliBirim()->text(), QStringLiteral("ADET"));
             } else if (durum == QLatin1String("kendisi")) {
                 d.kendisi()->click();
                 QVERIFY(!d.bagliKod()->isVisible());

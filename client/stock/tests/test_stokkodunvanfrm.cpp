@@ -289,6 +289,37 @@ private slots:
         QCOMPARE(metinler("hata"), QStringList{s("Giriş Seçilmedi ya da Liste Boş")});
     }
 
+    // Find runs over the rows the live filter lets through: a match only in a row the filter
+    // hides is not found (the message, the current row kept), a listed match becomes current.
+    void findWithinLiveFilter_data()
+    {
+        QTest::addColumn<QString>("aranan");
+        QTest::addColumn<QString>("bulunan");
+        QTest::addColumn<bool>("mesaj");
+        QTest::newRow("only in a hidden row") << "ELMA" << "C300" << true;
+        QTest::newRow("in a listed row, typed in lower case") << "kiraz" << "C300" << false;
+        QTest::newRow("in listed and hidden rows") << "MEYVE" << "B200" << false;
+    }
+    void findWithinLiveFilter()
+    {
+        QFETCH(QString, aranan);
+        QFETCH(QString, bulunan);
+        QFETCH(bool, mesaj);
+        kart("A100", "ELMA", 0, 0, {"OZELKOD1"}, {"MEYVE"});
+        kart("B200", "ARMUT ŞEKERİ", 0, 0, {"OZELKOD1"}, {"MEYVE"});
+        kart("C300", "KİRAZ ŞEKERİ");
+        Tstokkodunvanfrm* f = ac();
+        f->aramaEdit->setText(s("şeker"));
+        QCOMPARE(kodlar(*f), (QStringList{"B200", "C300"}));
+        f->gorunum->setCurrentSourceRow(kaynak(*f, "C300"));
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kKabul, aranan, {}, QStringLiteral("metin"));
+        f->ara();
+        QCOMPARE(f->gorunum->currentSourceRow(), kaynak(*f, bulunan));
+        QCOMPARE(metinler("hata2").contains(s("Arama Metni Bulunamadı")), mesaj);
+        QCOMPARE(kodlar(*f), (QStringList{"B200", "C300"}));
+    }
+
     // The bulk active flag: the "(code) name" lines, one wait text and one UPDATE per card, a card
     // of another centre skipped and counted; without the change right nothing is asked or written.
     void bulkActiveFlag()

@@ -472,6 +472,42 @@ private slots:
         }
     }
 
+    // F8 clears the card but keeps the chosen "Ürün Tipi", from a new card and from a loaded
+    // one alike; the next card saved through the window stores that type.
+    void newCardKeepsProductType_data()
+    {
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("new card") << false;
+        QTest::newRow("loaded card") << true;
+    }
+    void newCardKeepsProductType()
+    {
+        QFETCH(bool, loaded);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 elma = f.kart(QStringLiteral("S1"), QStringLiteral("ELMA"));
+        QVERIFY(f.exec(QStringLiteral("UPDATE stoktanim SET URUNTIPID=3 WHERE ID=%1").arg(elma)));
+        Tstoktanimfrm w(f.baglanti());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (loaded)
+            QVERIFY(w.kartYukle(elma));
+        else
+            secim(w, "URUNTIPID")->setCurrentIndex(2);
+        const int tip = loaded ? 3 : 2;
+        QCOMPARE(secim(w, "URUNTIPID")->currentIndex(), tip);
+        w.setDegisiklikVar(false);
+        QTest::keyClick(metin(w, "STOKKOD"), Qt::Key_F8);
+        QVERIFY(w.kart().yeni());
+        QCOMPARE(metin(w, "STOKKOD")->text(), QString());
+        QCOMPARE(secim(w, "URUNTIPID")->currentIndex(), tip);
+        kodIsim(w, QStringLiteral("S2"), s("ŞEKER"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QCOMPARE(f.deger(w.kartId(), QStringLiteral("URUNTIPID")).toInt(), tip);
+        w.close();
+    }
+
     // The previous arrow on a new card loads the last card; F9 gives the code after the
     // greatest one with the typed prefix, or the notice when there is none to follow.
     void steppingCodeAndTemplate()
@@ -745,6 +781,10 @@ private slots:
         // and came back as 9 from PostgreSQL.
         QTest::newRow("retail VAT 8,5 refused") << "PERKDVYUZDE" << "8,5" << 0.0 << "0";
         QTest::newRow("retail VAT 8 fits") << "PERKDVYUZDE" << "8" << 8.0 << "8";
+        // The listing order keeps the whole part of a typed fraction and shows no decimals.
+        QTest::newRow("listing order 3,7 cut to 3") << "STOKSIRA" << "3,7" << 3.0 << "3";
+        QTest::newRow("listing order 12") << "STOKSIRA" << "12" << 12.0 << "12";
+        QTest::newRow("listing order 1.234") << "STOKSIRA" << "1.234" << 1234.0 << "1.234";
     }
     void wholeNumberColumns()
     {
@@ -778,7 +818,8 @@ private slots:
         QTest::keyClick(kutu, Qt::Key_Tab);
         QCoreApplication::processEvents();
         QCOMPARE(kutu->text(), shown);
-        const bool kesirli = typed.contains(u',') && !kolon.contains(QLatin1String("BOLEN"));
+        const bool kesirli = typed.contains(u',') && !kolon.contains(QLatin1String("BOLEN"))
+                             && kolon != QLatin1String("STOKSIRA");
         QCOMPARE(gorulen(), kesirli ? QStringList{s("hata:Bu alana tam sayı girilmelidir")} : QStringList{});
         DialogSeam::instance().queueResult(scm::kOnayEvet);
         QVERIFY(w.kaydet());
