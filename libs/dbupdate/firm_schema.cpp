@@ -57,6 +57,48 @@ int numericScale(const QString& type)
     const int scale = comma > 0 && close > comma ? t.mid(comma + 1, close - comma - 1).trimmed().toInt(&ok) : -1;
     return ok && scale >= 0 ? scale : -1;
 }
+
+// The index of the current firm schema, built on first use.
+const QHash<QString, const ColumnDef*>& firmColumnIndex()
+{
+    static const QHash<QString, const ColumnDef*> index = currentColumnIndex(firmSchema());
+    return index;
+}
+
+// The width of a "char(n)" type ("nvarchar(20)" gives 20); 0 for any other type and for "max".
+int textWidth(const QString& type)
+{
+    const qsizetype open = type.indexOf(QLatin1String("char("), 0, Qt::CaseInsensitive);
+    if (open < 0)
+        return 0;
+    const qsizetype from = open + 5;
+    return type.mid(from, type.indexOf(u')', from) - from).toInt(); // "max" reads 0
+}
+
+struct KnownColumn {
+    int scale = -1;
+    int width = 0;
+};
+
+// A column's scale and width, kept per thread by the names as the caller writes them: a
+// document's save asks for every number and text it binds, and the index's key first folds both
+// names into a new string, most of a 200-line save's own work. The schema never changes while
+// the program runs, so an answer kept stays right; a thread asks about the same few tables.
+KnownColumn knownColumn(const QString& table, const QString& column)
+{
+    thread_local QHash<QString, QHash<QString, KnownColumn>> known;
+    QHash<QString, KnownColumn>& ofTable = known[table];
+    if (const auto it = ofTable.constFind(column); it != ofTable.cend())
+        return *it;
+    KnownColumn k;
+    if (const ColumnDef* c = firmColumnIndex().value(columnKey(table, column))) {
+        k.scale = numericScale(c->type);
+        k.width = textWidth(c->type);
+    }
+    ofTable.insert(column, k);
+    return k;
+}
+
 } // namespace
 
 bool createFirmSchema(db::Connection& connection, QString* error)
@@ -115,32 +157,12 @@ bool firmSchemaColumn(const QString& table, const QString& column, QString* type
 
 QString currentFirmColumnType(const QString& table, const QString& column)
 {
-    static const QHash<QString, const ColumnDef*> index = currentColumnIndex(firmSchema());
-    const ColumnDef* c = index.value(columnKey(table, column));
+    const ColumnDef* c = firmColumnIndex().value(columnKey(table, column));
     return c ? c->type : QString();
 }
 
-int currentFirmColumnScale(const QString& table, const QString& column)
-{
-    static const QHash<QString, int> scales = [] {
-        QHash<QString, int> out;
-        const QHash<QString, const ColumnDef*> index = currentColumnIndex(firmSchema());
-        for (auto c = index.cbegin(); c != index.cend(); ++c)
-            if (const int scale = numericScale(c.value()->type); scale >= 0)
-                out.insert(c.key(), scale);
-        return out;
-    }();
-    return scales.value(columnKey(table, column), -1);
-}
+int currentFirmColumnScale(const QString& table, const QString& column) { return knownColumn(table, column).scale; }
 
-int currentFirmColumnWidth(const QString& table, const QString& column)
-{
-    const QString type = currentFirmColumnType(table, column);
-    const qsizetype open = type.indexOf(QLatin1String("char("), 0, Qt::CaseInsensitive);
-    if (open < 0)
-        return 0;
-    const qsizetype from = open + 5;
-    return type.mid(from, type.indexOf(u')', from) - from).toInt(); // "max" reads 0
-}
+int currentFirmColumnWidth(const QString& table, const QString& column) { return knownColumn(table, column).width; }
 
 } // namespace dbupdate

@@ -11,6 +11,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QThread>
+
+#include <memory>
 
 using namespace dbupdate;
 
@@ -220,6 +223,46 @@ private slots:
         QFETCH(QString, column);
         QFETCH(QString, type);
         QCOMPARE(currentFirmColumnType(table, column).toLower(), type);
+    }
+
+    // A column's scale and width as a save asks for them value by value: the same answer in any
+    // case of the names, asked again (kept by the thread) and on a thread of its own.
+    void currentColumnScalesAndWidths_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<int>("width");
+        QTest::newRow("quantity") << "sipariskalem" << "MIKTAR" << 3 << 0;
+        QTest::newRow("price") << "sipariskalem" << "FIYAT" << 4 << 0;
+        QTest::newRow("package count, no fraction") << "sipariskalem" << "MIKTARAMBALAJ" << 0 << 0;
+        QTest::newRow("whole number") << "sipariskalem" << "SIRA" << -1 << 0;
+        QTest::newRow("unit text") << "sipariskalem" << "BIRIM" << -1 << 20;
+        QTest::newRow("same name, narrower table") << "stokhareket" << "BIRIM" << -1 << 15;
+        QTest::newRow("text a step adds") << "fatura" << "FATURASIPARISNO" << -1 << 30;
+        QTest::newRow("column nothing defines") << "sipariskalem" << "YOKBOYLE" << -1 << 0;
+        QTest::newRow("table nothing defines") << "yokboyle" << "FIYAT" << -1 << 0;
+    }
+
+    void currentColumnScalesAndWidths()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(int, scale);
+        QFETCH(int, width);
+        const auto asked = [&](const QString& t, const QString& c) {
+            return QStringLiteral("%1 %2").arg(currentFirmColumnScale(t, c)).arg(currentFirmColumnWidth(t, c));
+        };
+        const QString expected = QStringLiteral("%1 %2").arg(scale).arg(width);
+        QString onThread;
+        std::unique_ptr<QThread> other(QThread::create([&] { onThread = asked(table.toUpper(), column.toLower()); }));
+        other->start();
+        QVERIFY(other->wait(10000));
+        QCOMPARE(onThread, expected);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(asked(table, column), expected);
+            QCOMPARE(asked(table.toUpper(), column.toLower()), expected);
+        }
     }
 
     // Every step's column is known with the type a database holds after the update.
