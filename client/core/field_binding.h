@@ -161,6 +161,9 @@ QString uzunlukMetni(const QString& etiket, int genislik, qsizetype uzunluk);
 // uzunlukMetni for `metin` when it is longer than the column `kolon` of `tablo` in the current
 // firm schema; empty when it fits or the column has no width.
 QString metinUzunlukHatasi(const QString& tablo, const QString& kolon, const QString& etiket, const QString& metin);
+// Typing in a text field or editable combo box stops at `genislik` (a column's width, 0: no
+// limit); a box's list item longer than that stays choosable whole, for the save to name.
+void metinAlaniSiniri(QWidget* alan, int genislik);
 // uzunlukHatasi() shown as a critical stop with the field focused; true when every text fits.
 bool uzunluklarUygun(const FieldBindings& baglar);
 

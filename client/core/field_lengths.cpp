@@ -85,18 +85,23 @@ void FieldBindings::uzunluklariSinirla(const QString& tablo)
         if (b.alan.tur != AlanTuru::Metin)
             continue;
         b.genislik = kolonGenisligi(tablo, b.alan.kolon);
-        QLineEdit* e = satirAlani(b.widget);
-        if (!e || b.genislik <= 0)
-            continue;
-        // An item of the box's own list longer than the column is taken whole when chosen, so
-        // the save names it (uzunlukHatasi) instead of the typing limit cutting it unseen.
-        int sinir = b.genislik;
-        if (const auto* c = qobject_cast<QComboBox*>(b.widget))
-            for (int i = 0; i < c->count(); ++i)
-                sinir = std::max(sinir, int(c->itemText(i).size()));
-        if (e->maxLength() > sinir || e->maxLength() <= 0)
-            e->setMaxLength(sinir);
+        metinAlaniSiniri(b.widget, b.genislik);
     }
+}
+
+void metinAlaniSiniri(QWidget* alan, int genislik)
+{
+    QLineEdit* e = satirAlani(alan);
+    if (!e || genislik <= 0)
+        return;
+    // An item of the box's own list longer than the column is taken whole when chosen, so
+    // the save names it (uzunlukHatasi) instead of the typing limit cutting it unseen.
+    int sinir = genislik;
+    if (const auto* c = qobject_cast<QComboBox*>(alan))
+        for (int i = 0; i < c->count(); ++i)
+            sinir = std::max(sinir, int(c->itemText(i).size()));
+    if (e->maxLength() > sinir || e->maxLength() <= 0)
+        e->setMaxLength(sinir);
 }
 
 QString FieldBindings::uzunlukHatasi(QWidget** alan) const

@@ -54,7 +54,7 @@ double SayiKutusu::valueFromText(const QString& text) const
 QValidator::State SayiKutusu::validate(QString& text, int&) const
 {
     const std::optional<double> v = sayiCoz(text);
-    if (v && !text.trimmed().isEmpty() && *v >= minimum() && *v <= maximum() && !kesirli(v))
+    if (v && !text.trimmed().isEmpty() && *v >= minimum() && *v <= maximum() && !kesirli(v) && !sinirDisi(v))
         return QValidator::Acceptable;
     return QValidator::Intermediate;
 }
@@ -62,6 +62,17 @@ QValidator::State SayiKutusu::validate(QString& text, int&) const
 bool SayiKutusu::kesirli(const std::optional<double>& v) const
 {
     return kesir_ == Kesir::Reddedilir && v && *v != std::trunc(*v);
+}
+
+void SayiKutusu::setSinir(double enAz, double enCok, const char* neden)
+{
+    sinir_ = std::pair{enAz, enCok};
+    sinirNedeni_ = neden;
+}
+
+bool SayiKutusu::sinirDisi(const std::optional<double>& v) const
+{
+    return sinir_ && v && (*v < sinir_->first || *v > sinir_->second) && *v != girisDegeri_;
 }
 
 void SayiKutusu::focusInEvent(QFocusEvent* e)
@@ -76,7 +87,8 @@ void SayiKutusu::fixup(QString& text) const
 {
     if (text.trimmed().isEmpty())
         return;
-    const char* neden = kesirli(sayiCoz(text)) ? kTamSayiOlmali : kGecersizSayi;
+    const std::optional<double> v = sayiCoz(text);
+    const char* neden = kesirli(v) ? kTamSayiOlmali : sinirDisi(v) ? sinirNedeni_ : kGecersizSayi;
     text = textFromValue(girisDegeri_);
     sonraUyar(this, uyariBekliyor_, neden);
 }

@@ -8,6 +8,7 @@
 #include <QSpinBox>
 
 #include <optional>
+#include <utility>
 
 namespace core {
 
@@ -25,15 +26,22 @@ public:
     // does; Atilir keeps the whole part (12). "1.234" stays a thousand and more.
     enum class Kesir { Yuvarlanir, Reddedilir, Atilir };
     void setKesir(Kesir kesir) { kesir_ = kesir; }
+    // Bounds of a typed number inside the box's range (a rate of 0 to 100): one outside them is
+    // refused with `neden` and the value before the entry stays. A value the program sets, and
+    // the one the box already had, stand even outside them.
+    void setSinir(double enAz, double enCok, const char* neden);
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
 
 private:
     bool kesirli(const std::optional<double>& v) const;
+    bool sinirDisi(const std::optional<double>& v) const;
 
     double girisDegeri_ = 0; // the value when the box took the focus, kept for a refused entry
     Kesir kesir_ = Kesir::Yuvarlanir;
+    std::optional<std::pair<double, double>> sinir_;
+    const char* sinirNedeni_ = nullptr;
     mutable bool uyariBekliyor_ = false;
 };
 

@@ -157,6 +157,14 @@ bool CampaignCard::kontrol(QString& hata)
         hata = s("Kampanya Kart Kodu Belirtmelisiniz");
     else if (baslik.isim.trimmed().isEmpty())
         hata = s("Kampanya Kart İsmi Belirtmelisiniz");
+    // A special code longer than its column (a list item chosen whole) is named, not cut or
+    // refused by the database.
+    for (int i = 0; hata.isEmpty() && baslik.chSecim == 1 && i < 5; ++i)
+        hata = core::metinUzunlukHatasi(QStringLiteral("kampanyatanim"), QStringLiteral("CHOZELKOD%1").arg(i + 1),
+                                        s("Özel Kod%1").arg(i + 1), baslik.ozelKod[i]);
+    if (hata.isEmpty() && baslik.tip == 5)
+        hata = core::metinUzunlukHatasi(QStringLiteral("kampanyatanimkalem"), QStringLiteral("OZELKOD"),
+                                        s("Özel Kod Değeri"), ozelKodKosulu.ozelKod);
     return hata.isEmpty();
 }
 

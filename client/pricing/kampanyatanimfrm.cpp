@@ -3,6 +3,7 @@
 #include "pricing/kampanyatanimfrm.h"
 
 #include "bind_scm.h"
+#include "field_binding.h"
 #include "u_genel_bilgi.h"
 #include "u_sec_depo.h"
 #include "u_sec_fiyat.h"
@@ -225,6 +226,8 @@ QWidget* Tkampanyatanimfrm::cariSayfasi()
         ozelKod[i]->setObjectName(QStringLiteral("ozelkod%1").arg(i + 1));
         ozelKod[i]->setMinimumWidth(220);
         core::ozelkod_combodoldur(ozelKod[i], 4 + i);
+        core::metinAlaniSiniri(ozelKod[i], core::kolonGenisligi(QStringLiteral("kampanyatanim"),
+                                                                QStringLiteral("CHOZELKOD%1").arg(i + 1)));
         od->addWidget(ozelKodKutusu[i], i, 0);
         od->addWidget(ozelKod[i], i, 1);
         connect(ozelKodKutusu[i], &QCheckBox::toggled, this, [this] {
@@ -344,7 +347,7 @@ void Tkampanyatanimfrm::kartYuklendi()
     chSecim[b.chSecim]->setChecked(true);
     for (int i = 0; i < 5; ++i) {
         ozelKodKutusu[i]->setChecked(b.ozelKodSecili[i]);
-        ozelKod[i]->setEditText(b.ozelKod[i]);
+        ozelKod[i]->setEditText(core::tumunuAl(ozelKod[i]->lineEdit(), b.ozelKod[i]));
     }
     veVeya->setCurrentIndex(b.veVeya == 1 ? 1 : 0);
     grupDoldur(grupKod, grupIsim, b.chGrupId);

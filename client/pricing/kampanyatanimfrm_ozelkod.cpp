@@ -134,7 +134,10 @@ void Tkampanyatanimfrm::ozelKodlariDoldur(int konum)
     // The list number is one of our constants, never outside input.
     dbu_sqlkisakodsorgugetir_combodoldur(QStringLiteral("select ACIKLAMA from stokozelkod where OZELKODNO=%1").arg(liste),
                                          QStringLiteral("ACIKLAMA"), ozelKodDegeri);
-    ozelKodDegeri->setEditText(metin);
+    // Typing stops at the column's width, measured again against the new list's items.
+    ozelKodDegeri->lineEdit()->setMaxLength(32767);
+    core::metinAlaniSiniri(ozelKodDegeri, core::kolonGenisligi(QStringLiteral("kampanyatanimkalem"), QStringLiteral("OZELKOD")));
+    ozelKodDegeri->setEditText(core::tumunuAl(ozelKodDegeri->lineEdit(), metin));
 }
 
 void Tkampanyatanimfrm::ozelKodGorunum()
@@ -173,7 +176,7 @@ void Tkampanyatanimfrm::ozelKodYukle()
     const OzelKodKosulu& o = kart().ozelKodKosulu;
     bagliOzelKod->setCurrentIndex(qBound(0, o.stokOzelKodNo, 4));
     ozelKodlariDoldur(bagliOzelKod->currentIndex());
-    ozelKodDegeri->setEditText(o.ozelKod);
+    ozelKodDegeri->setEditText(core::tumunuAl(ozelKodDegeri->lineEdit(), o.ozelKod));
     core::sayiAlaniYaz(ozelKodMiktar, o.miktar);
     ozelKodSonuc[o.malFazlasi ? 1 : 0]->setChecked(true);
     for (int i = 0; i < 3; ++i)

@@ -253,8 +253,12 @@ void Tstoktanimfrm::sayfalariKur()
     }
 
     f = form(grup("Diğer Girişler", p1, 0, 2, 2));
-    for (int i = 1; i <= 3; ++i)
+    for (int i = 1; i <= 3; ++i) {
         satir(f, QStringLiteral("İskonto %1").arg(i), QStringLiteral("ISKONTO%1").arg(i));
+        // A discount rate is 0 to 100, refused outside as in the price windows.
+        if (auto* k = qobject_cast<core::SayiKutusu*>(alan(QStringLiteral("ISKONTO%1").arg(i))))
+            k->setSinir(0, 100, core::kIskontoSiniri);
+    }
     satir(f, s("KDV%"), QStringLiteral("KDVYUZDE"));
     satir(f, s("Alış Fiyatı"), QStringLiteral("FIYATALIS"));
     for (int i = 1; i <= 5; ++i)

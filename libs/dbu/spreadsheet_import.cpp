@@ -76,8 +76,14 @@ int findRow(const db::Dataset& data, int keyColumn, const QVariant& key)
     return -1;
 }
 
+// A target field ISKONTO1, ISKONTO2, ... holds a discount rate, which is at most 100.
+bool isRateField(const QString& field) { return field.startsWith(QLatin1String("ISKONTO"), Qt::CaseInsensitive); }
+
+// Whether a numeric cell's value may be stored: above 0, and at most 100 for a rate.
+bool takenNumber(double number, bool rate) { return number > 0 && (!rate || number <= 100); }
+
 // Why a walked row was not taken.
-QString refusal(int row, const QVariant& key, const QVariant& value, bool found)
+QString refusal(int row, const QVariant& key, const QVariant& value, bool found, bool rate)
 {
     const QString k = cellText(key);
     if (!found)
@@ -85,8 +91,10 @@ QString refusal(int row, const QVariant& key, const QVariant& value, bool found)
     if (!filled(value))
         return refusedRowLine(row, Refusal::Blank, k);
     double number = 0;
-    return refusedRowLine(row, cellNumber(value, &number) ? Refusal::NotAboveZero : Refusal::NotANumber, k,
-                          cellText(value));
+    const Refusal why = !cellNumber(value, &number) ? Refusal::NotANumber
+                        : rate && number > 100      ? Refusal::AboveHundred
+                                                    : Refusal::NotAboveZero;
+    return refusedRowLine(row, why, k, cellText(value));
 }
 
 } // namespace
@@ -109,6 +117,7 @@ int transfer_exceldenal_referansli(const QString& file, db::Dataset* data, const
     if (!readSpreadsheet(file, &sheet, error))
         return -1;
     const int keyColumn = data->fieldIndex(keyField);
+    const bool rate = isRateField(valueField);
     int count = 0;
     int row = 0;
     for (; row == 0 || filled(sheet.cell(row, 0)); ++row) {
@@ -116,7 +125,7 @@ int transfer_exceldenal_referansli(const QString& file, db::Dataset* data, const
         const int found = findRow(*data, keyColumn, sheet.cell(row, 0));
         const auto refuse = [&] {
             if (refused)
-                *refused << refusal(row, sheet.cell(row, 0), value, found >= 0);
+                *refused << refusal(row, sheet.cell(row, 0), value, found >= 0, rate);
         };
         if (found < 0) {
             refuse();
@@ -129,9 +138,10 @@ int transfer_exceldenal_referansli(const QString& file, db::Dataset* data, const
             continue;
         }
         // Only a number above 0 is a value: 0, a negative number (its sign kept, never turned
-        // into a positive price) and a text that does not convert leave the row as it was.
+        // into a positive price), a discount rate above 100 and a text that does not convert
+        // leave the row as it was.
         double number = 0;
-        if (!cellNumber(value, &number) || number <= 0) {
+        if (!cellNumber(value, &number) || !takenNumber(number, rate)) {
             refuse();
             continue;
         }

@@ -374,6 +374,70 @@ private slots:
                  12.5);
     }
 
+    // The special-code boxes hold what their 100-character columns take: typing stops at 100
+    // (Turkish letters counted as one each), and a list item longer than that, chosen whole, is
+    // named at the save, which then writes nothing, instead of an SQL error or a longer text.
+    void specialCodesToColumnWidth_data()
+    {
+        QTest::addColumn<int>("kutu"); // 0 to 4: "Özel Kod1" to "Özel Kod5"; 5: "Özel Kod Değeri"
+        QTest::addColumn<bool>("listeden"); // chosen from the box's list instead of typed
+        QTest::newRow("code 1 typed") << 0 << false;
+        QTest::newRow("code 5 typed") << 4 << false;
+        QTest::newRow("code 3 from the list") << 2 << true;
+        QTest::newRow("kind 5 value typed") << 5 << false;
+        QTest::newRow("kind 5 value from the list") << 5 << true;
+    }
+    void specialCodesToColumnWidth()
+    {
+        QFETCH(int, kutu);
+        QFETCH(bool, listeden);
+        KAMPANYA_FIRMASI("111111");
+        const QString uzun = s("ÇAYİŞĞÜÖıç").repeated(15);
+        const int liste = kutu == 5 ? 1 : 4 + kutu;
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO stokozelkod (OZELKODNO,KISAISIM,ACIKLAMA) VALUES (?,?,?)"),
+                       {liste, QStringLiteral("U"), listeden ? uzun : s("ÇAY")}));
+        Tkampanyatanimfrm w(c);
+        w.yeniKartAc();
+        w.show();
+        w.e1->setText(QStringLiteral("K1"));
+        w.e2->setText(s("ÖZEL KOD KAMPANYASI"));
+        QComboBox* box = kutu == 5 ? w.ozelKodDegeri : w.ozelKod[kutu];
+        if (kutu == 5) {
+            w.e4->setCurrentIndex(5);
+        } else {
+            w.chSecim[1]->setChecked(true);
+            w.ozelKodKutusu[kutu]->setChecked(true);
+        }
+        if (listeden) {
+            box->setCurrentIndex(box->findText(uzun));
+        } else {
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            box->setFocus();
+            pencere::harfleriYaz(uzun);
+        }
+        const QString sorgu = kutu == 5 ? QStringLiteral("SELECT OZELKOD FROM kampanyatanimkalem WHERE TIP=10")
+                                        : QStringLiteral("SELECT CHOZELKOD%1 FROM kampanyatanim").arg(kutu + 1);
+        DialogSeam::instance().clear();
+        if (listeden) {
+            QCOMPARE(box->currentText(), uzun);
+            QVERIFY(!w.kaydet());
+            const QString etiket = kutu == 5 ? s("Özel Kod Değeri") : s("Özel Kod%1").arg(kutu + 1);
+            QCOMPARE(mesajlar(),
+                     QStringList{s("hata:%1 en fazla 100 karakter olabilir; girilen metin 150 karakter. Lütfen kısaltın.").arg(etiket)});
+            QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanim")), 0);
+            box->setEditText(uzun.left(100));
+        } else {
+            QCOMPARE(box->currentText(), uzun.left(100));
+        }
+        QVERIFY(w.kaydet());
+        QCOMPARE(c.scalar(sorgu).toString(), uzun.left(100));
+        Tkampanyatanimfrm geri(c);
+        geri.kartAc(w.kartId());
+        QComboBox* geriBox = kutu == 5 ? geri.ozelKodDegeri : geri.ozelKod[kutu];
+        QCOMPARE(geriBox->currentText(), uzun.left(100));
+    }
+
     // Edits mark the card; closing and "Yeni Kart" then ask their questions.
     void changedCardQuestions()
     {

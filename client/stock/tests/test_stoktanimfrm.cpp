@@ -831,6 +831,89 @@ private slots:
         geri.close();
     }
 
+    // The three discounts take a rate of 0 to 100 as the price windows do: one outside is refused
+    // with their reason when the box is left or F5 is pressed in it, and the rate before stays;
+    // a rate in bounds, typed the Turkish way, is stored as typed.
+    void discountRates_data()
+    {
+        QTest::addColumn<QString>("kolon");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("f5");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("discount 1 12,5") << "ISKONTO1" << "12,5" << false << 12.5;
+        QTest::newRow("discount 2 100") << "ISKONTO2" << "100" << false << 100.0;
+        QTest::newRow("discount 3 0") << "ISKONTO3" << "0" << false << 0.0;
+        QTest::newRow("discount 1 150 refused") << "ISKONTO1" << "150" << false << 7.5;
+        QTest::newRow("discount 2 100,01 refused") << "ISKONTO2" << "100,01" << false << 7.5;
+        QTest::newRow("discount 3 1.234,50 refused") << "ISKONTO3" << "1.234,50" << false << 7.5;
+        QTest::newRow("discount 1 -5 refused") << "ISKONTO1" << "-5" << false << 7.5;
+        QTest::newRow("discount 3 250 by F5 refused") << "ISKONTO3" << "250" << true << 7.5;
+    }
+    void discountRates()
+    {
+        QFETCH(QString, kolon);
+        QFETCH(QString, typed);
+        QFETCH(bool, f5);
+        QFETCH(double, stored);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        Tstoktanimfrm w(f.baglanti());
+        kodIsim(w, QStringLiteral("S1"), s("ÇAY"));
+        QDoubleSpinBox* kutu = sayi(w, kolon.toLatin1().constData());
+        QVERIFY(kutu);
+        kutu->setValue(7.5);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        kutu->setFocus();
+        kutu->selectAll();
+        QTest::keyClicks(kutu, typed);
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QTest::keyClick(kutu, f5 ? Qt::Key_F5 : Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        const bool refused = stored == 7.5;
+        QCOMPARE(gorulen().contains(s("hata:İskonto oranı 0 ile 100 arasında olmalıdır")), refused);
+        if (refused)
+            QCOMPARE(kutu->value(), 7.5);
+        if (!f5)
+            QVERIFY(w.kaydet());
+        QCOMPARE(f.deger(w.kartId(), kolon).toDouble(), stored);
+        w.close();
+    }
+
+    // A rate outside 0 to 100 already stored stays as it is when the card is opened, walked
+    // through and saved: only a rate the clerk types is refused.
+    void storedDiscountOutsideBoundsKept()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        Tstoktanimfrm w(f.baglanti());
+        kodIsim(w, QStringLiteral("S1"), s("ÇAY"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QVERIFY(tdb->connection().exec(QStringLiteral("UPDATE stoktanim SET ISKONTO1=150 WHERE ID=?"), {w.kartId()}));
+        Tstoktanimfrm geri(f.baglanti());
+        geri.kartAc(w.kartId());
+        geri.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&geri));
+        QDoubleSpinBox* kutu = sayi(geri, "ISKONTO1");
+        kutu->setFocus();
+        DialogSeam::instance().clear();
+        QTest::keyClick(kutu, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        metin(geri, "STOKISIM")->setText(s("ÇAY 1 KG"));
+        geri.degisti();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(geri.kaydet());
+        QVERIFY2(!gorulen().join(u'|').contains(QLatin1String("hata:")), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(f.deger(w.kartId(), QStringLiteral("ISKONTO1")).toDouble(), 150.0);
+        QCOMPARE(f.deger(w.kartId(), QStringLiteral("STOKISIM")).toString(), s("ÇAY 1 KG"));
+        w.close();
+        geri.close();
+    }
+
     // F5 (or the save button, which takes no focus) pressed while the box still holds a refused
     // entry: the card is not written with the value the box had before, the reason is shown, and
     // the stored row keeps its value; the corrected entry then saves.

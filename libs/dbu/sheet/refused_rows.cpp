@@ -17,6 +17,8 @@ QString refusedRowLine(int row, Refusal why, const QString& key, const QString& 
         return at + QStringLiteral("%1 için '%2' sayı olarak okunamadı").arg(key, value);
     case Refusal::NotAboveZero:
         return at + QStringLiteral("%1 için %2 sıfırdan büyük değil").arg(key, value);
+    case Refusal::AboveHundred:
+        return at + QStringLiteral("%1 için %2 iskonto oranı olamaz: 0 ile 100 arasında olmalıdır").arg(key, value);
     case Refusal::Negative:
         return at + QStringLiteral("%1 için %2 eksi bir değer").arg(key, value);
     case Refusal::AfterBlankRow:

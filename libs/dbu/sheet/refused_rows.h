@@ -9,7 +9,7 @@
 
 namespace dbu {
 
-enum class Refusal { NoKey, KeyNotFound, Blank, NotANumber, NotAboveZero, Negative, AfterBlankRow };
+enum class Refusal { NoKey, KeyNotFound, Blank, NotANumber, NotAboveZero, AboveHundred, Negative, AfterBlankRow };
 
 // "Satır 3: S9 kodu bulunamadı", "Satır 4: S2 için '1,234.50' sayı olarak okunamadı", …; `row`
 // counts from 0, the text from 1.

@@ -80,6 +80,8 @@ private slots:
     void importTextMode();
     void importNamesRefusedRows_data();
     void importNamesRefusedRows();
+    void importRefusesDiscountAboveHundred_data();
+    void importRefusesDiscountAboveHundred();
     void damagedOrMissingFiles_data();
     void damagedOrMissingFiles();
     void unwritableExportFolder();
@@ -433,6 +435,44 @@ void TestSpreadsheet::importNamesRefusedRows()
              (QVariantList{12.5, 12.5, 7.0, 7.0}));
     // The first export gives the same count and changes nothing else.
     QCOMPARE(VELT_DBU_transfer_exceldenal_referansli(file.toUtf8().constData(), &data, "KOD", "FIYAT", 1, 2), 2);
+}
+
+// A discount rate above 100 read into ISKONTO1..3 is refused with its reason and leaves the row
+// as it was; 100 itself and the rows around it are taken. A price field takes the same numbers.
+void TestSpreadsheet::importRefusesDiscountAboveHundred_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QVariantList>("values"); // ÇAY, ŞEKER, İNCİR, ÜZÜM, SÜT afterwards
+    QTest::addColumn<QStringList>("refused");
+    const auto line = [](const char* row) {
+        return QString::fromUtf8(row) + QString::fromUtf8(" iskonto oranı olamaz: 0 ile 100 arasında olmalıdır");
+    };
+    const QStringList rateRefusals{line("Satır 2: ŞEKER için 150"), line("Satır 4: ÜZÜM için 100,01"),
+                                   line("Satır 5: SÜT için 1000")};
+    for (const char* f : {"ISKONTO1", "ISKONTO2", "ISKONTO3", "iskonto1"})
+        QTest::newRow(f) << QString::fromLatin1(f) << 2 << QVariantList{12.5, 7.0, 100.0, 7.0, 7.0} << rateRefusals;
+    QTest::newRow("FIYAT") << "FIYAT" << 5 << QVariantList{12.5, 150.0, 100.0, 100.01, 1000.0} << QStringList();
+}
+
+void TestSpreadsheet::importRefusesDiscountAboveHundred()
+{
+    QFETCH(QString, field);
+    QFETCH(int, count);
+    QFETCH(QVariantList, values);
+    QFETCH(QStringList, refused);
+    const QString file = dir_.filePath(QStringLiteral("iskonto.csv"));
+    writeFile(file, text::toCp1254(QString::fromUtf8("ÇAY;12,5\r\nŞEKER;150\r\nİNCİR;100\r\nÜZÜM;\"100,01\"\r\nSÜT;1000\r\n")));
+    db::Dataset data(QStringList{QStringLiteral("KOD"), field});
+    for (const char* k : {"ÇAY", "ŞEKER", "İNCİR", "ÜZÜM", "SÜT"})
+        data.append({QString::fromUtf8(k), 7.0});
+    QStringList lines;
+    QCOMPARE(VELT_DBU_transfer_exceldenal_referansli2(file.toUtf8().constData(), &data, "KOD", field.toLatin1().constData(), 1,
+                                                      2, &lines),
+             count);
+    QCOMPARE(lines, refused);
+    for (int i = 0; i < values.size(); ++i)
+        QCOMPARE(db::Dataset::toNumber(data.valueAt(i, 1)), values.at(i).toDouble());
 }
 
 void TestSpreadsheet::importTextMode()
