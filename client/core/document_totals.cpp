@@ -43,7 +43,12 @@ double kayitliTutar(const KayitliSatir& s, bool kdvDahil, double iskonto1, doubl
     if (kalan <= 0.01 || std::isnan(kayitli))
         return carpim;
     const double tutar = yuvarla(kayitli / kalan, -2);
-    return std::fabs(tutar - carpim) <= std::fabs(miktar) * 0.00005 + 0.01 ? tutar : carpim;
+    return kesikFiyatTutari(tutar, carpim, miktar) ? tutar : carpim;
+}
+
+bool kesikFiyatTutari(double tutar, double carpim, double miktar)
+{
+    return std::fabs(tutar - carpim) <= std::fabs(miktar) * 0.00005 + 0.01;
 }
 
 double kayitliKdvOrani(const KayitliSatir& s)

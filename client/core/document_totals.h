@@ -64,6 +64,11 @@ EvrakToplamlari evrak_toplamlari(const QList<KalemGirdisi>& kalemler, const Evra
 double kayitliTutar(const db::Dataset& satir, bool kdvDahil, double iskonto1, double iskonto2, double miktar,
                     double fiyat);
 
+// Whether `tutar` is the amount of a line whose quantity `miktar` times its price cut to the four
+// decimals the price columns keep is `carpim`: the cut misses by up to the quantity times 0,00005,
+// and the amount's own rounding by a cent.
+bool kesikFiyatTutari(double tutar, double carpim, double miktar);
+
 // The columns of a stored line that kayitliTutar and kayitliKdvOrani read, for a caller that reads
 // them by position (the amounts NaN where the column is null).
 struct KayitliSatir {

@@ -67,6 +67,8 @@ void sayiAlani(QLineEdit* e, int ondalik = 2, int enAzOndalik = -1);
 void tamSayiAlani(QLineEdit* e);
 // The refusal of a discount rate outside 0 to 100.
 inline constexpr const char* kIskontoSiniri = "İskonto oranı 0 ile 100 arasında olmalıdır";
+// Whether a discount rate lies in 0 to 100: over 100 it would turn a document's line negative.
+inline bool iskontoSinirda(double oran) { return oran >= 0 && oran <= 100; }
 
 // Bounds of a number field (a percentage 0 to 100): a number the clerk types outside them is
 // refused as a text that is no number is, with `neden` shown, and the value before stands; read

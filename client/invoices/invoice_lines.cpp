@@ -1,6 +1,8 @@
 // The field lists of rx and brx and the empty datasets made from them.
 #include "invoices/invoice_lines.h"
 
+#include "document_totals.h"
+
 #include "db/dataset.h"
 
 #include <QStringList>
@@ -78,7 +80,7 @@ QVariantList stokIdleri(const db::Dataset& rx)
 double fiyatKereMiktar(double miktar, double fiyat, double tutar)
 {
     const double carpim = miktar * fiyat;
-    if (std::fabs(std::fabs(tutar) - std::fabs(carpim)) <= std::fabs(miktar) * 0.00005 + 0.01)
+    if (core::kesikFiyatTutari(std::fabs(tutar), std::fabs(carpim), miktar))
         return std::copysign(std::fabs(tutar), carpim);
     return carpim;
 }

@@ -8,7 +8,7 @@ namespace invoices {
 bool iskontoMetniGecerli(const QString& metin, double& oran)
 {
     const std::optional<double> d = core::sayiCoz(metin);
-    if (!d || *d < 0 || *d > 100) {
+    if (!d || !core::iskontoSinirda(*d)) {
         scm_mesaj_kritikdur(QString::fromUtf8(d ? core::kIskontoSiniri : core::kGecersizSayi));
         return false;
     }

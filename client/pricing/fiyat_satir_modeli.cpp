@@ -156,7 +156,7 @@ QString FiyatSatirModeli::sinirDisiNedeni(int sutun, double v, const QString& me
 {
     if (sutun == Fiyat)
         return v < 0 ? u'"' + metin.trimmed() + QStringLiteral("\": fiyat eksi olamaz") : QString();
-    return v < 0 || v > 100 ? QString::fromUtf8(core::kIskontoSiniri) : QString();
+    return core::iskontoSinirda(v) ? QString() : QString::fromUtf8(core::kIskontoSiniri);
 }
 
 bool FiyatSatirModeli::hucreYaz(int satir, int sutun, const QString& metin)

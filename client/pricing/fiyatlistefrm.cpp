@@ -345,7 +345,7 @@ bool Tfiyatlistefrm::hucreYaz(int satir, int kolon, const QString& metin)
         const double d = QLocale(QLocale::Turkish, QLocale::Turkey).toDouble(t, &ok);
         // A card discount is taken by documents: over 100 % it would turn their lines negative.
         const bool iskonto = alan.startsWith(QLatin1String("ISKONTO"));
-        if (!ok || (iskonto && (d < 0 || d > 100))) {
+        if (!ok || (iskonto && !core::iskontoSinirda(d))) {
             ++reddedilen_;
             scm_mesaj_kritikdur(ok ? u(core::kIskontoSiniri) : u("\"%1\" geçerli bir sayı değil").arg(metin));
             // The refused cell's editor closes while the box has the keyboard; the keys typed

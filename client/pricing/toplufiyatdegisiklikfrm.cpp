@@ -397,7 +397,7 @@ bool Ttoplufiyatdegisiklikfrm::hucreYaz(int kaynakSatir, int kolon, const QStrin
         }
         // A card discount is written at once and taken by documents: over 100 % it would turn
         // their lines negative.
-        if (kolon >= T::Iskonto1 && kolon <= T::Iskonto3 && (*v < 0 || *v > 100)) {
+        if (kolon >= T::Iskonto1 && kolon <= T::Iskonto3 && !core::iskontoSinirda(*v)) {
             core::mesajfrm().basarisizGoster(QString::fromUtf8(core::kIskontoSiniri));
             return false;
         }

@@ -34,8 +34,8 @@ struct RaporSuzgeci {
     int degerKolonu = 0;
     QString degerAlani, degerMetni;
     // Search filter: on while the panel filters ("Süz") with a text; a chosen field, or every
-    // search field when `aramaTumu`, contains it under Turkish case rules. The value filter
-    // compares exactly: its text is one of the column's own values.
+    // search field when `aramaTumu`, contains it under Turkish case rules. The value filter keeps
+    // the case: its text is one of the column's own values, which the row's field contains.
     bool aramaSuzer = false;
     QString aramaMetni;
     QStringList aramaAlanlari;

@@ -389,6 +389,65 @@ private slots:
         QCOMPARE(sonra.number(s("FM")), carpim);
     }
 
+    // An amount typed for a quantity in a second unit, smaller (grams of a kilogram card: the unit's
+    // price 0,0012345 is kept as 0,0012) and larger than the base: the stored quantity times price
+    // is the base quantity times the base price, and that is the amount the line shows, also after
+    // the invoice is opened and saved again.
+    void secondUnitTypedAmountStoredAsShown_data()
+    {
+        QTest::addColumn<QString>("birim");
+        QTest::addColumn<QString>("kolon"); // BIRIM2CARPAN or BIRIM2BOLEN
+        QTest::addColumn<int>("oran");
+        QTest::addColumn<QString>("miktar");
+        QTest::addColumn<QString>("tutar");
+        QTest::addColumn<double>("beklenen");
+        QTest::newRow("100.000 GRAM of a KG card for 123,45") << s("GRAM") << s("BIRIM2BOLEN") << 1000 << "100.000" << "123,45" << 123.45;
+        QTest::newRow("7 KOLİ of 12 for 1.000") << s("KOLİ") << s("BIRIM2CARPAN") << 12 << "7" << "1.000" << 1000.0;
+    }
+    void secondUnitTypedAmountStoredAsShown()
+    {
+        QFETCH(QString, birim);
+        QFETCH(QString, kolon);
+        QFETCH(int, oran);
+        QFETCH(QString, miktar);
+        QFETCH(QString, tutar);
+        QFETCH(double, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        o.c.exec(s("UPDATE stoktanim SET BIRIM=?,BIRIM2=?,BIRIM2KULLANILIYOR=1,%1=? WHERE ID=?").arg(kolon),
+                 {s("KG"), birim, oran, o.stok});
+        std::unique_ptr<Tfaturafrm> w(o.yeni(s("F2"), 0));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(w->stokKartiniYukle(o.stok));
+        w->r3->setFocus();
+        QTest::keyClick(w->r3, Qt::Key_Down);
+        QCOMPARE(w->r3->currentText(), birim);
+        yaz(w->r8, miktar);
+        yaz(w->r10, tutar);
+        QTest::keyClick(w->r10, Qt::Key_Return);
+        const db::Dataset& rx = w->store().rx();
+        QCOMPARE(rx.recordCount(), 1);
+        QCOMPARE(rx.valueAt(0, rx.fieldIndex(s("TUTAR"))).toDouble(), beklenen);
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        const qint64 id = w->faturaId;
+        const QString sql = s("SELECT CAST(FIYATxMIKTAR AS float) AS FM,CAST(TUTAR AS float) AS T,BIRIM2 FROM stokhareket "
+                              "WHERE FATURAID=?");
+        db::Dataset once = o.c.query(sql, {id});
+        QCOMPARE(once.recordCount(), 1);
+        QCOMPARE(once.text(s("BIRIM2")), birim);
+        QCOMPARE(once.number(s("FM")), beklenen);
+
+        std::unique_ptr<Tfaturafrm> geri(new Tfaturafrm(o.c));
+        QVERIFY(geri->evrakAc(id, false, 0));
+        const db::Dataset& grx = geri->store().rx();
+        QCOMPARE(grx.valueAt(0, grx.fieldIndex(s("TUTAR"))).toDouble(), beklenen);
+        QVERIFY2(geri->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        db::Dataset sonra = o.c.query(sql, {id});
+        QCOMPARE(sonra.number(s("FM")), beklenen);
+        QCOMPARE(sonra.number(s("T")), once.number(s("T")));
+    }
+
     // A wholesale line typed as a clerk types it, with a price of eight digits: the grid's
     // "Fiyat" and "Tutar" cells show it whole (they showed "12.345.678,9..."), also in the
     // package layout and when the saved invoice is opened again; the stored row keeps the price.
