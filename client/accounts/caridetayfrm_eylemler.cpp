@@ -122,6 +122,7 @@ void Tcaridetayfrm::notlariOku()
     scm_bekleme_goster();
     try {
         notMemo->setPlainText(core::KartNotlari(firma()).oku(1, kartId_).join(u'\n'));
+        notDegisti_ = false;
     } catch (const core::DbError& e) {
         scm_bekleme_kapat();
         scm_mesaj_kritikdur(e.message());
@@ -151,6 +152,7 @@ void Tcaridetayfrm::notKaydet()
         return;
     }
     scm_bekleme_kapat();
+    notDegisti_ = false;
     scm_mesaj2_tamam(QStringLiteral("Cari Kart Notu Kaydedildi"), 1, this);
 }
 

@@ -37,6 +37,7 @@ public:
     // Reloads the ledger and balances and keeps the grid on the current row (else the last).
     void detayYenile();
     // Shows the card; a card that is not found is told and the window keeps what it showed.
+    // Unsaved note text is asked about first; kept, the window stays on its card.
     bool kartYukle(qint64 id);
 
     int hesapTuru() const { return hesapTuru_; }
@@ -111,6 +112,7 @@ private:
     bool sinirli_ = false;
     QDate baslangic_;
     QString unvan_;
+    bool notDegisti_ = false; // the note page holds text typed since it was read or saved
     db::Dataset hareketler_;
 };
 
