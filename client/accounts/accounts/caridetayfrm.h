@@ -104,6 +104,7 @@ private:
     void satiraGit(qint64 id);
     void yukleVeGit(qint64 id);
     void bosGoster();
+    void notSayfasiAcik(bool acik); // the note text and its save usable or shut
     void hataDosyasiYaz(const QStringList& satirlar) const;
 
     int hesapTuru_ = 1;
@@ -113,6 +114,7 @@ private:
     QDate baslangic_;
     QString unvan_;
     bool notDegisti_ = false; // the note page holds text typed since it was read or saved
+    qint64 notKartId_ = 0;    // the card whose note the page holds, 0 when none was read
     db::Dataset hareketler_;
 };
 

@@ -618,6 +618,37 @@ private slots:
         QCOMPARE(notSatirlari(), QStringList{QString::number(a) + s(":Çay siparişi 12,5 kg; İş Ğüşıöç")});
     }
 
+    // A note that cannot be read leaves no other card's text on the page: the page is empty and
+    // its save writes nothing, so the card's stored note (unread) stays whole.
+    void unreadableNote()
+    {
+        const qint64 a = kart(QStringLiteral("Birinci"), 1);
+        const qint64 b = kart(s("İkinci"), 1);
+        c().exec(QStringLiteral("INSERT INTO notlar (TIP,KARTID,NOTSTR) VALUES (1,?,'A notu'),(1,?,'B notu')"), {a, b});
+        std::unique_ptr<Tcaridetayfrm> f(ac(a, 1));
+        f->sayfalar->setCurrentIndex(1);
+        QCOMPARE(f->notMemo->toPlainText(), QStringLiteral("A notu"));
+        QVERIFY(c().exec(QStringLiteral("ALTER TABLE notlar RENAME TO notlar_x")));
+        QVERIFY(f->kartYukle(b));
+        DialogSeam::instance().clear();
+        f->sayfalar->setCurrentIndex(1);
+        QVERIFY(c().exec(QStringLiteral("ALTER TABLE notlar_x RENAME TO notlar")));
+        QCOMPARE(gorulen().filter(QStringLiteral("hata:")).size(), 1);
+        QCOMPARE(f->notMemo->toPlainText(), QString());
+        f->notKaydetButon->click();
+        f->notKaydet();
+        QVERIFY(kayitlar("VELT_SCM_mesaj2_tamam").isEmpty());
+        const QStringList once{QString::number(a) + QStringLiteral(":A notu"), QString::number(b) + QStringLiteral(":B notu")};
+        QCOMPARE(notSatirlari(), once);
+        // Shown again once the table is back: the card's own note, saved under it.
+        f->sayfalar->setCurrentIndex(0);
+        f->sayfalar->setCurrentIndex(1);
+        QCOMPARE(f->notMemo->toPlainText(), QStringLiteral("B notu"));
+        f->notKaydetButon->click();
+        QCOMPARE(notSatirlari(), once);
+        QCOMPARE(kayitlar("VELT_SCM_mesaj2_tamam").size(), 1);
+    }
+
     // Enter on an empty ledger, a row opened through carihareket_ac, the reload's row, a card
     // that is not there.
     void rowsAndReload()
