@@ -635,6 +635,7 @@ private slots:
         QVERIFY(c().exec(QStringLiteral("ALTER TABLE notlar_x RENAME TO notlar")));
         QCOMPARE(gorulen().filter(QStringLiteral("hata:")).size(), 1);
         QCOMPARE(f->notMemo->toPlainText(), QString());
+        QVERIFY(!f->notMemo->isEnabled() && !f->notKaydetButon->isEnabled());
         f->notKaydetButon->click();
         f->notKaydet();
         QVERIFY(kayitlar("VELT_SCM_mesaj2_tamam").isEmpty());
@@ -644,6 +645,7 @@ private slots:
         f->sayfalar->setCurrentIndex(0);
         f->sayfalar->setCurrentIndex(1);
         QCOMPARE(f->notMemo->toPlainText(), QStringLiteral("B notu"));
+        QVERIFY(f->notMemo->isEnabled() && f->notKaydetButon->isEnabled());
         f->notKaydetButon->click();
         QCOMPARE(notSatirlari(), once);
         QCOMPARE(kayitlar("VELT_SCM_mesaj2_tamam").size(), 1);
