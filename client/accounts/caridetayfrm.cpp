@@ -19,6 +19,7 @@
 #include "formliste.h"
 #include "hareket_tipi_rengi.h"
 #include "menu_dugmesi.h"
+#include "notlarfrm.h"
 #include "u_genel_arama.h"
 #include "u_genel_bakiye.h"
 #include "u_genel_bilgi.h"
@@ -236,6 +237,7 @@ void Tcaridetayfrm::arayuzKur()
     // An empty ledger answers a double-click too, so the click is taken from the viewport.
     grid->viewport()->installEventFilter(this);
     connect(notKaydetButon, &QPushButton::clicked, this, &Tcaridetayfrm::notKaydet);
+    connect(notMemo, &QPlainTextEdit::textChanged, this, [this] { notDegisti_ = true; });
     connect(sayfalar, &QTabWidget::currentChanged, this, [this](int sayfa) {
         if (sayfa == 1 && kartId_ != 0)
             notlariOku();
@@ -387,6 +389,10 @@ void Tcaridetayfrm::turAyarla()
 
 bool Tcaridetayfrm::kartYukle(qint64 id)
 {
+    // Showing the card leaves the note page, whose text is read afresh when shown again.
+    if (notDegisti_ && !core::Tnotlarfrm::degisiklikOnayi())
+        return false;
+    notDegisti_ = false;
     sayfalar->setCurrentIndex(0);
     baslangic_ = QDate();
     core::Tdata2& d2 = baglam().data2;

@@ -119,15 +119,30 @@ void Tcaridetayfrm::ekstre(bool kalemAyrintili)
 
 void Tcaridetayfrm::notlariOku()
 {
+    // A note that cannot be read leaves the page empty and shut: the text of the card shown
+    // before, or an empty one saved over the unread rows, would be stored under this card.
+    notKartId_ = 0;
+    notMemo->clear();
+    notDegisti_ = false;
     scm_bekleme_goster();
     try {
         notMemo->setPlainText(core::KartNotlari(firma()).oku(1, kartId_).join(u'\n'));
+        notDegisti_ = false;
+        notKartId_ = kartId_;
     } catch (const core::DbError& e) {
         scm_bekleme_kapat();
+        notSayfasiAcik(false);
         scm_mesaj_kritikdur(e.message());
         return;
     }
     scm_bekleme_kapat();
+    notSayfasiAcik(true);
+}
+
+void Tcaridetayfrm::notSayfasiAcik(bool acik)
+{
+    notMemo->setEnabled(acik);
+    notKaydetButon->setEnabled(acik);
 }
 
 void Tcaridetayfrm::notKaydet()
@@ -137,6 +152,8 @@ void Tcaridetayfrm::notKaydet()
         scm_mesaj_kritikdur(u8("Hiçbir Cari Kart Seçilmedi"));
         return;
     }
+    if (notKartId_ != kartId_)
+        return; // the page holds no note read for this card
     const QString metin = notMemo->toPlainText();
     const QStringList satirlar = metin.isEmpty() ? QStringList() : metin.split(u'\n');
     db::Connection& c = firma();
@@ -151,6 +168,7 @@ void Tcaridetayfrm::notKaydet()
         return;
     }
     scm_bekleme_kapat();
+    notDegisti_ = false;
     scm_mesaj2_tamam(QStringLiteral("Cari Kart Notu Kaydedildi"), 1, this);
 }
 

@@ -113,9 +113,14 @@ bool Tnotlarfrm::kaydet()
     return true;
 }
 
+bool Tnotlarfrm::degisiklikOnayi()
+{
+    return scm_onay(QStringLiteral("Değişen bilgiler kaydedilmedi. Yine de çıkılsın mı?"));
+}
+
 void Tnotlarfrm::closeEvent(QCloseEvent* olay)
 {
-    if (degisti_ && !scm_onay(QStringLiteral("Değişen bilgiler kaydedilmedi. Yine de çıkılsın mı?"))) {
+    if (degisti_ && !degisiklikOnayi()) {
         olay->ignore();
         return;
     }

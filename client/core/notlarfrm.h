@@ -26,6 +26,8 @@ public:
     bool kaydet(); // true when saved (the window then closes)
 
     bool degisti() const { return degisti_; }
+    // The question before unsaved note text is dropped; true when the clerk lets it go.
+    static bool degisiklikOnayi();
     std::function<QDateTime()> saat = &QDateTime::currentDateTime; // the stamp's clock
 
     QPlainTextEdit* metin = nullptr;

@@ -37,6 +37,7 @@ public:
     // Reloads the ledger and balances and keeps the grid on the current row (else the last).
     void detayYenile();
     // Shows the card; a card that is not found is told and the window keeps what it showed.
+    // Unsaved note text is asked about first; kept, the window stays on its card.
     bool kartYukle(qint64 id);
 
     int hesapTuru() const { return hesapTuru_; }
@@ -103,6 +104,7 @@ private:
     void satiraGit(qint64 id);
     void yukleVeGit(qint64 id);
     void bosGoster();
+    void notSayfasiAcik(bool acik); // the note text and its save usable or shut
     void hataDosyasiYaz(const QStringList& satirlar) const;
 
     int hesapTuru_ = 1;
@@ -111,6 +113,8 @@ private:
     bool sinirli_ = false;
     QDate baslangic_;
     QString unvan_;
+    bool notDegisti_ = false; // the note page holds text typed since it was read or saved
+    qint64 notKartId_ = 0;    // the card whose note the page holds, 0 when none was read
     db::Dataset hareketler_;
 };
 

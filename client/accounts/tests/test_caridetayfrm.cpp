@@ -557,6 +557,100 @@ private slots:
         QCOMPARE(satirlar, (QStringList{QStringLiteral("0:eski"), QString::number(cari) + QStringLiteral(":kendi")}));
     }
 
+    // The card's note rows "KARTID:NOTSTR" in the order written, the save stamp left out.
+    QStringList notSatirlari()
+    {
+        db::Dataset n = c().query(QStringLiteral("SELECT KARTID,NOTSTR from notlar order by ID"));
+        QStringList out;
+        for (n.first(); !n.eof(); n.next())
+            if (!n.text("NOTSTR").startsWith(QStringLiteral("[Not Kay")))
+                out << QString::number(n.integer("KARTID")) + u':' + n.text("NOTSTR");
+        return out;
+    }
+
+    // Typed and unsaved note text is asked about before another card replaces it, by a step or
+    // a pick: "Hayır" keeps the card, the page and the text for its save; "Evet" drops the text
+    // and shows the other card. A read or saved note goes without a question.
+    void pendingNoteOnStep()
+    {
+        const qint64 a = kart(QStringLiteral("Birinci"), 1);
+        const qint64 b = kart(s("İkinci"), 1);
+        const QString soru = s("onay:Değişen bilgiler kaydedilmedi. Yine de çıkılsın mı?");
+        std::unique_ptr<Tcaridetayfrm> f(ac(a, 1));
+        f->show();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        f->sayfalar->setCurrentIndex(1);
+        f->notMemo->setFocus();
+        pencere::harfleriYaz(s("Çay siparişi 12,5 kg; İş Ğüşıöç"));
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay"));
+        f->sonrakiButon->click();
+        QCOMPARE(gorulen(), QStringList{soru});
+        QCOMPARE(f->kartId(), a);
+        QCOMPARE(f->sayfalar->currentIndex(), 1);
+        QCOMPARE(f->notMemo->toPlainText(), s("Çay siparişi 12,5 kg; İş Ğüşıöç"));
+        f->notKaydetButon->click();
+        QCOMPARE(notSatirlari(), QStringList{QString::number(a) + s(":Çay siparişi 12,5 kg; İş Ğüşıöç")});
+
+        // Saved: the step asks nothing; reading the other card's note leaves nothing pending.
+        DialogSeam::instance().clear();
+        f->sonrakiButon->click();
+        QCOMPARE(f->kartId(), b);
+        QVERIFY(gorulen().filter(QStringLiteral("onay:")).isEmpty());
+        f->sayfalar->setCurrentIndex(1);
+        QVERIFY(f->notMemo->toPlainText().isEmpty());
+        QVERIFY(f->kartYukle(a));
+        QVERIFY(gorulen().filter(QStringLiteral("onay:")).isEmpty());
+
+        // "Evet" on a pick: the text is dropped, the other card shown, nothing stored.
+        f->sayfalar->setCurrentIndex(1);
+        f->notMemo->setFocus();
+        f->notMemo->moveCursor(QTextCursor::End);
+        pencere::harfleriYaz(s(" yanlış"));
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        QVERIFY(f->kartYukle(b));
+        QCOMPARE(gorulen().filter(QStringLiteral("onay:")), QStringList{soru});
+        QCOMPARE(f->kartId(), b);
+        f->sayfalar->setCurrentIndex(1);
+        QVERIFY(f->notMemo->toPlainText().isEmpty());
+        QCOMPARE(notSatirlari(), QStringList{QString::number(a) + s(":Çay siparişi 12,5 kg; İş Ğüşıöç")});
+    }
+
+    // A note that cannot be read leaves no other card's text on the page: the page is empty and
+    // its save writes nothing, so the card's stored note (unread) stays whole.
+    void unreadableNote()
+    {
+        const qint64 a = kart(QStringLiteral("Birinci"), 1);
+        const qint64 b = kart(s("İkinci"), 1);
+        c().exec(QStringLiteral("INSERT INTO notlar (TIP,KARTID,NOTSTR) VALUES (1,?,'A notu'),(1,?,'B notu')"), {a, b});
+        std::unique_ptr<Tcaridetayfrm> f(ac(a, 1));
+        f->sayfalar->setCurrentIndex(1);
+        QCOMPARE(f->notMemo->toPlainText(), QStringLiteral("A notu"));
+        QVERIFY(c().exec(QStringLiteral("ALTER TABLE notlar RENAME TO notlar_x")));
+        QVERIFY(f->kartYukle(b));
+        DialogSeam::instance().clear();
+        f->sayfalar->setCurrentIndex(1);
+        QVERIFY(c().exec(QStringLiteral("ALTER TABLE notlar_x RENAME TO notlar")));
+        QCOMPARE(gorulen().filter(QStringLiteral("hata:")).size(), 1);
+        QCOMPARE(f->notMemo->toPlainText(), QString());
+        QVERIFY(!f->notMemo->isEnabled() && !f->notKaydetButon->isEnabled());
+        f->notKaydetButon->click();
+        f->notKaydet();
+        QVERIFY(kayitlar("VELT_SCM_mesaj2_tamam").isEmpty());
+        const QStringList once{QString::number(a) + QStringLiteral(":A notu"), QString::number(b) + QStringLiteral(":B notu")};
+        QCOMPARE(notSatirlari(), once);
+        // Shown again once the table is back: the card's own note, saved under it.
+        f->sayfalar->setCurrentIndex(0);
+        f->sayfalar->setCurrentIndex(1);
+        QCOMPARE(f->notMemo->toPlainText(), QStringLiteral("B notu"));
+        QVERIFY(f->notMemo->isEnabled() && f->notKaydetButon->isEnabled());
+        f->notKaydetButon->click();
+        QCOMPARE(notSatirlari(), once);
+        QCOMPARE(kayitlar("VELT_SCM_mesaj2_tamam").size(), 1);
+    }
+
     // Enter on an empty ledger, a row opened through carihareket_ac, the reload's row, a card
     // that is not there.
     void rowsAndReload()
