@@ -3,6 +3,7 @@
 #include "stock/recetefrm.h"
 
 #include "sayi_kutusu.h"
+#include "tasinan_kalem.h"
 #include "stock/depotanimfrm.h"
 
 #include "alana_gir.h"
@@ -248,6 +249,7 @@ void Trecetefrm::girisTemizle(int i)
 {
     Taraf& t = taraflar_[i];
     t.secili = ReceteSatiri();
+    t.tasinanBekliyor = false;
     t.stokKod->clear();
     t.stokIsim->clear();
     t.birim->clear();
@@ -392,6 +394,7 @@ void Trecetefrm::satirDuzenle(int i)
         return;
     const ReceteSatiri s = t.satirlar->takeAt(r);
     t.secili = s;
+    t.tasinanBekliyor = true;
     t.stokKod->setText(s.stokKod);
     t.stokIsim->setText(s.stokIsim);
     t.birim->setText(s.birim);
@@ -435,8 +438,21 @@ void Trecetefrm::formdanAl()
     recete_.cikanListeId = taraflar_[1].ozelFiyat->isChecked() ? taraflar_[1].listeId : 0;
 }
 
+bool Trecetefrm::tasinanKalemBekliyor()
+{
+    for (Taraf& t : taraflar_)
+        if (t.tasinanBekliyor) {
+            scm_mesaj_kritikdur(QString::fromUtf8(core::kTasinanKalemBekliyor));
+            core::alanaGir(t.miktar);
+            return true;
+        }
+    return false;
+}
+
 bool Trecetefrm::kaydet()
 {
+    if (tasinanKalemBekliyor())
+        return false;
     formdanAl();
     const Recipe::Eksik eksik = recete_.kontrol();
     if (eksik != Recipe::Eksik::Yok) {
