@@ -389,6 +389,8 @@ int Trecetefrm::seciliSatir(int i) const
 void Trecetefrm::satirDuzenle(int i)
 {
     Taraf& t = taraflar_[i];
+    if (tasinanKalemBekliyor(i)) // a second line moved back would take the first one's place
+        return;
     const int r = seciliSatir(i);
     if (r < 0)
         return;
@@ -438,10 +440,11 @@ void Trecetefrm::formdanAl()
     recete_.cikanListeId = taraflar_[1].ozelFiyat->isChecked() ? taraflar_[1].listeId : 0;
 }
 
-bool Trecetefrm::tasinanKalemBekliyor()
+bool Trecetefrm::tasinanKalemBekliyor(int taraf)
 {
-    for (Taraf& t : taraflar_)
-        if (t.tasinanBekliyor) {
+    for (int i = 0; i < 2; ++i)
+        if ((taraf < 0 || taraf == i) && taraflar_[i].tasinanBekliyor) {
+            Taraf& t = taraflar_[i];
             scm_mesaj_kritikdur(QString::fromUtf8(core::kTasinanKalemBekliyor));
             core::alanaGir(t.miktar);
             return true;

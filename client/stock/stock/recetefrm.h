@@ -87,7 +87,9 @@ private:
     void formdanAl();
     int tarafOf(QObject* alan) const;
     int seciliSatir(int i) const; // the side's current line; -1 with the message when there is none
-    bool tasinanKalemBekliyor();  // refuses, with the message and the focus on its quantity
+    // A line moved back waits on side `taraf` (-1: either): refused with the message, the focus
+    // on its quantity.
+    bool tasinanKalemBekliyor(int taraf = -1);
 
     db::Connection& connection_;
     Recipe recete_;

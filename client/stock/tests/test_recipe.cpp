@@ -437,6 +437,16 @@ private slots:
             QCOMPARE(kalemler(c, r.id), kayitli);
             QWidget* odak = w->focusWidget();
             QVERIFY(odak == w->taraf(taraf).miktar || w->taraf(taraf).miktar->isAncestorOf(odak));
+            // A second "Satır Düzenle" on the side is refused too: it would have put its line in
+            // the entry row over the one waiting there, which was then gone from the window.
+            const int kalan = w->taraf(taraf).tablo.recordCount();
+            if (kalan > 0) {
+                DialogSeam::instance().clear();
+                w->taraf(taraf).grid->setCurrentSourceRow(0);
+                w->satirDuzenle(taraf);
+                QCOMPARE(gorulen(), QStringList{s("hata:Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin.")});
+                QCOMPARE(w->taraf(taraf).tablo.recordCount(), kalan);
+            }
             // The clerk types the quantity again ("0,125" on the input) and takes the line back.
             QTest::keyClick(w->taraf(taraf).miktar, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(w->taraf(taraf).miktar, taraf == 0 ? QStringLiteral("0,125") : QStringLiteral("3"));
