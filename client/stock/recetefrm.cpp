@@ -3,6 +3,7 @@
 #include "stock/recetefrm.h"
 
 #include "sayi_kutusu.h"
+#include "tasinan_kalem.h"
 #include "stock/depotanimfrm.h"
 
 #include "alana_gir.h"
@@ -248,6 +249,7 @@ void Trecetefrm::girisTemizle(int i)
 {
     Taraf& t = taraflar_[i];
     t.secili = ReceteSatiri();
+    t.tasinanBekliyor = false;
     t.stokKod->clear();
     t.stokIsim->clear();
     t.birim->clear();
@@ -387,11 +389,14 @@ int Trecetefrm::seciliSatir(int i) const
 void Trecetefrm::satirDuzenle(int i)
 {
     Taraf& t = taraflar_[i];
+    if (tasinanKalemBekliyor(i)) // a second line moved back would take the first one's place
+        return;
     const int r = seciliSatir(i);
     if (r < 0)
         return;
     const ReceteSatiri s = t.satirlar->takeAt(r);
     t.secili = s;
+    t.tasinanBekliyor = true;
     t.stokKod->setText(s.stokKod);
     t.stokIsim->setText(s.stokIsim);
     t.birim->setText(s.birim);
@@ -435,8 +440,22 @@ void Trecetefrm::formdanAl()
     recete_.cikanListeId = taraflar_[1].ozelFiyat->isChecked() ? taraflar_[1].listeId : 0;
 }
 
+bool Trecetefrm::tasinanKalemBekliyor(int taraf)
+{
+    for (int i = 0; i < 2; ++i)
+        if ((taraf < 0 || taraf == i) && taraflar_[i].tasinanBekliyor) {
+            Taraf& t = taraflar_[i];
+            scm_mesaj_kritikdur(QString::fromUtf8(core::kTasinanKalemBekliyor));
+            core::alanaGir(t.miktar);
+            return true;
+        }
+    return false;
+}
+
 bool Trecetefrm::kaydet()
 {
+    if (tasinanKalemBekliyor())
+        return false;
     formdanAl();
     const Recipe::Eksik eksik = recete_.kontrol();
     if (eksik != Recipe::Eksik::Yok) {

@@ -42,6 +42,7 @@ public:
         QWidget* listePaneli = nullptr;
         qint64 listeId = 0;
         ReceteSatiri secili; // the entry row's card (stokId 0: none)
+        bool tasinanBekliyor = false; // a line moved back waits in the entry row: a save would drop it
         QList<ReceteSatiri>* satirlar = nullptr;
     };
 
@@ -86,6 +87,9 @@ private:
     void formdanAl();
     int tarafOf(QObject* alan) const;
     int seciliSatir(int i) const; // the side's current line; -1 with the message when there is none
+    // A line moved back waits on side `taraf` (-1: either): refused with the message, the focus
+    // on its quantity.
+    bool tasinanKalemBekliyor(int taraf = -1);
 
     db::Connection& connection_;
     Recipe recete_;

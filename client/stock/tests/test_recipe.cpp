@@ -406,6 +406,60 @@ private slots:
         delete w;
     }
 
+    // F5 while a line moved back by "Satır Düzenle" waits in the entry row is refused with the
+    // message the slips give, and the stored lines stay; the save stored the recipe without that
+    // line and said "Reçete Kartı Güncellendi". Enter on its quantity takes it back, then F5 keeps it.
+    void saveWhileALineWaitsIsRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const Kartlar k = kartlar(c);
+        Recipe r;
+        r.kod = QStringLiteral("R1");
+        r.isim = QStringLiteral("EKMEK");
+        r.girenler = {{k.un, "", "", "", 2, 0}, {k.seker, "", "", "", 0.125, 0}};
+        r.cikanlar = {{k.ekmek, "", "", "", 3, 0}};
+        QVERIFY(r.kaydet(c));
+        const QString kayitli = kalemler(c, r.id);
+        SeciciKur secici;
+        auto* w = new stock::Trecetefrm(c);
+        w->yeniKartAc();
+        QVERIFY(w->kartYukle(r.id));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        for (const int taraf : {0, 1}) {
+            w->taraf(taraf).grid->setCurrentSourceRow(w->taraf(taraf).tablo.recordCount() - 1);
+            w->satirDuzenle(taraf);
+            DialogSeam::instance().clear();
+            DialogSeam::instance().queueResult(scm::kOnayEvet);
+            QTest::keyClick(w, Qt::Key_F5);
+            QCOMPARE(gorulen(), QStringList{s("hata:Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin.")});
+            QCOMPARE(kalemler(c, r.id), kayitli);
+            QWidget* odak = w->focusWidget();
+            QVERIFY(odak == w->taraf(taraf).miktar || w->taraf(taraf).miktar->isAncestorOf(odak));
+            // A second "Satır Düzenle" on the side is refused too: it would have put its line in
+            // the entry row over the one waiting there, which was then gone from the window.
+            const int kalan = w->taraf(taraf).tablo.recordCount();
+            if (kalan > 0) {
+                DialogSeam::instance().clear();
+                w->taraf(taraf).grid->setCurrentSourceRow(0);
+                w->satirDuzenle(taraf);
+                QCOMPARE(gorulen(), QStringList{s("hata:Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin.")});
+                QCOMPARE(w->taraf(taraf).tablo.recordCount(), kalan);
+            }
+            // The clerk types the quantity again ("0,125" on the input) and takes the line back.
+            QTest::keyClick(w->taraf(taraf).miktar, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(w->taraf(taraf).miktar, taraf == 0 ? QStringLiteral("0,125") : QStringLiteral("3"));
+            QTest::keyClick(w->taraf(taraf).miktar, Qt::Key_Return);
+        }
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QTest::keyClick(w, Qt::Key_F5);
+        QCOMPARE(gorulen().last(), s("bilgi2:Reçete Kartı Güncellendi"));
+        QCOMPARE(kalemler(c, r.id), kayitli);
+        delete w;
+    }
+
     // A mistyped quantity ("2,5q", "1.2.3") is refused with "Geçersiz sayı" when Enter would add
     // the line: nothing is added, the card stays in the entry row, and the corrected quantity
     // typed over it is the one saved through the window.
