@@ -244,6 +244,8 @@ void Tdepoarasihareket2frm::kalemleriGoster(int secili)
 
 bool Tdepoarasihareket2frm::kalemiDuzeltmeyeTasi(int satir)
 {
+    if (tasinanKalemBekliyor()) // a second line moved back would take the waiting one's place
+        return false;
     if (fis_.kalemler.isEmpty() || satir < 0 || satir >= fis_.kalemler.size()) {
         scm_mesaj2_kritikdur(s("Giriş Seçilmedi ya da Liste Boş"), 2, this);
         return false;

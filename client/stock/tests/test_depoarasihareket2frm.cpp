@@ -432,6 +432,12 @@ private slots:
         QCOMPARE(k.size(), 3);
         QCOMPARE(w->birimCombo->currentText(), QStringLiteral("KOLI"));
         QCOMPARE(w->miktarEdit->text(), QStringLiteral("24"));
+        // A second line moved back while this one waits is refused: it took this one's place.
+        DialogSeam::instance().clear();
+        QVERIFY(!w->kalemiDuzeltmeyeTasi(0));
+        QCOMPARE(gorulen(), QStringList{s("hata:Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin.")});
+        QCOMPARE(k.size(), 3);
+        QCOMPARE(w->miktarEdit->text(), QStringLiteral("24"));
         QVERIFY(w->kalemOnayla());
         QCOMPARE(k.size(), 4);
         QCOMPARE(k.last().id, 5);

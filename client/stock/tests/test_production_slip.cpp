@@ -1236,6 +1236,13 @@ private slots:
         QCOMPARE(u.sayi(satirSayisi), 4);
         b.grid->setCurrentIndex(b.grid->model()->index(1, 0));
         w->kalemiTasi(0);
+        // A second line moved back while the first waits is refused: it took the first's place.
+        b.grid->setCurrentIndex(b.grid->model()->index(0, 0));
+        DialogSeam::instance().clear();
+        w->kalemiTasi(0);
+        QCOMPARE(gorulen(), QStringList{s("hata:Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin.")});
+        QCOMPARE(w->fis().kalemler[0].size(), 1);
+        QCOMPARE(QApplication::focusWidget(), b.tutar);
         DialogSeam::instance().clear();
         QTest::keyClick(b.tutar, Qt::Key_F5);
         QCOMPARE(gorulen(), QStringList{s("hata:Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin.")});
