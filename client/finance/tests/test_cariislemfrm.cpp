@@ -533,24 +533,26 @@ private slots:
     }
 
     // An opening balance opens with no account and no amount (its code loads only the common
-    // fields): saved untouched or with a new description it is refused, and its stored account,
-    // amount and description stay as they were.
+    // fields): saved untouched, with a new description or with only an amount typed it is
+    // refused, and its stored account, amount and description stay as they were (a C2 given an
+    // amount was saved onto no account at all).
     void openingBalanceKeptOnSave_data()
     {
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("aciklama"); // typed over the stored one; empty: untouched
-        QTest::addColumn<QString>("ret");
-        const QString cari = s("Cari hesap seçili değil"), tutar = s("Tutar geçerli değil");
-        QTest::newRow("C1 untouched") << s("C1") << QString() << cari;
-        QTest::newRow("C1 new description") << s("C1") << s("açılış düzeltildi") << cari;
-        QTest::newRow("C2 untouched") << s("C2") << QString() << tutar;
-        QTest::newRow("C2 new description") << s("C2") << s("ÖĞRETMEN İŞ açılışı") << tutar;
+        QTest::addColumn<QString>("tutar"); // typed into the empty amount; empty: untouched
+        QTest::newRow("C1 untouched") << s("C1") << QString() << QString();
+        QTest::newRow("C1 new description") << s("C1") << s("açılış düzeltildi") << QString();
+        QTest::newRow("C1 amount typed") << s("C1") << QString() << s("1.250,50");
+        QTest::newRow("C2 untouched") << s("C2") << QString() << QString();
+        QTest::newRow("C2 new description") << s("C2") << s("ÖĞRETMEN İŞ açılışı") << QString();
+        QTest::newRow("C2 amount typed") << s("C2") << s("düzeltme") << s("12,5");
     }
     void openingBalanceKeptOnSave()
     {
         QFETCH(QString, kod);
         QFETCH(QString, aciklama);
-        QFETCH(QString, ret);
+        QFETCH(QString, tutar);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma firma(tdb->connection(), tdb->connectionText(), 1);
         core::ClientContext& c = *firma.c.context;
@@ -582,9 +584,14 @@ private slots:
             pencere::harfleriYaz(aciklama);
             QCOMPARE(kutu(f, "a1")->text(), aciklama);
         }
+        if (!tutar.isEmpty()) {
+            kutu(f, "d8")->setFocus();
+            kutu(f, "d8")->selectAll();
+            pencere::harfleriYaz(tutar);
+        }
         f.kayitbutonClick();
         QVERIFY(f.isVisible());
-        QCOMPARE(metinler(), QStringList{ret});
+        QCOMPARE(metinler(), QStringList{s("Cari hesap seçili değil")});
         QCOMPARE(satir(), once);
         QCOMPARE(firma.say("carihareket"), 1);
         f.close();
