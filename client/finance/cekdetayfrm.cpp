@@ -11,6 +11,7 @@
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 #include "grid/number_format.h"
+#include "grid/number_width.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -174,6 +175,10 @@ void Tcekdetayfrm::hareketleriAc()
     query1_ = core::ClientContext::current()->data.FirmaConnection.query(hareketSql(), {cekId_});
     query1_.convertToDateTime({QStringLiteral("TARIH"), QStringLiteral("VADETARIH")}, true);
     model_->setDataset(&query1_);
+    // Borç and Alacak as wide as their widest amount: 12.345.678,90 showed cut in 70 px.
+    for (int c : {5, 6})
+        model_->setColumnWidth(c, qMax(model_->columns().at(c).width, grid::numberColumnWidth(grid_, *model_, c)));
+    grid_->applyColumns();
     int hedef = model_->sourceRowCount() - 1;
     for (int i = 0; eskiId.isValid() && i < model_->sourceRowCount(); ++i)
         if (model_->value(i, QStringLiteral("ID")) == eskiId)

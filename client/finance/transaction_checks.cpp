@@ -20,11 +20,13 @@ struct ZorunluKart {
     const char* kodlar; // space-separated
 };
 
-// Checks 2 to 14, in their order.
+// Checks 2 to 14, in their order. The credit-side opening balance C2 needs its account as C1
+// does: a stored one opens with the field empty, and a save without it moved the balance off
+// its account.
 const ZorunluKart kZorunlu[] = {
     {"n1a2", "Kasa Kartı seçili değil", "N0 N1 N2 N3 N4 N5 N6 N7 N8 N9 NA NB T3"},
     {"n2a2", "Karşı Kasa Kartı seçili değil", "NB"},
-    {"c1a2", "Cari hesap seçili değil", "N1 N2 B2 B3 C0 C1 C3 C4 C5 M3 Z3 P1 T1"},
+    {"c1a2", "Cari hesap seçili değil", "N1 N2 B2 B3 C0 C1 C2 C3 C4 C5 M3 Z3 P1 T1"},
     {"c2a2", "Cari hesap seçili değil", "C5"},
     {"g1a2", "Gelir/Gider kartı seçili değil", "N5 N6 B4 B5 C3 C4 G0 P2 T2"},
     {"b1a2", "Banka hesabı seçili değil", "N3 N4 B0 B2 B3 B4 B5 B6 K2"},

@@ -18,6 +18,7 @@
 #include "db/connection.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "grid/number_width.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,28 +28,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 
 #include <exception>
 
 namespace invoices {
 namespace {
-
-// The width a grid column needs to show `metin` whole: the cell as the view's style lays it out,
-// and the grid line the view takes off the cell.
-int hucreGenisligi(const QWidget* grid, const QString& metin)
-{
-    QStyleOptionViewItem o;
-    o.initFrom(grid);
-    o.widget = grid;
-    o.font = grid->font();
-    o.fontMetrics = QFontMetrics(o.font);
-    o.text = metin;
-    o.features = QStyleOptionViewItem::HasDisplay;
-    o.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
-    return grid->style()->sizeFromContents(QStyle::CT_ItemViewItem, &o, QSize(), grid).width() + 1;
-}
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
@@ -563,34 +547,10 @@ void Tfaturafrm::ambalajSutunlariAyarla(bool paket)
     const int sutunlar[2][10] = {{80, 54, 27, 28, 27, 56, 72, 95, 0, 0}, {63, 43, 27, 27, 27, 57, 54, 61, 31, 46}};
     const char* const ornekler[10] = {nullptr, "99,99", "99,99", "99,99", "99,99", "9999,999", "9.999,9999",
                                       "999.999,99", nullptr, nullptr};
-    // The widest shown value of a number column is that of its largest or its most negative
-    // value: one pass over the numbers, two values formatted.
-    const QFontMetrics yazi(DBGrid2->font());
-    const db::Dataset& rx = store_->rx();
-    const auto enGenisDeger = [&](int i) {
-        QString en = QLatin1String(ornekler[i]);
-        const int alan = rx.fieldIndex(kalemModeli_->columns().at(3 + i).field);
-        int buyuk = -1, eksi = -1;
-        double enBuyuk = 0, enEksi = 0;
-        for (int r = 0; alan >= 0 && r < rx.recordCount(); ++r) {
-            const double v = db::Dataset::toNumber(rx.valueAt(r, alan));
-            if (v > enBuyuk) {
-                enBuyuk = v;
-                buyuk = r;
-            }
-            if (v < enEksi) {
-                enEksi = v;
-                eksi = r;
-            }
-        }
-        for (int r : {buyuk, eksi})
-            if (const QString d = r < 0 ? QString() : kalemModeli_->displayText(r, 3 + i);
-                yazi.horizontalAdvance(d) > yazi.horizontalAdvance(en))
-                en = d;
-        return en;
-    };
     for (int i = 0; i < 10; ++i) {
-        const int sigan = ornekler[i] && sutunlar[paket][i] > 0 ? hucreGenisligi(DBGrid2, enGenisDeger(i)) : 0;
+        const int sigan = ornekler[i] && sutunlar[paket][i] > 0
+                              ? grid::numberColumnWidth(DBGrid2, *kalemModeli_, 3 + i, QLatin1String(ornekler[i]))
+                              : 0;
         kalemModeli_->setColumnWidth(3 + i, qMax(en(sutunlar[paket][i]), sigan));
     }
     kalemModeli_->setColumnVisible(11, paket);

@@ -48,7 +48,7 @@ void tarihYaz(QLineEdit* d1, const QString& metin)
 struct Firma : PencereFirmasi {
     qint64 kasa = 0, kasa2 = 0, cari = 0;
     Firma(db::Connection& baglanti, const QString& metin, int aktifKasa)
-        : PencereFirmasi(baglanti, metin, {"N0", "N1", "N2", "N3", "N8", "NA", "NB", "B6", "C5", "P1", "P2", "P3", "M4"}, false)
+        : PencereFirmasi(baglanti, metin, {"N0", "N1", "N2", "N3", "N8", "NA", "NB", "B6", "C1", "C2", "C5", "P1", "P2", "P3", "M4"}, false)
     {
         // The firm's own cash desk K001 comes with the schema.
         kasa = db.scalar("SELECT ID FROM chtanim WHERE CHKOD='K001'").toLongLong();
@@ -530,6 +530,71 @@ private slots:
         // Saved, not merely closed: the change is stamped on every leg.
         QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=? AND DKULLANICI=?", {islem, s("AYŞE")}).toInt(),
                  once.size());
+    }
+
+    // An opening balance opens with no account and no amount (its code loads only the common
+    // fields): saved untouched, with a new description or with only an amount typed it is
+    // refused, and its stored account, amount and description stay as they were (a C2 given an
+    // amount was saved onto no account at all).
+    void openingBalanceKeptOnSave_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("aciklama"); // typed over the stored one; empty: untouched
+        QTest::addColumn<QString>("tutar"); // typed into the empty amount; empty: untouched
+        QTest::newRow("C1 untouched") << s("C1") << QString() << QString();
+        QTest::newRow("C1 new description") << s("C1") << s("açılış düzeltildi") << QString();
+        QTest::newRow("C1 amount typed") << s("C1") << QString() << s("1.250,50");
+        QTest::newRow("C2 untouched") << s("C2") << QString() << QString();
+        QTest::newRow("C2 new description") << s("C2") << s("ÖĞRETMEN İŞ açılışı") << QString();
+        QTest::newRow("C2 amount typed") << s("C2") << s("düzeltme") << s("12,5");
+    }
+    void openingBalanceKeptOnSave()
+    {
+        QFETCH(QString, kod);
+        QFETCH(QString, aciklama);
+        QFETCH(QString, tutar);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        core::ClientContext& c = *firma.c.context;
+        finance::TransactionPoster poster(c.data2, c.data.FirmaConnection, "AYŞE");
+        finance::TransactionInput g;
+        g.kod = kod;
+        g.tarih = kBugun.addDays(-3);
+        g.cari1 = firma.cari;
+        g.tutar = 12345678.90;
+        g.aciklama = s("Açılış bakiyesi");
+        const qint64 islem = poster.yeniKaydet(g);
+        QVERIFY2(islem > 0, qPrintable(poster.hata()));
+        const auto satir = [&firma, islem] {
+            db::Dataset d = firma.db.query("SELECT CHID,BORC,ALACAK,ACIKLAMA,TIP FROM carihareket WHERE ISLEMID=?", {islem});
+            QStringList v;
+            for (d.first(); !d.eof(); d.next())
+                for (int i = 0; i < d.fieldCount(); ++i)
+                    v << d.valueAt(d.recNo(), i).toString();
+            return v;
+        };
+        const QStringList once = satir();
+        QCOMPARE(once.size(), 5);
+        Tcariislemfrm f;
+        QVERIFY(f.yukle(islem));
+        QVERIFY(goster(f));
+        if (!aciklama.isEmpty()) {
+            kutu(f, "a1")->setFocus();
+            kutu(f, "a1")->selectAll();
+            pencere::harfleriYaz(aciklama);
+            QCOMPARE(kutu(f, "a1")->text(), aciklama);
+        }
+        if (!tutar.isEmpty()) {
+            kutu(f, "d8")->setFocus();
+            kutu(f, "d8")->selectAll();
+            pencere::harfleriYaz(tutar);
+        }
+        f.kayitbutonClick();
+        QVERIFY(f.isVisible());
+        QCOMPARE(metinler(), QStringList{s("Cari hesap seçili değil")});
+        QCOMPARE(satir(), once);
+        QCOMPARE(firma.say("carihareket"), 1);
+        f.close();
     }
 
     // A row outside any transaction (no ISLEMID, as older writers left opening balances) opens

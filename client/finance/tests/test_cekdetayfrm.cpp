@@ -11,7 +11,12 @@
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 
+#include <QAbstractItemDelegate>
+#include <QLocale>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
+
+#include <utility>
 
 using finance::Tcekdetayfrm;
 
@@ -135,6 +140,51 @@ private slots:
         QCOMPARE(r.calls, QStringList{QStringLiteral("cariislem.islemAc %1").arg(bir)});
         QCOMPARE(f.hareketler()->currentSourceRow(), 0);
         QCOMPARE(f.hareketler()->gridModel()->text(0, "ACIKLAMA"), QStringLiteral("yeni"));
+    }
+
+    // The Borç and Alacak cells show a cheque's amount whole in the window's own font (70 px cut
+    // 12.345.678,90 to "12.345.6…"); a small amount keeps the usual 70 px.
+    void bigAmountsShownWhole_data()
+    {
+        QTest::addColumn<double>("tutar");
+        QTest::addColumn<bool>("genis");
+        QTest::newRow("12.345.678,90") << 12345678.9 << true;
+        QTest::newRow("1.234.567,89") << 1234567.89 << true;
+        QTest::newRow("12,50") << 12.5 << false;
+    }
+    void bigAmountsShownWhole()
+    {
+        QFETCH(double, tutar);
+        QFETCH(bool, genis);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        const qint64 kart = firma.db.insert("cektanim", {"CEKNO", "DURUM", "TUTAR"}, {"C-9", "M1", tutar});
+        const QDateTime gun(QDate(2026, 12, 1), QTime(0, 0));
+        const qint64 bir = firma.db.insert("carihareket", {"TIP", "SIRA", "CEKID", "ALACAK", "BORC", "TARIH"},
+                                           {"M1", 1, kart, tutar, 0.0, gun});
+        firma.db.insert("carihareket", {"TIP", "SIRA", "CEKID", "ALACAK", "BORC", "TARIH", "ISLEMID"},
+                        {"M1", 2, kart, 0.0, tutar, gun, bir});
+        Tcekdetayfrm f;
+        f.doldur(kart);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        grid::GridView* g = f.hareketler();
+        QStyleOptionViewItem so;
+        so.initFrom(g);
+        so.widget = g;
+        so.font = g->font();
+        so.fontMetrics = QFontMetrics(so.font);
+        for (const auto& [satir, sutun] : {std::pair{1, 5}, std::pair{0, 6}}) {
+            const QModelIndex i = g->model()->index(g->gridModel()->viewRow(satir), g->gridModel()->modelColumnOf(sutun));
+            QCOMPARE(i.data().toString(), QLocale(QLocale::Turkish).toString(tutar, 'f', 2));
+            const int gerek = g->itemDelegate()->sizeHint(so, i).width() + 1;
+            QVERIFY2(g->columnWidth(i.column()) >= gerek,
+                     qPrintable(QStringLiteral("column %1: %2 < %3").arg(sutun).arg(g->columnWidth(i.column())).arg(gerek)));
+            if (!genis)
+                QCOMPARE(g->columnWidth(i.column()), 70);
+        }
+        if (genis && tutar > 1e7)
+            QVERIFY(pencere::ekranGoruntusu(f, "cekdetayfrm_buyuk_tutar"));
     }
 
 private:

@@ -1,0 +1,21 @@
+// The width a number column needs to show its values whole: its widest value among the rows
+// (that of the largest or the most negative one) or a usual value, whichever is wider in the
+// view's font, laid out as the view's style lays out a cell.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace grid {
+
+class GridModel;
+
+// The width a cell of `view` needs to show `text` whole, the grid line included.
+int cellWidth(const QWidget* view, const QString& text);
+
+// The width `defColumn` of `model` needs in `view` for its widest value, at least that of
+// `sample` (empty: none). One pass over the numbers, two values formatted.
+int numberColumnWidth(const QWidget* view, const GridModel& model, int defColumn, const QString& sample = {});
+
+} // namespace grid
