@@ -550,11 +550,7 @@ private slots:
         QCOMPARE(gorulen().filter(QStringLiteral("hata:")), QStringList{s("hata:Hiçbir Cari Kart Seçilmedi")});
         QVERIFY(kayitlar("VELT_SCM_mesaj2_tamam").isEmpty());
         QCOMPARE(f->notMemo->toPlainText(), s("Çay siparişi için ara"));
-        db::Dataset n = c().query(QStringLiteral("SELECT KARTID,NOTSTR from notlar order by ID"));
-        QStringList satirlar;
-        for (n.first(); !n.eof(); n.next())
-            satirlar << QString::number(n.integer("KARTID")) + u':' + n.text("NOTSTR");
-        QCOMPARE(satirlar, (QStringList{QStringLiteral("0:eski"), QString::number(cari) + QStringLiteral(":kendi")}));
+        QCOMPARE(notSatirlari(), (QStringList{QStringLiteral("0:eski"), QString::number(cari) + QStringLiteral(":kendi")}));
     }
 
     // The card's note rows "KARTID:NOTSTR" in the order written, the save stamp left out.

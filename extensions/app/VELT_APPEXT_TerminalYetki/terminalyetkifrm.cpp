@@ -16,6 +16,7 @@
 #include "db/dialect.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -58,14 +59,16 @@ QLineEdit* kutu(QWidget* ust, const char* ad, bool salt)
 }
 
 // The reason as typed: a completion the box offers inline stands highlighted after the typed
-// text, the cursor before it, until the clerk takes it (End, an arrow key, a pick from the list).
+// text (the completer's prefix), the cursor before it, until the clerk takes it (End, an arrow
+// key, a pick from the list). A part the clerk selected is no completion and is kept.
 QString girilenAciklama(const QComboBox* kutu)
 {
     const QLineEdit* e = kutu->lineEdit();
     const QString t = e->text();
-    const bool oneri = e->hasSelectedText() && e->selectionStart() > 0 && e->cursorPosition() == e->selectionStart()
-        && e->selectionEnd() == t.size();
-    return oneri ? t.left(e->selectionStart()) : t;
+    const qsizetype bas = e->selectionStart();
+    const bool oneri = e->hasSelectedText() && bas > 0 && e->cursorPosition() == bas && e->selectionEnd() == t.size()
+        && kutu->completer() && kutu->completer()->completionPrefix() == t.left(bas);
+    return oneri ? t.left(bas) : t;
 }
 
 } // namespace

@@ -600,6 +600,9 @@ private slots:
         QTest::newRow("completion taken with End") << s("Yanlış") << int(Qt::Key_End) << s("Yanlış fiyatlı fatura");
         QTest::newRow("typed in full") << s("Yanlış fiyatlı fatura") << 0 << s("Yanlış fiyatlı fatura");
         QTest::newRow("no earlier match") << s("Çay iadesi") << 0 << s("Çay iadesi");
+        // The clerk's own selection of the last word is no completion: the whole text is kept.
+        QTest::newRow("last word selected")
+            << s("Çay iadesi") << (Qt::ShiftModifier | Qt::ControlModifier | Qt::Key_Left).toCombined() << s("Çay iadesi");
     }
     void aciklamaTamamlama()
     {
@@ -622,8 +625,8 @@ private slots:
             QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(harf), Qt::NoModifier);
         if (yazilan.startsWith(u'Y', Qt::CaseInsensitive)) // the box did offer the earlier reason
             QCOMPARE(e->text().size(), qsizetype(21));
-        if (sonTus)
-            QTest::keyClick(e, Qt::Key(sonTus));
+        if (const QKeyCombination tus = QKeyCombination::fromCombined(sonTus); sonTus)
+            QTest::keyClick(e, tus.key(), tus.keyboardModifiers());
         QTest::keyClick(e, Qt::Key_F5);
         QCOMPARE(c.scalar(QStringLiteral("SELECT ACIKLAMA FROM logterminalyetki WHERE ID=(SELECT MAX(ID) FROM logterminalyetki)"))
                      .toString(),

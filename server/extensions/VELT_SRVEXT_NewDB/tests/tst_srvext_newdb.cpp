@@ -141,9 +141,6 @@ private slots:
         QCOMPARE(tableCount(tdb->connection()), 1);
     }
 
-    // On PostgreSQL a superuser on the card makes each firm database with a role of its own: the
-    // role owns it, connects to it alone and replaces the superuser on the card; the row shows
-    // "Var" at once, and a second try is refused with the server's message under the grid.
     // Every column's caption shown whole, on a desktop whose font is larger too: "Bağlantı" and
     // "DB Var/Yok" were cut at a fixed 80 pixels.
     void captionsShownWhole()
@@ -172,6 +169,9 @@ private slots:
         QApplication::setFont(before);
     }
 
+    // On PostgreSQL a superuser on the card makes each firm database with a role of its own: the
+    // role owns it, connects to it alone and replaces the superuser on the card; the row shows
+    // "Var" at once, and a second try is refused with the server's message under the grid.
     void ownRoleOnPostgres()
     {
         VELT_OPEN_TEST_DATABASE(tdb);
