@@ -30,6 +30,12 @@ BagliKartAlani::BagliKartAlani(Secici secici, Bulucu bulucu, Okuyucu okuyucu, QW
     satir->addWidget(kod_);
     satir->addWidget(ad_, 1);
     kod_->installEventFilter(this);
+    // A code typed over the chosen card no longer names it: the card is dropped with its name, so
+    // the save asks for one instead of storing the earlier card under the typed code.
+    connect(kod_, &QLineEdit::textEdited, this, [this] {
+        id_ = 0;
+        ad_->clear();
+    });
     setFocusProxy(kod_); // the Enter/Esc chain of a card may move onto the field
 }
 

@@ -12,6 +12,7 @@
 
 #include "dbupdate/firm_test_database.h"
 #include "scm/dialog_sonuclari.h"
+#include "testsupport/typing.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
@@ -316,6 +317,70 @@ private slots:
         QCOMPARE(gorulen(), QStringList{s("hata:Komisyonlu çalışan hesap için pos komisyon hesabı seçmelisiniz")});
     }
 
+    // A code typed over a linked card without Enter no longer names that card: the save asks
+    // for the card instead of storing the earlier one under the typed code; the stored row keeps
+    // its links. With Enter the typed code is found and stored; "stored" names the card the
+    // column holds afterwards.
+    void linkTypedOver_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("bank, no Enter") << "banka" << "AKB" << false << "BANKAID"
+                                        << s("hata:Pos cihazı için bağlı olduğu bankayı seçmelisiniz") << "ZRT";
+        QTest::newRow("bank, Enter") << "banka" << "AKB" << true << "BANKAID" << QString() << "AKB";
+        QTest::newRow("active, no Enter") << "aktif" << "B07" << false << "POSAKTIFHESAPID"
+                                          << s("hata:Pos cihazı için aktif hesap seçmelisiniz") << "B05";
+        QTest::newRow("commission, no Enter")
+            << "komisyon" << "B07" << false << "POSKOMISYONHESAPID"
+            << s("hata:Komisyonlu çalışan hesap için pos komisyon hesabı seçmelisiniz") << "B06";
+        QTest::newRow("commission, Enter") << "komisyon" << "B07" << true << "POSKOMISYONHESAPID" << QString() << "B07";
+    }
+    void linkTypedOver()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, enter);
+        QFETCH(QString, column);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        finans::Firma f(tdb->connection(), tdb->connectionText());
+        const QMap<QString, qint64> kart{{QStringLiteral("ZRT"), f.banka(QStringLiteral("ZRT"), s("ZİRAAT"))},
+                                         {QStringLiteral("AKB"), f.banka(QStringLiteral("AKB"), QStringLiteral("AKBANK"))},
+                                         {QStringLiteral("B05"), 5}, {QStringLiteral("B06"), 6}, {QStringLiteral("B07"), 7}};
+        for (qint64 id : {5, 6, 7})
+            f.hesap(id, QStringLiteral("B0%1").arg(id), s("Banka Hesabı"));
+        QVERIFY(f.exec(QStringLiteral("INSERT INTO chtanim (ID, CHKOD, CHUNVAN, CHMUSTERITIP, POSTIPI, BANKAID, "
+                                      "POSAKTIFHESAPID, POSKOMISYONHESAPID, POSKOMISYONVADE) "
+                                      "VALUES (20, 'P2', 'POS2', '%1', 'Komisyonlu', %2, 5, 6, 2)")
+                           .arg(s("Pos Hesabı"))
+                           .arg(kart.value(QStringLiteral("ZRT")))));
+        auto w = yeniPencere(f, FinansTuru::Pos);
+        onde(w.get());
+        QVERIFY(w->kartYukle(20));
+        accounts::BagliKartAlani* alan = field == QLatin1String("banka")  ? w->banka
+                                         : field == QLatin1String("aktif") ? w->aktifHesap
+                                                                           : w->komisyonHesabi;
+        alan->kodKutusu()->setFocus();
+        alan->kodKutusu()->selectAll();
+        QTest::keyClicks(alan->kodKutusu(), typed);
+        if (enter)
+            QTest::keyClick(alan->kodKutusu(), Qt::Key_Return);
+        DialogSeam::instance().clear();
+        if (shown.isEmpty())
+            evet();
+        QCOMPARE(w->kaydet(), shown.isEmpty());
+        if (!shown.isEmpty()) {
+            QCOMPARE(gorulen(), QStringList{shown});
+            QCOMPARE(QApplication::focusWidget(), alan->kodKutusu());
+        }
+        QCOMPARE(f.satir(QStringLiteral("chtanim"), 20).integer(column), kart.value(stored));
+    }
+
     // The rate's column is a whole number: "1,79" is refused with its reason (PostgreSQL would
     // store 2), the field keeps its last value and that is stored; a whole rate is stored as typed.
     void posRateIsWhole_data()
@@ -356,6 +421,65 @@ private slots:
         evet();
         QVERIFY(w->kaydet());
         QCOMPARE(f.satir(QStringLiteral("chtanim"), w->kartId()).number(QStringLiteral("POSKOMISYONVADE")), double(stored));
+    }
+
+    // Typed as a clerk types: the IBAN in lower case with spaces keeps its spaces in upper case,
+    // the credit limit with thousands dots and a decimal comma is stored as typed; reloading the
+    // card shows both as stored and saving again changes neither.
+    void typedValuesKept_data()
+    {
+        QTest::addColumn<QString>("iban");
+        QTest::addColumn<QString>("storedIban");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<double>("storedLimit");
+        QTest::newRow("spaced") << "tr12 0001 0000 0000 0000 0000 01" << "TR12 0001 0000 0000 0000 0000 01"
+                                << "12.345.678,90" << 12345678.90;
+        QTest::newRow("turkish letters") << s("tr33 iı şğ") << s("TR33 İI ŞĞ") << "1.234,5" << 1234.5;
+        QTest::newRow("plain") << "TR120001000000000000000001" << "TR120001000000000000000001" << "12,5" << 12.5;
+    }
+    void typedValuesKept()
+    {
+        QFETCH(QString, iban);
+        QFETCH(QString, storedIban);
+        QFETCH(QString, limit);
+        QFETCH(double, storedLimit);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        finans::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 banka = f.banka(QStringLiteral("ZRT"), s("ZİRAAT"));
+        auto hesap = yeniPencere(f, FinansTuru::BankaHesabi);
+        onde(hesap.get());
+        hesap->yeniKartAc();
+        testsupport::typeText(hesap->kodEdit, QStringLiteral("b01"));
+        testsupport::typeText(hesap->isimEdit, s("vadesiz çek hesabı"));
+        hesap->banka->setId(banka);
+        hesap->ibanEdit->setFocus();
+        testsupport::typeText(hesap->ibanEdit, iban);
+        evet();
+        QVERIFY(hesap->kaydet());
+        db::Dataset r = f.satir(QStringLiteral("chtanim"), hesap->kartId());
+        QCOMPARE(r.text(QStringLiteral("IBAN")), storedIban);
+        QCOMPARE(r.text(QStringLiteral("CHUNVAN")), s("VADESİZ ÇEK HESABI"));
+        QVERIFY(hesap->kartYukle(hesap->kartId()));
+        QCOMPARE(hesap->ibanEdit->text(), storedIban);
+        evet();
+        QVERIFY(hesap->kaydet());
+        QCOMPARE(f.satir(QStringLiteral("chtanim"), hesap->kartId()).text(QStringLiteral("IBAN")), storedIban);
+
+        auto kart = yeniPencere(f, FinansTuru::KrediKarti);
+        onde(kart.get());
+        kart->yeniKartAc();
+        testsupport::typeText(kart->kodEdit, QStringLiteral("kk1"));
+        testsupport::typeText(kart->isimEdit, QStringLiteral("kart"));
+        kart->banka->setId(banka);
+        kart->limitEdit->setFocus();
+        testsupport::typeText(kart->limitEdit, limit);
+        QTest::keyClick(kart->limitEdit, Qt::Key_Tab);
+        QVERIFY(kart->kaydet());
+        const qint64 id = kart->kartId();
+        QCOMPARE(f.satir(QStringLiteral("chtanim"), id).number(QStringLiteral("KREDIKARTILIMIT")), storedLimit);
+        QVERIFY(kart->kartYukle(id));
+        QVERIFY(kart->kaydet());
+        QCOMPARE(f.satir(QStringLiteral("chtanim"), id).number(QStringLiteral("KREDIKARTILIMIT")), storedLimit);
     }
 
     // Day 31 stores 31; a stored 0 loads with no day and saves 0; the kind stays "Kredi Kartı".
