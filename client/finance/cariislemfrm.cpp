@@ -411,22 +411,49 @@ void Tcariislemfrm::e1Tusu(QKeyEvent* e)
 {
     if (!tip_.startsWith(u'N'))
         return;
-    if (e->key() == Qt::Key_F6) {
-        QFile dosya(core::evrakno_caridosyasi(tip_));
-        const bool vardi = dosya.exists();
-        if (vardi) {
-            dosya.remove();
-        } else if (QDir().mkpath(QFileInfo(dosya).absolutePath()) && dosya.open(QIODevice::WriteOnly | QIODevice::Text)) {
-            dosya.write("FF000001\r\n");
-            dosya.close();
+    // A series file that cannot be read, or a failed query, is said and leaves e1 as typed.
+    try {
+        if (e->key() == Qt::Key_F6) {
+            bool ozel = false;
+            QString hata;
+            if (!ozelSeriDegistir(ozel, hata)) {
+                scm_mesaj_kritikdur(QStringLiteral("HATA:") + hata);
+                return;
+            }
+            e1_->setText(core::evrakno_cariyeni(tip_, e1_->text()));
+            scm_mesaj2_tamam(ozel ? QStringLiteral("Evrak Serisi Sistem için Özel Takip Ediliyor")
+                                  : QStringLiteral("Evrak Serisi Ortak Numaradan Takip Ediliyor"),
+                             2, this);
+            return;
         }
         e1_->setText(core::evrakno_cariyeni(tip_, e1_->text()));
-        scm_mesaj2_tamam(vardi ? QStringLiteral("Evrak Serisi Ortak Numaradan Takip Ediliyor")
-                               : QStringLiteral("Evrak Serisi Sistem için Özel Takip Ediliyor"),
-                         2, this);
-        return;
+    } catch (const std::exception& x) {
+        scm_mesaj_kritikdur(QString::fromUtf8(x.what()));
     }
-    e1_->setText(core::evrakno_cariyeni(tip_, e1_->text()));
+}
+
+// F6: the code's private series file removed when it exists, else made with "FF000001"; `ozel`
+// tells which it is now. False with `hata` when the file could not be removed or written.
+bool Tcariislemfrm::ozelSeriDegistir(bool& ozel, QString& hata)
+{
+    QFile dosya(core::evrakno_caridosyasi(tip_));
+    if (dosya.exists()) {
+        ozel = false;
+        if (dosya.remove())
+            return true;
+        hata = QStringLiteral("%1 silinemedi").arg(dosya.fileName());
+        return false;
+    }
+    ozel = true;
+    if (QDir().mkpath(QFileInfo(dosya).absolutePath()) && dosya.open(QIODevice::WriteOnly | QIODevice::Text)
+        && dosya.write("FF000001\r\n") > 0) {
+        dosya.close();
+        if (dosya.error() == QFileDevice::NoError)
+            return true;
+    }
+    hata = QStringLiteral("%1: %2").arg(dosya.fileName(), dosya.errorString());
+    dosya.remove();
+    return false;
 }
 
 void Tcariislemfrm::yeniHazirla(const QString& kod, const QDate& tarih, bool numaraAl)

@@ -121,10 +121,11 @@ bool Tcariislemfrm::kaydet(const TransactionInput& g)
 
 // The workstation's own series of the code, when it keeps one: the saved number becomes its
 // last one. Written whole to a new file that replaces the old, so a crash leaves the old number.
+// A document saved without a number leaves the series where it was.
 void Tcariislemfrm::ozelSeriYaz()
 {
     const QString yol = core::evrakno_caridosyasi(tip_);
-    if (!QFileInfo::exists(yol))
+    if (e1_->text().trimmed().isEmpty() || !QFileInfo::exists(yol))
         return;
     QSaveFile dosya(yol);
     if (dosya.open(QIODevice::WriteOnly)) {

@@ -59,10 +59,13 @@ bool NumberSeries::geriYaz(const QString& evrakTipi, bool yeniEvrak, bool fatura
     const bool irsaliye = irsaliyeMi(evrakTipi);
     if (!yeniEvrak && !(irsaliye ? irsaliyeNoSeriden : faturaNoSeriden))
         return true;
+    const QString numara = irsaliye ? irsaliyeNo : faturaNo;
     const QString yol = core::evrakno_dosyasi(irsaliye);
-    if (!QFileInfo::exists(yol))
+    // A document saved without a number leaves the series where it was: an empty line would
+    // restart it at "2".
+    if (numara.trimmed().isEmpty() || !QFileInfo::exists(yol))
         return true;
-    return satirYaz(yol, irsaliye ? irsaliyeNo : faturaNo, hata);
+    return satirYaz(yol, numara, hata);
 }
 
 } // namespace invoices

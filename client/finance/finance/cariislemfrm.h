@@ -82,6 +82,7 @@ private:
     bool kartAra(const QString& alan, bool listeden);
     void detayClick(const QString& alan);
     void e1Tusu(QKeyEvent* e);
+    bool ozelSeriDegistir(bool& ozel, QString& hata);
     QString ipucu(const QString& ad) const;
     int kartliAc(const QString& kod, const QString& alanAdi, qint64 id, double tutar, const QDate& tarih);
     QStringList yurume() const;

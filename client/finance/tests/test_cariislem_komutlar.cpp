@@ -321,6 +321,18 @@ private slots:
         hayir();
         y.kayitbutonClick();
         QCOMPARE(icerik(), QByteArray("FF000002\r\n"));
+        // A new one saved without a number keeps the series: the next proposal continues it.
+        Tcariislemfrm b;
+        b.yeniHazirla("N1", kBugun, false);
+        kutu(b, "e1")->clear();
+        b.kartSec("c1a2", firma.cari);
+        b.tutarYaz(10);
+        DialogSeam::instance().clear();
+        b.kayitbutonClick();
+        QVERIFY2(b.sonuc() > 0, qPrintable(shown().join(u'|')));
+        QCOMPARE(firma.db.scalar("SELECT EVRAKNO FROM carihareket WHERE ID=?", {b.sonuc()}).toString(), QString());
+        QCOMPARE(icerik(), QByteArray("FF000002\r\n"));
+        QCOMPARE(core::evrakno_cariyeni("N1", s("FF")), s("FF000003"));
         QFile::remove(yol);
     }
 

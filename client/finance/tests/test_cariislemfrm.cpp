@@ -14,7 +14,9 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,6 +139,32 @@ private slots:
         QTest::keyClick(kutu(f, "e1"), Qt::Key_F6);
         QVERIFY(!QFile::exists(core::evrakno_caridosyasi("N2")));
         QVERIFY(shown().last().endsWith(s("Evrak Serisi Ortak Numaradan Takip Ediliyor")));
+    }
+
+    // A series file that cannot be read or replaced (a folder in its place): F2 and F6 say so
+    // and keep the typed number, instead of taking the program down or reporting a switch that
+    // did not happen.
+    void unreadablePrivateSeries()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        const QString yol = core::evrakno_caridosyasi("N2");
+        QFile::remove(yol);
+        QVERIFY(QDir().mkpath(yol));
+        Tcariislemfrm f;
+        f.yeniHazirla("N2", kBugun, false);
+        f.show();
+        kutu(f, "e1")->setFocus();
+        kutu(f, "e1")->setText(s("KS"));
+        for (Qt::Key tus : {Qt::Key_F2, Qt::Key_F6}) {
+            DialogSeam::instance().clear();
+            QTest::keyClick(kutu(f, "e1"), tus);
+            QCOMPARE(shown().size(), 1);
+            QVERIFY2(shown().first().startsWith(s("hata:")), qPrintable(shown().first()));
+            QCOMPARE(kutu(f, "e1")->text(), s("KS"));
+        }
+        QVERIFY(QFileInfo(yol).isDir());
+        QDir(yol).removeRecursively();
     }
 
     void layout_data()

@@ -19,7 +19,8 @@ public:
     static bool degistir(bool& ozel, QString& hata);
     // After a save: a waybill writes its waybill number into irsaliyeno.velt, another kind its
     // invoice number into faturano.velt, only for a new document or a number taken with F2 and
-    // only when that file exists. False with `hata` when the file cannot be written.
+    // only when that file exists and the number is not blank. False with `hata` when the file
+    // cannot be written.
     static bool geriYaz(const QString& evrakTipi, bool yeniEvrak, bool faturaNoSeriden, bool irsaliyeNoSeriden,
                         const QString& faturaNo, const QString& irsaliyeNo, QString& hata);
 };

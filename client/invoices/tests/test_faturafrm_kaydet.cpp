@@ -1504,6 +1504,48 @@ private slots:
         QVERIFY2(hataGosterildi, qPrintable(gorulen().join(u'|')));
         QDir(dosya(false)).removeRecursively();
     }
+
+    // A new document saved without a number (an e-invoice account's invoice, a waybill whose
+    // number comes later) keeps the private series where it was: the next proposal continues it
+    // instead of starting again at "2".
+    void seriesKeptByUnnumberedSave_data()
+    {
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("numara");
+        QTest::newRow("invoice, number emptied") << s("F2") << s("");
+        QTest::newRow("invoice, only spaces") << s("F2") << s("   ");
+        QTest::newRow("waybill, number emptied") << s("I2") << s("");
+    }
+    void seriesKeptByUnnumberedSave()
+    {
+        QFETCH(QString, tip);
+        QFETCH(QString, numara);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        bool ozel = false;
+        QString hata;
+        QVERIFY(NumberSeries::degistir(ozel, hata));
+        const bool irsaliye = tip == s("I2");
+        std::unique_ptr<Tfaturafrm> w(o.yeni(tip));
+        (irsaliye ? w->f3 : w->f1)->setText(s("ÇÖÜ-0009"));
+        QVERIFY(w->duzelt_kaydetClick());
+        QCOMPARE(ilkSatir(irsaliye), s("ÇÖÜ-0009"));
+
+        std::unique_ptr<Tfaturafrm> bos(o.yeni(tip));
+        QLineEdit* alan = irsaliye ? bos->f3 : bos->f1;
+        bos->goster();
+        yaz(alan, numara.isEmpty() ? s("x") : numara);
+        if (numara.isEmpty())
+            QTest::keyClick(alan, Qt::Key_Backspace);
+        QCOMPARE(alan->text(), numara);
+        QVERIFY(bos->duzelt_kaydetClick());
+        QCOMPARE(o.c.scalar(s(irsaliye ? "SELECT IRSALIYENO FROM fatura WHERE ID=?" : "SELECT FATURANO FROM fatura WHERE ID=?"),
+                            {bos->faturaId})
+                     .toString(),
+                 numara);
+        QCOMPARE(ilkSatir(irsaliye), s("ÇÖÜ-0009"));
+        QCOMPARE(NumberSeries::sonraki(irsaliye, QString()), s("ÇÖÜ-0010"));
+    }
 };
 
 QTEST_MAIN(TestFaturafrmKaydet)
