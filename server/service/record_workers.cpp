@@ -69,30 +69,20 @@ RecordWorkers::Outcome RecordWorkers::run(const QByteArray& line, tcpext::Peer& 
     QMutexLocker lock(&mutex_);
     queue_.push_back(&job);
     queued_.wakeOne();
-    // The wait ends early when the server stops (stop() wakes it), as a lease's. It sleeps until
-    // its line is done or its deadline: a slice of the wait would wake each of the many sessions
-    // that wait for a busy worker some twenty times a second, a CPU's switch each time.
+    // The wait ends early when this thread is asked to end (a service that stops), as a lease's.
     const QDeadlineTimer deadline(wait_);
     // As a lease fails only when every connection stayed in use, a line is taken back only when
     // every worker is busy: one that is idle takes it up however short the wait.
     while (!job.taken) {
-        if (stopping_ || (deadline.hasExpired() && idle_ == 0) || QThread::currentThread()->isInterruptionRequested()) {
+        if ((deadline.hasExpired() && idle_ == 0) || QThread::currentThread()->isInterruptionRequested()) {
             queue_.erase(std::find(queue_.begin(), queue_.end(), &job));
             return {};
         }
-        job.finished.wait(&mutex_, deadline.hasExpired() ? QDeadlineTimer(1) : deadline);
+        job.finished.wait(&mutex_, QDeadlineTimer(std::clamp<qint64>(deadline.remainingTime(), 1, 50)));
     }
     while (!job.done) // a line taken up is finished: the statements' own time-outs bound it
         job.finished.wait(&mutex_);
     return job.outcome;
-}
-
-void RecordWorkers::stop()
-{
-    QMutexLocker lock(&mutex_);
-    stopping_ = true;
-    for (Job* job : queue_)
-        job->finished.wakeOne();
 }
 
 // A lease for each line, as a session's own: its end rolls back a unit the line left open, which

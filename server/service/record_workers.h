@@ -64,9 +64,6 @@ public:
     RecordWorkers& operator=(const RecordWorkers&) = delete;
 
     Outcome run(const QByteArray& line, tcpext::Peer& peer);
-    // For a server that stops: every line still waiting for a worker, and any queued after, is
-    // taken back by its session at once, as a session asked to end takes back its own.
-    void stop();
 
 private:
     struct Job;
@@ -82,7 +79,6 @@ private:
     std::vector<std::thread> threads_;
     int idle_ = 0; // workers waiting for a line
     bool ending_ = false;
-    bool stopping_ = false;
 };
 
 } // namespace server

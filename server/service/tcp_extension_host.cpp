@@ -53,7 +53,6 @@ struct TcpExtensionHost::TcpServer {
     QString networks; // the allowed networks as stored; empty: this machine's
     TcpModule module;
     std::unique_ptr<ListenerThread> listener; // while started
-    RecordWorkers* workers = nullptr;         // the started server's, if it has them
 };
 
 TcpExtensionHost::TcpExtensionHost(QString programFolder, const SettingsFileFormat& format, ServerLog& log,
@@ -235,10 +234,8 @@ int TcpExtensionHost::startLocked(int index)
         QString error;
         if (s.port < 1 || s.port > 65535 || !listener->open(options_.address, quint16(s.port), options_.backlog, &error))
             result = PortError;
-        else {
+        else
             s.listener = std::move(listener);
-            s.workers = runtime->workers.get();
-        }
         // Before start returns, so that the first peers' lines find them open; a large cap still
         // opens the rest as its peers need them.
         constexpr int kOpenedAtStart = 32;
@@ -258,9 +255,6 @@ int TcpExtensionHost::stopLocked(int index)
     TcpServer& s = *servers_.at(size_t(index));
     int result = 0;
     try {
-        if (s.workers)
-            s.workers->stop(); // the lines waiting for a worker go back to their sessions
-        s.workers = nullptr;
         s.listener.reset(); // ends the peers' threads and with them their connections
     } catch (const std::exception& e) {
         log_.log(QStringLiteral("TCP Sunucu Durdurma Hatası : ") + QString::fromUtf8(e.what()), QStringLiteral("TEST"),

@@ -519,32 +519,6 @@ private slots:
         QCOMPARE(s.seen("DB", kRecords), 2);
     }
 
-    // A server that stops while a records' line waits for its one busy worker hands the line
-    // back to its session at once, which runs it on a closed connection as a lease that timed
-    // out: no worker starts the record once the stop has begun, when the busy line finishes.
-    void aStopTakesBackTheLinesWaitingForAWorker()
-    {
-        VELT_OPEN_TEST_DATABASE(tdb);
-        prepare(tdb->connection());
-        const int port = testing::freePort();
-        Server s;
-        s.options.tcpDatabaseConnections = 1;
-        s.start({firmText(1, tdb->connectionText(), QStringLiteral("Deneme"))}, {entry(1, port, true, kRecords)});
-        testing::AdminClient admin{s.options.adminPort, {}};
-        QVERIFY(admin.login());
-        ProtocolClient slow, waiting;
-        QVERIFY(slow.connectTo(quint16(port)));
-        QVERIFY(waiting.connectTo(quint16(port)));
-        slow.sendRaw("SLOW\r\n");
-        QTest::qWait(200); // the one worker has taken it up
-        waiting.sendRaw("ADD\r\n");
-        QTest::qWait(200); // the record waits for the worker
-        QCOMPARE(admin.command(QStringLiteral("TCPSERVERSTOP|1|")), QStringLiteral("OK"));
-        QCOMPARE(s.seen("SLOW", kRecords), 1);
-        QCOMPARE(s.seen("ADD", kRecords), 1);
-        QCOMPARE(tdb->connection().scalar(QStringLiteral("SELECT COUNT(*) FROM KAYIT WHERE ID = 4")).toInt(), 0);
-    }
-
     // A worker runs the lines waiting for it one after another on its connection: a record that
     // failed with its transaction open must not carry it into the next peer's record, which would
     // then see the failed row, answer a commit that did not happen, and lose its own row.
