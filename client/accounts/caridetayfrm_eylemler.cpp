@@ -12,6 +12,7 @@
 #include "db_error.h"
 #include "form_openers.h"
 #include "kart_notlari.h"
+#include "notlarfrm.h"
 #include "u_genel_arama.h"
 #include "u_sec_cari.h"
 
@@ -20,6 +21,7 @@
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -230,6 +232,15 @@ bool Tcaridetayfrm::eventFilter(QObject* nesne, QEvent* olay)
         }
     }
     return QWidget::eventFilter(nesne, olay);
+}
+
+void Tcaridetayfrm::closeEvent(QCloseEvent* olay)
+{
+    if (notDegisti_ && !core::Tnotlarfrm::degisiklikOnayi()) {
+        olay->ignore();
+        return;
+    }
+    QWidget::closeEvent(olay);
 }
 
 void Tcaridetayfrm::keyPressEvent(QKeyEvent* olay)

@@ -90,6 +90,8 @@ protected:
     // Letter keys the focused control leaves (a posting or tool button) reach the window.
     void keyPressEvent(QKeyEvent* olay) override;
     void showEvent(QShowEvent* olay) override;
+    // Unsaved note text is asked about as on a card step; kept, the window stays open.
+    void closeEvent(QCloseEvent* olay) override;
 
 private:
     void arayuzKur();

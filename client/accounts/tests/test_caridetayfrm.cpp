@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -612,6 +613,48 @@ private slots:
         f->sayfalar->setCurrentIndex(1);
         QVERIFY(f->notMemo->toPlainText().isEmpty());
         QCOMPARE(notSatirlari(), QStringList{QString::number(a) + s(":Çay siparişi 12,5 kg; İş Ğüşıöç")});
+    }
+
+    // Closing with unsaved note text asks the same: "Hayır" keeps the window, its card and the
+    // text for its save; saved, the window closes without a question; "Evet" drops the text.
+    void pendingNoteOnClose()
+    {
+        const qint64 a = kart(QStringLiteral("Birinci"), 1);
+        const QString soru = s("onay:Değişen bilgiler kaydedilmedi. Yine de çıkılsın mı?");
+        QPointer<Tcaridetayfrm> f(ac(a, 1));
+        f->show();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.data()));
+        f->sayfalar->setCurrentIndex(1);
+        f->notMemo->setFocus();
+        pencere::harfleriYaz(s("Çay 1.234,50 TL; İş Ğüşıöç"));
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay"));
+        f->kapatButon->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(f && f->isVisible());
+        QCOMPARE(gorulen(), QStringList{soru});
+        QCOMPARE(f->kartId(), a);
+        QCOMPARE(f->notMemo->toPlainText(), s("Çay 1.234,50 TL; İş Ğüşıöç"));
+        f->notKaydetButon->click();
+        QCOMPARE(notSatirlari(), QStringList{QString::number(a) + s(":Çay 1.234,50 TL; İş Ğüşıöç")});
+        DialogSeam::instance().clear();
+        QTest::keyClick(f.data(), Qt::Key_F4);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!f);
+        QVERIFY(gorulen().filter(QStringLiteral("onay:")).isEmpty());
+
+        f = ac(a, 1);
+        f->sayfalar->setCurrentIndex(1);
+        f->notMemo->moveCursor(QTextCursor::End);
+        f->notMemo->insertPlainText(s(" yanlış"));
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!f);
+        QCOMPARE(gorulen().filter(QStringLiteral("onay:")), QStringList{soru});
+        QCOMPARE(notSatirlari(), QStringList{QString::number(a) + s(":Çay 1.234,50 TL; İş Ğüşıöç")});
     }
 
     // A note that cannot be read leaves no other card's text on the page: the page is empty and
