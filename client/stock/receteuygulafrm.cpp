@@ -131,8 +131,8 @@ bool Treceteuygulafrm::receteSor(qint64 receteId)
     tarafYaz(1, {});
     Recipe r;
     if (!r.yukle(core::ClientContext::current()->data.FirmaConnection, receteId)) {
-        if (!r.hata().isEmpty())
-            scm_mesaj_kritikdur(r.hata());
+        // A recipe deleted since it was picked is told as the recipe card tells it.
+        scm_mesaj_kritikdur(r.hata().isEmpty() ? QStringLiteral("Kart bulunamadı!") : r.hata());
         return false;
     }
     recete_ = r;

@@ -828,6 +828,34 @@ private slots:
         delete w;
     }
 
+    // A recipe deleted between the picker and the dialog is told, and the slip keeps its lines:
+    // F6 did nothing and said nothing, so the clerk could not tell a lost recipe from a slow one.
+    void deletedRecipeIsTold()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        stock::Recipe r;
+        r.kod = QStringLiteral("R1");
+        r.isim = s("ÇÖREK");
+        r.girenler = {{u.un, "", "", "", 2.5, 0}};
+        r.cikanlar = {{u.ekmek, "", "", "", 1, 0}};
+        QVERIFY(r.kaydet(u.c()));
+        SeciciKur secici;
+        auto* w = u.acikPencere();
+        w->stokSecildi(0, u.un);
+        w->bolum(0).miktar->setValue(3);
+        w->kalemEkle(0);
+        QVERIFY(u.c().exec(QStringLiteral("DELETE FROM recetekalem WHERE RECETEID=?"), {r.id}));
+        QVERIFY(u.c().exec(QStringLiteral("DELETE FROM recete WHERE ID=?"), {r.id}));
+        secici.siradaki({r.id});
+        DialogSeam::instance().clear();
+        QTest::keyClick(w->bolum(0).stokKod, Qt::Key_F6);
+        QCOMPARE(gorulen(), QStringList{s("hata:Kart bulunamadı!")});
+        QCOMPARE(w->fis().kalemler[0].size(), 1);
+        QVERIFY(w->fis().kalemler[1].isEmpty());
+        delete w;
+    }
+
     // Costing by purchase prices, the second choice, and the totals and differences.
     void costingAndDifferences()
     {
