@@ -63,10 +63,10 @@ QList<QDateTime> Timalatgirisfrm::sureliTarihler() const
     return {QDateTime(fis_.fisNo > 0 ? kayitliTarih_ : tarih_->date(), QTime(0, 0))};
 }
 
-bool Timalatgirisfrm::tasinanKalemBekliyor()
+bool Timalatgirisfrm::tasinanKalemBekliyor(int taraf)
 {
-    for (Bolum& b : bolumler_)
-        if (b.tasinanBekliyor) {
+    for (int i = 0; i < 2; ++i)
+        if (Bolum& b = bolumler_[i]; (taraf < 0 || taraf == i) && b.tasinanBekliyor) {
             scm_mesaj_kritikdur(QString::fromUtf8(core::kTasinanKalemBekliyor));
             core::alanaGir(b.tutar);
             return true;

@@ -13,7 +13,6 @@
 #include "bind_dbu.h"
 #include "bind_scm.h"
 #include "client_context.h"
-#include "tasinan_kalem.h"
 #include "field_binding.h"
 #include "formlar.h"
 #include "stok_kalem_ekleri.h"
@@ -185,11 +184,8 @@ void Timalatgirisfrm::barkodIsle(int taraf, const QString& barkod)
 void Timalatgirisfrm::kalemiTasi(int taraf)
 {
     Bolum& b = bolumler_[taraf];
-    if (b.tasinanBekliyor) { // a second line moved back would take the waiting one's place
-        scm_mesaj_kritikdur(QString::fromUtf8(core::kTasinanKalemBekliyor));
-        core::alanaGir(b.tutar);
+    if (tasinanKalemBekliyor(taraf)) // a second line moved back would take the waiting one's place
         return;
-    }
     const int r = b.grid->currentSourceRow();
     if (fis_.kalemler[taraf].isEmpty() || r < 0) {
         scm_mesaj2_kritikdur(QStringLiteral("Giriş Seçilmedi ya da Liste Boş"), 2, this);

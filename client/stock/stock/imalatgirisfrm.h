@@ -129,7 +129,7 @@ private:
     void girisTemizle(int taraf);
     // A line moved back for correction waits in an entry row: refused with the message, the
     // focus on its amount, since clearing the rows would drop it.
-    bool tasinanKalemBekliyor();
+    bool tasinanKalemBekliyor(int taraf = -1); // -1: either side
     void birimleriYukle(int taraf, int seciliIndeks);
     void depoGoster(bool kaynak, qint64 depoId);
     void depoKoduGeriKoy(bool kaynak);
