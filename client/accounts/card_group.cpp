@@ -15,6 +15,7 @@ namespace accounts {
 namespace {
 
 constexpr int kGrupLogTuru = 122;
+constexpr qsizetype kSilmeParti = 400; // member IDs bound per DELETE
 
 void calistir(db::Connection& c, const QString& sql, const QVariantList& p)
 {
@@ -244,12 +245,22 @@ void CardGroup::eskiSatirlariSil(qint64 grupId, const QList<GrupUyesi>& bilinen)
         return;
     }
     // Rows of members this save knows go; a member committed elsewhere after its read stays.
-    QSet<qint64> silinen;
+    QSet<qint64> gorulen;
+    QList<qint64> idler;
     for (const GrupUyesi& u : bilinen)
-        if (!silinen.contains(u.id)) {
-            silinen.insert(u.id);
-            calistir(baglanti_, QStringLiteral("DELETE from grupkalem where GRUPID=? and KARTID=?"), {grupId, u.id});
+        if (!gorulen.contains(u.id)) {
+            gorulen.insert(u.id);
+            idler << u.id;
         }
+    for (qsizetype i = 0; i < idler.size(); i += kSilmeParti) {
+        const QList<qint64> parca = idler.mid(i, kSilmeParti);
+        QVariantList p{grupId};
+        for (qint64 id : parca)
+            p << id;
+        calistir(baglanti_,
+                 QStringLiteral("DELETE from grupkalem where GRUPID=? and KARTID in (") + db::placeholders(parca.size()) + u')',
+                 p);
+    }
     // Rows whose card is gone go as well, as they did when the save cleared the whole group.
     calistir(baglanti_, QStringLiteral("DELETE from grupkalem where GRUPID=? and KARTID not in (SELECT ID from %1)").arg(t.tablo),
              {grupId});
