@@ -85,19 +85,24 @@ RecordWorkers::Outcome RecordWorkers::run(const QByteArray& line, tcpext::Peer& 
     return job.outcome;
 }
 
+QByteArray runLeased(VELT_TCPEXT_CommandFunction command, db::ConnectionProvider* database, bool lease,
+                     const QByteArray& line, tcpext::Peer& peer)
+{
+    const db::ConnectionProvider::Lease leased = database && lease ? database->lease() : db::ConnectionProvider::Lease();
+    db::Connection unavailable;
+    db::Connection* connection = !database ? nullptr : leased.connection() ? leased.connection() : &unavailable;
+    const char* result = command(line.constData(), connection, &peer);
+    return result ? QByteArray(result) : QByteArray();
+}
+
 // A lease for each line, as a session's own: its end rolls back a unit the line left open, which
 // the next line would else run inside, and the next one opens again a connection that failed.
-// With as many workers as the pool's connections a lease never waits for one. A connection that
-// stayed in use for the whole wait leaves the line a closed one, on which the extension answers
-// its error, as a session's own lease would.
+// With as many workers as the pool's connections a lease never waits for one.
 void RecordWorkers::runJob(Job& job)
 {
-    const db::ConnectionProvider::Lease lease = database_.lease();
-    db::Connection unavailable;
     job.outcome.served = true;
     try {
-        const char* result = command_(job.line.constData(), lease.connection() ? lease.connection() : &unavailable, &job.peer);
-        job.outcome.result = result ? QByteArray(result) : QByteArray();
+        job.outcome.result = runLeased(command_, &database_, true, job.line, job.peer);
     } catch (...) {
         job.outcome.failed = true;
     }

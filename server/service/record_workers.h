@@ -26,6 +26,12 @@ class ConnectionProvider;
 
 namespace server {
 
+// Runs `line` with a connection leased from `database` (null: the server names no firm, the
+// extension gets none). Without `lease`, or with every connection in use for the whole wait,
+// the line gets a closed connection, on which the extension answers its error.
+QByteArray runLeased(VELT_TCPEXT_CommandFunction command, db::ConnectionProvider* database, bool lease,
+                     const QByteArray& line, tcpext::Peer& peer);
+
 // What the extension did to its peer while a worker ran its line, for the session to do again.
 class HeldPeer final : public tcpext::Peer {
 public:

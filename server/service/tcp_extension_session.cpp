@@ -104,12 +104,7 @@ QByteArray TcpExtensionSession::runCommand(const QByteArray& line, tcpext::Peer&
     // The provider opens the connection on first use and again after it failed. With every one
     // of the server's connections in use for the whole wait, the line gets a closed connection:
     // the extension answers its error for the record, which the terminal sends again.
-    const db::ConnectionProvider::Lease lease = runtime_->database && leased ? runtime_->database->lease()
-                                                                             : db::ConnectionProvider::Lease();
-    db::Connection unavailable;
-    db::Connection* connection = !runtime_->database ? nullptr : lease.connection() ? lease.connection() : &unavailable;
-    const char* result = runtime_->command(line.constData(), connection, &peer);
-    return result ? QByteArray(result) : QByteArray();
+    return runLeased(runtime_->command, runtime_->database.get(), leased, line, peer);
 }
 
 // A records' line goes to the server's workers, and what the extension wrote is written here
