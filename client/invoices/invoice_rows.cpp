@@ -359,7 +359,8 @@ QVariantMap gelirGiderSatiri(const InvoiceValues& v, const db::Dataset& rx, int 
     const double kdvYuzde = k.n("KDVYUZDE");
     const double a = v.kdvDahil ? ::yuvarla(k.n("TUTAR"), -2) : k.n("TUTAR");
     const KalemHesabi h = kalemHesapla(a, k.n("KI1"), k.n("KI2"), k.n("KI3"), v.iskonto1, v.iskonto2, kdvYuzde, v.kdvDahil);
-    const double fiyat = v.kdvDahil ? k.n("FIYAT") / (1 + kdvYuzde / 100) : k.n("FIYAT");
+    const double bolen = v.kdvDahil ? 1 + kdvYuzde / 100 : 1;
+    const double fiyat = k.n("FIYAT") / bolen;
     QVariantMap m = {{s("SIRA"), sira},
                      {s("CHID"), v.cariId},
                      {s("HAROZELKOD"), v.harOzelKod},
@@ -376,7 +377,7 @@ QVariantMap gelirGiderSatiri(const InvoiceValues& v, const db::Dataset& rx, int 
                      {s("ISLEMTIPI"), 1},
                      {s("KALEMOZELKOD"), k.t("KALEMOZELKOD")},
                      {s("FIYAT"), fiyat},
-                     {s("FIYATxMIKTAR"), fiyatKereMiktar(k.n("MIKTAR"), fiyat, v.kdvDahil ? a / (1 + kdvYuzde / 100) : a)},
+                     {s("FIYATxMIKTAR"), fiyatKereMiktar(k.n("MIKTAR"), fiyat, a / bolen)},
                      {s("TOTAL"), h.brut},
                      {s("TUTAR"), h.net},
                      {s("KDVMIKTAR"), h.kdv}};

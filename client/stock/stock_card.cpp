@@ -189,11 +189,15 @@ bool StockCard::hareketVarmi() const
     return false;
 }
 
-QString StockCard::hareketVarMesaji()
+namespace {
+// A refused delete: why, then what the clerk may do instead.
+QString silinemezMesaji(const QString& neden)
 {
-    return s("Seçili stok kartının hareketleri var. Kartı Silemezsiniz. Bu kart ile çalışmak istemiyorsanız "
-             "\"Pasif\" seçeneğini işaretleyin");
+    return neden + s(" Kartı Silemezsiniz. Bu kart ile çalışmak istemiyorsanız \"Pasif\" seçeneğini işaretleyin");
 }
+} // namespace
+
+QString StockCard::hareketVarMesaji() { return silinemezMesaji(s("Seçili stok kartının hareketleri var.")); }
 
 // A card that others name as their main card stays: the movement listing reports a sub-card's
 // rows under its main card, so they would drop out of it, and the sub-card would show a link
@@ -207,10 +211,8 @@ QString StockCard::altKartMesaji() const
     if (alt.isEmpty())
         return {};
     alt.first();
-    return s("Seçili stok kartı (") + alt.text(QStringLiteral("STOKKOD")) + QStringLiteral(") ")
-           + alt.text(QStringLiteral("STOKISIM"))
-           + s(" stok kartının ana stok kartı. Kartı Silemezsiniz. Bu kart ile çalışmak istemiyorsanız \"Pasif\" "
-               "seçeneğini işaretleyin");
+    return silinemezMesaji(s("Seçili stok kartı (") + alt.text(QStringLiteral("STOKKOD")) + QStringLiteral(") ")
+                           + alt.text(QStringLiteral("STOKISIM")) + s(" stok kartının ana stok kartı."));
 }
 
 QString StockCard::hareketKontrol()
