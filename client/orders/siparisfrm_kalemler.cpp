@@ -21,6 +21,8 @@
 #include "u_sec_fiyat.h"
 #include "u_sec_stok.h"
 
+#include "stock/stock_units.h"
+
 #include "db/connection.h"
 #include "db/dataset.h"
 #include "grid/grid_model.h"
@@ -344,6 +346,11 @@ void Tsiparisfrm::barkodOku(const QString& metin)
         return;
     }
     stokGetir(id);
+    if (!barkodBirimiSec(birimNo)) {
+        girisTemizle();
+        stok.kod->setFocus();
+        return;
+    }
     OrderLineEntry(yazici_->connection()).barkodAmbalaji(id, slot, giris_);
     yaz(stok.miktar, miktar);
     KalemGirisi g = girisOku(false);
@@ -356,6 +363,25 @@ void Tsiparisfrm::barkodOku(const QString& metin)
     }
     girisTemizle();
     stok.kod->setFocus();
+}
+
+// The unit a barcode counts in (0 the base unit, 1-3 units 2-4) chosen in the list with its
+// price, as the invoice takes it; a unit the card does not use is refused, not counted in another.
+bool Tsiparisfrm::barkodBirimiSec(qint64 birimNo)
+{
+    if (birimNo < 1 || birimNo > 3)
+        return true;
+    const auto& ek = giris_.birimler.ek;
+    if (!ek[size_t(birimNo - 1)].kullaniliyor) {
+        scm_mesaj2_kritikdur(stock::barkodBirimiKullanilmiyorMetni(int(birimNo) + 1), 2, this);
+        return false;
+    }
+    int indeks = 1; // the list holds the base unit and the units in use
+    for (qint64 n = 0; n < birimNo - 1; ++n)
+        indeks += ek[size_t(n)].kullaniliyor ? 1 : 0;
+    stok.birimListe->setCurrentIndex(indeks);
+    birimDegisti();
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -102,6 +102,7 @@ public:
     void barkodModuDegistir();                // F9
     bool barkodModu() const { return barkodModu_; }
     void barkodOku(const QString& metin);
+    bool barkodBirimiSec(qint64 birimNo);
     bool kalemiDuzeltmeyeTasi();
     bool satiriSil();
     void depoKalemleriGoster();

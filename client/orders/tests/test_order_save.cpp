@@ -1051,6 +1051,57 @@ private slots:
         QCOMPARE(devir.kalemler.number(QStringLiteral("MIKTAR")), 24.0);
         QCOMPARE(devir.kalemler.number(QStringLiteral("FIYAT2")), 87.0);
     }
+
+    // Barcodes scanned in barcode mode count in the unit their card gives them, as in the
+    // invoice: the tea's box barcode (quantity 1, unit 2 = KOLI of 12) twice is one line of 2
+    // boxes at the box price, 24 pieces; its piece barcode (quantity 2, base unit) a line of
+    // 2 pieces; a barcode in unit 3, which the card does not use, is refused with the reason.
+    // The box barcode gave 1 piece at the piece price, so its invoice delivered a twelfth.
+    void barcodeUnits()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        db::Connection& c = o.db();
+        QVERIFY(c.exec(QStringLiteral("UPDATE stoktanim SET BARKOD1='8690100', BARKOD1MIKTAR=1, BARKOD1TERAZIVAR=0, "
+                                      "BARKOD1BIRIMID=1, BARKOD2='8690200', BARKOD2MIKTAR=2, BARKOD2TERAZIVAR=0, "
+                                      "BARKOD2BIRIMID=0, BIRIM3KULLANILIYOR=0, BIRIM3='PALET', BIRIM3CARPAN=480 WHERE ID=?"),
+                       {o.cay}));
+        ekle(c, "barkod", {{QStringLiteral("STOKID"), o.cay}, {QStringLiteral("BARKOD1"), QStringLiteral("8690300")}});
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->barkodModuDegistir();
+        DialogSeam::instance().clear();
+        const auto oku = [&w](const char* barkod) {
+            w->stok.kod->setFocus();
+            QTest::keyClicks(w->stok.kod, QLatin1String(barkod));
+            QTest::keyClick(w->stok.kod, Qt::Key_Return);
+        };
+        oku("8690100");
+        oku("8690200");
+        oku("8690100");
+        QCOMPARE(gorulen(), QStringList{});
+        // The extra barcode takes slot 1's settings but is moved to unit 3 here: not in use.
+        QVERIFY(c.exec(QStringLiteral("UPDATE stoktanim SET BARKOD1BIRIMID=2 WHERE ID=?"), {o.cay}));
+        oku("8690300");
+        QCOMPARE(gorulen(), QStringList{s("hata2:Barkodun birimi (3.Birim) stok kartında kullanılmıyor, kalem eklenmedi")});
+        QCOMPARE(w->stok.kod->text(), QString());
+        QCOMPARE(w->satirlar().rx().recordCount(), 2);
+        w->barkodModuDegistir();
+        onay(true);
+        QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        db::Dataset k = c.query(QStringLiteral("SELECT BIRIM,BIRIM2,MIKTAR,MIKTAR2,FATURAFIYAT,FATURAFIYAT2,TUTAR "
+                                                     "FROM sipariskalem ORDER BY SIRA"));
+        QStringList satirlar;
+        for (k.first(); !k.eof(); k.next()) {
+            QStringList l{k.text(QStringLiteral("BIRIM")), k.text(QStringLiteral("BIRIM2"))};
+            for (const char* a : {"MIKTAR", "MIKTAR2", "FATURAFIYAT", "FATURAFIYAT2", "TUTAR"})
+                l << QString::number(k.number(QLatin1String(a)), 'g', 10);
+            satirlar << l.join(u'|');
+        }
+        QCOMPARE(satirlar, (QStringList{QStringLiteral("ADET|KOLI|24|2|7.25|87|174"), QStringLiteral("ADET|ADET|2|2|7.25|7.25|14.5")}));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT SIPARISTOPLAM FROM siparis")).toDouble(), 203.58); // 188,50 + 8 %
+    }
 };
 
 QTEST_MAIN(TestOrderSave)
