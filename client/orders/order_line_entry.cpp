@@ -7,6 +7,9 @@
 #include "formlar.h"
 #include "stok_kalem_ekleri.h"
 #include "u_genel_fiyat.h"
+#include "u_genel_metin.h"
+
+#include "stock/stock_units.h"
 
 #include "db/connection.h"
 #include "db/dataset.h"
@@ -111,6 +114,24 @@ QStringList OrderLineEntry::depoKalemleri(const db::Dataset& rx, qint64 evrakDep
         satirlar << satir;
     }
     return satirlar;
+}
+
+QString OrderLineEntry::birimKullanilmiyor(const db::Dataset& rx, int satir) const
+{
+    if (satir < 0 || satir >= rx.recordCount())
+        return {};
+    auto v = [&rx, satir](const char* a) { return rx.valueAt(satir, rx.fieldIndex(QLatin1String(a))); };
+    if (db::Dataset::toInteger(v("KALEMTIP")) != 0)
+        return {};
+    // Compared as the move back selects the unit: with the Turkish letters folded.
+    const QString birim2 = db::Dataset::toText(v("BIRIM2"));
+    const QString aranan = core::metin_turkcekarakterkaldir(birim2);
+    if (aranan == core::metin_turkcekarakterkaldir(db::Dataset::toText(v("BIRIM"))))
+        return {};
+    for (const QString& ad : BirimTablosu::yukle(c_, db::Dataset::toInteger(v("STOKID"))).liste())
+        if (core::metin_turkcekarakterkaldir(ad) == aranan)
+            return {};
+    return stock::birimKullanilmiyorMetni(birim2);
 }
 
 } // namespace orders

@@ -402,6 +402,11 @@ bool Tsiparisfrm::kalemiDuzeltmeyeTasi()
         if (const int geri = girisiBirak(); geri >= 0 && satir >= geri)
             ++satir;
     }
+    if (const QString red = OrderLineEntry(yazici_->connection()).birimKullanilmiyor(satirlar_.rx(), satir); !red.isEmpty()) {
+        scm_mesaj2_kritikdur(red, 2, this);
+        stok.kod->setFocus();
+        return false;
+    }
     KalemGirisi g = giris_;
     bool stoklu = true;
     kalemModeli()->setDataset(nullptr);

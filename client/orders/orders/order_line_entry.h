@@ -45,6 +45,10 @@ public:
     // The lines as "KOD|ISIM|BIRIM|KI1|KI2|KI3|MIKTAR|FIYAT|TUTAR|DEPOKOD|DEPOISIM|", a line
     // without a warehouse of its own in the order's `evrakDepoId`.
     QStringList depoKalemleri(const db::Dataset& rx, qint64 evrakDepoId) const;
+    // Before line `satir` of `rx` moves back into the entry: the refusal of a stock line whose
+    // unit its card no longer lists (empty when it may move). In another unit of the list its
+    // quantity would count with other factors; a base-unit line counts the same under a new name.
+    QString birimKullanilmiyor(const db::Dataset& rx, int satir) const;
 
 private:
     db::Connection& c_;

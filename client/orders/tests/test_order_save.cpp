@@ -1052,6 +1052,70 @@ private slots:
         QCOMPARE(devir.kalemler.number(QStringLiteral("FIYAT2")), 87.0);
     }
 
+    // A stored line of 2 boxes of 12 whose card no longer uses the box (or has renamed it) is
+    // refused when moved back into the entry, with the reason, and stays in the table as it
+    // was; a line in the card's base unit, renamed meanwhile, still moves back and keeps its
+    // quantity. Moved back, the box line came into the entry in pieces: Enter stored 2 pieces
+    // at the box price, and the invoice delivered 2 pieces for 24.
+    void movedLineOfUnusedUnitRefused_data()
+    {
+        QTest::addColumn<QString>("kart");
+        QTest::addColumn<int>("satir");
+        QTest::addColumn<bool>("tasinir");
+        QTest::addColumn<QStringList>("beklenen"); // the stored lines after the save
+        const QStringList once{QStringLiteral("KOLI 24 2 87"), QStringLiteral("ADET 12.5 12.5 7.25")};
+        QTest::newRow("box no longer in use") << "BIRIM2KULLANILIYOR=0" << 0 << false << once;
+        QTest::newRow("box renamed") << "BIRIM2='KASA'" << 0 << false << once;
+        QTest::newRow("base unit renamed") << "BIRIM='AD'" << 1 << true
+                                           << QStringList{once.at(0), QStringLiteral("AD 12.5 12.5 7.25")};
+    }
+    void movedLineOfUnusedUnitRefused()
+    {
+        QFETCH(QString, kart);
+        QFETCH(int, satir);
+        QFETCH(bool, tasinir);
+        QFETCH(QStringList, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        db::Connection& c = o.db();
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("2"), QStringLiteral("87"), 1)); // two boxes
+        QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("12,5"), QStringLiteral("7,25")));
+        onay(true);
+        QVERIFY(w->siparisKaydet());
+        const qint64 id = w->evrakId();
+        const auto satirlar = [&c] {
+            db::Dataset d = c.query(QStringLiteral("SELECT BIRIM2,MIKTAR,MIKTAR2,FATURAFIYAT2 FROM sipariskalem ORDER BY SIRA"));
+            QStringList r;
+            for (d.first(); !d.eof(); d.next()) {
+                QStringList l{d.text(QStringLiteral("BIRIM2"))};
+                for (const char* a : {"MIKTAR", "MIKTAR2", "FATURAFIYAT2"})
+                    l << QString::number(d.number(QLatin1String(a)));
+                r << l.join(u' ');
+            }
+            return r;
+        };
+        QCOMPARE(satirlar(), (QStringList{QStringLiteral("KOLI 24 2 87"), QStringLiteral("ADET 12.5 12.5 7.25")}));
+        QVERIFY(c.exec(QStringLiteral("UPDATE stoktanim SET ") + kart + QStringLiteral(" WHERE ID=?"), {o.cay}));
+
+        w.reset(new Tsiparisfrm(c));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(w->siparisAc(id, false));
+        w->kalemGrid()->setCurrentSourceRow(satir);
+        DialogSeam::instance().clear();
+        QCOMPARE(w->kalemiDuzeltmeyeTasi(), tasinir);
+        if (!tasinir) {
+            QCOMPARE(gorulen(), QStringList{s("hata2:Kalemin birimi (KOLI) stok kartında kullanılmıyor, kalem düzeltilemez")});
+            QCOMPARE(w->satirlar().rx().recordCount(), 2);
+            QCOMPARE(w->stok.kod->text(), QString());
+        } else {
+            QVERIFY2(w->kalemOnayla(false), qPrintable(gorulen().join(u'|')));
+        }
+        onay(true);
+        QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(satirlar(), beklenen);
+    }
+
     // Barcodes scanned in barcode mode count in the unit their card gives them, as in the
     // invoice: the tea's box barcode (quantity 1, unit 2 = KOLI of 12) twice is one line of 2
     // boxes at the box price, 24 pieces; its piece barcode (quantity 2, base unit) a line of
