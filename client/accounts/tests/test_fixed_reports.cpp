@@ -191,7 +191,8 @@ private slots:
             QVERIFY(c.insert("cektanim", {"CHID", "CEKNO", "TUTAR", "VADETARIH", "ODENDIMI"}, {cari_, "C-" + QString::number(odendi), 75.0, gun(20), odendi}) > 0);
             QVERIFY(c.insert("senettanim", {"CHID", "SENETNO", "TUTAR", "VADETARIH", "ODENDIMI"}, {cari_, "S-" + QString::number(odendi), 60.0, gun(21), odendi}) > 0);
             QVERIFY(c.insert("hatirlatma", {"TARIH", "ACIKLAMA", "TAMAMLANDI"}, {gun(7), s("Ara"), odendi}) > 0);
-            QVERIFY(c.insert("siparis", {"CHID", "SIPARISNO", "TARIH", "ISLEMTIPI"}, {cari_, "SP" + QString::number(odendi), gun(8), odendi + 1}) > 0);
+            QVERIFY(c.insert("siparis", {"CHID", "SIPARISNO", "TARIH", "ISLEMTIPI", "SIPARISTOPLAM"},
+                             {cari_, "SP" + QString::number(odendi), gun(8), odendi + 1, odendi ? 12345678.9 : 1234.5}) > 0);
         }
         // Endorsed papers: one not yet due (still open: the balance bar counts it), one past due.
         const QDateTime ileride(QDate::currentDate().addDays(60), QTime(0, 0));
@@ -416,6 +417,18 @@ private slots:
         QWidget* pencere = tanimiAc(isim, kart, &ana);
         QVERIFY(pencere);
         QCOMPARE(satirlar(pencere, alan), beklenen);
+        VELT_RPR_rapor_tumunukapat();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The order list's footer is the total of the orders it lists, big amounts to the cent.
+    void orderListTotal()
+    {
+        QWidget ana;
+        auto* pencere = qobject_cast<rpr::Tsqlraporfrm*>(tanimiAc(QStringLiteral("SiparisDokum"), 0, &ana));
+        QVERIFY(pencere);
+        QCOMPARE(satirlar(pencere, QStringLiteral("SIPARISTOPLAM")).size(), 2);
+        QCOMPARE(altToplam(pencere, QStringLiteral("SIPARISTOPLAM")), QStringLiteral("12.346.913,40"));
         VELT_RPR_rapor_tumunukapat();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
