@@ -28,15 +28,26 @@ void sonraUyar(const QObject* kutu, bool& bekliyor, const char* neden)
     });
 }
 
+// Whether box `kutu`, whose editor is `editor`, took its new value from the program (a card
+// loaded, a step) rather than from the clerk's typing: typing reports the edited text before the
+// value changes, so the editor then shows that text; a value set shows its own text, also while
+// the box holds the focus.
+bool programdan(const QWidget* kutu, const QLineEdit* editor, const QString& yazilan)
+{
+    return !kutu->hasFocus() || editor->text() != yazilan;
+}
+
 } // namespace
 
 SayiKutusu::SayiKutusu(QWidget* parent) : QDoubleSpinBox(parent)
 {
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
-    // Values set while the user is not typing here are the ones a refused entry goes back to.
+    // Values not typed here (a card loaded, also while the box holds the focus) are the ones a
+    // refused entry goes back to.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { yazilan_ = t; });
     connect(this, &QDoubleSpinBox::valueChanged, this, [this](double v) {
-        if (!hasFocus())
+        if (programdan(this, lineEdit(), yazilan_))
             girisDegeri_ = v;
     });
 }
@@ -78,6 +89,7 @@ bool SayiKutusu::sinirDisi(const std::optional<double>& v) const
 void SayiKutusu::focusInEvent(QFocusEvent* e)
 {
     girisDegeri_ = value();
+    yazilan_.clear();
     QDoubleSpinBox::focusInEvent(e);
 }
 
@@ -97,9 +109,10 @@ TamSayiKutusu::TamSayiKutusu(QWidget* parent) : QSpinBox(parent)
 {
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     // The box takes each whole number as it is typed ("12" of "12,5"); the value a refused entry
-    // goes back to is the one it had before the entry.
+    // goes back to is the one it had before the entry, or the one the program set since.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { yazilan_ = t; });
     connect(this, &QSpinBox::valueChanged, this, [this](int v) {
-        if (!hasFocus())
+        if (programdan(this, lineEdit(), yazilan_))
             girisDegeri_ = v;
     });
 }
@@ -107,6 +120,7 @@ TamSayiKutusu::TamSayiKutusu(QWidget* parent) : QSpinBox(parent)
 void TamSayiKutusu::focusInEvent(QFocusEvent* e)
 {
     girisDegeri_ = value();
+    yazilan_.clear();
     QSpinBox::focusInEvent(e);
 }
 

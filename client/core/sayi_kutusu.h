@@ -1,7 +1,7 @@
 // A number box for the cards' numeric columns: shows its value the Turkish way ("1.234,50") and
 // reads what a clerk types ("12,5", "12.5", "1.234,5"); a text that is not a number is refused
 // with "Geçersiz sayı" when the box is left (or its text is read), and the box keeps the value
-// it had before the entry.
+// it had before the entry, or the one the program set since (a card loaded while it has the focus).
 #pragma once
 
 #include <QDoubleSpinBox>
@@ -38,7 +38,8 @@ private:
     bool kesirli(const std::optional<double>& v) const;
     bool sinirDisi(const std::optional<double>& v) const;
 
-    double girisDegeri_ = 0; // the value when the box took the focus, kept for a refused entry
+    double girisDegeri_ = 0; // the value when the box took the focus or the program set since
+    QString yazilan_;        // the text the clerk last typed since the box took the focus
     Kesir kesir_ = Kesir::Yuvarlanir;
     std::optional<std::pair<double, double>> sinir_;
     const char* sinirNedeni_ = nullptr;
@@ -62,7 +63,8 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
 
 private:
-    int girisDegeri_ = 0; // the value when the box took the focus, kept for a refused entry
+    int girisDegeri_ = 0; // the value when the box took the focus or the program set since
+    QString yazilan_;     // the text the clerk last typed since the box took the focus
     mutable bool uyariBekliyor_ = false;
 };
 

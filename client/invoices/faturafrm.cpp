@@ -473,7 +473,7 @@ void Tfaturafrm::kurKalemler()
                                     grid::column("BIRIMAMBALAJ", "Amb.Br", 44),
                                     grid::column("EKTANIMEKACIKLAMA", "Ek Açıklama", 60)};
     for (grid::ColumnDef& c : sutunlar) {
-        if (c.field == QLatin1String("TUTAR") || c.field == QLatin1String("FIYAT2"))
+        if (c.field == QLatin1String("TUTAR") || c.field == QLatin1String("FIYAT2") || c.field == QLatin1String("MIKTAR2"))
             c.thousands = true;
         if (c.field == QLatin1String("KDVYUZDE")) { // a rate set from a VAT amount has two decimals
             c.decimals = 2;

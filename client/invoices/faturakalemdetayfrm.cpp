@@ -29,6 +29,7 @@ QList<grid::ColumnDef> sutunlar()
         int en, ondalik;
         bool stokKarti;
         int enAzOndalik = -1; // 0: only the decimals the value has
+        bool miktar = false;  // a quantity: thousands grouped as in the document's line grid
     };
     static const Tanim tanimlar[] = {
         {"KOD", "Kod", 80, -1, true},
@@ -38,7 +39,7 @@ QList<grid::ColumnDef> sutunlar()
         {"KI1", "Ki1", 40, 2, false},
         {"KI2", "Ki2", 40, 2, false},
         {"KI3", "Ki3", 40, 2, false},
-        {"MIKTAR2", "Miktar", 60, 3, false},
+        {"MIKTAR2", "Miktar", 80, 3, false, -1, true},
         {"FIYAT2", "Fiyat", 75, 4, false},
         {"TUTAR", "Tutar", 80, 2, false},
         {"BIRIMAMBALAJ", "Amb.Brm", 62, -1, false},
@@ -52,7 +53,7 @@ QList<grid::ColumnDef> sutunlar()
         {"EKTANIMDESEN", "Desen", 50, -1, false},
         {"KALEMOZELKOD", "Kalem Özel Kod", 90, -1, false},
         {"BIRIM", "Birim2", 45, -1, false},
-        {"MIKTAR", "Miktar2", 60, 3, false},
+        {"MIKTAR", "Miktar2", 80, 3, false, -1, true},
         {"FIYAT", "Fiyat2", 75, 4, false},
         {"KALEMTIP", "", 30, -1, false},
         {"ID", "", 30, -1, false},
@@ -61,7 +62,7 @@ QList<grid::ColumnDef> sutunlar()
     QList<grid::ColumnDef> out;
     for (const Tanim& t : tanimlar) {
         grid::ColumnDef c = grid::column(t.alan, t.baslik, t.en, t.ondalik);
-        c.thousands = t.ondalik == 2 || t.ondalik == 4;
+        c.thousands = t.ondalik == 2 || t.ondalik == 4 || t.miktar;
         c.minDecimals = t.enAzOndalik;
         c.band = t.stokKarti ? s("Stok Kartı") : s("Değerler");
         out << c;

@@ -61,8 +61,8 @@ core::EvrakAyarlari imalatAyarlari()
     return a;
 }
 
-// Amounts (two decimals) and, with `binlik`, prices show thousands separators, as the invoice
-// lines do.
+// Amounts (two decimals) and, with `binlik`, quantities and prices show thousands separators, as
+// the invoice lines do.
 grid::ColumnDef sutun(const char* alan, const char* baslik, int genislik, int ondalik = -1, bool binlik = false)
 {
     grid::ColumnDef d = grid::column(alan, baslik, genislik, ondalik);
@@ -219,7 +219,7 @@ void Timalatgirisfrm::bolumKur(int taraf, const QString& baslik, int tutarOndali
     b.model = new grid::GridModel(this);
     b.model->setDataset(&b.tablo);
     b.model->setColumns({sutun("STOKKOD", "Stok Kodu", 100), sutun("STOKISIM", "Stok İsim", 220), sutun("BIRIM", "Birim", 60),
-                         sutun("MIKTAR", "Miktar", 80, 3), sutun("FIYAT", "Fiyat", 80, 3, true),
+                         sutun("MIKTAR", "Miktar", 80, 3, true), sutun("FIYAT", "Fiyat", 80, 3, true),
                          sutun("TUTAR", "Tutar", 90, tutarOndalik), sutun("MIKTARAMBALAJ", "Amb.Mik.", 60),
                          sutun("BIRIMAMBALAJ", "2.Brm.", 60)});
     b.grid = new grid::GridView(kutu);

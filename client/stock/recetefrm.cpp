@@ -133,8 +133,10 @@ QWidget* Trecetefrm::tarafKur(int i, const QString& baslik, const QString& fiyat
     t.tablo = db::Dataset(kAlanlar);
     t.model = new grid::GridModel(this);
     t.model->setDataset(&t.tablo);
+    grid::ColumnDef miktar = grid::column("MIKTAR", "Miktar", 90, 3);
+    miktar.thousands = true; // "1.234,500", as the entry row and the slips show it
     t.model->setColumns({grid::column("STOKKOD", "Stok Kod", 110), grid::column("STOKISIM", "Stok İsim", 220),
-                         grid::column("BIRIM", "Birim", 60), grid::column("MIKTAR", "Miktar", 90, 3)});
+                         grid::column("BIRIM", "Birim", 60), miktar});
     t.grid = new grid::GridView(kutu);
     t.grid->setObjectName(QStringLiteral("grid%1").arg(i));
     t.grid->setGridModel(t.model);

@@ -560,6 +560,60 @@ private slots:
         QCOMPARE(gorulen(), mesaj.isEmpty() ? QStringList() : QStringList{mesaj});
     }
 
+    // A value the program sets while the box holds the focus (the next card loaded into it) is
+    // the one a refused entry brings back, also after the clerk had typed a number there; a
+    // typed number stays an entry that a refusal undoes.
+    void refusedEntryBringsBackTheValueSetInFocus_data()
+    {
+        QTest::addColumn<bool>("tamSayi");
+        QTest::addColumn<QString>("onceYazilan"); // typed before the program sets its value
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<double>("konan");        // set by the program while in focus; -1 none
+        QTest::addColumn<double>("deger");
+        QTest::addColumn<QString>("mesaj");
+        const QString gecersiz = s("hata:Geçersiz sayı");
+        const QString tam = s("hata:") + s(core::kTamSayiOlmali);
+        QTest::newRow("number box, card loaded") << false << "" << "12a" << 1234.5 << 1234.5 << gecersiz;
+        QTest::newRow("number box, typed then loaded") << false << "99" << "1,2,3" << 12345678.9 << 12345678.9 << gecersiz;
+        QTest::newRow("number box, typed only") << false << "99" << "12a" << -1.0 << 30.0 << gecersiz;
+        QTest::newRow("number box, formatted text typed") << false << "1.234,50" << "x" << -1.0 << 30.0 << gecersiz;
+        QTest::newRow("whole box, card loaded") << true << "" << "12,5" << 45.0 << 45.0 << tam;
+        QTest::newRow("whole box, typed then loaded") << true << "7" << "7,5" << 8.0 << 8.0 << tam;
+        QTest::newRow("whole box, typed only") << true << "12" << "12,5" << -1.0 << 30.0 << tam;
+    }
+    void refusedEntryBringsBackTheValueSetInFocus()
+    {
+        QFETCH(bool, tamSayi);
+        QFETCH(QString, onceYazilan);
+        QFETCH(QString, yazilan);
+        QFETCH(double, konan);
+        QFETCH(double, deger);
+        QFETCH(QString, mesaj);
+        core::SayiKutusu sayi;
+        sayi.setDecimals(2);
+        sayi.setRange(-1e9, 1e9);
+        core::TamSayiKutusu tamKutu;
+        tamKutu.setRange(-5, 1000);
+        QAbstractSpinBox* kutu = tamSayi ? static_cast<QAbstractSpinBox*>(&tamKutu) : &sayi;
+        const auto koy = [&](double v) { tamSayi ? tamKutu.setValue(int(v)) : sayi.setValue(v); };
+        const auto oku = [&] { return tamSayi ? double(tamKutu.value()) : sayi.value(); };
+        koy(30);
+        kutu->show();
+        QApplication::setActiveWindow(kutu);
+        kutu->setFocus(Qt::TabFocusReason);
+        QVERIFY(kutu->hasFocus());
+        kutu->selectAll();
+        QTest::keyClicks(kutu, onceYazilan);
+        if (konan >= 0)
+            koy(konan);
+        kutu->selectAll();
+        QTest::keyClicks(kutu, yazilan);
+        QTest::keyClick(kutu, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(oku(), deger);
+        QCOMPARE(gorulen(), QStringList{mesaj});
+    }
+
     // Re-query keeps the row number; a shorter list stays where the dataset stops.
     void requery()
     {

@@ -941,6 +941,8 @@ private slots:
         };
         w->kalemleriDegisti();
         sigar("without packages");
+        // The quantity groups its thousands as the price and the amount do.
+        QCOMPARE(w->DBGrid2->model()->index(0, 8).data().toString(), s("1.000,000"));
         w->store().rx().setValue(s("MIKTARAMBALAJ"), 2.5);
         w->store().rx().setValue(s("BIRIMAMBALAJ"), s("KOLİ"));
         w->store().rx().setValue(s("EKTANIMEKACIKLAMA"), s("Kırık"));

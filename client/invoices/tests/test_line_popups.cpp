@@ -111,7 +111,8 @@ private slots:
         QCOMPARE(fazlaiskonto_hesapla(7.456, 0, 0, nullptr), 7.46);
     }
 
-    // The window's own copy of every field; closing with "Tamam [F5]" leaves the document's lines.
+    // The window's own copy of every field, shown as the document's line grid shows them;
+    // closing with "Tamam [F5]" leaves the document's lines.
     void lineDetails()
     {
         db::Dataset rx = yeniRx();
@@ -122,6 +123,8 @@ private slots:
         rx.setValue(s("MIKTARAMBALAJ"), 2.5);
         faturaornek::rxSatiri(rx, 8, 1, 3);
         rx.setValue(s("MIKTARAMBALAJ"), 3);
+        rx.setValue(s("MIKTAR2"), 1234.5);
+        rx.setValue(s("MIKTAR"), 12345.678);
         rx.moveTo(1);
         const QVector<db::Dataset::Row> once = rx.allRows();
         Tfaturakalemdetayfrm w;
@@ -138,6 +141,9 @@ private slots:
         QCOMPARE(hucre(1, 3), s("18"));
         QCOMPARE(hucre(0, 11), s("2,5"));
         QCOMPARE(hucre(1, 11), s("3"));
+        // Both quantities group their thousands as the invoice's line grid does.
+        QCOMPARE(hucre(1, 7), s("1.234,500"));
+        QCOMPARE(hucre(1, 21), s("12.345,678"));
         QVERIFY(pencere::ekranGoruntusu(w, "faturakalemdetayfrm"));
         QCOMPARE(w.bantlar->bands(), (QStringList{s("Stok Kartı"), s("Değerler")}));
         w.tamamButon->click();

@@ -489,8 +489,8 @@ private slots:
         delete w;
     }
 
-    // The lines' grid groups prices and amounts as the invoice lines do; quantities keep their
-    // three decimals; the stored line is the one typed.
+    // The lines' grid groups quantities, prices and amounts as the invoice lines do; quantities
+    // keep their three decimals; the stored line is the one typed.
     void gridGroupsPricesAndAmounts()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -509,7 +509,7 @@ private slots:
         }
         const QAbstractItemModel* m = b.grid->model();
         QCOMPARE((QStringList{m->index(0, 3).data().toString(), m->index(0, 4).data().toString(), m->index(0, 5).data().toString()}),
-                 (QStringList{QStringLiteral("1500,250"), QStringLiteral("1.234,500"), QStringLiteral("1.852.058,63")}));
+                 (QStringList{QStringLiteral("1.500,250"), QStringLiteral("1.234,500"), QStringLiteral("1.852.058,63")}));
         QTest::keyClick(b.stokKod, Qt::Key_F5);
         const db::Dataset r = u.c().query(QStringLiteral("SELECT MIKTAR2,FIYAT2,TUTAR FROM stokhareket WHERE GC=?"), {s("Çıkış")});
         QCOMPARE(r.recordCount(), 1);

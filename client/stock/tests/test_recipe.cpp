@@ -462,7 +462,7 @@ private slots:
 
     // A mistyped quantity ("2,5q", "1.2.3") is refused with "Geçersiz sayı" when Enter would add
     // the line: nothing is added, the card stays in the entry row, and the corrected quantity
-    // typed over it is the one saved through the window.
+    // typed over it is the one the grid shows and the window saves.
     void mistypedQuantityRefused()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -495,6 +495,9 @@ private slots:
             }
             yaz(w->taraf(taraf).miktar, taraf == 0 ? QStringLiteral("2,5") : QStringLiteral("1.250"));
             QCOMPARE(w->taraf(taraf).tablo.recordCount(), 1);
+            // The grid groups the thousands as the rest of the program does.
+            QCOMPARE(w->taraf(taraf).grid->model()->index(0, 3).data().toString(),
+                     taraf == 0 ? QStringLiteral("2,500") : QStringLiteral("1.250,000"));
         }
         DialogSeam::instance().clear();
         DialogSeam::instance().queueResult(scm::kOnayEvet);

@@ -914,6 +914,62 @@ private slots:
         geri.close();
     }
 
+    // A card stepped to while a number box holds the focus: an entry the box then refuses brings
+    // back that card's value, not the one of the card before, and the save stores it unchanged.
+    void steppedCardsValueStandsForARefusedEntry_data()
+    {
+        QTest::addColumn<QString>("kolon");
+        QTest::addColumn<double>("onceki"); // the card the clerk was on
+        QTest::addColumn<double>("sonraki"); // the card stepped to
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("price, not a number") << "FIYAT1" << 12.5 << 1234.5 << "12a" << "Geçersiz sayı";
+        QTest::newRow("big price, two commas") << "FIYAT2" << 0.0 << 12345678.9 << "1,2,3" << "Geçersiz sayı";
+        QTest::newRow("discount stored outside bounds, 250 typed")
+            << "ISKONTO1" << 7.5 << 150.0 << "250" << "İskonto oranı 0 ile 100 arasında olmalıdır";
+        QTest::newRow("critical stock, fraction") << "KRITIKSTOK" << 5.0 << 1234.0 << "12,6" << "Bu alana tam sayı girilmelidir";
+    }
+    void steppedCardsValueStandsForARefusedEntry()
+    {
+        QFETCH(QString, kolon);
+        QFETCH(double, onceki);
+        QFETCH(double, sonraki);
+        QFETCH(QString, typed);
+        QFETCH(QString, neden);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 a = f.kart(QStringLiteral("S1"), s("ÇAY"));
+        const qint64 b = f.kart(QStringLiteral("S2"), s("ŞEKER"));
+        const QString yaz = QStringLiteral("UPDATE stoktanim SET %1=? WHERE ID=?").arg(kolon);
+        QVERIFY(tdb->connection().exec(yaz, {onceki, a}));
+        QVERIFY(tdb->connection().exec(yaz, {sonraki, b}));
+        Tstoktanimfrm w(f.baglanti());
+        w.kartAc(a);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QDoubleSpinBox* kutu = sayi(w, kolon.toLatin1().constData());
+        kutu->setFocus();
+        QVERIFY(w.adim(true));
+        QCOMPARE(w.kartId(), b);
+        QVERIFY(kutu->hasFocus());
+        QCOMPARE(kutu->value(), sonraki);
+        kutu->selectAll();
+        QTest::keyClicks(kutu, typed);
+        DialogSeam::instance().clear();
+        QTest::keyClick(kutu, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(gorulen(), QStringList{s("hata:") + neden});
+        QCOMPARE(kutu->value(), sonraki);
+        metin(w, "STOKISIM")->setText(s("ŞEKER 1 KG"));
+        w.degisti();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QCOMPARE(f.deger(b, QStringLiteral("STOKISIM")).toString(), s("ŞEKER 1 KG"));
+        QCOMPARE(f.deger(b, kolon).toDouble(), sonraki);
+        QCOMPARE(f.deger(a, kolon).toDouble(), onceki);
+        w.close();
+    }
+
     // F5 (or the save button, which takes no focus) pressed while the box still holds a refused
     // entry: the card is not written with the value the box had before, the reason is shown, and
     // the stored row keeps its value; the corrected entry then saves.
