@@ -26,6 +26,10 @@
 #include "ui/dialog_seam.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -235,24 +239,36 @@ private slots:
         QVERIFY(pencere::ekranGoruntusu(*w, "toplufaturalafrm"));
     }
 
-    // The number is suggested for sales and purchase-return waybills (invoices F2 and F3) only.
+    // The number is suggested for sales and purchase-return waybills (invoices F2 and F3) only:
+    // the one after the newest stored number, or the next of this workstation's own invoice
+    // series while it is on (its file at FF000007).
     void suggestedNumberPerKind_data()
     {
         QTest::addColumn<int>("tipIndeksi");
         QTest::addColumn<int>("islemTipi");
-        QTest::addColumn<bool>("onerilir");
-        QTest::newRow("sales waybills") << 0 << 6 << true;
-        QTest::newRow("sales return waybills") << 1 << 8 << false;
-        QTest::newRow("purchase waybills") << 2 << 5 << false;
-        QTest::newRow("purchase return waybills") << 3 << 7 << true;
+        QTest::addColumn<bool>("ozelSeri");
+        QTest::addColumn<QString>("onerilen");
+        QTest::newRow("sales waybills") << 0 << 6 << false << s("FT000042");
+        QTest::newRow("sales return waybills") << 1 << 8 << false << QString();
+        QTest::newRow("purchase waybills") << 2 << 5 << false << QString();
+        QTest::newRow("purchase return waybills") << 3 << 7 << false << s("FT000042");
+        QTest::newRow("sales waybills, own series") << 0 << 6 << true << s("FF000008");
+        QTest::newRow("purchase waybills, own series") << 2 << 5 << true << QString();
     }
     void suggestedNumberPerKind()
     {
         QFETCH(int, tipIndeksi);
         QFETCH(int, islemTipi);
-        QFETCH(bool, onerilir);
+        QFETCH(bool, ozelSeri);
+        QFETCH(QString, onerilen);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
+        QFile seri(irsaliyeornek::seriDosyasi(false));
+        const auto sil = qScopeGuard([&] { seri.remove(); });
+        if (ozelSeri)
+            QVERIFY(QDir().mkpath(QFileInfo(seri).absolutePath()) && seri.open(QIODevice::WriteOnly) && seri.write("FF000007\r\n") > 0 && seri.flush());
+        else
+            seri.remove();
         faturaornek::Belge b;
         b.cari = o.ana;
         b.no = s("FT000041");
@@ -263,7 +279,7 @@ private slots:
         w->SpeedButton3Click();
         numara(core::kIptal);
         QVERIFY(!w->SpeedButton1Click());
-        QCOMPARE(faturalastirevraknofrm().f1->text(), onerilir ? s("FT000042") : QString());
+        QCOMPARE(faturalastirevraknofrm().f1->text(), onerilen);
         QCOMPARE(w->seciliSayisi(), 2);
     }
 
