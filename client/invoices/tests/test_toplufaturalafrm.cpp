@@ -837,6 +837,57 @@ private slots:
         QCOMPARE(satirDegerleri({id}), irsaliyeSatirlari);
     }
 
+    // A summed line of two waybill rows stored as typed (1.100 for 10.000,00 each, 9,0909 a
+    // piece) changed in the editor: a discount keeps the typed 20.000,00 under it; a new price
+    // makes the quantity times that price the amount (the stored amount no longer applies).
+    void mergedLineEditedKeepsOrDropsTypedAmount_data()
+    {
+        QTest::addColumn<QString>("alan");  // the editor field typed into
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<double>("tutar");  // the summed line's amount
+        QTest::addColumn<double>("toplam"); // the invoice's total with 18 % VAT
+        QTest::newRow("10 % line discount") << s("r5") << s("10") << 20000.0 << 21240.0;
+        QTest::newRow("price 9,5") << s("r9") << s("9,5") << 20900.0 << 24662.0;
+    }
+    void mergedLineEditedKeepsOrDropsTypedAmount()
+    {
+        QFETCH(QString, alan);
+        QFETCH(QString, metin);
+        QFETCH(double, tutar);
+        QFETCH(double, toplam);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const QList<qint64> irsaliyeler{o.irsaliye(6, o.ana, 2, {{1100, 9.0909, o.depo1}}),
+                                        o.irsaliye(6, o.ana, 3, {{1100, 9.0909, o.depo1}})};
+        for (qint64 id : irsaliyeler)
+            QVERIFY(o.c.exec(s("UPDATE stokhareket SET TUTAR=10000,TOTAL=11800 WHERE FATURAID=?"), {id}));
+        auto w = o.pencere();
+        w->SpeedButton3Click();
+        numara(core::kTamam, {{s("f1"), s("FT-0301")}, {s("f2"), s("10.03.2026")}});
+        QVERIFY(w->SpeedButton1Click());
+        std::unique_ptr<Tfaturafrm> f(w->acilanFatura.data());
+        QVERIFY(f);
+        const db::Dataset& rx = f->store().rx();
+        QCOMPARE(rx.recordCount(), 1);
+        QCOMPARE(rxSayi(rx, 0, "TUTAR"), 20000.0);
+        f->goster();
+        f->DBGrid2->setCurrentIndex(f->DBGrid2->model()->index(0, 0));
+        f->kdatClick();
+        QLineEdit* e = f->findChild<QLineEdit*>(alan);
+        QVERIFY(e);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, metin);
+        QVERIFY(f->stokKalemiKaydet(false));
+        QCOMPARE(rx.recordCount(), 1);
+        QCOMPARE(rxSayi(rx, 0, "TUTAR"), tutar);
+        QVERIFY2(f->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(o.c.scalar(s("SELECT CAST(FATURATOPLAM AS float) FROM fatura WHERE ID=?"), {f->faturaId}).toDouble(), toplam);
+        QCOMPARE(o.c.scalar(s("SELECT CAST(SUM(FIYATxMIKTAR) AS float) FROM stokhareket WHERE FATURAID=?"), {f->faturaId})
+                     .toDouble(),
+                 tutar);
+    }
+
     // Waybills with their own document discounts and VAT mode (the account card gives 10 % and
     // VAT excluded): the merged invoice takes the waybills' values, so its total is the sum of
     // theirs, saved through the window and read back. Waybills that differ in them are refused
