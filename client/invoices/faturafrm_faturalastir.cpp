@@ -7,6 +7,7 @@
 #include "invoices/document_kinds.h"
 #include "invoices/faturalastirevraknofrm.h"
 #include "invoices/invoice_store.h"
+#include "invoices/number_series.h"
 #include "invoices/restriction_checks.h"
 #include "invoices/waybill_merge.h"
 
@@ -228,6 +229,10 @@ bool Tfaturafrm::SpeedButton1Click()
     }
     const QString irsaliyeKodu = evrakTipi;
     kaydedildi(yeniKayit); // the waybill's series, the saved view, balances and the refresh
+    // The invoice it became follows the workstation's own invoice series as a new invoice does.
+    QString hata;
+    if (!NumberSeries::geriYaz(faturalasanKod(irsaliyeKodu), true, false, false, no, QString(), hata))
+        scm_mesaj_kritikdur(s("HATA:") + hata);
     if (kaydedinceKapat) {
         scm_mesaj2_tamam(s("İrsaliye kaydedildi ve faturalaştırıldı"), 1, this);
         faturaGorunumu();

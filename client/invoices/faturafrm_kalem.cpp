@@ -449,6 +449,9 @@ void Tfaturafrm::birlesikKalemGuncelle()
         if (db::Dataset::toInteger(brx.valueAt(r, duzelt)) != 1)
             continue;
         brx.moveTo(r);
+        // A new price makes the quantity times it the row's amount; the stored one was the old price's.
+        if (brx.number(s("FIYAT")) != editor_.fiyat)
+            brx.setValue(s("TUTAR"), QVariant());
         brx.setValue(s("FIYAT"), editor_.fiyat);
         brx.setValue(s("I1"), editor_.d1);
         brx.setValue(s("I2"), editor_.d2);

@@ -3,6 +3,8 @@
 // number and walks back from the date.
 #include "invoices/faturalastirevraknofrm.h"
 
+#include "invoices/number_series.h"
+
 #include "formlar.h"
 #include "mesajfrm.h"
 #include "tarih_girisi.h"
@@ -21,6 +23,13 @@ namespace invoices {
 namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
+
+// The next invoice number: this workstation's own series while it is on, as an invoice typed
+// here takes it, else the one after the newest stored number.
+QString sonrakiFaturaNo()
+{
+    return NumberSeries::ozelSeri() ? NumberSeries::sonraki(false, QString()) : core::evrakno_faturasonraki(false);
+}
 
 } // namespace
 
@@ -54,7 +63,7 @@ Tfaturalastirevraknofrm::Tfaturalastirevraknofrm(QWidget* parent)
 bool Tfaturalastirevraknofrm::numaraSor(bool oner, const QString& numara, const QDate& enKucukTarih)
 {
     enKucukTarih_ = enKucukTarih;
-    f1->setText(!numara.isEmpty() ? numara : oner ? core::evrakno_faturasonraki(false) : QString());
+    f1->setText(!numara.isEmpty() ? numara : oner ? sonrakiFaturaNo() : QString());
     f2->setTarih(QDate::currentDate());
     ekranOrtala(this, true, true);
     odakla(f1, true);

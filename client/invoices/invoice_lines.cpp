@@ -58,6 +58,7 @@ const QList<SatirAlani>& brxAlanlari()
         {"FIYAT", T::Ondalik, 0},       {"KDV", T::Ondalik, 0},        {"I1", T::Ondalik, 0},
         {"I2", T::Ondalik, 0},          {"I3", T::Ondalik, 0},         {"DUZELT", T::Tamsayi, 0},
         {"TEVKIFAT", T::Ondalik, 0},    {"TEVKIFATYUZDE", T::Ondalik, 0}, {"DEPOZITO", T::Tamsayi, 0},
+        {"TUTAR", T::Ondalik, 0}, // the row's amount as its waybill stored it (see WaybillMerge::satirTutari)
     };
     return alanlar;
 }

@@ -6,6 +6,7 @@
 #include "invoices/invoice_lines.h"
 #include "invoices/invoice_store.h"
 #include "invoices/invoice_totals.h"
+#include "invoices/waybill_merge.h"
 
 #include "bind_dbu.h"
 #include "field_binding.h"
@@ -411,9 +412,10 @@ QVariantMap birlesikSatir(const InvoiceValues& v, const db::Dataset& brx, int sa
 {
     const Satir k{brx, satir};
     const double kdvYuzde = k.n("KDV");
-    const double a = ::yuvarla(k.n("MIKTAR") * k.n("FIYAT"), -2);
+    const double a = WaybillMerge::satirTutari(brx, satir);
     const KalemHesabi h = kalemHesapla(a, k.n("I1"), k.n("I2"), k.n("I3"), v.iskonto1, v.iskonto2, kdvYuzde, v.kdvDahil);
-    const double fiyat = v.kdvDahil ? k.n("FIYAT") / (1 + kdvYuzde / 100) : k.n("FIYAT");
+    const double bolen = v.kdvDahil ? 1 + kdvYuzde / 100 : 1;
+    const double fiyat = k.n("FIYAT") / bolen;
     const bool borc = borcTarafiMi(v.evrakTipi);
     QVariantMap m = {{s("SIRA"), 0},
                      {s("FATURAID"), faturaId},
@@ -428,7 +430,7 @@ QVariantMap birlesikSatir(const InvoiceValues& v, const db::Dataset& brx, int sa
                      {s("TIP"), kalemTipKoduVer(v.evrakTipi)},
                      {s("FIYAT"), fiyat},
                      {s("FIYAT2"), fiyat},
-                     {s("FIYATxMIKTAR"), fiyat * k.n("MIKTAR")},
+                     {s("FIYATxMIKTAR"), fiyatKereMiktar(k.n("MIKTAR"), fiyat, a / bolen)},
                      {s("TUTAR"), h.net},
                      {s("KDVMIKTAR"), h.kdv},
                      {s("TOTAL"), h.brut},

@@ -4,6 +4,7 @@
 #include "invoices/waybill_merge.h"
 
 #include "invoices/document_kinds.h"
+#include "invoices/invoice_lines.h"
 
 #include "bind_dbu.h"
 #include "document_totals.h"
@@ -252,7 +253,8 @@ bool WaybillMerge::irsaliyeKalemleriniOku(db::Connection& baglanti, const QList<
                           "s.BIRIMAMBALAJ,s.MIKTARAMBALAJ,s.FATURAFIYAT2,s.MIKTAR2,s.KALEMISKONTO1ORAN,"
                           "s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN,s.KDVORAN,CAST(s.TUTAR AS float) AS TUTAR,"
                           "CAST(s.TOTAL AS float) AS TOTAL,COALESCE(s.DEPOZITO,0) AS DEPOZITO,s.GC,"
-                          "f.ISLEMTIPI AS BELGETIPI,st.ID AS KARTID,f.IRSALIYENO "
+                          "f.ISLEMTIPI AS BELGETIPI,st.ID AS KARTID,f.IRSALIYENO,f.ISKONTO1ORAN,f.ISKONTO2ORAN,"
+                          "f.KDVDAHIL "
                           "FROM stokhareket s JOIN fatura f ON f.ID=s.FATURAID LEFT JOIN stoktanim st ON st.ID=s.STOKID "
                           "WHERE s.FATURAID IN (") +
                             yerler.join(u',') + s(") ORDER BY s.ID"),
@@ -307,6 +309,11 @@ bool WaybillMerge::irsaliyeKalemleriniOku(db::Connection& baglanti, const QList<
             brx.setValue(s("I2"), sayi(q, r, "KALEMISKONTO2ORAN"));
             brx.setValue(s("I3"), sayi(q, r, "KALEMISKONTO3ORAN"));
             brx.setValue(s("DUZELT"), 0);
+            // The amount the row was typed for, which its four-decimal price no longer gives.
+            brx.setValue(s("TUTAR"), depozito ? sayi(q, r, "MIKTAR2") * sayi(q, r, "FATURAFIYAT2")
+                                              : core::kayitliTutar(q, tam(q, r, "KDVDAHIL") != 0,
+                                                                   sayi(q, r, "ISKONTO1ORAN"), sayi(q, r, "ISKONTO2ORAN"),
+                                                                   sayi(q, r, "MIKTAR2"), sayi(q, r, "FATURAFIYAT2")));
         }
     }
     brx.first();
@@ -322,6 +329,16 @@ bool WaybillMerge::ayniKalem(const db::Dataset& brx, int b, const db::Dataset& r
            sayi(rx, r, "KI2") == sayi(brx, b, "I2") && sayi(rx, r, "KI3") == sayi(brx, b, "I3");
 }
 
+double WaybillMerge::satirTutari(const db::Dataset& brx, int b)
+{
+    const double miktar = sayi(brx, b, "MIKTAR"), fiyat = sayi(brx, b, "FIYAT");
+    // Deposit lines carry their amount unrounded, as a deposit line of the document does.
+    if (tam(brx, b, "DEPOZITO") != 0)
+        return miktar * fiyat;
+    const QVariant tutar = brx.valueAt(b, brx.fieldIndex(s("TUTAR")));
+    return yuvarla(tutar.isNull() ? miktar * fiyat : fiyatKereMiktar(miktar, fiyat, db::Dataset::toNumber(tutar)), -2);
+}
+
 void WaybillMerge::birlesikKalemleriKur(const db::Dataset& brx, db::Dataset& rx)
 {
     rx.clear();
@@ -329,8 +346,7 @@ void WaybillMerge::birlesikKalemleriKur(const db::Dataset& brx, db::Dataset& rx)
         const double fiyat = sayi(brx, b, "FIYAT");
         const double miktar = sayi(brx, b, "MIKTAR"), ambalaj = sayi(brx, b, "MIKTARAMBALAJ");
         const bool depozito = tam(brx, b, "DEPOZITO") != 0;
-        // Deposit lines carry their amount unrounded, as a deposit line of the document does.
-        const double tutar = depozito ? miktar * fiyat : yuvarla(miktar * fiyat, -2);
+        const double tutar = satirTutari(brx, b);
         int bulunan = -1;
         for (int r = 0; r < rx.recordCount() && bulunan < 0; ++r)
             if (ayniKalem(brx, b, rx, r))

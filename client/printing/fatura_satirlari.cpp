@@ -113,7 +113,9 @@ void FaturaYazdirmaDegerleri::satirlariTopla(qint64 faturaId)
                              "st.ACIKLAMA as STOKACIKLAMA,s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN,"
                              "NULL as BIRIM2AMBALAJ,sum(s.MIKTAR*%1) as MIKTAR2,sum(s.MIKTAR*%1) as TEMELMIKTAR,"
                              "sum(COALESCE(s.MIKTAR2AMBALAJ,0)*%1) as MIKTAR2AMBALAJ,"
-                             "sum(COALESCE(s.FATURAFIYAT2*s.MIKTAR2,s.FATURAFIYAT*s.MIKTAR)*%1) as FIYATxMIKTAR,")
+                             "sum(COALESCE(s.FATURAFIYAT2*s.MIKTAR2,s.FATURAFIYAT*s.MIKTAR)*%1) as FIYATxMIKTAR,"
+                             "sum(s.TUTAR*%1) as KAYITLITUTAR,sum(s.TOTAL*%1) as KAYITLITOPLAM,"
+                             "MAX(s.ISKONTO1ORAN) as ISKONTO1ORAN,MAX(s.ISKONTO2ORAN) as ISKONTO2ORAN,")
                   .arg(stokYonu(islemTipi_))
               + kNitelikler
               + QStringLiteral(" from stokhareket s,stoktanim st where (s.FATURAID=?) and (s.STOKID=st.ID) GROUP BY st.STOKKOD,"
@@ -186,13 +188,14 @@ void FaturaYazdirmaDegerleri::satirlariTopla(qint64 faturaId)
         r.M[6] = bolen > 0 ? r.TEMELMIKTAR / yuvarla(bolen, nitelikBasamak)
                            : yuvarla(n(Kolon::BIRIMEKNITELIK), nitelikBasamak) * r.TEMELMIKTAR;
         r.B[6] = t(Kolon::BIRIMEKNITELIKBIRIM);
+        // The amount the document window reads back from the stored line (its saved amounts over
+        // the discounts), as the totals pass counts it; a merged group's from the sums of its rows'.
+        const auto tutar = [&](Kolon a) { return k.deger(v, a).isNull() ? std::nan("") : std::fabs(n(a)); };
+        const core::KayitliSatir kayitli{r.I1, r.I2, r.I3, r.KDV, tutar(Kolon::KAYITLITUTAR), tutar(Kolon::KAYITLITOPLAM)};
         if (topluFatura_) {
-            r.FIYATxMIKTAR = n(Kolon::FIYATxMIKTAR);
+            r.FIYATxMIKTAR = birlesikGrupTutari(kayitli, kdvDahil_, n(Kolon::ISKONTO1ORAN), n(Kolon::ISKONTO2ORAN), r.MIKTAR,
+                                                n(Kolon::FIYATxMIKTAR));
         } else if (!k.deger(v, Kolon::KAYITLITUTAR).isNull()) {
-            // The amount the document window reads back from the stored line (its saved amounts
-            // over the discounts), as the totals pass counts it.
-            const auto tutar = [&](Kolon a) { return k.deger(v, a).isNull() ? std::nan("") : std::fabs(n(a)); };
-            const core::KayitliSatir kayitli{r.I1, r.I2, r.I3, r.KDV, tutar(Kolon::KAYITLITUTAR), tutar(Kolon::KAYITLITOPLAM)};
             r.FIYATxMIKTAR = (r.MIKTAR < 0 ? -1 : 1)
                              * core::kayitliTutar(kayitli, kdvDahil_, n(Kolon::ISKONTO1ORAN), n(Kolon::ISKONTO2ORAN),
                                                   std::fabs(r.MIKTAR), r.FIYAT);

@@ -136,6 +136,15 @@ QString stokYonu(int islemTipi)
         .arg(hesabiAlacaklandirir(islemTipi) ? s("'Çıkış'") : s("'Giriş'"));
 }
 
+double birlesikGrupTutari(const core::KayitliSatir& kayitli, bool kdvDahil, double iskonto1, double iskonto2,
+                          double miktar, double carpim)
+{
+    const double m = std::fabs(miktar);
+    if (m == 0)
+        return carpim;
+    return std::copysign(core::kayitliTutar(kayitli, kdvDahil, iskonto1, iskonto2, m, std::fabs(carpim) / m), carpim);
+}
+
 // Step 2: the document's head, its waybills and its account.
 void FaturaYazdirmaDegerleri::basDegerleri(qint64 faturaId, const core::LayoutTable& duzen)
 {
@@ -239,11 +248,15 @@ void FaturaYazdirmaDegerleri::toplamlar(qint64 faturaId)
     const bool metinYolu = yol_ == FaturaYolu::Metin;
     core::Query& q = data_.stokkartquery;
     if (topluFatura_) {
-        const QString toplam = QStringLiteral("sum(s.FATURAFIYAT2*s.MIKTAR2*%1)").arg(stokYonu(islemTipi_));
+        const QString yon = stokYonu(islemTipi_);
+        const QString toplam = QStringLiteral("sum(s.FATURAFIYAT2*s.MIKTAR2*%1)").arg(yon);
         const QString tutar = metinYolu ? QStringLiteral("ROUND(CAST(%1 AS numeric),2) as FIYATxMIKTAR").arg(toplam)
                                         : toplam + QStringLiteral(" as FIYATxMIKTAR");
+        // With the rows' quantities and stored amounts summed, which the group's amount is read back from.
         q.setSql(QStringLiteral("SELECT s.STOKID,CAST(s.FATURAFIYAT2 AS double precision) as FATURAFIYAT2,s.KDVORAN,"
-                                "s.ISKONTO1ORAN,s.ISKONTO2ORAN,s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN,")
+                                "s.ISKONTO1ORAN,s.ISKONTO2ORAN,s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN,"
+                                "sum(s.MIKTAR2*%1) as MIKTAR2,sum(s.TUTAR*%1) as TUTAR,sum(s.TOTAL*%1) as TOTAL,")
+                         .arg(yon)
                      + tutar
                      + QStringLiteral(" from stokhareket s where (s.FATURAID=?) GROUP BY s.STOKID,s.FATURAFIYAT2,s.KDVORAN,"
                                       "s.ISKONTO1ORAN,s.ISKONTO2ORAN,s.KALEMISKONTO1ORAN,s.KALEMISKONTO2ORAN,s.KALEMISKONTO3ORAN"),
@@ -263,11 +276,10 @@ void FaturaYazdirmaDegerleri::toplamlar(qint64 faturaId)
     }
     q.open();
     // The columns by name once per query; each row's values in this order.
-    // A merged invoice's groups have no stored amounts: their quantity-price product stands in.
-    const char* const adlar[] = {topluFatura_ ? "FIYATxMIKTAR" : "MIKTAR2", "KDVORAN", "ISKONTO1ORAN", "ISKONTO2ORAN",
+    // A merged invoice's group has its quantity-price product in place of a price, and its sums carry their sign.
+    const char* const adlar[] = {"MIKTAR2", "KDVORAN", "ISKONTO1ORAN", "ISKONTO2ORAN",
                                  "KALEMISKONTO1ORAN", "KALEMISKONTO2ORAN", "KALEMISKONTO3ORAN",
-                                 topluFatura_ ? "FIYATxMIKTAR" : "FIYAT2", topluFatura_ ? "FIYATxMIKTAR" : "TUTAR",
-                                 topluFatura_ ? "FIYATxMIKTAR" : "TOTAL", topluFatura_ ? "FIYATxMIKTAR" : "YON"};
+                                 topluFatura_ ? "FIYATxMIKTAR" : "FIYAT2", "TUTAR", "TOTAL", topluFatura_ ? "MIKTAR2" : "YON"};
     std::array<int, std::size(adlar)> yer{};
     for (size_t i = 0; i < yer.size(); ++i)
         yer[i] = q.fieldIndex(QLatin1String(adlar[i]));
@@ -285,11 +297,13 @@ void FaturaYazdirmaDegerleri::toplamlar(qint64 faturaId)
         // To the cent on both paths, as the document window keeps a line amount: a third decimal
         // kept here would print a base and VAT other than those saved with the document. A stored
         // line counts with the amount and the VAT rate the window reads back from it.
-        double satir = yuvarla(d[0], -2), kdvOrani = d[1];
-        if (!topluFatura_) {
-            // The amounts as stored (a deposit against the document keeps a negative one), signed
-            // by the row's direction.
-            const core::KayitliSatir kayitli{kalem1, kalem2, kalem3, d[1], std::fabs(d[8]), std::fabs(d[9])};
+        // The amounts as stored (a deposit against the document keeps a negative one).
+        const core::KayitliSatir kayitli{kalem1, kalem2, kalem3, d[1], std::fabs(d[8]), std::fabs(d[9])};
+        double satir = 0, kdvOrani = d[1];
+        if (topluFatura_) {
+            satir = yuvarla(birlesikGrupTutari(kayitli, kdvDahil_, iskonto1, iskonto2, d[0], d[7]), -2);
+        } else {
+            // Signed by the row's direction.
             satir = d[10] * core::kayitliTutar(kayitli, kdvDahil_, iskonto1, iskonto2, std::fabs(d[0]), d[7]);
             kdvOrani = core::kayitliKdvOrani(kayitli);
         }

@@ -19,7 +19,8 @@ class Tfaturalastirevraknofrm : public core::YerelDialog {
 public:
     explicit Tfaturalastirevraknofrm(QWidget* parent = nullptr);
 
-    // "Fatura No" := `numara` when given, else the next invoice number when `oner`, else empty;
+    // "Fatura No" := `numara` when given, else the next invoice number when `oner` (of the
+    // workstation's own series while it is on), else empty;
     // "Fatura Tarihi" := today. True when confirmed; the number is f1's text, the date f2's.
     bool numaraSor(bool oner, const QString& numara, const QDate& enKucukTarih);
     QDate tarih() const;

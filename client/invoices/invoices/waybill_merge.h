@@ -70,11 +70,16 @@ public:
     // no longer exists refuses the whole read, brx then empty and `hata` naming its waybill.
     static bool irsaliyeKalemleriniOku(db::Connection& baglanti, const QList<qint64>& idler, bool yeniEvrak,
                                        db::Dataset& brx, qint64& tekDepo, QString& hata);
+    // The amount of brx row `b` before discounts: the amount its waybill stored (TUTAR, read
+    // back through core::kayitliTutar) while it still belongs to the row's quantity times price,
+    // else that product to the cent; a deposit row's product unrounded. The summing and the
+    // rewrite of the row under the invoice both take it, so the invoice bills what was typed.
+    static double satirTutari(const db::Dataset& brx, int b);
     // rx emptied and filled from brx: stock rows of the same stock, unit, price, VAT and three
     // discounts summed into one line, in the order of first appearance. A summed line's amount
-    // is the sum of its rows' amounts (each quantity times price to the cent, as each row is
-    // stored), so the invoice adds up to its waybills. A deposit row is a deposit line of its
-    // own with its sign (negative against the document's direction).
+    // is the sum of its rows' amounts (satirTutari), so the invoice adds up to its waybills. A
+    // deposit row is a deposit line of its own with its sign (negative against the document's
+    // direction).
     static void birlesikKalemleriKur(const db::Dataset& brx, db::Dataset& rx);
     // The brx row `b` is one of the rows summed into the rx line `r`.
     static bool ayniKalem(const db::Dataset& brx, int b, const db::Dataset& rx, int r);

@@ -19,7 +19,9 @@
 
 #include <QAction>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -293,6 +295,37 @@ private slots:
         QCOMPARE(h.text(s("FATURANO")), s("FT-500"));
         QCOMPARE(h.integer(s("CHISLEMID")), w->cariIslemId);
         QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM log WHERE TIP=151 AND KARTID=?"), {id}).toLongLong(), 1);
+    }
+
+    // With this workstation's own invoice series on (its file at FF000007), a sales waybill's
+    // conversion proposes the series' next number, not the shared one after FT000041, and moves
+    // the series on as an invoice saved here does: the next conversion proposes FF000009.
+    void privateSeriesConversion()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const auto yaz = [](bool irsaliye, const char* satir) {
+            QFile f(seriDosyasi(irsaliye));
+            return QDir().mkpath(QFileInfo(f).absolutePath()) && f.open(QIODevice::WriteOnly) && f.write(QByteArray(satir) + "\r\n") > 0;
+        };
+        const auto ilkSatir = [](bool irsaliye) {
+            QFile f(seriDosyasi(irsaliye));
+            return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readLine()).trimmed() : s("<yok>");
+        };
+        QVERIFY(yaz(false, "FF000007") && yaz(true, "FF000003"));
+        for (const char* beklenen : {"FF000008", "FF000009"}) {
+            qint64 id = 0;
+            std::unique_ptr<Tfaturafrm> w(o.kayitli(6, QString(), &id));
+            QVERIFY(w->f1->text().isEmpty());
+            w->kaydedinceKapat = true;
+            numara(QVariantMap{{s("f2"), s("12.03.2026")}});
+            onayla(scm::kOnayEvet);
+            QVERIFY(w->SpeedButton1Click());
+            QVERIFY2(!gorulen().join(u'|').contains(s("daha önce")), qPrintable(gorulen().join(u'|')));
+            QCOMPARE(o.c.scalar(s("SELECT FATURANO FROM fatura WHERE ID=?"), {id}).toString(), s(beklenen));
+            QCOMPARE(ilkSatir(false), s(beklenen));
+            DialogSeam::instance().clear();
+        }
     }
 
     // A stored waybill with a row whose stock card was deleted: the window shows that row too,

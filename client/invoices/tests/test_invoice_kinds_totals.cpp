@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(cariSecimGrubu(s("FB")), CariSecimGrubu::Musteri);
         QCOMPARE(evrakBasligi(s("F7"), true), s("Yeni Alış Fiyat Farkı Faturası"));
         QCOMPARE(rxAlanlari().size(), 35); // with the stored row a loaded line came from
-        QCOMPARE(brxAlanlari().size(), 18); // with the deposit mark of a merged waybill row
+        QCOMPARE(brxAlanlari().size(), 19); // with the deposit mark and the stored amount of a merged waybill row
     }
 
     void totals_data()

@@ -4,6 +4,7 @@
 // notice, and a merged sales invoice opened, changed, saved and opened again.
 #include "invoices/faturafrm.h"
 #include "invoices/faturalastirevraknofrm.h"
+#include "invoices/invoice_print_page.h"
 #include "invoices/invoice_store.h"
 #include "invoices/register_openers.h"
 #include "invoices/toplufaturalafrm.h"
@@ -12,6 +13,7 @@
 #include "irsaliye_ornekleri.h"
 #include "pencere_testi.h"
 
+#include "bind_dbu.h"
 #include "bind_scm.h"
 #include "field_binding.h"
 #include "tarih_girisi.h"
@@ -24,6 +26,10 @@
 #include "ui/dialog_seam.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -233,24 +239,36 @@ private slots:
         QVERIFY(pencere::ekranGoruntusu(*w, "toplufaturalafrm"));
     }
 
-    // The number is suggested for sales and purchase-return waybills (invoices F2 and F3) only.
+    // The number is suggested for sales and purchase-return waybills (invoices F2 and F3) only:
+    // the one after the newest stored number, or the next of this workstation's own invoice
+    // series while it is on (its file at FF000007).
     void suggestedNumberPerKind_data()
     {
         QTest::addColumn<int>("tipIndeksi");
         QTest::addColumn<int>("islemTipi");
-        QTest::addColumn<bool>("onerilir");
-        QTest::newRow("sales waybills") << 0 << 6 << true;
-        QTest::newRow("sales return waybills") << 1 << 8 << false;
-        QTest::newRow("purchase waybills") << 2 << 5 << false;
-        QTest::newRow("purchase return waybills") << 3 << 7 << true;
+        QTest::addColumn<bool>("ozelSeri");
+        QTest::addColumn<QString>("onerilen");
+        QTest::newRow("sales waybills") << 0 << 6 << false << s("FT000042");
+        QTest::newRow("sales return waybills") << 1 << 8 << false << QString();
+        QTest::newRow("purchase waybills") << 2 << 5 << false << QString();
+        QTest::newRow("purchase return waybills") << 3 << 7 << false << s("FT000042");
+        QTest::newRow("sales waybills, own series") << 0 << 6 << true << s("FF000008");
+        QTest::newRow("purchase waybills, own series") << 2 << 5 << true << QString();
     }
     void suggestedNumberPerKind()
     {
         QFETCH(int, tipIndeksi);
         QFETCH(int, islemTipi);
-        QFETCH(bool, onerilir);
+        QFETCH(bool, ozelSeri);
+        QFETCH(QString, onerilen);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
+        QFile seri(irsaliyeornek::seriDosyasi(false));
+        const auto sil = qScopeGuard([&] { seri.remove(); });
+        if (ozelSeri)
+            QVERIFY(QDir().mkpath(QFileInfo(seri).absolutePath()) && seri.open(QIODevice::WriteOnly) && seri.write("FF000007\r\n") > 0 && seri.flush());
+        else
+            seri.remove();
         faturaornek::Belge b;
         b.cari = o.ana;
         b.no = s("FT000041");
@@ -261,7 +279,7 @@ private slots:
         w->SpeedButton3Click();
         numara(core::kIptal);
         QVERIFY(!w->SpeedButton1Click());
-        QCOMPARE(faturalastirevraknofrm().f1->text(), onerilir ? s("FT000042") : QString());
+        QCOMPARE(faturalastirevraknofrm().f1->text(), onerilen);
         QCOMPARE(w->seciliSayisi(), 2);
     }
 
@@ -712,6 +730,162 @@ private slots:
         std::unique_ptr<Tfaturafrm> f4(w4->acilanFatura.data());
         QCOMPARE(f4->dedit2->text(), s("<Birden Fazla Depo>"));
         QCOMPARE(f4->depoId, 0);
+    }
+
+    // Two sales waybills typed as a clerk types them, each 1.100 for 10.000 (9,0909 a piece, the
+    // price kept to four decimals), one with a 12,5 % line discount or both with VAT included,
+    // merged into one invoice: its lines, its total, the waybill rows it rewrites and its plain
+    // print keep the typed 10.000,00 a waybill, before the save, in the stored rows and opened
+    // again; the quantity times the cut price made 9.999,99 of each.
+    void mergedKeepsTypedAmounts_data()
+    {
+        QTest::addColumn<QString>("iskonto2"); // the second waybill's line discount
+        QTest::addColumn<bool>("kdvDahil");
+        QTest::addColumn<int>("satirlar");     // the merged invoice's lines
+        QTest::addColumn<double>("matrah");
+        QTest::newRow("the same line twice") << QString() << false << 1 << 20000.0;
+        QTest::newRow("12,5 % off the second") << s("12,5") << false << 2 << 18750.0;
+        QTest::newRow("VAT included") << QString() << true << 1 << yuvarla(20000 / 1.18, -2);
+    }
+    void mergedKeepsTypedAmounts()
+    {
+        QFETCH(QString, iskonto2);
+        QFETCH(bool, kdvDahil);
+        QFETCH(int, satirlar);
+        QFETCH(double, matrah);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText(), false);
+        o.f.c.set(s("HAR_I2"), s("111111"));
+        QVERIFY(o.c.exec(s("UPDATE depotanim SET AKTIF=0 WHERE ID<>?"), {o.depo1}));
+        const QString kayitli = s("SELECT s.ID,CAST(s.TUTAR AS float) AS T,CAST(s.TOTAL AS float) AS G,"
+                                  "CAST(s.FIYATxMIKTAR AS float) AS FM,CAST(s.KDVMIKTAR AS float) AS K FROM stokhareket s "
+                                  "WHERE s.FATURAID IN (%1) ORDER BY s.ID");
+        const auto satirDegerleri = [&](const QList<qint64>& idler) {
+            QStringList sayilar;
+            for (qint64 id : idler)
+                sayilar << QString::number(id);
+            const db::Dataset d = o.c.query(kayitli.arg(sayilar.join(u',')));
+            QStringList r;
+            for (int i = 0; i < d.recordCount(); ++i)
+                r << QStringList{d.valueAt(i, 0).toString(), QString::number(d.valueAt(i, 1).toDouble(), 'f', 4),
+                                 QString::number(d.valueAt(i, 2).toDouble(), 'f', 4),
+                                 QString::number(d.valueAt(i, 3).toDouble(), 'f', 4),
+                                 QString::number(d.valueAt(i, 4).toDouble(), 'f', 4)}
+                         .join(u'/');
+            return r;
+        };
+        // Each waybill typed and saved through its window.
+        QList<qint64> irsaliyeler;
+        double irsaliyeToplami = 0;
+        for (const QString& iskonto : {QString(), iskonto2}) {
+            Tfaturafrm w(o.c);
+            w.cariYeniEvrakAc(s("I2"), false, o.ana, QDate(2026, 3, 2 + int(irsaliyeler.size())));
+            w.goster();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            if (kdvDahil)
+                w.c1->setCurrentIndex(0); // "Evet"
+            QVERIFY(w.stokKartiniYukle(o.stok));
+            for (const auto& [e, metin] : {std::pair{w.r4, s("18")}, std::pair{w.r5, iskonto}, std::pair{w.r8, s("1.100")},
+                                          std::pair{w.r10, s("10.000")}}) {
+                e->setFocus();
+                e->selectAll();
+                QTest::keyClicks(e, metin);
+            }
+            QTest::keyClick(w.r10, Qt::Key_Return);
+            QCOMPARE(rxSayi(w.store().rx(), 0, "TUTAR"), 10000.0);
+            w.f3->setText(s("İ-%1").arg(irsaliyeler.size() + 1));
+            QVERIFY2(w.duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+            irsaliyeler << w.faturaId;
+            irsaliyeToplami += o.c.scalar(s("SELECT CAST(FATURATOPLAM AS float) FROM fatura WHERE ID=?"), {w.faturaId}).toDouble();
+        }
+        const QStringList irsaliyeSatirlari = satirDegerleri(irsaliyeler);
+        QCOMPARE(irsaliyeSatirlari.size(), 2);
+
+        auto w = o.pencere();
+        QCOMPARE(w->birlestirme().liste().recordCount(), 2);
+        w->SpeedButton3Click();
+        numara(core::kTamam, {{s("f1"), s("FT-0300")}, {s("f2"), s("10.03.2026")}});
+        QVERIFY(w->SpeedButton1Click());
+        std::unique_ptr<Tfaturafrm> f(w->acilanFatura.data());
+        QVERIFY(f);
+        const db::Dataset& rx = f->store().rx();
+        QCOMPARE(rx.recordCount(), satirlar);
+        double tutar = 0;
+        for (int r = 0; r < rx.recordCount(); ++r)
+            tutar += rxSayi(rx, r, "TUTAR");
+        QCOMPARE(tutar, 20000.0);
+        QCOMPARE(f->store().toplamlar().genelToplam, irsaliyeToplami);
+        QVERIFY2(f->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        const qint64 id = f->faturaId;
+        // The waybill rows under the invoice keep the amounts their waybills stored.
+        QCOMPARE(satirDegerleri({id}), irsaliyeSatirlari);
+        QCOMPARE(o.c.scalar(s("SELECT CAST(FATURATOPLAM AS float) FROM fatura WHERE ID=?"), {id}).toDouble(), irsaliyeToplami);
+        // The base of the summed line (VAT included: the waybills' bases rounded each may add up a cent more).
+        QCOMPARE(o.c.scalar(s("SELECT CAST(MATRAHTOPLAM AS float) FROM fatura WHERE ID=?"), {id}).toDouble(), matrah);
+        QCOMPARE(o.c.scalar(s("SELECT CAST(BORC AS float) FROM carihareket WHERE ID=?"), {f->cariIslemId}).toDouble(),
+                 irsaliyeToplami);
+
+        Tfaturafrm acilan(o.c);
+        QVERIFY(acilan.evrakAc(id, false, 0));
+        QCOMPARE(acilan.store().rx().recordCount(), satirlar);
+        QCOMPARE(acilan.store().toplamlar().genelToplam, irsaliyeToplami);
+        InvoicePrintPage sayfa;
+        sayfa.satirlariDoldur(acilan.store().rx(), 0, 0, {});
+        QCOMPARE(sayfa.malToplami(), 20000.0);
+        // Saved again from there, the rows stay as they are.
+        QVERIFY2(acilan.duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(satirDegerleri({id}), irsaliyeSatirlari);
+    }
+
+    // A summed line of two waybill rows stored as typed (1.100 for 10.000,00 each, 9,0909 a
+    // piece) changed in the editor: a discount keeps the typed 20.000,00 under it; a new price
+    // makes the quantity times that price the amount (the stored amount no longer applies).
+    void mergedLineEditedKeepsOrDropsTypedAmount_data()
+    {
+        QTest::addColumn<QString>("alan");  // the editor field typed into
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<double>("tutar");  // the summed line's amount
+        QTest::addColumn<double>("toplam"); // the invoice's total with 18 % VAT
+        QTest::newRow("10 % line discount") << s("r5") << s("10") << 20000.0 << 21240.0;
+        QTest::newRow("price 9,5") << s("r9") << s("9,5") << 20900.0 << 24662.0;
+    }
+    void mergedLineEditedKeepsOrDropsTypedAmount()
+    {
+        QFETCH(QString, alan);
+        QFETCH(QString, metin);
+        QFETCH(double, tutar);
+        QFETCH(double, toplam);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const QList<qint64> irsaliyeler{o.irsaliye(6, o.ana, 2, {{1100, 9.0909, o.depo1}}),
+                                        o.irsaliye(6, o.ana, 3, {{1100, 9.0909, o.depo1}})};
+        for (qint64 id : irsaliyeler)
+            QVERIFY(o.c.exec(s("UPDATE stokhareket SET TUTAR=10000,TOTAL=11800 WHERE FATURAID=?"), {id}));
+        auto w = o.pencere();
+        w->SpeedButton3Click();
+        numara(core::kTamam, {{s("f1"), s("FT-0301")}, {s("f2"), s("10.03.2026")}});
+        QVERIFY(w->SpeedButton1Click());
+        std::unique_ptr<Tfaturafrm> f(w->acilanFatura.data());
+        QVERIFY(f);
+        const db::Dataset& rx = f->store().rx();
+        QCOMPARE(rx.recordCount(), 1);
+        QCOMPARE(rxSayi(rx, 0, "TUTAR"), 20000.0);
+        f->goster();
+        f->DBGrid2->setCurrentIndex(f->DBGrid2->model()->index(0, 0));
+        f->kdatClick();
+        QLineEdit* e = f->findChild<QLineEdit*>(alan);
+        QVERIFY(e);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, metin);
+        QVERIFY(f->stokKalemiKaydet(false));
+        QCOMPARE(rx.recordCount(), 1);
+        QCOMPARE(rxSayi(rx, 0, "TUTAR"), tutar);
+        QVERIFY2(f->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(o.c.scalar(s("SELECT CAST(FATURATOPLAM AS float) FROM fatura WHERE ID=?"), {f->faturaId}).toDouble(), toplam);
+        QCOMPARE(o.c.scalar(s("SELECT CAST(SUM(FIYATxMIKTAR) AS float) FROM stokhareket WHERE FATURAID=?"), {f->faturaId})
+                     .toDouble(),
+                 tutar);
     }
 
     // Waybills with their own document discounts and VAT mode (the account card gives 10 % and

@@ -12,7 +12,7 @@
 #include <array>
 #include <cmath>
 
-namespace core { class LayoutTable; class Tdata; class Tdata2; }
+namespace core { class LayoutTable; class Tdata; class Tdata2; struct KayitliSatir; }
 
 namespace printing {
 
@@ -103,6 +103,12 @@ bool hesabiAlacaklandirir(int islemTipi);
 // The SQL sign (1 or -1) of a stock row `s` of a document of the kind: stock rows are stored
 // without one, a row moving against the document's goods (GC) counts negative.
 QString stokYonu(int islemTipi);
+// The amount of a merged invoice's group of stock rows (one product, price, VAT and line
+// discounts): the rows' stored amounts, whose sums `kayitli` holds, read back as the document
+// window reads a line (core::kayitliTutar) while they belong to the group's quantity `miktar`
+// and quantity-price product `carpim`, signed as that product; else the product itself.
+double birlesikGrupTutari(const core::KayitliSatir& kayitli, bool kdvDahil, double iskonto1, double iskonto2,
+                          double miktar, double carpim);
 // The text path's padding: the text right-aligned in width - 1 characters.
 QString soldanDoldur(const QString& metin, int genislik);
 // Step 9: the values of a line as it is printed, with the account rates of the totals query.

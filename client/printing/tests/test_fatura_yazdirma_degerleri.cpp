@@ -417,20 +417,24 @@ private slots:
     // cannot give it back, on both paths, and the lines add up to the printed goods total:
     // - a merged invoice prints in base units at the base price: 100 KOLİ of 12 at 100,00 and
     //   30 ADET at 8,3333 are 1.230 ADET at 8,3333 for 10.250,00 (10.249,96 by the price);
-    // - a line whose amount was typed, 300 ADET for 10.000,00, keeps the price 33,3333 (9.999,99).
+    // - a line whose amount was typed, 300 ADET for 10.000,00, keeps the price 33,3333 (9.999,99);
+    // - a merged invoice of two waybill rows typed as 1.100 ADET for 10.000,00 each prints
+    //   2.200 ADET for 20.000,00 (19.999,98 by the price 9,0909).
     // With line discount 2 (50%) reflected into the prices, the amount is halved from the stored one.
     void linesAtTheStoredAmount_data()
     {
-        QTest::addColumn<bool>("toplu");
+        QTest::addColumn<int>("ornek"); // 0: merged in base units, 1: typed amount, 2: merged typed amounts
         QTest::addColumn<double>("miktar");
         QTest::addColumn<QString>("tutar");
         QTest::addColumn<QString>("yarisi");
-        QTest::newRow("merged invoice") << true << 1230.0 << s("10.250,00") << s("5.125,00");
-        QTest::newRow("typed amount") << false << 300.0 << s("10.000,00") << s("5.000,00");
+        QTest::newRow("merged invoice") << 0 << 1230.0 << s("10.250,00") << s("5.125,00");
+        QTest::newRow("typed amount") << 1 << 300.0 << s("10.000,00") << s("5.000,00");
+        QTest::newRow("merged typed amounts") << 2 << 2200.0 << s("20.000,00") << s("10.000,00");
     }
     void linesAtTheStoredAmount()
     {
-        QFETCH(bool, toplu);
+        QFETCH(int, ornek);
+        const bool toplu = ornek != 1;
         QFETCH(double, miktar);
         QFETCH(QString, tutar);
         QFETCH(QString, yarisi);
@@ -444,6 +448,8 @@ private slots:
             {"KOLİ", 1200, 100, 8.3333, 100, 10000}, {"ADET", 30, 30, 8.3333, 8.3333, 250}};
         const struct { const char* birim2; double miktar, miktar2, fiyat, fiyat2, tutar; } yazilan[] = {
             {"ADET", 300, 300, 33.3333, 33.3333, 10000}};
+        const struct { const char* birim2; double miktar, miktar2, fiyat, fiyat2, tutar; } kesikler[] = {
+            {"ADET", 1100, 1100, 9.0909, 9.0909, 10000}, {"ADET", 1100, 1100, 9.0909, 9.0909, 10000}};
         const auto ekle = [&](const auto& r, double iskonto) {
             f.ekle("stokhareket", {"FATURAID", "STOKID", "SIRA", "BIRIM", "BIRIM2", "MIKTAR", "MIKTAR2", "FATURAFIYAT",
                                    "FATURAFIYAT2", "FIYATxMIKTAR", "TUTAR", "TOTAL", "KDVORAN", "ISKONTO1ORAN", "ISKONTO2ORAN",
@@ -453,8 +459,11 @@ private slots:
         };
         for (const bool yansit : {false, true}) {
             f.db().exec(QStringLiteral("DELETE FROM stokhareket WHERE FATURAID=?"), {f.id});
-            if (toplu)
+            if (ornek == 0)
                 for (const auto& r : satirlar)
+                    ekle(r, yansit ? 50 : 0);
+            else if (ornek == 2)
+                for (const auto& r : kesikler)
                     ekle(r, yansit ? 50 : 0);
             else
                 ekle(yazilan[0], yansit ? 50 : 0);
