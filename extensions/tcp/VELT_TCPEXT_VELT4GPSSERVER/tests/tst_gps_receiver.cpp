@@ -85,6 +85,9 @@ private slots:
                                                    << " (OK -> <id>)";
         QTest::newRow("L2 west of 100 degrees") << QStringLiteral("L2|%1|37,77|-122,4194").arg(kUnit) << QByteArrayList{}
                                                 << QList<qint64>{37770000, -122419400, 1, 0, kUnit} << " (OK -> <id>)";
+        QTest::newRow("M2 east of 100 degrees") << QStringLiteral("M2|%1|3540.37|13941.502|x|x|11").arg(kUnit)
+                                                << QByteArrayList{"OK"} << QList<qint64>{35672833, 139691700, 1, 0, kUnit}
+                                                << " (OK -> <id>)";
         QTest::newRow("L2") << QStringLiteral("L2|%1|41,05|29.5").arg(kUnit) << QByteArrayList{}
                             << QList<qint64>{41050000, 29500000, 1, 0, kUnit} << " (OK -> <id>)";
         // A report without a position is refused as such, not stored at 0 degrees north and east.
