@@ -5,6 +5,7 @@
 #include "text_fields.h"
 
 #include <cmath>
+#include <vector>
 
 namespace gps {
 
@@ -30,11 +31,19 @@ GecmisSatiri gecmisSatiriOku(const QString& satir)
 QStringList gecmis_duraksamaBul(const QStringList& satirlar, int esikDakika)
 {
     const auto hhmm = [](const QDateTime& t) { return t.time().toString(QStringLiteral("hh:mm")); };
+    std::vector<QDateTime> zamanlar;
+    zamanlar.reserve(std::size_t(satirlar.size()));
+    qsizetype son = -1;  // the last readable position ends the track, even before skipped lines
+    for (qsizetype k = 0; k < satirlar.size(); ++k) {
+        zamanlar.push_back(gecmisSatiriOku(satirlar[k]).zaman);
+        if (zamanlar.back().isValid())
+            son = k;
+    }
     QStringList duraklar;
     QDateTime onceki(QDate(1899, 12, 30), QTime(0, 0));
     bool ilk = true;  // the first readable position starts the track, even after skipped lines
-    for (qsizetype k = 0; k < satirlar.size(); ++k) {
-        const QDateTime t = gecmisSatiriOku(satirlar[k]).zaman;
+    for (qsizetype k = 0; k <= son; ++k) {
+        const QDateTime& t = zamanlar[std::size_t(k)];
         if (!t.isValid())
             continue;
         const qint64 dakika = onceki.secsTo(t) / 60;
@@ -43,7 +52,7 @@ QStringList gecmis_duraksamaBul(const QStringList& satirlar, int esikDakika)
                 duraklar << QStringLiteral("0|Baslama:") + hhmm(t);
             else
                 duraklar << QStringLiteral("%1|%2/%3").arg(k).arg(hhmm(onceki), hhmm(t));
-        } else if (k == satirlar.size() - 1) {
+        } else if (k == son) {
             duraklar << QStringLiteral("%1|Bitis:%2").arg(k).arg(hhmm(t));
         }
         onceki = t;

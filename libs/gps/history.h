@@ -20,7 +20,8 @@ GecmisSatiri gecmisSatiriOku(const QString& satir);
 
 // The stop list for a threshold in minutes: "0|Baslama:hh:mm", "<k>|hh:mm/hh:mm" per gap of at
 // least the threshold before line k, and "<last>|Bitis:hh:mm" when the track ends without a gap.
-// Lines whose date or time does not read are skipped.
+// Lines whose date or time does not read are skipped: the end line stands at the last line that
+// reads.
 QStringList gecmis_duraksamaBul(const QStringList& satirlar, int esikDakika);
 
 // Straight distance in degrees, rounded to 6 decimals; below 0.000001 it is 0.

@@ -111,6 +111,19 @@ int degreeDigits(const QString& t)
     return 3;
 }
 
+// The digits before the decimal mark ("." or ","); -1 when there is no mark.
+int wholeDigits(const QString& t)
+{
+    int count = 0;
+    for (const QChar c : t) {
+        if (c == u'.' || c == u',')
+            return count;
+        if (c >= u'0' && c <= u'9')
+            ++count;
+    }
+    return -1;
+}
+
 QString eightDigitFormat(const QString& line, const QString& key, const QString& sep)
 {
     if (key == QStringLiteral("noktaid"))
@@ -158,15 +171,22 @@ QString koordinat_derecedakika(const QString& text)
         if (c >= u'0' && c <= u'9')
             digits += c;
     QString s = QString::number(integer(digits));
-    if (s.size() < 8)
+    int degreeWidth = 2;
+    if (wholeDigits(t) == 5) {
+        // dddmm.mmmm: a longitude of 100 degrees or more ("12130.5" is 121 degrees 30.5 minutes);
+        // with a leading zero ("02912.5678") it reads as the two-digit form does.
+        degreeWidth = 3;
+        s = digits.leftJustified(9, u'0');
+    } else if (s.size() < 8) {
         s += QString(qMax(0, 8 - int(digits.size())), u'0');
+    }
     if (s.size() < 8)
         throw tcpext::KayitHatasi(QStringLiteral("'%1' geçerli bir koordinat değil").arg(text));
     bool ok = false;
-    int degrees = s.left(2).toInt(&ok);
+    int degrees = s.left(degreeWidth).toInt(&ok);
     if (!ok)
         degrees = 0;
-    const double minutes = s.mid(2, 6).toDouble() / 10000;
+    const double minutes = s.mid(degreeWidth, 6).toDouble() / 10000;
     return withSign(QString::number(qint64(std::nearbyint((degrees + minutes / 60) * 1000000))), negative);
 }
 

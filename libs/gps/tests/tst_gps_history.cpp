@@ -283,6 +283,26 @@ private slots:
         QCOMPARE(sutunDegerleri(d->rxd, "ZAMANARALIK"), QStringList({"Baslama:08:00", "08:05 - 08:30", "Bitis:08:31"}));
     }
 
+    // A last line without a readable time: the track still ends at the last position that reads,
+    // in the stops table and in "Sadece Seçili" playback, which steps there instead of back to 0.
+    void okunmayanSonSatir()
+    {
+        const auto ocak = [](const char* konum, const char* saat) {
+            return QStringLiteral("%1|5.01.2026|%2").arg(QLatin1String(konum), QLatin1String(saat));
+        };
+        Tharitafrm* w = gecmisAc({ocak("29.1|41.2", "8:00"), ocak("29.2|41.3", "8:05"), ocak("29.2|41.3", "8:30"),
+                                  ocak("29.4|41.5", "8:31"), ocak("29.5|41.6", "")});
+        w->tmr_yuklemeTimer();
+        Tnoktadetaygecmisfrm* d = w->noktadetaygecmisfrm;
+        QCOMPARE(sutunDegerleri(d->rxd, "GNO"), QStringList({"1", "3", "4"}));
+        QCOMPARE(sutunDegerleri(d->rxd, "ZAMANARALIK"), QStringList({"Baslama:08:00", "08:05 - 08:30", "Bitis:08:31"}));
+        QCOMPARE(sutunDegerleri(d->rx, "HAREKET"), QStringList({"0", "0.141421", "0", "0.282843", "0"}));
+        d->rb_secili->click();
+        w->gecmis_slider->setValue(2);
+        w->tmr_gecmisTimer();
+        QCOMPARE(w->gecmis_slider->value(), 3);
+    }
+
     void duraksamaAnalizsiz()
     {
         Tharitafrm* w = gecmisAc(kGecmis, gecmisHaritasi(0));

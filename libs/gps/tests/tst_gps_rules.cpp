@@ -219,6 +219,15 @@ private slots:
                                                       << QStringList{"0|Baslama:08:00", "2|08:05/08:15"};
         QTest::addRow("okunmayan satir atlanir") << QStringList{satir("08:00"), satir("8 buçuk"), satir("08:04")}
                                                  << QStringList{"0|Baslama:08:00", "2|Bitis:08:04"};
+        QTest::addRow("okunmayan son satir: bitis son okunanda") << QStringList{satir("08:00"), satir("08:04"), satir("8 buçuk")}
+                                                                << QStringList{"0|Baslama:08:00", "1|Bitis:08:04"};
+        QTest::addRow("hic okunmayan") << QStringList{satir("x"), satir("y")} << QStringList{};
+        const auto gun = [](const char* tarih, const char* saat) {
+            return QStringLiteral("29.1|41.2|%1|%2").arg(QLatin1String(tarih), QLatin1String(saat));
+        };
+        QTest::addRow("gece yarisini gecen durak")
+            << QStringList{gun("17.12.2026", "23:50"), gun("17.12.2026", "23:55"), gun("18.12.2026", "00:02"), gun("18.12.2026", "00:20")}
+            << QStringList{"0|Baslama:23:50", "3|00:02/00:20"};
         QTest::addRow("bos") << QStringList{} << QStringList{};
         const auto ocak = [](const char* saat) { return QStringLiteral("29.1|41.2|5.01.2026|%1").arg(QLatin1String(saat)); };
         QTest::addRow("ayin besi, kisa tarih") << QStringList{ocak("8:00"), ocak("8:05"), ocak("8:30:10"), ocak("8:31")}

@@ -8,6 +8,10 @@
 
 #include <sys/socket.h>
 
+#include <cmath>
+#include <memory>
+#include <vector>
+
 using testing::ProtocolClient;
 
 namespace {
@@ -85,6 +89,9 @@ private slots:
                                                    << " (OK -> <id>)";
         QTest::newRow("L2 west of 100 degrees") << QStringLiteral("L2|%1|37,77|-122,4194").arg(kUnit) << QByteArrayList{}
                                                 << QList<qint64>{37770000, -122419400, 1, 0, kUnit} << " (OK -> <id>)";
+        QTest::newRow("M2 east of 100 degrees") << QStringLiteral("M2|%1|3540.37|13941.502|x|x|11").arg(kUnit)
+                                                << QByteArrayList{"OK"} << QList<qint64>{35672833, 139691700, 1, 0, kUnit}
+                                                << " (OK -> <id>)";
         QTest::newRow("L2") << QStringLiteral("L2|%1|41,05|29.5").arg(kUnit) << QByteArrayList{}
                             << QList<qint64>{41050000, 29500000, 1, 0, kUnit} << " (OK -> <id>)";
         // A report without a position is refused as such, not stored at 0 degrees north and east.
@@ -197,6 +204,50 @@ private slots:
             QCOMPARE(stored.integer(QStringLiteral("GPSID")), unit);
             stored.next();
         }
+    }
+
+    // Many units at once, each on its own connection, their lines cut into chunks of a few bytes
+    // and run together: every line is stored once, for the unit that sent it, and answered once.
+    void manyUnitsInChunksOnLoopback()
+    {
+        constexpr int kUnits = 8, kLines = 12, kChunk = 7;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        QList<qint64> ids;
+        for (int u = 0; u < kUnits; ++u)
+            ids << addUnit(c, kUnit + u);
+        plugintest::RunningServer server;
+        QVERIFY(server.start(kPlugin, tdb->connectionText()));
+        std::vector<std::unique_ptr<ProtocolClient>> peers;
+        std::vector<QByteArray> streams;
+        for (int u = 0; u < kUnits; ++u) {
+            peers.push_back(std::make_unique<ProtocolClient>());
+            QVERIFY(peers.back()->connectTo(server.port));
+            QByteArray stream;
+            for (int i = 0; i < kLines; ++i) // latitude minutes by line, longitude minutes by unit
+                stream += QStringLiteral("M2|%1|40%2.5|029%3.25|x|x|11\r\n").arg(kUnit + u).arg(10 + i).arg(10 + u).toLatin1();
+            streams.push_back(stream);
+        }
+        for (qsizetype at = 0; at < streams[0].size(); at += kChunk) {
+            for (int u = 0; u < kUnits; ++u) {
+                peers[u]->socket.write(streams[u].mid(at, kChunk));
+                peers[u]->socket.flush();
+            }
+            QTest::qWait(1);
+        }
+        for (int u = 0; u < kUnits; ++u)
+            for (int i = 0; i < kLines; ++i)
+                QCOMPARE(peers[u]->readPlain(), QStringLiteral("OK"));
+        const auto millionths = [](double degrees, double minutes) { return qint64(std::nearbyint((degrees + minutes / 60) * 1e6)); };
+        for (int u = 0; u < kUnits; ++u) {
+            db::Dataset rows = c.query(QStringLiteral("SELECT ENLEM, BOYLAM FROM gpshareket WHERE GPSID=? ORDER BY ID"), {ids[u]});
+            QCOMPARE(rows.recordCount(), kLines);
+            for (int i = 0; i < kLines; ++i, rows.next()) {
+                QCOMPARE(rows.integer(QStringLiteral("ENLEM")), millionths(40, 10 + i + 0.5));
+                QCOMPARE(rows.integer(QStringLiteral("BOYLAM")), millionths(29, 10 + u + 0.25));
+            }
+        }
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM gpshareket")).toInt(), kUnits * kLines);
     }
 
     // A unit that reports and goes, closing its connection or only its sending side: every whole

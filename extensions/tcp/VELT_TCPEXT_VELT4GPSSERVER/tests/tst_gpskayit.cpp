@@ -88,6 +88,13 @@ private slots:
         QTest::newRow("M west") << c3 << QStringLiteral("M2|5|-3352.2|-07039.0000") << "boylam" << "-70650000";
         QTest::newRow("M hemisphere letters") << c3 << QStringLiteral("M2|5|3352.2S|W07039.0000") << "enlem" << "-33870000";
         QTest::newRow("M west letter") << c3 << QStringLiteral("M2|5|3352.2S|W07039.0000") << "boylam" << "-70650000";
+        // Five digits before the mark are three of degrees and two of minutes: 100 degrees or more.
+        QTest::newRow("M east of 100") << c3 << QStringLiteral("M2|5|3540.37|13941.502") << "boylam" << "139691700";
+        QTest::newRow("M latitude beside it") << c3 << QStringLiteral("M2|5|3540.37|13941.502") << "enlem" << "35672833";
+        QTest::newRow("M west of 100") << c3 << QStringLiteral("M2|5|3747|-12225,1640") << "boylam" << "-122419400";
+        QTest::newRow("M west of 100, letter") << c3 << QStringLiteral("M2|5|3747|12225.1640W") << "boylam" << "-122419400";
+        QTest::newRow("M 180 degrees") << c3 << QStringLiteral("M2|5|3747|18000.0") << "boylam" << "180000000";
+        QTest::newRow("M three digits, single degrees") << c3 << QStringLiteral("M2|5|3747|00512.5") << "boylam" << "5208333";
         QTest::newRow("M north and east letters") << c3 << QStringLiteral("M2|5|N4012.5|02912.5678E") << "boylam" << "29209463";
     }
     void answers()
