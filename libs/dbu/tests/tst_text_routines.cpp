@@ -3,20 +3,17 @@
 #include "dbu/velt_dbu.h"
 
 #include "db/connection_text.h"
+#include "testsupport/disk_full.h"
 #include "text/cp1254.h"
 
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
-
-#include <sys/resource.h>
 
 class TestTextRoutines : public QObject {
     Q_OBJECT
@@ -188,23 +185,13 @@ void TestTextRoutines::replacedFileKeptWhenWriteFails()
     QStringList kept{QStringLiteral("Çay;12,5"), QStringLiteral("Şeker;1.234,50")};
     QVERIFY(VELT_DBU_StringListesiniDosyayaYaz(&kept, file.constData()));
 
-    rlimit before{};
-    QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
-    rlimit small = before;
-    small.rlim_cur = 4096;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead
-    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-    auto restore = qScopeGuard([&] {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, oldHandler);
-    });
+    testsupport::FileSizeLimit full(4096);
+    QVERIFY(full.active());
     QStringList big;
     for (int i = 0; i < 500; ++i)
         big << QStringLiteral("Ürün %1;12.345.678,90").arg(i);
     const bool written = VELT_DBU_StringListesiniDosyayaYaz(&big, file.constData());
-    restore.dismiss();
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
+    full.lift();
 
     QVERIFY(!written);
     QFile f(path);
