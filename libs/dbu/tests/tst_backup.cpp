@@ -103,6 +103,7 @@ private slots:
     void restoreMissingDatabaseWithoutDataPath();
     void unwritableBackupPath();
     void fullDiskKeepsTheLastBackup();
+    void fullDiskRestoreKeepsTheDatabase();
     void corruptBackupFile();
     void backupCutInItsRows();
     void restoreRefusedByTheDatabase();
@@ -239,6 +240,40 @@ void TestBackup::fullDiskKeepsTheLastBackup()
     Connection again;
     QVERIFY(again.open(tdb->connectionText()));
     QCOMPARE(summaries(again), before);
+}
+
+// A restore that runs out of disk half-way says so and leaves the firm's database as it was;
+// with room again the same backup restores whole.
+void TestBackup::fullDiskRestoreKeepsTheDatabase()
+{
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    if (c.engine() != db::Engine::Sqlite)
+        QSKIP("the database server writes the restored rows, and its disk cannot be filled from here");
+    QVERIFY(createTables(c));
+    QVERIFY(c.begin());
+    for (int i = 0; i < 3000; ++i)
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO chtanim (UNVAN) VALUES (?)"), {QUuid::createUuid().toString()}));
+    QVERIFY(c.commit());
+    const QStringList backedUp = summaries(c);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("büyük.bck"));
+    QVERIFY(backupTo(*tdb, file));
+    QVERIFY(c.exec(QStringLiteral("DELETE FROM chtanim WHERE ID > 1")));
+    QVERIFY(c.exec(QStringLiteral("UPDATE stok SET FIYAT = 12345678.90 WHERE ID = 1")));
+    const QStringList live = summaries(c);
+
+    bool restored = true;
+    {
+        testsupport::FileSizeLimit full(64 * 1024);
+        QVERIFY(full.active());
+        restored = restoreOver(*tdb, file);
+    }
+    QVERIFY(!restored);
+    QVERIFY(!QString::fromUtf8(VELT_DBU_ver_sonhata()).isEmpty());
+    QCOMPARE(summaries(c), live);
+    QVERIFY2(restoreOver(*tdb, file), VELT_DBU_ver_sonhata());
+    QCOMPARE(summaries(c), backedUp);
 }
 
 void TestBackup::corruptBackupFile()
