@@ -281,6 +281,8 @@ private slots:
         QCOMPARE(shown(QStringLiteral("bilgi")), QStringList{});
         QVERIFY(!db::Connection::databaseExists(tdb->connectionTextFor(name)));
         QCOMPARE(states(w), QStringList{QStringLiteral("Başarılı/Yok")});
+        QCOMPARE(w.lbl_sonuc->text(), name + QStringLiteral(": ") + refused.first());
+        screenshot(&w, QStringLiteral("newdb_failed_creation"));
 
         resetSeam();
         create(); // with room on the disk the next try makes it whole
