@@ -317,7 +317,8 @@ int TableTransfer::aktar(const QString& table, const QString& condition)
         return failed;
     progress.step(kCompareStep);
     // The target gives the rows new keys: its identity column is not written.
-    const RowStatements statements(target.connection->dialect(), table, QStringLiteral("ID"), tgt.fieldNames(), src);
+    const RowStatements statements(target.connection->dialect(), table, identityColumn(*target.connection, table),
+                                   tgt.fieldNames(), src);
     const int copied = copyRows(
         {}, [&](db::Connection& c, const db::Dataset& row) { return statements.append(c, row); },
         [](db::Connection&) {}, src);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QFileInfo>
 
 namespace dbu {
@@ -20,26 +21,55 @@ QString programPath(const QString& file)
     return QDir(folder).filePath(path);
 }
 
+namespace {
+
+QByteArray linesBytes(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += text::toCp1254(line) + "\r\n";
+    return bytes;
+}
+
+bool appendBytes(const QString& path, const QByteArray& bytes, bool* opened)
+{
+    QFile f(path);
+    *opened = f.open(QIODevice::WriteOnly | QIODevice::Append);
+    if (!*opened)
+        return false;
+    const bool written = f.write(bytes) == bytes.size();
+    f.close();
+    return written && f.error() == QFileDevice::NoError;
+}
+
+// A replaced file takes its new lines whole or keeps what it held: they go into a new file that
+// takes the old one's place only once written (straight into the file where its folder allows
+// no new file). An uncommitted new file is removed. The flush is checked before the commit,
+// which takes the new file in even when its buffered bytes could not be written.
+bool replaceBytes(const QString& path, const QByteArray& bytes, bool* opened)
+{
+    QSaveFile f(path);
+    f.setDirectWriteFallback(true);
+    *opened = f.open(QIODevice::WriteOnly);
+    return *opened && f.write(bytes) == bytes.size() && f.flush() && f.commit();
+}
+
+} // namespace
+
 bool writeLines(const QString& file, const QStringList& lines, WriteMode mode, QString* error)
 {
     const QString path = programPath(file);
-    QFile f(path);
     if (mode == WriteMode::Append && !QFileInfo(path).isFile()) {
         *error = QStringLiteral("Dosya bulunamadı: %1").arg(file);
         return false;
     }
-    const auto flags = mode == WriteMode::Append ? QIODevice::WriteOnly | QIODevice::Append
-                                                 : QIODevice::WriteOnly | QIODevice::Truncate;
-    if (path.isEmpty() || !f.open(flags)) {
+    bool opened = false;
+    const bool written = !path.isEmpty()
+                         && (mode == WriteMode::Append ? appendBytes(path, linesBytes(lines), &opened)
+                                                       : replaceBytes(path, linesBytes(lines), &opened));
+    if (!opened)
         *error = QStringLiteral("Dosya açılamadı: %1").arg(file);
-        return false;
-    }
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += text::toCp1254(line) + "\r\n";
-    const bool written = f.write(bytes) == bytes.size();
-    f.close();
-    return written && f.error() == QFileDevice::NoError;
+    return written;
 }
 
 bool readFirstLine(const QString& file, QStringList* out, QString* error)

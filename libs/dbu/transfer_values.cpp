@@ -36,6 +36,18 @@ QString placeholders(int count)
 
 } // namespace
 
+QString identityColumn(db::Connection& target, const QString& table)
+{
+    const bool postgres = target.engine() == db::Engine::Postgres;
+    const QString sql = postgres ? QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = "
+                                                  "current_schema() AND table_name = lower(?) AND (is_identity = 'YES' "
+                                                  "OR column_default LIKE 'nextval(%') ORDER BY ordinal_position")
+                                 : QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk = 1 AND upper(type) = "
+                                                  "'INTEGER' AND (SELECT COUNT(*) FROM pragma_table_info(?) WHERE pk > 0) = 1");
+    const QString name = target.scalar(sql, postgres ? QVariantList{table} : QVariantList{table, table}).toString();
+    return name.isEmpty() ? QStringLiteral("ID") : name;
+}
+
 bool sameValue(const QVariant& a, const QVariant& b)
 {
     if (a.isNull() || b.isNull())

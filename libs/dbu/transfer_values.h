@@ -14,6 +14,10 @@ bool sameValue(const QVariant& a, const QVariant& b);
 // The target row equals the source's current row in every target column the source has.
 bool sameRow(const db::Dataset& target, int targetRow, const db::Dataset& source);
 
+// The column whose values the target table gives itself (the rowid key on SQLite, an identity
+// or serial column on PostgreSQL), whatever its name; "ID" when the table shows none.
+QString identityColumn(db::Connection& target, const QString& table);
+
 // INSERT, UPDATE and DELETE of one row by key, over the target columns the source also has;
 // column names are written as the target's engine needs them (a keyword such as INDEX quoted).
 class RowStatements {

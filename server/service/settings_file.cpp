@@ -76,11 +76,10 @@ bool SettingsFileFormat::write(const QString& path, const QStringList& records) 
         body += line + "\r\n";
     }
     body += scramble_.encode(text::toCp1254(kChecksumKey + u'=' + QString::number(sum))) + "\r\n";
+    // The new file takes the old one's place only once all of it is written: the flush is
+    // checked first, since the commit takes it in even when its buffered bytes failed.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(body);
-    return file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.flush() && file.commit();
 }
 
 } // namespace server

@@ -24,6 +24,9 @@ private:
 bool readSpreadsheet(const QString& file, SheetCells* out, QString* error);
 
 bool readXlsx(const QByteArray& bytes, SheetCells* out, QString* error);
+// Whether every part of a workbook is there whole: its container opens and every XML part of
+// it reads to its end (a part cut short, as a full disk leaves it, is not).
+bool xlsxWhole(const QByteArray& bytes);
 bool readXls(const QString& file, SheetCells* out, QString* error);
 bool readCsv(const QByteArray& bytes, SheetCells* out, QString* error);
 

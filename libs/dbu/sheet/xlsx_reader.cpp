@@ -55,6 +55,8 @@ public:
         return method == 8 && inflateRaw(bytes_.constData() + data, packed, size, out);
     }
 
+    QStringList names() const { return entries_.keys(); }
+
 private:
     static bool inflateRaw(const char* in, quint32 packed, quint32 size, QByteArray* out)
     {
@@ -189,6 +191,27 @@ bool readCells(const QByteArray& xml, const QStringList& strings, SheetCells* ou
 }
 
 } // namespace
+
+bool xlsxWhole(const QByteArray& bytes)
+{
+    ZipArchive zip;
+    if (!zip.open(bytes))
+        return false;
+    const QStringList names = zip.names();
+    for (const QString& name : names) {
+        if (!name.endsWith(QLatin1StringView(".xml")) && !name.endsWith(QLatin1StringView(".rels")))
+            continue;
+        QByteArray xml;
+        if (!zip.read(name, &xml))
+            return false;
+        QXmlStreamReader x(xml);
+        while (!x.atEnd())
+            x.readNext();
+        if (x.hasError())
+            return false;
+    }
+    return !names.isEmpty();
+}
 
 bool readXlsx(const QByteArray& bytes, SheetCells* out, QString* error)
 {

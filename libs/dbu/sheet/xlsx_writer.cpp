@@ -2,6 +2,8 @@
 // exports lay them out; every other cell property stays the spreadsheet program's default.
 #include "xlsx_writer.h"
 
+#include "spreadsheet_reader.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
@@ -170,6 +172,14 @@ void XlsxWriter::setColumnWidth(int column, double width)
     worksheet_set_column(sheet_, lxw_col_t(column), lxw_col_t(column), width, nullptr);
 }
 
+// The library writes the sheet into temporary files first and packs what they hold without
+// telling a failed write (a full disk): the packed workbook is read back before it counts.
+bool XlsxWriter::writtenWhole() const
+{
+    QFile f(file_);
+    return f.open(QIODevice::ReadOnly) && xlsxWhole(f.readAll());
+}
+
 bool XlsxWriter::close(QString* error)
 {
     if (!firstError_.isEmpty()) { // the sheet would lack a value: nothing is written
@@ -182,9 +192,12 @@ bool XlsxWriter::close(QString* error)
     const lxw_error rc = workbook_close(book_);
     book_ = nullptr; // workbook_close frees it
     sheet_ = nullptr;
-    if (rc == LXW_NO_ERROR)
+    if (rc != LXW_NO_ERROR)
+        *error = QString::fromUtf8(lxw_strerror(rc));
+    else if (!writtenWhole())
+        *error = QStringLiteral("Excel dosyası diske tam yazılamadı (disk dolu olabilir): %1").arg(file_);
+    else
         return true;
-    *error = QString::fromUtf8(lxw_strerror(rc));
     QFile::remove(file_);
     return false;
 }

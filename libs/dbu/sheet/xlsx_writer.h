@@ -31,9 +31,11 @@ public:
     // Writes the file; false with the library's message. A value the sheet could not take (a
     // text over 32.767 characters, a row or column past the sheet's last) writes no file and
     // answers false with its cell and reason, so an export never passes for whole without it.
+    // A workbook that does not read back whole (the disk full under it) is removed, false.
     bool close(QString* error);
 
 private:
+    bool writtenWhole() const;
     lxw_format* format(Style style) const;
     lxw_format* dateFormat(Style style, bool withTime);
     lxw_format* numberFormat(Style style, const QString& code);

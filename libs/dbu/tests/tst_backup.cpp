@@ -5,6 +5,7 @@
 
 #include "db/connection.h"
 #include "db/dialect.h"
+#include "testsupport/disk_full.h"
 #include "testsupport/test_database.h"
 
 #include <QCryptographicHash>
@@ -14,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 using db::Connection;
 
@@ -100,6 +102,8 @@ private slots:
     void restoreOverChangedDatabase();
     void restoreMissingDatabaseWithoutDataPath();
     void unwritableBackupPath();
+    void fullDiskKeepsTheLastBackup();
+    void fullDiskRestoreKeepsTheDatabase();
     void corruptBackupFile();
     void backupCutInItsRows();
     void restoreRefusedByTheDatabase();
@@ -197,6 +201,79 @@ void TestBackup::unwritableBackupPath()
     QVERIFY(!VELT_DBU_sql_yedekal(serverText(*tdb).constData(), "olmayan_veritabani", utf8(other).constData()));
     QVERIFY(!QString::fromUtf8(VELT_DBU_ver_sonhata()).isEmpty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+}
+
+// A backup that runs out of disk says so and leaves the last good backup of that name as it
+// was, with no part of the new one beside it; that backup still restores.
+void TestBackup::fullDiskKeepsTheLastBackup()
+{
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    QVERIFY(createTables(c));
+    const QStringList before = summaries(c);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("VELTYedek-Şişe Çay'cı-2026.bck"));
+    QVERIFY(backupTo(*tdb, file));
+    const auto digest = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1) : QByteArray();
+    };
+    const QByteArray good = digest();
+    QVERIFY(!good.isEmpty());
+    QVERIFY(c.begin());
+    for (int i = 0; i < 3000; ++i)
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO chtanim (UNVAN) VALUES (?)"),
+                       {QUuid::createUuid().toString() + QStringLiteral(" ğüşiöç")}));
+    QVERIFY(c.commit());
+
+    bool written = true;
+    {
+        testsupport::FileSizeLimit full(64 * 1024); // the tool the backup runs inherits it
+        QVERIFY(full.active());
+        written = backupTo(*tdb, file);
+    }
+    QVERIFY(!written);
+    QVERIFY(!QString::fromUtf8(VELT_DBU_ver_sonhata()).isEmpty());
+    QCOMPARE(digest(), good);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(file).fileName()});
+    QVERIFY(restoreOver(*tdb, file));
+    Connection again;
+    QVERIFY(again.open(tdb->connectionText()));
+    QCOMPARE(summaries(again), before);
+}
+
+// A restore that runs out of disk half-way says so and leaves the firm's database as it was;
+// with room again the same backup restores whole.
+void TestBackup::fullDiskRestoreKeepsTheDatabase()
+{
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    if (c.engine() != db::Engine::Sqlite)
+        QSKIP("the database server writes the restored rows, and its disk cannot be filled from here");
+    QVERIFY(createTables(c));
+    QVERIFY(c.begin());
+    for (int i = 0; i < 3000; ++i)
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO chtanim (UNVAN) VALUES (?)"), {QUuid::createUuid().toString()}));
+    QVERIFY(c.commit());
+    const QStringList backedUp = summaries(c);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("büyük.bck"));
+    QVERIFY(backupTo(*tdb, file));
+    QVERIFY(c.exec(QStringLiteral("DELETE FROM chtanim WHERE ID > 1")));
+    QVERIFY(c.exec(QStringLiteral("UPDATE stok SET FIYAT = 12345678.90 WHERE ID = 1")));
+    const QStringList live = summaries(c);
+
+    bool restored = true;
+    {
+        testsupport::FileSizeLimit full(64 * 1024);
+        QVERIFY(full.active());
+        restored = restoreOver(*tdb, file);
+    }
+    QVERIFY(!restored);
+    QVERIFY(!QString::fromUtf8(VELT_DBU_ver_sonhata()).isEmpty());
+    QCOMPARE(summaries(c), live);
+    QVERIFY2(restoreOver(*tdb, file), VELT_DBU_ver_sonhata());
+    QCOMPARE(summaries(c), backedUp);
 }
 
 void TestBackup::corruptBackupFile()

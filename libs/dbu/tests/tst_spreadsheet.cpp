@@ -12,6 +12,7 @@
 #include "grid/grid_model.h"
 #include "grid/number_format.h"
 #include "db/dialect.h"
+#include "testsupport/disk_full.h"
 #include "testsupport/test_database.h"
 #include "testsupport/xlsx_readback.h"
 #include "text/cp1254.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -70,6 +72,7 @@ private slots:
     void init();
     void datasetExportLayout_data();
     void datasetExportLayout();
+    void fullDiskExportNotOpened();
     void gridExport();
     void gridExportTypedAmounts();
     void blockSheetDates();
@@ -97,6 +100,31 @@ void TestSpreadsheet::init()
     ui::DialogSeam::instance().clear();
     VELT_DBU_hatamesajlistesi_sifirla();
     dbu::setExportFolder(dir_.path());
+}
+
+// An export that runs out of disk says so: no workbook is opened, and no cut file is left.
+void TestSpreadsheet::fullDiskExportNotOpened()
+{
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Connection& c = tdb->connection();
+    QVERIFY(createStok(c));
+    QVERIFY(c.begin());
+    for (int i = 0; i < 3000; ++i)
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO stok (KOD, FIYAT, MIKTAR, TARIH) VALUES (?, 12345678.90, ?, NULL)"),
+                       {QStringLiteral("Şişe-%1").arg(QRandomGenerator::global()->generate64(), 0, 36), i}));
+    QVERIFY(c.commit());
+    db::Dataset data = c.query(QStringLiteral("SELECT * FROM stok ORDER BY ID"));
+    QStringList fields = list({"KOD", "FIYAT", "MIKTAR"}), captions = list({"Kod", "Fiyat", "Miktar"}), lines;
+    bool exported = true;
+    {
+        testsupport::FileSizeLimit full(16 * 1024);
+        QVERIFY(full.active());
+        exported = VELT_DBU_transfer_excelegonder2(&data, &fields, &captions, &lines, "Stok");
+    }
+    QVERIFY(!exported);
+    QVERIFY(!QString::fromUtf8(VELT_DBU_ver_sonhata()).isEmpty());
+    QVERIFY(ui::DialogSeam::instance().shown().isEmpty() || ui::DialogSeam::instance().last().kind != QStringLiteral("excel"));
+    QCOMPARE(QDir(dbu::exportFolder()).entryList({QStringLiteral("Stok 2*")}, QDir::Files), QStringList{});
 }
 
 void TestSpreadsheet::datasetExportLayout_data()

@@ -87,6 +87,8 @@ private slots:
     void copyWithKeysMovesIdentity();
     void copyWithKeysFailingLeavesTarget();
     void copyWithoutKeys();
+    void copyWithoutKeysAnyIdentityName_data();
+    void copyWithoutKeysAnyIdentityName();
     void keywordColumns_data();
     void keywordColumns();
     void unreachableSides();
@@ -321,6 +323,53 @@ void TestTableTransfer::copyWithoutKeys()
     QCOMPARE(VELT_DBU_sqlaktarim_aktar("stok", ""), 0);
     QCOMPARE(VELT_DBU_sqlaktarim_ver_eklenen(), 2);
     QCOMPARE(rowsOf(*target.connection), (QStringList{"1:var:1", "2:A:1", "3:B:2"}));
+}
+
+// The target gives the copied rows new keys whatever its identity column is called: a slip
+// table keyed FISNO took the source's keys, which met the target's own (nothing copied) or,
+// on PostgreSQL, left its identity behind them for the next slip a clerk saves.
+void TestTableTransfer::copyWithoutKeysAnyIdentityName_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("sqliteTarget");
+    for (const char* key : {"ID", "FISNO"}) {
+        QTest::addRow("%s, same engine", key) << QString::fromLatin1(key) << false;
+        QTest::addRow("%s, sqlite target", key) << QString::fromLatin1(key) << true;
+    }
+}
+
+void TestTableTransfer::copyWithoutKeysAnyIdentityName()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, sqliteTarget);
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Side target;
+    QVERIFY(target.open(*tdb, sqliteTarget, QStringLiteral("hedef_db")));
+    VELT_DBU_sqlaktarim_ayar_kaynakbaglanti(&tdb->connection());
+    VELT_DBU_sqlaktarim_ayar_hedefbaglanti(target.connection.get());
+    const auto create = [&](Connection& c) {
+        const db::Dialect& d = c.dialect();
+        return c.exec(QStringLiteral("CREATE TABLE sevkfis (%1, EVRAKNO %2, TUTAR numeric(18,2))")
+                          .arg(d.identityColumn(key), d.columnType(QStringLiteral("nvarchar(20)"))));
+    };
+    QVERIFY(create(tdb->connection()) && create(*target.connection));
+    const QStringList columns{QStringLiteral("EVRAKNO"), QStringLiteral("TUTAR")};
+    QVERIFY(tdb->connection().insert("sevkfis", columns, {"Şişe-1", 12345678.90}, key) == 1);
+    QVERIFY(tdb->connection().insert("sevkfis", columns, {"çay-2", 12.5}, key) == 2);
+    QVERIFY(target.connection->insert("sevkfis", columns, {"var olan", 1}, key) == 1);
+
+    QCOMPARE(VELT_DBU_sqlaktarim_aktar("sevkfis", ""), 0);
+    QCOMPARE(VELT_DBU_sqlaktarim_ver_eklenen(), 2);
+    // The next slip saved in the target gets a key of its own.
+    QVERIFY2(target.connection->insert("sevkfis", columns, {"sonraki", 3}, key) == 4,
+             qPrintable(target.connection->lastError()));
+    QStringList rows;
+    const db::Dataset d = target.connection->query(
+        QStringLiteral("SELECT %1, EVRAKNO, TUTAR FROM sevkfis ORDER BY %1").arg(key));
+    for (const db::Dataset::Row& r : d.allRows())
+        rows << QStringLiteral("%1:%2:%3").arg(db::Dataset::toInteger(r[0])).arg(db::Dataset::toText(r[1]))
+                    .arg(QString::number(db::Dataset::toNumber(r[2]), 'f', 2));
+    QCOMPARE(rows, (QStringList{"1:var olan:1.00", "2:Şişe-1:12345678.90", "3:çay-2:12.50", "4:sonraki:3.00"}));
 }
 
 void TestTableTransfer::unreachableSides()

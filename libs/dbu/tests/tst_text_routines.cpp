@@ -3,8 +3,10 @@
 #include "dbu/velt_dbu.h"
 
 #include "db/connection_text.h"
+#include "testsupport/disk_full.h"
 #include "text/cp1254.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -24,6 +26,7 @@ private slots:
     void numbers();
     void rounding();
     void textFiles();
+    void replacedFileKeptWhenWriteFails();
     void connectionText();
     void networkAddress();
 
@@ -170,6 +173,35 @@ void TestTextRoutines::textFiles()
     QVERIFY(VELT_DBU_StringListesiniDosyayaYaz(&none, empty.constData()));
     first.reset(VELT_DBU_DosyadanStringListesiAl(empty.constData()));
     QCOMPARE(*first, QStringList{QString()}); // an empty file gives one empty line
+}
+
+// A file replaced by a list that cannot be written whole (the disk full: here the process may
+// write no file past 4 KiB) keeps what it held: it was emptied first and left cut or empty.
+void TestTextRoutines::replacedFileKeptWhenWriteFails()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("şablon.txt"));
+    const QByteArray file = path.toUtf8();
+    QStringList kept{QStringLiteral("Çay;12,5"), QStringLiteral("Şeker;1.234,50")};
+    QVERIFY(VELT_DBU_StringListesiniDosyayaYaz(&kept, file.constData()));
+
+    testsupport::FileSizeLimit full(4096);
+    QVERIFY(full.active());
+    QStringList big;
+    for (int i = 0; i < 500; ++i)
+        big << QStringLiteral("Ürün %1;12.345.678,90").arg(i);
+    const bool written = VELT_DBU_StringListesiniDosyayaYaz(&big, file.constData());
+    full.lift();
+
+    QVERIFY(!written);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), text::toCp1254(QStringLiteral("Çay;12,5\r\nŞeker;1.234,50\r\n")));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("şablon.txt")});
+    // Written whole once the disk has room.
+    QVERIFY(VELT_DBU_StringListesiniDosyayaYaz(&big, file.constData()));
+    std::unique_ptr<QStringList> first(VELT_DBU_DosyadanStringListesiAl(file.constData()));
+    QCOMPARE(*first, QStringList{QStringLiteral("Ürün 0;12.345.678,90")});
 }
 
 void TestTextRoutines::connectionText()

@@ -118,7 +118,8 @@ void Tmainfrm::satiriKontrolEt()
 
 // On PostgreSQL a superuser on the card makes the database with a role of its own, which then
 // replaces the superuser on the firm card; otherwise the card's user makes and owns it. The new
-// database gets the current schema at once, so the clients can save in it before any update.
+// database gets the current schema at once, so the clients can save in it before any update;
+// one that does not get it whole is dropped.
 bool Tmainfrm::createWithSchema(const QString& connectionText, FirmRole* role, QString* error)
 {
     const bool ownRole = db::ConnectionText::parse(connectionText).engine() == db::Engine::Postgres
@@ -133,8 +134,12 @@ bool Tmainfrm::createWithSchema(const QString& connectionText, FirmRole* role, Q
     else
         done = dbupdate::createFirmSchema(created, error); // the base script, then the update's steps
     created.close();
+    // What this call made goes again: a half-made database would stay listed and meet every
+    // new try, and a new try must not meet the role of a failed one either.
     if (!done && ownRole)
-        dropOwnedDatabase(connectionText); // a new try must not meet the role of a failed one
+        dropOwnedDatabase(connectionText);
+    else if (!done)
+        db::Connection::dropDatabase(connectionText);
     return done;
 }
 

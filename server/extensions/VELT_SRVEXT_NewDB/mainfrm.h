@@ -24,7 +24,8 @@ public:
     void db_kontrol();
     // Creates the database and its base schema, with the message of the outcome; on PostgreSQL
     // with a role of its own that the firm card then holds (firm_role.h). The row's CONN and
-    // DURUM are checked again and the label under the grid keeps the outcome.
+    // DURUM are checked again and the label under the grid keeps the outcome. A creation that
+    // fails leaves no database.
     void dbcreate(const QString& server, const QString& user, const QString& database, const QString& password);
 
     QLabel* lbl_sonuc = nullptr; // the outcome of the last creation

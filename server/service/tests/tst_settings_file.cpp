@@ -2,6 +2,7 @@
 // file and refuses any changed digit or a removed checksum line.
 #include "scramble/scramble.h"
 #include "settings_file.h"
+#include "testsupport/disk_full.h"
 #include "text/cp1254.h"
 
 #include <QDir>
@@ -55,6 +56,27 @@ private slots:
                     sum += ch - '0';
         QCOMPARE(text::fromCp1254(scramble::restore(lines[3].chopped(1), scramble::kDefaultSettingsKey)),
                  QStringLiteral("VELTSERVERFILECHECKSUM=%1").arg(sum));
+    }
+
+    // The firm cards written again when the disk is full keep the file as it was: the new file
+    // took the old one's place although its lines were never written whole.
+    void failedWriteKeepsTheFile()
+    {
+        const QStringList cards{QStringLiteral("VELTSERVERFIRMA|1|3|srv|db|u|p|1|K1|Şirket Ğüİ|2011|0|000|0|")};
+        QVERIFY(format.write(path("kart.VELTSYS"), cards));
+        QStringList many;
+        for (int i = 0; i < 60; ++i)
+            many << QStringLiteral("VELTSERVERFIRMA|%1|3|sqlite:/srv/velt/DATA|FIRMA%1|u|p|1|K%1|Çay Ocağı %1 Şti.|2026|0|000|0|").arg(i);
+        testsupport::FileSizeLimit full(4096);
+        QVERIFY(full.active());
+        const bool written = format.write(path("kart.VELTSYS"), many);
+        full.lift();
+        QVERIFY(!written);
+        const SettingsFileContent c = format.read(path("kart.VELTSYS"));
+        QCOMPARE(c.status, SettingsFileContent::Accepted);
+        QCOMPARE(c.records, cards);
+        QVERIFY(format.write(path("kart.VELTSYS"), many)); // whole once there is room
+        QCOMPARE(format.read(path("kart.VELTSYS")).records, many);
     }
 
     void emptyFileHasOnlyTheChecksumLine()

@@ -11,6 +11,7 @@
 #include "frame/firma_tablosu.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "testsupport/disk_full.h"
 #include "testsupport/test_database.h"
 #include "ui/dialog_seam.h"
 
@@ -130,6 +131,37 @@ private slots:
         QVERIFY(loaded(QStringLiteral(VELT_DB_UPDATE_PATH)));
         delete w;
         QVERIFY(!loaded(QStringLiteral(VELT_DB_UPDATE_PATH)));
+    }
+
+    // An update that runs out of disk half-way does not read as done: its row names the failure,
+    // and the next run with room finishes the schema.
+    void fullDiskUpdateNotDone()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        if (tdb->engine() != db::Engine::Sqlite)
+            QSKIP("the database server writes the schema, and its disk cannot be filled from here");
+        QString error;
+        QVERIFY2(dbupdate::createBaseSchema(tdb->connection(), &error), qPrintable(error));
+        serveFirms({firmOn(tdb->connectionText(), tdb->connection().databaseName(), QStringLiteral("Dolu Disk"))});
+        std::unique_ptr<dbupdateext::Tmainfrm> w;
+        {
+            testsupport::FileSizeLimit full(64 * 1024);
+            QVERIFY(full.active());
+            w = updateFirstFirm();
+        }
+        QVERIFY(w);
+        const QString row = aciklamalar(*w).value(0);
+        QVERIFY2(row.startsWith(QStringLiteral("Güncelleme Hatası (ERR:")) || row.endsWith(QStringLiteral("adım uygulanamadı")),
+                 qPrintable(row));
+        QVERIFY(dbupdate::firmSchemaOutdated(tdb->connection()));
+        w.reset();
+
+        resetSeam();
+        w = updateFirstFirm();
+        QVERIFY(w);
+        QVERIFY2(aciklamalar(*w).value(0).startsWith(QStringLiteral("Tamamlandı, ")), qPrintable(aciklamalar(*w).value(0)));
+        QVERIFY(!aciklamalar(*w).value(0).contains(QStringLiteral("uygulanamadı")));
+        QVERIFY(!dbupdate::firmSchemaOutdated(tdb->connection()));
     }
 
     // A firm database every role may connect to, as older ones were made: the update closes it

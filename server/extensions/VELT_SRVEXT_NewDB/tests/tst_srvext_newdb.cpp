@@ -12,6 +12,7 @@
 #include "frame/kutuphaneler.h"
 #include "frame/eklenti_tanimi.h"
 #include "grid/grid_view.h"
+#include "testsupport/disk_full.h"
 #include "testsupport/test_database.h"
 
 #include "accounts/account_card.h"
@@ -251,6 +252,45 @@ private slots:
         QVERIFY2(still.open(asRole), qPrintable(still.lastError()));
         QCOMPARE(still.scalar(QStringLiteral("SELECT COUNT(*) FROM depotanim")).toInt(), 2);
         QVERIFY(superuser != a.user);
+    }
+
+    // A creation that fails half-way (the disk full under the new database's schema) leaves no
+    // database behind: it stayed listed "Var" with half its tables, and every new try met it.
+    void failedCreationLeavesNoDatabase()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        if (tdb->engine() != db::Engine::Sqlite)
+            QSKIP("the database server's disk cannot be filled from here; the own-role creation drops its database too");
+        const QString name = unique(QStringLiteral("yarım_"));
+        created_ << tdb->connectionTextFor(name);
+        serveFirms({firmOn(tdb->connectionText(), name, QStringLiteral("Şişe Çay'cı"))});
+        newdb::Tmainfrm w;
+        fill(w);
+        const auto create = [&] {
+            w.dbcreate(w.firmalar.text(QStringLiteral("DBSERVER")), w.firmalar.text(QStringLiteral("DBUSER")),
+                       w.firmalar.text(QStringLiteral("DBNAME")), w.firmalar.text(QStringLiteral("DBPASS")));
+        };
+        {
+            testsupport::FileSizeLimit full(64 * 1024);
+            QVERIFY(full.active());
+            create();
+        }
+        const QStringList refused = shown(QStringLiteral("hata"));
+        QCOMPARE(refused.size(), 1);
+        QVERIFY2(refused.first().startsWith(QStringLiteral("Veritabanı Oluşturulamadı.(Hata:")), qPrintable(refused.first()));
+        QCOMPARE(shown(QStringLiteral("bilgi")), QStringList{});
+        QVERIFY(!db::Connection::databaseExists(tdb->connectionTextFor(name)));
+        QCOMPARE(states(w), QStringList{QStringLiteral("Başarılı/Yok")});
+        QCOMPARE(w.lbl_sonuc->text(), name + QStringLiteral(": ") + refused.first());
+        screenshot(&w, QStringLiteral("newdb_failed_creation"));
+
+        resetSeam();
+        create(); // with room on the disk the next try makes it whole
+        QCOMPARE(headlines(shown(QStringLiteral("bilgi"))), QStringList{QStringLiteral("VeriTabanı Oluşturuldu.")});
+        db::Connection made;
+        QVERIFY2(made.open(tdb->connectionTextFor(name)), qPrintable(made.lastError()));
+        QCOMPARE(tableCount(made), 66);
+        savesAnAccountCard(made);
     }
 
     // PostgreSQL creates exactly the name, quoted; SQLite takes only a file name in its folder.
