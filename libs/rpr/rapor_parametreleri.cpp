@@ -2,6 +2,7 @@
 // definitions rely on; values go into the SQL as the criteria dialog or the host wrote them, a
 // multiple choice's each as its own literal.
 #include "rapor_parametreleri.h"
+#include "tarih_degeri.h"
 
 #include "db/dialect.h"
 
@@ -193,7 +194,7 @@ void RaporParametreleri::onAyarlariSqleYaz(SorguSatirlari& sorgu) const
         if (p.isim.isEmpty())
             continue;
         for (int i = 0; i < sorgu.kopya.size(); ++i) {
-            sorgu.kopya[i].replace(p.isim, p.deger);
+            sorgu.kopya[i] = degerYerlestir(sorgu.kopya[i], p.isim, p.deger);
             if (i < sorgu.sql.size())
                 sorgu.sql[i] = sorgu.kopya[i];
         }
@@ -318,7 +319,7 @@ void RaporParametreleri::kosullarVeDegerler(SorguSatirlari& s, const QList<Param
                     kopyalar += QString(s.sql[i]).replace(p.isim, parca) + QLatin1Char(' ');
                 s.sql[i] = kopyalar;
             } else {
-                s.sql[i].replace(p.isim, p.deger == kBos ? QStringLiteral("''") : p.deger);
+                s.sql[i] = degerYerlestir(s.sql[i], p.isim, p.deger == kBos ? QStringLiteral("''") : p.deger);
             }
         }
     }
