@@ -2,6 +2,7 @@
 // definitions rely on; values go into the SQL as the criteria dialog or the host wrote them, a
 // multiple choice's each as its own literal.
 #include "rapor_parametreleri.h"
+
 #include "tarih_degeri.h"
 
 #include "db/dialect.h"
@@ -406,7 +407,7 @@ QString RaporParametreleri::kolonBasligi(const QString& baslik, const IlkDeger& 
     const bool sqlli = baslik.contains(QLatin1String("[SQL]"));
     for (const Parametre& p : onAyarParametreleri()) {
         if (!p.isim.isEmpty() && sonuc.contains(p.isim))
-            sonuc.replace(p.isim, sqlli ? p.deger : p.gosterim);
+            sonuc = sqlli ? degerYerlestir(sonuc, p.isim, p.deger) : sonuc.replace(p.isim, p.gosterim);
     }
     for (const Parametre& p : tanimParametreleri()) {
         if (p.isim.isEmpty() || !sonuc.contains(p.isim))
@@ -423,7 +424,7 @@ QString RaporParametreleri::kolonBasligi(const QString& baslik, const IlkDeger& 
             sonuc = p.deger.split(QLatin1Char('/'), Qt::SkipEmptyParts).value(n - 1);
             continue;
         }
-        sonuc.replace(p.isim, sqlli ? p.deger : p.gosterim);
+        sonuc = sqlli ? degerYerlestir(sonuc, p.isim, p.deger) : sonuc.replace(p.isim, p.gosterim);
     }
     if (sqlli) {
         sonuc.remove(QLatin1String("[SQL]"));

@@ -467,19 +467,20 @@ void TstRprPencere::tarihKriteri()
     const db::Dialect& d = tdb_->connection().dialect();
     const QString bas = d.dateLiteral(QDate(2026, 12, 1)), bit = d.dateLiteral(QDate(2026, 12, 31));
     const QStringList satirlar{
-        "<VELTTicari Rapor Tanımı>", "RAPORISIM=Hareketler", "Basla ALANTANIM", "@ID,40,No,Normal",
+        "<VELTTicari Rapor Tanımı>", "RAPORISIM=Hareketler", "Basla ALANTANIM", "@ID,40,[SQL]SELECT COUNT(*) FROM rprhareket WHERE TARIH>=SQL_Bas AND TARIH<=SQL_Bit[/SQL],Normal",
         "@TUTAR,90,Tutar,Normal,Normal,$2", "Bitir", "Basla SQLKOD", "@SELECT ID, TUTAR FROM rprhareket",
         "@WHERE " + kosul, "@ORDER BY ID", "Bitir", "Basla PARAMETRELER", "@SQL_Bas,Başlangıç,Tarih,Bugün,Bugün",
         "@SQL_Bit,Bitiş,Tarih,Bugün,Bugün", "Bitir PARAMETRELER", "Bitir Rapor"};
     kayit().parametreCevabi = {bas + ",01.12.2026", bit + ",31.12.2026"};
     const QStringList onAyarlar{"SQL_Bas," + bas + ",01.12.2026,Tarih", "SQL_Bit," + bit + ",31.12.2026,Tarih"};
     QWidget* w = ac(satirlar, onAyarli ? onAyarlar : QStringList{});
-    QVERIFY(w);
+    QVERIFY2(w, qPrintable(kayit().olaylar.join(u'\n')));
     const rpr::Tsqlraporfrm* r = rapor(w);
     QStringList bulunan;
     for (int i = 0; i < r->anaVeri().recordCount(); ++i)
         bulunan << r->anaVeri().valueAt(i, 0).toString();
     QCOMPARE(bulunan.join(QLatin1Char(',')), idler);
+    QCOMPARE(r->kolonBasligi(0), QStringLiteral("3")); // a caption's query takes the whole last day too
 }
 
 void TstRprPencere::ekranGoruntuleri()
