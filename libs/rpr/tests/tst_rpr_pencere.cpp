@@ -7,6 +7,7 @@
 #include "rpr/rapor_diyaloglari.h"
 #include "rapor_gorunumu.h"
 #include "rapor_kutuphanesi.h"
+#include "raporlamamdifrm.h"
 #include "rpr/velt_rpr.h"
 #include "scm_baglari.h"
 #include "sqlraporfrm.h"
@@ -84,6 +85,7 @@ private slots:
     void sorguHatasi();
     void tarihKriteri_data();
     void tarihKriteri();
+    void merkezAdindaVirgul();
     void ekranGoruntuleri();
 
 private:
@@ -481,6 +483,26 @@ void TstRprPencere::tarihKriteri()
         bulunan << r->anaVeri().valueAt(i, 0).toString();
     QCOMPARE(bulunan.join(QLatin1Char(',')), idler);
     QCOMPARE(r->kolonBasligi(0), QStringLiteral("3")); // a caption's query takes the whole last day too
+}
+
+// The browser's centre preset keeps its type when the centre's name holds a comma: its marker
+// lines are decided by the centre number, so the report lists the centre's rows.
+void TstRprPencere::merkezAdindaVirgul()
+{
+    VELT_RPR_ayar_srm_no(7);
+    VELT_RPR_ayar_srm_aciklama("Merkez, Ankara");
+    const QString onAyar = rpr::Traporlamamdifrm::srmOnAyari();
+    VELT_RPR_ayar_srm_no(0);
+    VELT_RPR_ayar_srm_aciklama("");
+    const QStringList satirlar{
+        "<VELTTicari Rapor Tanımı>", "RAPORISIM=Merkez", "Basla ACIKLAMALAR", "@Merkez $SQL_SRM", "Bitir",
+        "Basla ALANTANIM", "@CHKOD,80,Kod,Kalin", "Bitir", "Basla SQLKOD", "@SELECT CHKOD FROM chtanim",
+        "@WHERE CHKOD LIKE 'T%'", ">>SQL_SRM@AND 7=SQL_SRM", "!>SQL_SRM@AND 1=0", "@ORDER BY CHKOD", "Bitir",
+        "Basla PARAMETRELER", "Bitir PARAMETRELER", "Bitir Rapor"};
+    QWidget* w = ac(satirlar, {onAyar});
+    QVERIFY2(w, qPrintable(kayit().olaylar.join(u'\n')));
+    QCOMPARE(rapor(w)->anaVeri().recordCount(), 3);
+    QCOMPARE(rapor(w)->DBGrid2->gridModel()->displayText(0, 1), QStringLiteral("Merkez  Ankara"));
 }
 
 void TstRprPencere::ekranGoruntuleri()
