@@ -74,7 +74,9 @@ QString srmOnAyari(const core::LoginValues& giris)
             }
         }
     }
-    return QStringLiteral("SQL_SRM,") + QString::number(merkez) + u',' + isim + QStringLiteral(",SqlSecimTamsayi");
+    // A comma in the name would end the display text there and take the type's place.
+    return QStringLiteral("SQL_SRM,") + QString::number(merkez) + u',' + isim.replace(u',', u' ')
+         + QStringLiteral(",SqlSecimTamsayi");
 }
 
 bool raporYenidenAdlandir(const QString& klasor, const QString& modKlasoru, const QString& dosya, const QString& yeniAd)

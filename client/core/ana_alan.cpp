@@ -209,9 +209,11 @@ bool AnaAlanYerlesimi::eventFilter(QObject* nesne, QEvent* olay)
             if (w->windowType() == Qt::Window && !(w->windowState() & Qt::WindowMaximized))
                 w->setProperty(kCercevesiBekleniyor, true);
             // Once more after the window's own show handling, for windows that size themselves
-            // there (to the screen, say).
+            // there (to the screen, say); not for one taken meanwhile into another window (a
+            // report into the report browser's tab), whose layout places it.
             QTimer::singleShot(0, w, [this, w] {
-                if (ana_ && !(w->windowState() & Qt::WindowMaximized) && !w->property(kOrtalandi).isValid())
+                if (ana_ && w->isWindow() && !(w->windowState() & Qt::WindowMaximized)
+                    && !w->property(kOrtalandi).isValid())
                     alanaAl(w);
             });
             // A new window takes the keyboard as a window manager would give it, so its keys

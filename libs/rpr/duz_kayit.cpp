@@ -4,6 +4,7 @@
 
 #include "tanim_metni.h"
 #include "tanim_yazici.h"
+#include "tarih_degeri.h"
 
 #include <QRegularExpression>
 
@@ -96,7 +97,7 @@ QStringList onAyarlariCoz(const QStringList& ham, const RaporParametreleri& p)
                 is[i].clear();
                 continue;
             }
-            is[i] = isaretleriSil(is[i], o.isim).replace(o.isim, o.deger);
+            is[i] = degerYerlestir(isaretleriSil(is[i], o.isim), o.isim, o.deger);
         }
     }
     QStringList dolu;

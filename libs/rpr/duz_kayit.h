@@ -37,7 +37,8 @@ struct DuzKayitSecimi {
 };
 
 // Raw query lines with the presets fixed: their blocks and line conditions applied, their
-// markers dropped and their names replaced by their values unchanged; other lines untouched.
+// markers dropped and their names replaced by their values as the run puts them in (a date
+// criterion by the rules of tarih_degeri.h); other lines untouched.
 QStringList onAyarlariCoz(const QStringList& ham, const RaporParametreleri& p);
 
 QStringList duzRaporSatirlari(const DuzKayitKaynagi& k, const DuzKayitSecimi& s);

@@ -3,6 +3,8 @@
 // multiple choice's each as its own literal.
 #include "rapor_parametreleri.h"
 
+#include "tarih_degeri.h"
+
 #include "db/dialect.h"
 
 #include <QLocale>
@@ -193,7 +195,7 @@ void RaporParametreleri::onAyarlariSqleYaz(SorguSatirlari& sorgu) const
         if (p.isim.isEmpty())
             continue;
         for (int i = 0; i < sorgu.kopya.size(); ++i) {
-            sorgu.kopya[i].replace(p.isim, p.deger);
+            sorgu.kopya[i] = degerYerlestir(sorgu.kopya[i], p.isim, p.deger);
             if (i < sorgu.sql.size())
                 sorgu.sql[i] = sorgu.kopya[i];
         }
@@ -318,7 +320,7 @@ void RaporParametreleri::kosullarVeDegerler(SorguSatirlari& s, const QList<Param
                     kopyalar += QString(s.sql[i]).replace(p.isim, parca) + QLatin1Char(' ');
                 s.sql[i] = kopyalar;
             } else {
-                s.sql[i].replace(p.isim, p.deger == kBos ? QStringLiteral("''") : p.deger);
+                s.sql[i] = degerYerlestir(s.sql[i], p.isim, p.deger == kBos ? QStringLiteral("''") : p.deger);
             }
         }
     }
@@ -405,7 +407,7 @@ QString RaporParametreleri::kolonBasligi(const QString& baslik, const IlkDeger& 
     const bool sqlli = baslik.contains(QLatin1String("[SQL]"));
     for (const Parametre& p : onAyarParametreleri()) {
         if (!p.isim.isEmpty() && sonuc.contains(p.isim))
-            sonuc.replace(p.isim, sqlli ? p.deger : p.gosterim);
+            sonuc = sqlli ? degerYerlestir(sonuc, p.isim, p.deger) : sonuc.replace(p.isim, p.gosterim);
     }
     for (const Parametre& p : tanimParametreleri()) {
         if (p.isim.isEmpty() || !sonuc.contains(p.isim))
@@ -422,7 +424,7 @@ QString RaporParametreleri::kolonBasligi(const QString& baslik, const IlkDeger& 
             sonuc = p.deger.split(QLatin1Char('/'), Qt::SkipEmptyParts).value(n - 1);
             continue;
         }
-        sonuc.replace(p.isim, sqlli ? p.deger : p.gosterim);
+        sonuc = sqlli ? degerYerlestir(sonuc, p.isim, p.deger) : sonuc.replace(p.isim, p.gosterim);
     }
     if (sqlli) {
         sonuc.remove(QLatin1String("[SQL]"));

@@ -151,8 +151,9 @@ void Traporlamamdifrm::klasorDoldur(QTreeWidgetItem* dugum, const QString& klaso
 QString Traporlamamdifrm::srmOnAyari()
 {
     const Kutuphane& k = kutuphane();
-    return QStringLiteral("SQL_SRM,") + QString::number(k.srmNo) + QLatin1Char(',') + k.srmAciklama
-         + QStringLiteral(",SqlSecimTamsayi");
+    // A comma in the description would end the display text there and take the type's place.
+    return QStringLiteral("SQL_SRM,") + QString::number(k.srmNo) + QLatin1Char(',')
+         + QString(k.srmAciklama).replace(QLatin1Char(','), QLatin1Char(' ')) + QStringLiteral(",SqlSecimTamsayi");
 }
 
 void Traporlamamdifrm::TreeView1DblClick()

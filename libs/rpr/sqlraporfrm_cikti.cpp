@@ -164,7 +164,7 @@ QString Tsqlraporfrm::belgeDosyasiSor(int tur)
     const QString klasor = programKlasoru(kKayitKlasoru);
     const QString baslik = turAdi(tur) + QStringLiteral(" Dökümanı Olarak Kaydet");
     const QString uzanti = tur == 0 ? QStringLiteral("pdf") : QStringLiteral("html");
-    const QString onerilen = QDir(klasor).filePath(Label1->text() + u'.' + uzanti);
+    const QString onerilen = QDir(klasor).filePath(belgeAdi(Label1->text()) + u'.' + uzanti);
     return kayitDosyasiSor(this, {QLatin1String(tur::belgekaydet), baslik, onerilen, {kDosyaTuru}}, onerilen,
                            QStringLiteral("Adobe Acrobat Taşınabilir Döküman Dosyası (*.pdf)"), uzanti);
 }

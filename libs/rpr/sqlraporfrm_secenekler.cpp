@@ -167,8 +167,9 @@ void Tsqlraporfrm::KriterDeitir1Click()
         scm_mesaj_kritikdur(QStringLiteral("Rapor için seçilebilecek kriter yok"));
         return;
     }
+    // Mode 0: the dialog starts from the values of the current run, not from the defaults.
     const QStringList sonuc = scm_parametre(QStringLiteral("Rapor Kriterleri"), tanim_.raporIsim, parametreler_.tanimlar(),
-                                            QStringList(parametreler_.degerler()), parametreler_.icMetinler(), 1);
+                                            QStringList(parametreler_.degerler()), parametreler_.icMetinler(), 0);
     activateWindow();
     if (sonuc.isEmpty())
         return;

@@ -6,6 +6,7 @@
 #include "supergridayarfrm.h"
 #include "tanim_metni.h"
 #include "tanim_yazici.h"
+#include "tarih_degeri.h"
 
 #include "grid/grid_model.h"
 #include "grid/group_model.h"
@@ -54,7 +55,8 @@ void satirlariCoz(QStringList& is, const QStringList& ham, const SuperParametre&
 }
 
 // The name replaced in the text after the line's prefix: presets by their value unchanged (as
-// the run does), parameters by their SQL value and then re-prefixed as a plain line.
+// the run does), parameters by their SQL value and then re-prefixed as a plain line; a date
+// value goes in as the run puts it (an end takes its whole day, tarih_degeri.h).
 void degerleriYaz(QStringList& is, const SuperParametre& p)
 {
     for (QString& satir : is) {
@@ -69,10 +71,10 @@ void degerleriYaz(QStringList& is, const SuperParametre& p)
                 kopyalar += QString(metin).replace(p.isim, oge) + QLatin1Char(' ');
             metin = kopyalar;
         } else if (p.onAyar) {
-            metin.replace(p.isim, p.deger);
+            metin = degerYerlestir(metin, p.isim, p.deger);
         } else {
             const bool bos = p.deger == QLatin1Char('\'') + kBos + QLatin1Char('\'');
-            metin.replace(p.isim, bos ? QStringLiteral("''") : p.sql);
+            metin = degerYerlestir(metin, p.isim, bos ? QStringLiteral("''") : p.sql);
         }
         satir = (p.onAyar ? onek : QStringLiteral("        ")) + QLatin1Char('@') + metin;
     }

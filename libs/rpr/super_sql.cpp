@@ -3,6 +3,7 @@
 #include "super_sql.h"
 
 #include "rapor_parametreleri.h"
+#include "tarih_degeri.h"
 
 #include "db/dialect.h"
 
@@ -202,10 +203,10 @@ void SuperSqlHazirlayici::kosulVeDeger(SorguSatirlari& s, const SuperParametre& 
             s.sql[i] = kopyalar;
         } else if (p.onAyar) {
             const QString deger = p.deger == kBos ? QStringLiteral("''") : db::quote(p.deger);
-            s.sql[i].replace(p.isim, deger);
+            s.sql[i] = degerYerlestir(s.sql[i], p.isim, deger);
         } else {
             const bool bos = p.deger == QLatin1Char('\'') + kBos + QLatin1Char('\'');
-            s.sql[i].replace(p.isim, bos ? QStringLiteral("''") : p.sql);
+            s.sql[i] = degerYerlestir(s.sql[i], p.isim, bos ? QStringLiteral("''") : p.sql);
         }
     }
 }

@@ -154,6 +154,8 @@ private slots:
         QTest::newRow("centre with name") << 1 << 3 << s("SQL_SRM,3,Şube,SqlSecimTamsayi");
         QTest::newRow("mode off keeps the number") << 0 << 3 << "SQL_SRM,3,,SqlSecimTamsayi";
         QTest::newRow("centre not listed") << 1 << 9 << "SQL_SRM,9,,SqlSecimTamsayi";
+        // A comma in the name would end the display text and take the type's place.
+        QTest::newRow("name with a comma") << 1 << 4 << "SQL_SRM,4,Merkez  Ankara,SqlSecimTamsayi";
     }
     void run()
     {
@@ -162,7 +164,7 @@ private slots:
         QFETCH(QString, onAyar);
         login_->values.insert(QStringLiteral("SMCALISMA"), QString::number(calisma));
         login_->values.insert(QStringLiteral("SM"), QString::number(merkez));
-        login_->centres = {QStringLiteral("1|Merkez"), s("3|Şube"), s("31|Alt Şube")};
+        login_->centres = {QStringLiteral("1|Merkez"), s("3|Şube"), s("31|Alt Şube"), QStringLiteral("4|Merkez, Ankara")};
         f_->DBGrid1->setCurrentCell(1, 1);
         QTest::keyClick(f_->DBGrid1, Qt::Key_Return);
         QCOMPARE(recording::calls(),

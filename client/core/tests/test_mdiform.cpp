@@ -183,6 +183,43 @@ private slots:
         QTRY_VERIFY(ana.geometry().contains(w.windowHandle()->frameGeometry()));
     }
 
+    // A window that is shown (maximised, or in its own place) and at once taken into another
+    // window as a part of it, as the report browser takes a report into its tab, is left where
+    // that window's layout puts it: the fit into the work area is for windows only.
+    void aWindowTakenIntoAnotherStaysInItsLayout_data()
+    {
+        QTest::addColumn<bool>("buyutulmus");
+        QTest::newRow("maximised") << true;
+        QTest::newRow("in its own place") << false;
+    }
+    void aWindowTakenIntoAnotherStaysInItsLayout()
+    {
+        QFETCH(bool, buyutulmus);
+        QWidget ana(nullptr, Qt::FramelessWindowHint);
+        ana.setGeometry(20, 30, 1024, 768);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        core::AnaAlanYerlesimi yerlesim(&ana, nullptr);
+        QWidget sekme;
+        auto* y = new QHBoxLayout(&sekme);
+        y->setContentsMargins(0, 0, 0, 0);
+        sekme.setGeometry(300, 200, 600, 400);
+        sekme.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sekme));
+        auto* rapor = new QWidget(&ana, Qt::Window);
+        rapor->setGeometry(120, 140, 500, 300);
+        if (buyutulmus)
+            rapor->showMaximized();
+        else
+            rapor->show();
+        rapor->setParent(&sekme, Qt::Widget);
+        rapor->setWindowState(Qt::WindowNoState);
+        y->addWidget(rapor);
+        rapor->show();
+        QTest::qWait(100);
+        QCOMPARE(rapor->geometry(), sekme.rect());
+    }
+
     // With a tool bar and a left menu: a window goes into the work area below the tool bar and
     // beside the menu, its frame clear of the main window's own. The main window's frame stands
     // for the new window's until a window of ours was seen framed: a maximised main window has no

@@ -104,6 +104,7 @@ private slots:
     void uzantisizDosyaAdi();
     void ciktisizRaporBelgesi();
     void belgeHatalari();
+    void belgeAdiOnerisi();
     void epostaBelgeleri();
     void excelKopyasi();
     void bolumluBicim();
@@ -642,6 +643,28 @@ void TstRprCikti::belgeHatalari()
     QCOMPARE(k.size(), 1);
     QVERIFY2(k[0].startsWith("kritik:HTML Dökümanı Oluşturulamadı. HATA:") && k[0].size() > 44, qPrintable(k[0]));
     QVERIFY(kayit().olaylar.filter("tamam:").isEmpty());
+}
+
+// The proposed document name is the description made a file name: taken as it stands, the
+// document lands in the save folder, not in a folder the description's "/" or ".." name.
+void TstRprCikti::belgeAdiOnerisi()
+{
+    ui::DialogSeam& seam = ui::DialogSeam::instance();
+    const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/Kaydedilen Dokumanlarim");
+    QDir(klasor).removeRecursively();
+    for (const QString& aciklama : {QStringLiteral("Alış/Satış: Aralık"), QStringLiteral("../Çay")}) {
+        rpr::Tsqlraporfrm* r = ac(degistir(kCiktiRaporu, "RAPORACIKLAMA", aciklama));
+        QVERIFY(r);
+        r->PDFOlarakKaydet1->trigger(); // cancelled: only the proposal is looked at
+        const QString onerilen = seam.last().text;
+        QCOMPARE(QFileInfo(onerilen).absolutePath(), klasor);
+        seam.queueResult(1, onerilen, {}, QLatin1String(rpr::tur::belgekaydet));
+        r->PDFOlarakKaydet1->trigger();
+        QVERIFY2(QFile::exists(onerilen), qPrintable(onerilen));
+    }
+    QCOMPARE(QDir(klasor).entryList(QDir::Files | QDir::Hidden), (QStringList{".._Çay.pdf", "Alış_Satış_ Aralık.pdf"}));
+    QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/Çay.pdf")));
+    QDir(klasor).removeRecursively();
 }
 
 void TstRprCikti::epostaBelgeleri()

@@ -7,11 +7,13 @@
 #include "rpr/rapor_diyaloglari.h"
 #include "rapor_gorunumu.h"
 #include "rapor_kutuphanesi.h"
+#include "raporlamamdifrm.h"
 #include "rpr/velt_rpr.h"
 #include "scm_baglari.h"
 #include "sqlraporfrm.h"
 #include "sqlraporhatafrm.h"
 
+#include "db/dialect.h"
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
@@ -81,6 +83,9 @@ private slots:
     void pencereOlculeri();
     void donusumHatasi();
     void sorguHatasi();
+    void tarihKriteri_data();
+    void tarihKriteri();
+    void merkezAdindaVirgul();
     void ekranGoruntuleri();
 
 private:
@@ -99,6 +104,16 @@ void TstRprPencere::initTestCase()
     QVERIFY(c.insert("chtanim", alanlar, {"T1", "Ahmet Yılmaz", 1.5}) > 0);
     QVERIFY(c.insert("chtanim", alanlar, {"T2", "O'Brien", 2.0}) > 0);
     QVERIFY(c.insert("chtanim", alanlar, {"T3", "Zeynep, Ltd.", 3.25}) > 0);
+    // Movements around a date range of 01.12.2026 - 31.12.2026, times of day included.
+    const db::Dialect& d = c.dialect();
+    QVERIFY2(c.exec(QStringLiteral("CREATE TABLE rprhareket (ID integer, TARIH %1, TUTAR numeric(18,2))")
+                        .arg(d.columnType(QStringLiteral("datetime")))),
+             qPrintable(c.lastError()));
+    const QList<QDateTime> anlar{{{2026, 11, 30}, {23, 59}}, {{2026, 12, 1}, {0, 0}}, {{2026, 12, 15}, {10, 30}},
+                                 {{2026, 12, 31}, {23, 59, 30}}, {{2027, 1, 1}, {0, 0}}};
+    for (int i = 0; i < anlar.size(); ++i)
+        QVERIFY2(c.exec(QStringLiteral("INSERT INTO rprhareket VALUES (?, ?, ?)"), {i + 1, anlar[i], 1234.5 * (i + 1)}),
+                 qPrintable(c.lastError()));
     ana_.setObjectName(QStringLiteral("ana"));
     anaPencereyiVer();
 }
@@ -424,6 +439,70 @@ void TstRprPencere::sorguHatasi()
     QVERIFY(kayit().olaylar.filter(QStringLiteral("kritik:")).isEmpty());
     QCOMPARE(ui::DialogSeam::instance().shown().size(), 1);
     QCOMPARE(ui::DialogSeam::instance().last().kind, QLatin1String(rpr::tur::sqlhata));
+}
+
+void TstRprPencere::tarihKriteri_data()
+{
+    QTest::addColumn<QString>("kosul");
+    QTest::addColumn<bool>("onAyarli");
+    QTest::addColumn<QString>("idler");
+    // Rows: 1 = 30.11 23:59, 2 = 01.12 00:00, 3 = 15.12 10:30, 4 = 31.12 23:59:30, 5 = 01.01 00:00.
+    QTest::newRow("son gün dahil") << "TARIH>=SQL_Bas AND TARIH<=SQL_Bit" << false << "2,3,4";
+    QTest::newRow("boşluklu") << "TARIH >= SQL_Bas AND TARIH <= SQL_Bit" << false << "2,3,4";
+    QTest::newRow("ön ayar") << "TARIH>=SQL_Bas AND TARIH<=SQL_Bit" << true << "2,3,4";
+    QTest::newRow("ertesi gün") << "TARIH>=SQL_Bas AND TARIH<SQL_Bit+1" << false << "2,3,4";
+    QTest::newRow("ters yazım") << "SQL_Bas<=TARIH AND SQL_Bit>=TARIH" << false << "2,3,4";
+    QTest::newRow("between") << "TARIH BETWEEN SQL_Bas AND SQL_Bit" << false << "2,3,4";
+    QTest::newRow("öncesi") << "TARIH<SQL_Bas" << false << "1";
+    QTest::newRow("bir gün önce") << "TARIH>=SQL_Bas - 1 AND TARIH<SQL_Bas" << false << "1";
+    QTest::newRow("gün olarak") << "SUBSTR(CAST(TARIH AS varchar(19)),1,10)<=SUBSTR(CAST(SQL_Bit AS varchar(19)),1,10)"
+                                << false << "1,2,3,4";
+}
+
+// A date range criterion keeps the movements of its last day whatever their time, and whole days
+// added to or taken from a date criterion move it by days, on both engines.
+void TstRprPencere::tarihKriteri()
+{
+    QFETCH(QString, kosul);
+    QFETCH(bool, onAyarli);
+    QFETCH(QString, idler);
+    const db::Dialect& d = tdb_->connection().dialect();
+    const QString bas = d.dateLiteral(QDate(2026, 12, 1)), bit = d.dateLiteral(QDate(2026, 12, 31));
+    const QStringList satirlar{
+        "<VELTTicari Rapor Tanımı>", "RAPORISIM=Hareketler", "Basla ALANTANIM", "@ID,40,[SQL]SELECT COUNT(*) FROM rprhareket WHERE TARIH>=SQL_Bas AND TARIH<=SQL_Bit[/SQL],Normal",
+        "@TUTAR,90,Tutar,Normal,Normal,$2", "Bitir", "Basla SQLKOD", "@SELECT ID, TUTAR FROM rprhareket",
+        "@WHERE " + kosul, "@ORDER BY ID", "Bitir", "Basla PARAMETRELER", "@SQL_Bas,Başlangıç,Tarih,Bugün,Bugün",
+        "@SQL_Bit,Bitiş,Tarih,Bugün,Bugün", "Bitir PARAMETRELER", "Bitir Rapor"};
+    kayit().parametreCevabi = {bas + ",01.12.2026", bit + ",31.12.2026"};
+    const QStringList onAyarlar{"SQL_Bas," + bas + ",01.12.2026,Tarih", "SQL_Bit," + bit + ",31.12.2026,Tarih"};
+    QWidget* w = ac(satirlar, onAyarli ? onAyarlar : QStringList{});
+    QVERIFY2(w, qPrintable(kayit().olaylar.join(u'\n')));
+    const rpr::Tsqlraporfrm* r = rapor(w);
+    QStringList bulunan;
+    for (int i = 0; i < r->anaVeri().recordCount(); ++i)
+        bulunan << r->anaVeri().valueAt(i, 0).toString();
+    QCOMPARE(bulunan.join(QLatin1Char(',')), idler);
+    QCOMPARE(r->kolonBasligi(0), QStringLiteral("3")); // a caption's query takes the whole last day too
+}
+
+// The browser's centre preset keeps its type when the centre's name holds a comma: its marker
+// lines are decided by the centre number, so the report lists the centre's rows.
+void TstRprPencere::merkezAdindaVirgul()
+{
+    VELT_RPR_ayar_srm_no(7);
+    VELT_RPR_ayar_srm_aciklama("Merkez, Ankara");
+    const QString onAyar = rpr::Traporlamamdifrm::srmOnAyari();
+    VELT_RPR_ayar_srm_no(0);
+    VELT_RPR_ayar_srm_aciklama("");
+    const QStringList satirlar{
+        "<VELTTicari Rapor Tanımı>", "RAPORISIM=Merkez", "Basla ACIKLAMALAR", "@Merkez $SQL_SRM", "Bitir",
+        "Basla ALANTANIM", "@CHKOD,80,Kod,Kalin", "Bitir", "Basla SQLKOD", "@SELECT CHKOD FROM chtanim",
+        "@WHERE CHKOD LIKE 'T%'", ">>SQL_SRM@AND 7=SQL_SRM", "!>SQL_SRM@AND 1=0", "@ORDER BY CHKOD", "Bitir",
+        "Basla PARAMETRELER", "Bitir PARAMETRELER", "Bitir Rapor"};
+    QWidget* w = ac(satirlar, {onAyar});
+    QVERIFY2(w, qPrintable(kayit().olaylar.join(u'\n')));
+    QCOMPARE(rapor(w)->anaVeri().recordCount(), 3);
+    QCOMPARE(rapor(w)->DBGrid2->gridModel()->displayText(0, 1), QStringLiteral("Merkez  Ankara"));
 }
 
 void TstRprPencere::ekranGoruntuleri()

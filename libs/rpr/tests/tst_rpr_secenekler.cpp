@@ -518,6 +518,8 @@ void TstRprSecenekler::kriterDegistir()
     QCOMPARE(r->anaModel()->rowCount(), 1);
     QCOMPARE(r->Label4->text(), QStringLiteral("1"));
     QCOMPARE(kayit().parametreDegerler, QStringList{"'B',B"});
+    // The dialog starts from the current run's values (mode 0), not from the defaults.
+    QCOMPARE(kayit().olaylar.filter("parametre:").last(), QStringLiteral("parametre:Rapor Kriterleri|Detay Raporu|0"));
     satiraGit(r, "K1");
     QString hata;
     QVERIFY2(r->secenekPenceresi(0, &hata), qPrintable(hata));

@@ -9,6 +9,7 @@
 
 #include "db/connection.h"
 #include "db/dataset.h"
+#include "db/dialect.h"
 #include "testsupport/test_database.h"
 
 #include <QtTest>
@@ -97,6 +98,7 @@ private slots:
     void tekliSecimSayiDegil();
     void veritabanindaCalisir();
     void cokluSecimDegerleriAyriAyriTirnaklanir();
+    void tarihAraligiSonGunuTumGun();
 };
 
 void TstRprSuper::okuma()
@@ -372,6 +374,40 @@ void TstRprSuper::cokluSecimDegerleriAyriAyriTirnaklanir()
     };
     QCOMPARE(bulunan(QStringLiteral("'x|y'|'a''b'|")), (QStringList{QStringLiteral("a'b"), QStringLiteral("x|y")}));
     QCOMPARE(bulunan(QStringLiteral("'a|b'' OR 1=1 --'|")), QStringList{QStringLiteral("a|b' OR 1=1 --")});
+}
+
+// The end of a date range takes its whole day: a movement at 23:59 of that day is listed, the
+// next day's midnight is not; the day after the start written as BAS+1 is a day, not a number.
+void TstRprSuper::tarihAraligiSonGunuTumGun()
+{
+    VELT_OPEN_TEST_DATABASE(tdb);
+    db::Connection& c = tdb->connection();
+    const db::Dialect& d = c.dialect();
+    QVERIFY2(c.exec(QStringLiteral("CREATE TABLE HAREKET (NO INTEGER, TARIH %1)").arg(d.columnType(QStringLiteral("datetime")))),
+             qPrintable(c.lastError()));
+    const QList<QDateTime> anlar{{{2026, 12, 1}, {9, 0}}, {{2026, 12, 2}, {0, 0}}, {{2026, 12, 31}, {23, 59}},
+                                 {{2027, 1, 1}, {0, 0}}};
+    for (int i = 0; i < anlar.size(); ++i)
+        QVERIFY2(c.exec(QStringLiteral("INSERT INTO HAREKET VALUES (?, ?)"), {i + 1, anlar[i]}), qPrintable(c.lastError()));
+    kayitli_scm::Kayit& k = kayitli_scm::kayit();
+    k.parametre2Degerleri[QStringLiteral("BAS")] = {"01.12.2026", "01.12.2026", d.dateLiteral(QDate(2026, 12, 1))};
+    k.parametre2Degerleri[QStringLiteral("BIT")] = {"31.12.2026", "31.12.2026", d.dateLiteral(QDate(2026, 12, 31))};
+    const QStringList tanim = dosya({"RAPORISIM=Hareketler", "Basla ALANTANIM", "@NO,40,No,,,,,,,,", "Bitir ALANTANIM",
+                                     "Basla SQLKOD", "@SELECT NO FROM HAREKET WHERE TARIH>=BAS AND TARIH<=BIT",
+                                     "@ AND NOT (TARIH>=BAS AND TARIH<BAS+1) ORDER BY NO", "Bitir SQLKOD",
+                                     "Basla PARAMETRELER", "@BAS,Başlangıç,Tarih,Bugün,Bugün,,,,",
+                                     "@BIT,Bitiş,Tarih,Bugün,Bugün,,,,", "Bitir PARAMETRELER"});
+    SuperRapor r;
+    QVERIFY(superTanimYukle(tanim, {}, &r));
+    QVERIFY(kriterSor(r));
+    QString hata;
+    QVERIFY2(sqlHazirla(r, &hata), qPrintable(hata));
+    db::Dataset ds;
+    QVERIFY2(c.query(doluSatirlar(r.tanim.anaSorgu.sql).join(QLatin1Char('\n')), ds), qPrintable(c.lastError()));
+    QStringList nolar;
+    for (int i = 0; i < ds.recordCount(); ++i)
+        nolar << ds.valueAt(i, 0).toString();
+    QCOMPARE(nolar.join(QLatin1Char(',')), QStringLiteral("2,3"));
 }
 
 QTEST_GUILESS_MAIN(TstRprSuper)

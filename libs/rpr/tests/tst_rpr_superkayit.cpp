@@ -293,6 +293,17 @@ void TstRprSuperKayit::sqlCozumu_data()
         << QStringList{"@SQL_K,Kod,SqlCokluSecim,,,,,0,", ">>>//"} << QStringList{"'A'|'B'|A;B|'A'|'B'"}
         << QList<bool>{false} << QStringList{}
         << QStringList{"@SELECT 1", "        @ OR K='A'  OR K='B' ", "@ORDER BY 1"};
+    // A date is frozen as the run put it: an end takes its whole day, whole days move it.
+    QTest::newRow("tarih sonu tüm gün")
+        << QStringList{"@SELECT * FROM T WHERE TARIH>=SQL_B AND TARIH<=SQL_B", "@ORDER BY 1"}
+        << QStringList{"@SQL_B,Gün,Tarih,Bugün,Bugün,,,0,"} << QStringList{"31.12.2026|31.12.2026|'2026-12-31 00:00:00'"}
+        << QList<bool>{false} << QStringList{}
+        << QStringList{"        @SELECT * FROM T WHERE TARIH>='2026-12-31 00:00:00' AND TARIH<='2026-12-31 23:59:59.999999'",
+                       "@ORDER BY 1"};
+    QTest::newRow("ön ayar tarihi artı gün")
+        << QStringList{"@SELECT * FROM T WHERE TARIH<SQL_B+1", "@ORDER BY 1"} << QStringList{} << QStringList{}
+        << QList<bool>{} << QStringList{"SQL_B,TIMESTAMP '2026-12-31 00:00:00',31.12.2026,Tarih"}
+        << QStringList{"@SELECT * FROM T WHERE TARIH<TIMESTAMP '2027-01-01 00:00:00'", "@ORDER BY 1"};
     // A block without its end keeps the last line.
     QTest::newRow("kapanmayan blok")
         << QStringList{"@SELECT 1", "->SQL_E@", "@ AND A=1", "@ORDER BY 1"} << evetHayir << QStringList{"0|Hayır|0"}

@@ -1,6 +1,8 @@
 // Reading report definitions and assembling their SQL, without windows or a database: the line
 // stream and its macros, keys and sections, colours, parameter tests and the SQL each case yields.
+#include "duz_kayit.h"
 #include "rapor_parametreleri.h"
+#include "tarih_degeri.h"
 #include "tanim_okuyucu.h"
 
 #include <QtTest>
@@ -46,6 +48,9 @@ private slots:
     void sqlBirlestirme();
     void gorunurlukVeAciklamalar();
     void kolonBasliklari();
+    void tarihDegerleri_data();
+    void tarihDegerleri();
+    void kayittaOnAyarTarihi();
 };
 
 // The line stream after dropped lines, blocks and their calls.
@@ -385,6 +390,44 @@ void TstRprTanim::kolonBasliklari()
     QVERIFY(!hata);
     QCOMPARE(p.kolonBasligi(QStringLiteral("SQL_S"), ilk, &hata), QStringLiteral("SQL_S"));
     QVERIFY(hata);
+}
+
+void TstRprTanim::tarihDegerleri_data()
+{
+    QTest::addColumn<QString>("satir");
+    QTest::addColumn<QString>("deger");
+    QTest::addColumn<QString>("beklenen");
+    const QString gun = QStringLiteral("'2026-12-31 00:00:00'"), pg = QStringLiteral("TIMESTAMP '2026-12-31 00:00:00'");
+    QTest::newRow("üst sınır") << "T<=B" << gun << "T<='2026-12-31 23:59:59.999999'";
+    QTest::newRow("alt sınır kalır") << "T>=B AND T<B" << gun << "T>='2026-12-31 00:00:00' AND T<'2026-12-31 00:00:00'";
+    QTest::newRow("yıl dönümü") << "T<B+1" << gun << "T<'2027-01-01 00:00:00'";
+    QTest::newRow("şubat sonu") << "T>=B - 306" << gun << "T>='2026-02-28 00:00:00'";
+    QTest::newRow("postgresql") << "T<=B AND T<B+ 1" << pg
+                                << "T<=TIMESTAMP '2026-12-31 23:59:59.999999' AND T<TIMESTAMP '2027-01-01 00:00:00'";
+    QTest::newRow("kesirli gün dokunulmaz") << "T<B+1.5" << gun << "T<'2026-12-31 00:00:00'+1.5";
+    QTest::newRow("sütun gibi kullanım") << "B as TARIH, B+1 as YARIN" << gun
+                                        << "'2026-12-31 00:00:00' as TARIH, '2027-01-01 00:00:00' as YARIN";
+    QTest::newRow("saatli değer aynen") << "T<=B+1" << "'2026-12-31 10:00:00'" << "T<='2026-12-31 10:00:00'+1";
+    QTest::newRow("metin aynen") << "U<=B+1" << "'O''Brien'" << "U<='O''Brien'+1";
+    QTest::newRow("sayı aynen") << "N<=B" << "12.5" << "N<=12.5";
+}
+
+// A date criterion: an upper bound takes the whole day, whole days move it, anything else stays.
+void TstRprTanim::tarihDegerleri()
+{
+    QFETCH(QString, satir);
+    QFETCH(QString, deger);
+    QFETCH(QString, beklenen);
+    QCOMPARE(degerYerlestir(satir, QStringLiteral("B"), deger), beklenen);
+}
+
+// A date preset frozen into a saved report reads as the run read it.
+void TstRprTanim::kayittaOnAyarTarihi()
+{
+    RaporParametreleri p;
+    p.onAyarlariAl({QStringLiteral("SQL_B,'2026-12-31 00:00:00',31.12.2026,Tarih")});
+    QCOMPARE(onAyarlariCoz({"@SELECT ID FROM T", "@WHERE TARIH<=SQL_B OR TARIH<SQL_B+1"}, p),
+             (QStringList{"@SELECT ID FROM T", "@WHERE TARIH<='2026-12-31 23:59:59.999999' OR TARIH<'2027-01-01 00:00:00'"}));
 }
 
 QTEST_GUILESS_MAIN(TstRprTanim)
