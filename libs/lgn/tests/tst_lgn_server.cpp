@@ -12,6 +12,7 @@
 #include "service_options.h"
 
 #include "db/connection.h"
+#include "text/cp1254.h"
 #include "dbupdate/firm_schema.h"
 
 #include <QDir>
@@ -252,6 +253,30 @@ private slots:
         acknowledge();
         QCOMPARE(QByteArray(VELT_LGN_modulyetki_baskakullanici("Onay", module, "KISITLAMA_A")), QByteArray("E2"));
         QCOMPARE(ui::DialogSeam::instance().last().text, s("Kullanicı Girişi Reddedildi"));
+    }
+
+    // Mail settings are not kept by the server: both updates answer false, also for a text that
+    // names the "LOGIN" authentication, which the server took for a refused login of that text,
+    // writing it, mail password included, into its log.
+    void mailSettingsAreNotTakenForALogin()
+    {
+        answer(1, entry(0, 0, QStringLiteral("ali"), s("Parola=1")));
+        QVERIFY(login());
+        const QByteArray smtp = s("smtp.firma.com.tr|587|ali@firma.com.tr|Posta.Şifre7|LOGIN|TLS").toUtf8();
+        const QByteArray pop = s("pop.firma.com.tr|995|ali|Posta.Şifre7|LOGIN").toUtf8();
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(!VELT_LGN_kullanici_smtp_guncelle(smtp.constData()));
+            QVERIFY(!VELT_LGN_kullanici_pop_guncelle(pop.constData()));
+        }
+        QString log;
+        QDir logDir(QDir(serverDir_.path()).filePath(QStringLiteral("LOG")));
+        for (const QString& name : logDir.entryList({QStringLiteral("*.LOG")}, QDir::Files)) {
+            QFile file(logDir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            log += text::fromCp1254(file.readAll());
+        }
+        QVERIFY2(!log.contains(s("Posta.Şifre7")), qPrintable(log));
+        QVERIFY2(!log.contains(QStringLiteral("|LG1|")), qPrintable(log));
     }
 
     // After many wrong passwords the server makes each try wait; the wait stays within the
