@@ -42,8 +42,19 @@ QString approve(const QString& text, const QString& module, const QString& key)
     Tyetkiligirisfrm form(text);
     if (form.runModal() != QDialog::Accepted || !form.approving())
         return QStringLiteral("E0");
-    const protocol::ApprovalResult result = whileWaiting(QStringLiteral("Sunucu Doğrulanıyor"), [&] {
+    const auto ask = [&] {
         return protocol::approve(lib.client, form.user(), form.password(), lib.networkAddress, module, key);
+    };
+    const protocol::ApprovalResult result = whileWaiting(QStringLiteral("Sunucu Doğrulanıyor"), [&] {
+        const bool wasOpen = lib.client.isConnected();
+        if (!wasOpen)
+            reopenConnection(lib);
+        const protocol::ApprovalResult first = ask();
+        if (first.code != QLatin1String("E1") || !wasOpen)
+            return first;
+        // A connection the server closed unnoticed fails at its first request: once more anew.
+        lib.client.disconnect();
+        return reopenConnection(lib) ? ask() : first;
     });
     if (!result.message.isEmpty()) {
         showMessage(result.message);

@@ -28,6 +28,7 @@ struct Library {
     // the firm list asks with the chosen server's numbers for as long as its connection lasts.
     bool remoteFlag = false;
     QString chosenHost;
+    int chosenPort = 0;
     QString chosenNumbers;
 
     LoginClient client;

@@ -42,6 +42,27 @@ QString serverSetting(const Library& lib, ServerChoice::Answer answer)
     return file + QStringLiteral(" HOST=/PORT=");
 }
 
+// Connect, greeting and product check; a failure's reason goes to `reason`. The wait window,
+// when given, shows the check.
+bool openConnection(Library& lib, const QString& host, int port, QString* reason, Tbeklemefrm* wait)
+{
+    if (!lib.client.connectTo(host, port)) {
+        *reason = lib.client.connectError();
+        return false;
+    }
+    if (wait)
+        wait->goster(QStringLiteral("Sunucu Doğrulanıyor"));
+    if (!protocol::readGreeting(lib.client)) {
+        *reason = QStringLiteral("Bu adreste VELT sunucusu yanıt vermiyor");
+        return false;
+    }
+    if (!protocol::productCheck(lib.client, lib.product, lib.networkAddress)) {
+        *reason = QStringLiteral("Sunucu ürün denetimine yanıt vermedi");
+        return false;
+    }
+    return true;
+}
+
 // Connection choice, connect, greeting and product check. False ends the login.
 bool connectToServer(Library& lib)
 {
@@ -61,26 +82,14 @@ bool connectToServer(Library& lib)
         answer = choice.answer;
     }
     lib.chosenHost = host;
+    lib.chosenPort = port;
     lib.chosenNumbers = numbers;
 
     Tbeklemefrm& wait = Tbeklemefrm::instance();
     wait.goster(QStringLiteral("Sunucuya Bağlanılıyor"));
     lib.client.setReadTimeout(LoginClient::kReadTimeoutMs);
     db::ConnectionFailure failure{{}, host + u':' + QString::number(port), serverSetting(lib, answer)};
-    bool ok = lib.client.connectTo(host, port);
-    if (!ok)
-        failure.reason = lib.client.connectError();
-    if (ok) {
-        wait.goster(QStringLiteral("Sunucu Doğrulanıyor"));
-        ok = protocol::readGreeting(lib.client);
-        if (!ok)
-            failure.reason = QStringLiteral("Bu adreste VELT sunucusu yanıt vermiyor");
-    }
-    if (ok) {
-        ok = protocol::productCheck(lib.client, lib.product, lib.networkAddress);
-        if (!ok)
-            failure.reason = QStringLiteral("Sunucu ürün denetimine yanıt vermedi");
-    }
+    const bool ok = openConnection(lib, host, port, &failure.reason, &wait);
     wait.kapat();
     if (!ok) {
         lib.client.disconnect();
@@ -90,6 +99,19 @@ bool connectToServer(Library& lib)
 }
 
 } // namespace
+
+bool reopenConnection(Library& lib)
+{
+    if (lib.client.isConnected())
+        return true;
+    if (!lib.loggedIn || lib.chosenHost.isEmpty())
+        return false;
+    QString reason;
+    if (openConnection(lib, lib.chosenHost, lib.chosenPort, &reason, nullptr))
+        return true;
+    lib.client.disconnect();
+    return false;
+}
 
 void readLoginInput(Library& lib, const QStringList& input)
 {

@@ -19,6 +19,14 @@ struct LoginError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// "KullaniciSmtpYaz$" and "KullaniciPopYaz$": the login library's requests to store a user's
+// mail settings, which the service does not keep.
+bool isMailSettingsRequest(const QString& request)
+{
+    return request.startsWith(QStringLiteral("KullaniciSmtpYaz$"))
+           || request.startsWith(QStringLiteral("KullaniciPopYaz$"));
+}
+
 // The module rights of a user: those of the group when the user has one, else the user's own.
 int rightsKeyOf(const UserRecord& user)
 {
@@ -103,6 +111,10 @@ QStringList LoginProtocol::answer(const QString& request, const QString& peerIp)
         return firmList(tables_.snapshot(), request);
     if (word == QStringLiteral("BKMODULYETKI"))
         return approval(request, peerIp);
+    // The login library's mail-settings requests have no handler here: a settings text naming
+    // its "LOGIN" authentication is not a login, to be refused and logged with the text.
+    if (isMailSettingsRequest(request))
+        return {QStringLiteral("P1")};
     if (request.contains(QStringLiteral("LOGIN")))
         return login(request, peerIp);
     return {QStringLiteral("P1")};

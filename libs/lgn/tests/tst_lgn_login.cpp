@@ -459,11 +459,21 @@ private slots:
         QVERIFY(!record.code(record.object, "pop.example"));
         QVERIFY(server_.requests().contains(QStringLiteral("KullaniciPopYaz$7$pop.example$")));
 
+        // A closed connection is opened again to the login's server; one that does not answer
+        // there is unreachable.
         lgn::library().client.disconnect();
+        server_.clearRequests();
+        answer(1, chief);
+        QCOMPARE(QByteArray(VELT_LGN_modulyetki_baskakullanici("x", module, "KISITLAMA_B")), QByteArray("1"));
+        QCOMPARE(server_.requests().value(0), QStringLiteral("VELT?$VELTEntegre$") + lgn::library().networkAddress);
+        lgn::library().client.disconnect();
+        server_.setGreeting(QStringLiteral("X9|5|"));
         answer(1, chief);
         acknowledge();
         QCOMPARE(QByteArray(VELT_LGN_modulyetki_baskakullanici("x", module, "KISITLAMA_B")), QByteArray("E1"));
+        server_.setGreeting(QStringLiteral("W0|5|111128|127.0.0.1|"));
         QCOMPARE(ui::DialogSeam::instance().last().text, s("VELT Sunucusuna Ulaşılamıyor"));
+        QVERIFY(!lgn::library().client.isConnected());
         QVERIFY(!VELT_LGN_kullanici_pop_guncelle("p"));
     }
 

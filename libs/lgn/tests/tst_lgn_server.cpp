@@ -12,6 +12,7 @@
 #include "service_options.h"
 
 #include "db/connection.h"
+#include "text/cp1254.h"
 #include "dbupdate/firm_schema.h"
 
 #include <QDir>
@@ -36,6 +37,7 @@ class TstLgnServer : public QObject {
     QTemporaryDir clientDir_;
     QProcess server_;
     quint16 port_ = 0;
+    testsupport::ServerPorts ports_;
     int firmA2011_ = 0, firmA2012_ = 0, firmB_ = 0, firmC_ = 0, firmLong_ = 0;
     QString longFolder_; // a SQLite folder of 120 characters
 
@@ -72,6 +74,19 @@ class TstLgnServer : public QObject {
                                  QStringLiteral("VELTSERVERYETKI|0|%1|0||%2|1|1|").arg(firmA2012_).arg(netaddress::macid_bul())});
     }
 
+    // The server's daily log files so far, decoded.
+    QString serverLog() const
+    {
+        QString log;
+        const QDir logDir(QDir(serverDir_.path()).filePath(QStringLiteral("LOG")));
+        for (const QString& name : logDir.entryList({QStringLiteral("*.LOG")}, QDir::Files, QDir::Name)) {
+            QFile file(logDir.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                log += text::fromCp1254(file.readAll());
+        }
+        return log;
+    }
+
     // Chooses firm and year on the login form and types user and password.
     static QVariantMap entry(int firm, int year, const QString& user, const QString& password)
     {
@@ -83,10 +98,9 @@ private slots:
     {
         writeSettings();
         server_.setProcessChannelMode(QProcess::ForwardedChannels);
-        testsupport::ServerPorts ports;
-        QVERIFY2(testsupport::startServerProgram(server_, QStringLiteral(VELT_SERVER_PROGRAM), serverDir_.path(), ports),
+        QVERIFY2(testsupport::startServerProgram(server_, QStringLiteral(VELT_SERVER_PROGRAM), serverDir_.path(), ports_),
                  "VELTServerSV did not open its ports");
-        port_ = ports.client;
+        port_ = ports_.client;
     }
 
     void cleanupTestCase()
@@ -252,6 +266,51 @@ private slots:
         acknowledge();
         QCOMPARE(QByteArray(VELT_LGN_modulyetki_baskakullanici("Onay", module, "KISITLAMA_A")), QByteArray("E2"));
         QCOMPARE(ui::DialogSeam::instance().last().text, s("Kullanicı Girişi Reddedildi"));
+    }
+
+    // The server keeps nothing of a connection, so one it closed since the login (a restart of
+    // the service, its client port stopped and started) is opened again for an approval: it
+    // answered "VELT Sunucusuna Ulaşılamıyor" to every approval until the program was restarted.
+    void approvalAfterTheServerRestarted_data()
+    {
+        QTest::addColumn<bool>("closeNoticed"); // the closed connection's events were handled
+        QTest::newRow("closed connection noticed") << true;
+        QTest::newRow("closed connection not yet noticed") << false;
+    }
+    void approvalAfterTheServerRestarted()
+    {
+        QFETCH(bool, closeNoticed);
+        answer(1, entry(0, 0, QStringLiteral("ali"), s("Parola=1")));
+        QVERIFY(login());
+        server_.terminate();
+        QVERIFY(server_.waitForFinished(5000));
+        QVERIFY2(testsupport::startServerProgram(server_, QStringLiteral(VELT_SERVER_PROGRAM), serverDir_.path(), ports_),
+                 "VELTServerSV did not start again on its ports");
+        if (closeNoticed)
+            QTest::qWait(200);
+        answer(1, {{"rb_yetkiliyim", true}, {"edt_kullanici", "sef"}, {"edt_parola", "s"}});
+        QCOMPARE(QByteArray(VELT_LGN_modulyetki_baskakullanici("Onay", kModule.toUtf8(), "KISITLAMA_C")), QByteArray("1"));
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList());
+        QCOMPARE(QString::fromUtf8(VELT_LGN_ver_modulyetki_baskakullanici_aciklama()), s("Şef Kullanıcı"));
+    }
+
+    // Mail settings are not kept by the server: both updates answer false, also for a text that
+    // names the "LOGIN" authentication, which the server took for a refused login of that text,
+    // writing it, mail password included, into its log.
+    void mailSettingsAreNotTakenForALogin()
+    {
+        answer(1, entry(0, 0, QStringLiteral("ali"), s("Parola=1")));
+        QVERIFY(login());
+        const qsizetype before = serverLog().size();
+        const QByteArray smtp = s("smtp.firma.com.tr|587|ali@firma.com.tr|Posta.Şifre7|LOGIN|TLS").toUtf8();
+        const QByteArray pop = s("pop.firma.com.tr|995|ali|Posta.Şifre7|LOGIN").toUtf8();
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(!VELT_LGN_kullanici_smtp_guncelle(smtp.constData()));
+            QVERIFY(!VELT_LGN_kullanici_pop_guncelle(pop.constData()));
+        }
+        const QString written = serverLog().mid(before);
+        QVERIFY2(!written.contains(s("Posta.Şifre7")), qPrintable(written));
+        QVERIFY2(!written.contains(QStringLiteral("|LG1|")), qPrintable(written)); // no refused login
     }
 
     // After many wrong passwords the server makes each try wait; the wait stays within the

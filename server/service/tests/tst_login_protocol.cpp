@@ -171,11 +171,27 @@ private slots:
         QCOMPARE(f.ask(request), QStringList{expected});
     }
 
+    // The mail-settings requests of the login library are answered "P1" whatever their settings
+    // text holds: an SMTP text naming its "LOGIN" authentication was taken for a login, refused,
+    // counted as a failed login of the address and logged with the text, password included.
+    void otherRequestsAnswerP1_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::newRow("smtp settings") << "KullaniciSmtpYaz$2$smtp$";
+        QTest::newRow("smtp settings naming LOGIN")
+            << "KullaniciSmtpYaz$2$smtp.firma.com.tr|587|ali@firma.com.tr|Gizli.Şifre9|LOGIN|TLS$";
+        QTest::newRow("pop settings naming LOGIN") << "KullaniciPopYaz$2$pop.firma.com.tr|995|ali|Gizli.Şifre9|LOGIN$";
+        QTest::newRow("anything else") << "merhaba";
+    }
     void otherRequestsAnswerP1()
     {
+        QFETCH(QString, request);
         Fixture f;
-        QCOMPARE(f.ask(QStringLiteral("KullaniciSmtpYaz$2$smtp$")), QStringList{"P1"});
-        QCOMPARE(f.ask(QStringLiteral("merhaba")), QStringList{"P1"});
+        for (int i = 0; i < 6; ++i) // past the failures that cost nothing
+            QCOMPARE(f.ask(request), QStringList{"P1"});
+        const QString log = f.folder.logLines().join(u'\n');
+        QVERIFY2(!log.contains(QStringLiteral("Gizli")), qPrintable(log));
+        QVERIFY2(!log.contains(QStringLiteral("|LG1|")), qPrintable(log));
     }
 
     void scrambledLines()
