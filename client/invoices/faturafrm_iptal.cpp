@@ -36,6 +36,16 @@ bool Tfaturafrm::durumKontrol()
     }
 }
 
+// The cancelled document's account goes with it: its code, its title beside the code and its ID,
+// so the empty document shows no account and nothing is added to the old one.
+void Tfaturafrm::cariyiBirak()
+{
+    cariId = 0;
+    eFaturaCari = false;
+    a1->clear();
+    c1a3->clear();
+}
+
 bool Tfaturafrm::SpeedButton6Click()
 {
     if (yeniEvrak || faturaId <= 0 || !iptalEylemi->isVisible())
@@ -64,9 +74,8 @@ bool Tfaturafrm::SpeedButton6Click()
             scm_mesaj_kritikdur(iptal.hata());
         return false;
     }
+    cariyiBirak();
     bosEvrak(iptal.sonrakiTip(yol));
-    // The cancelled document's account code goes too: the next code typed is not added to it.
-    a1->clear();
     scm_mesaj_tamam(s("Evrak iptal edildi"));
     yenilemeCagir();
     if (kaydedinceKapat)

@@ -303,6 +303,7 @@ bool Tfaturafrm::kdatClick()
             editor_.renk = t("EKTANIMRENK");
             editor_.beden = t("EKTANIMBEDEN");
             editor_.desen = t("EKTANIMDESEN");
+            editor_.kampanya = core::KampanyaIsareti::oku(rx, satir);
             const QList<QPair<QLineEdit*, const char*>> alanlar{{r4, "KDVYUZDE"}, {r5, "KI1"},     {r6, "KI2"},
                                                                 {r7, "KI3"},      {r8, "MIKTAR2"}, {r10, "TUTAR"}};
             for (const auto& [e, f] : alanlar)

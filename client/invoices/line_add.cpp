@@ -166,6 +166,8 @@ LineAdd::Sonuc LineAdd::kalemEkle(const LineEditorState& e, bool gelirGider, con
     if (!irsaliyeMi(evrakTipi) && e.fiyat == 0 && !e.barkodModu &&
         !scm_onay(s("Fiyatsız kalem kaydediyorsunuz. Devam edilsin mi?")))
         return {false, s("r9")};
+    if (e.kampanya.kalir(e.stokId))
+        return {yeniKalem(e), {}}; // free goods are never merged into another line
     const int eskiYer = rx_.recNo();
     const int esit = esitKalem(e);
     if (esit >= 0) {
@@ -240,6 +242,8 @@ bool LineAdd::yeniKalem(const LineEditorState& e)
     for (const auto& [k, v] : d)
         rx_.setValue(QLatin1String(k), v);
     rx_.setValue(s("KAYITID"), e.kayitId);
+    if (e.kampanya.kalir(e.stokId))
+        e.kampanya.yaz(rx_);
     bazYaz(rx_, baz);
     ekTanimlar(rx_, e);
     dizin.rowChanged(rx_, rx_.recNo(), dizinde);

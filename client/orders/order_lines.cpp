@@ -239,8 +239,9 @@ int OrderLines::stokKalemiEkle(const KalemGirisi& g, bool barkodModu)
         scm_mesaj2_kritikdur(s("Belirtilen miktar geçersiz"), 2, nullptr);
         return -1;
     }
-    int satir = bul(g, true);
-    if (satir < 0) {
+    const bool kampanyaKalir = g.kampanya.kalir(g.stokId); // free goods are never merged into another line
+    int satir = kampanyaKalir ? -1 : bul(g, true);
+    if (satir < 0 && !kampanyaKalir) {
         satir = bul(g, false);
         if (satir >= 0 && !barkodModu &&
             !scm_onay(s("Ürün bu evrakta başka bir fiyat veya iskonto ile girilmiş. Eski fiyat (veya iskonto) "
@@ -266,6 +267,8 @@ int OrderLines::stokKalemiEkle(const KalemGirisi& g, bool barkodModu)
       << Deger{"MIKTAR", temelMiktar} << Deger{"FIYAT", temelFiyat} << Deger{"BIRIM", temelBirim}
       << Deger{"BIRIMAMBALAJ", g.ambalajBirim} << Deger{"MIKTARAMBALAJ", g.ambalajSayi} << Deger{"GELIRGIDERID", 0}
       << Deger{"EKTANIMEKACIKLAMA", g.ekAciklama};
+    if (kampanyaKalir)
+        d << Deger{"KAMPANYATIP", g.kampanya.tip} << Deger{"KAMPANYAID", g.kampanya.kampanyaId};
     return satirEkle(d);
 }
 
@@ -313,6 +316,7 @@ bool OrderLines::kalemiGeriAl(int satir, KalemGirisi& g, bool& stokKalemi)
         g.ambalajBirim = rx_.text(s("BIRIMAMBALAJ"));
         g.ambalajSayi = rx_.number(s("MIKTARAMBALAJ"));
         g.ekAciklama = rx_.text(s("EKTANIMEKACIKLAMA"));
+        g.kampanya = core::KampanyaIsareti::oku(rx_, satir);
     }
     rx_.deleteRow();
     return true;

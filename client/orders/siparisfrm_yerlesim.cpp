@@ -491,11 +491,13 @@ void Tsiparisfrm::sutunlariAyarla()
     const bool ambalaj = satirlar_.ambalajliKalemVar();
     grid::ColumnDef amb = sutun("MIKTARAMBALAJ", "Amb", 50), ambBr = sutun("BIRIMAMBALAJ", "Amb.Br", 60),
                     ek = sutun("EKTANIMEKACIKLAMA", "Ek Açıklama", 120);
+    grid::ColumnDef fiyat = sutun("FIYAT2", "Fiyat", 85);
+    grid::showAsPrice(fiyat); // "1.234,50", a price of an amount to its four places
     amb.visible = ambBr.visible = ambalaj;
     ek.visible = satirlar_.ekAciklamaVar();
     setKalemSutunlari({ilk, sutun("KOD", "Kodu", 100), sutun("ISIM", "Cinsi", 230), sutun("BIRIM2", "Birim", 60),
                        sutun("KDVYUZDE", "KDV(%)", 50), sutun("KI1", "Ki1", 45), sutun("KI2", "Ki2", 45),
-                       sutun("KI3", "Ki3", 45), sutun("MIKTAR2", "Miktar", 70), sutun("FIYAT2", "Fiyat", 85),
+                       sutun("KI3", "Ki3", 45), sutun("MIKTAR2", "Miktar", 70), fiyat,
                        sutun("TUTAR", "Tutar", 95, 2), amb, ambBr, ek});
 }
 

@@ -399,6 +399,7 @@ private:
     void kurGezinme();
     // An empty new document of `kod` after F8 or a cancel: a chosen warehouse stays.
     void bosEvrak(const QString& kod);
+    void cariyiBirak(); // no account chosen, none shown
 
     InvoiceStore* store_;
     grid::GridModel* kalemModeli_ = nullptr;

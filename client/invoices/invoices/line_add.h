@@ -6,6 +6,8 @@
 // editor field to correct.
 #pragma once
 
+#include "kampanya_isareti.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -49,6 +51,8 @@ struct LineEditorState {
     // The stored row of the line taken back into the editor (0: a new line): the line added
     // from the editor keeps it, so its save carries over what other writers keep on that row.
     qint64 kayitId = 0;
+    // A campaign's free-goods line taken back: committed for the same card it stays the campaign's.
+    core::KampanyaIsareti kampanya;
 
     QString birimMetni() const { return birimAdlari.value(birimIndeksi); }
 };

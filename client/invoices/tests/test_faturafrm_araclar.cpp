@@ -482,6 +482,73 @@ private slots:
         }
     }
 
+    // The free goods moved back into the entry and committed stay the campaign's line: applying
+    // the campaign again replaces them instead of giving them twice, whether the clerk kept the
+    // quantity or typed another. Committed as another product they are an ordinary line the
+    // campaign keeps. Saved through the window and read back.
+    void movedFreeGoodsStayTheCampaigns_data()
+    {
+        QTest::addColumn<QString>("miktar");  // typed into the moved line's quantity; empty: kept
+        QTest::addColumn<bool>("baskaUrun"); // the moved line committed as ÇAY instead
+        QTest::newRow("committed as it was") << QString() << false;
+        QTest::newRow("quantity typed again") << s("12,5") << false;
+        QTest::newRow("changed to another product") << s("3") << true;
+    }
+    void movedFreeGoodsStayTheCampaigns()
+    {
+        using namespace faturaornek;
+        QFETCH(QString, miktar);
+        QFETCH(bool, baskaUrun);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 kupa = o.kupaKampanyasi();
+        std::unique_ptr<Tfaturafrm> w = o.yeni();
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(satirYaz(w.get(), "ÇAY", "1", "1.234,50"));
+        cevap(scm::kKabul, {}, {0}, "sec");
+        w->utarKampanyalarnUygula1->trigger();
+        const db::Dataset& rx = w->store().rx();
+        QCOMPARE(rx.recordCount(), 2);
+        satiraGit(w.get(), 1);
+        QVERIFY(w->kdatClick());
+        QCOMPARE(w->r1->text(), s("KUPA"));
+        if (baskaUrun) {
+            w->r1->clear();
+            QTest::keyClicks(w->r1, s("ÇAY"));
+            QTest::keyClick(w->r1, Qt::Key_Return);
+            w->r9->clear();
+            QTest::keyClicks(w->r9, s("7,5"));
+        }
+        if (!miktar.isEmpty()) {
+            w->r8->clear();
+            QTest::keyClicks(w->r8, miktar);
+        }
+        DialogSeam::instance().clear();
+        // A zero price is asked about; ÇAY at another price than the first line's is asked whether
+        // to change that one ("Hayır": a line of its own).
+        onayla(baskaUrun ? scm::kOnayHayir : scm::kOnayEvet);
+        QVERIFY2(w->kalemEkle(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(rx.recordCount(), 2);
+        DialogSeam::instance().clear();
+        cevap(scm::kKabul, {}, {0}, "sec");
+        w->utarKampanyalarnUygula1->trigger();
+        // 10 % of the goods total at 15 each: 1.234,50 buys 8; with 3 ÇAY at 7,5 more, 1.257 buys 8.
+        QVERIFY2(rx.recordCount() == (baskaUrun ? 3 : 2), qPrintable(gorulen().join(u'|')));
+        const int bedava = rx.recordCount() - 1;
+        QCOMPARE(alan(rx, bedava, "STOKID"), double(kupa));
+        QCOMPARE(alan(rx, bedava, "MIKTAR"), 8.0);
+        QCOMPARE(alan(rx, bedava, "KAMPANYATIP"), 7.0);
+        DialogSeam::instance().clear();
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        const db::Dataset d =
+            o.c.query(s("SELECT COUNT(*),SUM(CIKANMIKTAR) FROM stokhareket WHERE FATURAID=? AND STOKID=?"), {w->faturaId, kupa});
+        QCOMPARE(db::Dataset::toInteger(d.valueAt(0, 0)), 1);
+        QCOMPARE(db::Dataset::toNumber(d.valueAt(0, 1)), 8.0);
+        QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM stokhareket WHERE FATURAID=?"), {w->faturaId}).toLongLong(),
+                 baskaUrun ? 3 : 2);
+    }
+
     // The product of a campaign typed in by hand after the campaign gave it free is a line of its
     // own: merged into the free goods, it went when the campaign was applied again. So also on a
     // saved invoice opened again, whose free goods come back as ordinary stored lines. Saved

@@ -144,6 +144,45 @@ private slots:
         QVERIFY(!w3->isVisible());
     }
 
+    // After the cancel the empty document shows no account: no code, no title beside it, no
+    // account behind it (the title once stayed beside an empty code). A save right away is
+    // refused and writes nothing; with another account chosen the save goes to that one alone,
+    // and the cancelled document's account is left without a movement.
+    void cancelLeavesNoAccount()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        QVERIFY(o.c.exec(s("UPDATE chtanim SET CHUNVAN=? WHERE ID=?"), {s("Işıklı Çağdaş Gıda Şti."), o.evrak.cari}));
+        const qint64 id = o.kaydet();
+        std::unique_ptr<Tfaturafrm> w(o.ac(id));
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(w->c1a3->text(), s("Işıklı Çağdaş Gıda Şti."));
+        onayla({E, E});
+        QVERIFY(w->SpeedButton6Click());
+        QCOMPARE(w->a1->text(), QString());
+        QCOMPARE(w->c1a3->text(), QString());
+        QCOMPARE(w->cariId, 0);
+        QCOMPARE(w->windowTitle(), s("Yeni Satış Faturası"));
+        QVERIFY(pencere::ekranGoruntusu(*w, "faturafrm_iptal_sonrasi_bos_evrak"));
+
+        DialogSeam::instance().clear();
+        QVERIFY(!w->duzelt_kaydetClick());
+        QCOMPARE(gorulen(), QStringList{s("hata:Herhangibir giriş yapmamışsınız, bu şekilde kaydedilemez")});
+        QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM fatura")), 0);
+
+        const qint64 ikinci = faturaornek::cari(o.c, s("ÖZGÜR"));
+        w->cariAta(ikinci);
+        QCOMPARE(w->c1a3->text(), s("ÖZGÜR Ticaret"));
+        faturaornek::rxSatiri(w->store().rx(), o.evrak.stok, 2, 10);
+        w->kalemleriDegisti();
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(o.sayi(s("SELECT CHID FROM fatura WHERE ID=?"), {w->faturaId}), ikinci);
+        QCOMPARE(o.c.scalar(s("SELECT CH_CHUNVAN FROM fatura WHERE ID=?"), {w->faturaId}).toString(), s("ÖZGÜR Ticaret"));
+        QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM carihareket WHERE CHID=?"), {o.evrak.cari}), 0);
+        QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM carihareket WHERE CHID=?"), {ikinci}), 1);
+    }
+
     // Linked payments: the extra question; "Hayır" stops, "Evet" deletes and the payment keeps
     // its link.
     void linkedPayments()

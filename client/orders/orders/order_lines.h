@@ -7,6 +7,7 @@
 
 #include "document_totals.h"
 #include "field_binding.h"
+#include "kampanya_isareti.h"
 
 #include <QList>
 #include <QPair>
@@ -61,6 +62,8 @@ struct KalemGirisi {
     QString ambalajBirim;
     double ambalajSayi = 0;
     QString ekAciklama;
+    // A campaign's free-goods line taken back: committed for the same card it stays the campaign's.
+    core::KampanyaIsareti kampanya;
 };
 
 // The order's totals as toplamHesapla shows them.

@@ -237,6 +237,49 @@ private slots:
         QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem")), 3);
     }
 
+    // The free goods moved back into the entry and committed stay the campaign's line: applying
+    // the campaign again replaces them instead of giving them twice, whether the clerk kept the
+    // quantity or typed another. Saved through the window and read back.
+    void movedFreeGoodsStayTheCampaigns_data()
+    {
+        QTest::addColumn<QString>("miktar"); // typed into the moved line's quantity; empty: kept
+        QTest::newRow("committed as it was") << QString();
+        QTest::newRow("quantity typed again") << s("12,5");
+    }
+    void movedFreeGoodsStayTheCampaigns()
+    {
+        QFETCH(QString, miktar);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 bardak = fiyattest::stokKarti(o.db(), QStringLiteral("BARDAK"),
+                                                   {{QStringLiteral("STOKISIM"), s("Çay bardağı")}, {QStringLiteral("FIYAT2"), 45},
+                                                    {QStringLiteral("KDVYUZDE"), 20}});
+        kampanya(o, QStringLiteral("K1"), bardak, 1000, 5000);
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->show();
+        QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("200"), QStringLiteral("10")));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, QStringLiteral("sec"));
+        QVERIFY(w->tutarKampanyalariUygula());
+        QCOMPARE(kampanyaSatirlari(w.get()), QStringList{"4 0 7"});
+        w->kalemGrid()->setCurrentSourceRow(1);
+        QVERIFY(w->kalemiDuzeltmeyeTasi());
+        QCOMPARE(w->stok.kod->text(), QStringLiteral("BARDAK"));
+        if (!miktar.isEmpty()) {
+            w->stok.miktar->clear();
+            QTest::keyClicks(w->stok.miktar, miktar);
+        }
+        DialogSeam::instance().clear();
+        QVERIFY2(w->kalemOnayla(false), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(w->satirlar().rx().recordCount(), 2);
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, QStringLiteral("sec"));
+        QVERIFY(w->tutarKampanyalariUygula());
+        QCOMPARE(kampanyaSatirlari(w.get()), QStringList{"4 0 7"});
+        QCOMPARE(w->satirlar().rx().recordCount(), 2);
+        QVERIFY(w->siparisKaydet(false, false));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem")), 2);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT SUM(MIKTAR) FROM sipariskalem WHERE STOKID=%1").arg(bardak)), 4);
+    }
+
     // A goods total of 449,96 at 10 % is 44,996 free: 2 units of a product at 15, floored before
     // any rounding (45,00 would buy 3); saved with the order and read back.
     void freeUnitsFlooredUnrounded()

@@ -588,6 +588,51 @@ private slots:
         QCOMPARE(fb.number(QStringLiteral("KDVTOPLAM")), sb.number(QStringLiteral("KDVTOPLAM")));
         QCOMPARE(fb.number(QStringLiteral("MATRAHTOPLAM")), sb.number(QStringLiteral("MATRAHTOPLAM")));
     }
+    // A waybill made from a sales order is proposed the next number of the stored sales
+    // waybills, as a new waybill typed by hand is; a purchase waybill is proposed none (the
+    // supplier's number is typed). Saved through the window as proposed and read back.
+    void waybillOfOrderNumbered_data()
+    {
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<QString>("onerilen");
+        QTest::newRow("sales order") << 2 << s("İRS000042");
+        QTest::newRow("purchase order") << 1 << QString();
+    }
+    void waybillOfOrderNumbered()
+    {
+        QFETCH(int, tur);
+        QFETCH(QString, onerilen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 depo = donusumHazirla(o, {"HAR_I1", "HAR_I2"});
+        ekle(o.db(), "fatura", {{QStringLiteral("ISLEMTIPI"), 6}, {QStringLiteral("CHID"), o.musteri},
+                                {QStringLiteral("IRSALIYENO"), s("İRS000041")}, {QStringLiteral("DURUM"), 1}});
+        QPointer<Tsiparisfrm> w = o.yeni(tur, tur == 2 ? o.musteri : o.tedarikci2);
+        w->setAttribute(Qt::WA_DeleteOnClose, true);
+        w->depoAta(depo);
+        QVERIFY(stokSatiri(w, o.cay, QStringLiteral("12,5"), QStringLiteral("7,25")));
+        w->onayCombo->setCurrentIndex(2);
+        w->onayDegisti();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.data()));
+        DialogSeam::instance().clear();
+        onay(true);
+        onay(true);
+        QTest::keyClick(w->stok.kod, Qt::Key_F5, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!w, qPrintable(gorulen().join(u'|')));
+        std::unique_ptr<invoices::Tfaturafrm> f(faturaPenceresi());
+        QVERIFY(f);
+        QCOMPARE(f->evrakTipi, tur == 2 ? s("I2") : s("I1"));
+        QCOMPARE(f->f3->text(), onerilen);
+        if (onerilen.isEmpty())
+            f->f3->setText(s("TED-ÇŞ 77"));
+        DialogSeam::instance().clear();
+        QVERIFY2(f->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(o.db().scalar(QStringLiteral("SELECT IRSALIYENO FROM fatura WHERE ID=?"), {f->faturaId}).toString(),
+                 onerilen.isEmpty() ? s("TED-ÇŞ 77") : onerilen);
+    }
+
     // An order's income line named up to its 255 characters is saved with the order; the invoice
     // made from it cannot hold more than 150 in its line: its save is refused with the name's
     // limit, no invoice row is written, the order stays waiting and the invoice keeps the line for

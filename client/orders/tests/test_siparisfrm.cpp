@@ -355,6 +355,63 @@ private slots:
         QVERIFY(w->degisiklikVar());
     }
 
+    // The grid's "Fiyat" reads as "Tutar" does, with the thousands dot, as typed or as
+    // worked out from an amount: an amount's price keeps its four places. The order saved
+    // through the window stores the price as typed.
+    void gridPriceColumnFormat_data()
+    {
+        QTest::addColumn<QString>("miktar");
+        QTest::addColumn<QString>("fiyat"); // typed price; empty: worked out from the amount
+        QTest::addColumn<QString>("tutarGirilen");
+        QTest::addColumn<QString>("fiyatHucresi");
+        QTest::addColumn<QString>("tutarHucresi");
+        QTest::addColumn<double>("kayitliFiyat");
+        QTest::newRow("big price") << s("1") << s("9.999.999,5") << QString() << s("9.999.999,50") << s("9.999.999,50")
+                                   << 9999999.5;
+        QTest::newRow("decimal comma") << s("12,5") << s("1.234,50") << QString() << s("1.234,50") << s("15.431,25")
+                                       << 1234.5;
+        QTest::newRow("whole price") << s("3") << s("7") << QString() << s("7,00") << s("21,00") << 7.0;
+        QTest::newRow("price of an amount") << s("3") << QString() << s("37037036,70") << s("12.345.678,90")
+                                            << s("37.037.036,70") << 12345678.9;
+    }
+    void gridPriceColumnFormat()
+    {
+        QFETCH(QString, miktar);
+        QFETCH(QString, fiyat);
+        QFETCH(QString, tutarGirilen);
+        QFETCH(QString, fiyatHucresi);
+        QFETCH(QString, tutarHucresi);
+        QFETCH(double, kayitliFiyat);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->stokGetir(o.cay);
+        const auto yaz = [](QLineEdit* e, const QString& metin) {
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, metin);
+        };
+        yaz(w->stok.miktar, miktar);
+        if (!fiyat.isEmpty())
+            yaz(w->stok.fiyat, fiyat);
+        else
+            yaz(w->stok.tutar, tutarGirilen);
+        QVERIFY2(w->kalemOnayla(false), qPrintable(gorulen().join(u'|')));
+        const auto hucre = [&](const QString& baslik) {
+            grid::GridModel* m = w->kalemModeli();
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (m->headerData(c, Qt::Horizontal).toString() == baslik)
+                    return m->data(m->index(0, c)).toString();
+            return QString();
+        };
+        QCOMPARE(hucre(s("Fiyat")), fiyatHucresi);
+        QCOMPARE(hucre(s("Tutar")), tutarHucresi);
+        QVERIFY(w->siparisKaydet(false, false));
+        QCOMPARE(o.db().scalar(QStringLiteral("SELECT FATURAFIYAT2 FROM sipariskalem")).toDouble(), kayitliFiyat);
+    }
+
     // A rate's row rounds its half cent as the totals do: 12,5 × 1.234,50 and 3 × 210 less 5 %,
     // both at 10 %, carry 1.602,975 VAT; the row and "KDV Toplam" both show 1.602,98 and the
     // row's net and VAT add up to "Genel Toplam".
