@@ -9,6 +9,7 @@
 #include "frame/eklenti_log.h"
 #include "frame/eklenti_tanimi.h"
 #include "frame/metin_genisligi.h"
+#include "frame/sayi_olcegi.h"
 #include "frame/kayit_hatasi.h"
 #include "tcp/tcp_extension.h"
 #include "text/cp1254.h"
@@ -260,6 +261,7 @@ void Komut::ekle() const
                 throw tcpext::KayitHatasi(QStringLiteral("Tarih okunamadı: ") + columns[i]);
         }
         tcpext::genislikleriDenetle(name, columns, values);
+        tcpext::olcegeYuvarla(name, columns, values);
         if (c.insert(quoted(name), columns, values, QString()) < 0)
             throw tcpext::KayitHatasi(c.lastError());
     } catch (const tcpext::KayitHatasi&) {
