@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace tcpext {
 
@@ -29,12 +30,10 @@ int olcek(QHash<QString, int>& tablonun, const QString& tablo, const QString& su
     return o;
 }
 
-} // namespace
-
-double olcegine(double deger, int olcek)
+// Half away from zero on the shortest decimal form of `deger`, from its digits: for a value whose
+// scaled fraction lies within a few units of the last place of one half.
+double yarimdanYuvarla(double deger, int olcek)
 {
-    if (olcek < 0 || !std::isfinite(deger) || deger == std::trunc(deger))
-        return deger;
     // The shortest fixed form of the magnitude (a double with a fraction has at most 16 digits
     // before the point and some 330 after it), behind one place for a carry.
     char sayi[400];
@@ -58,7 +57,28 @@ double olcegine(double deger, int olcek)
     }
     double sonuc = 0;
     std::from_chars(ilk, son, sonuc);
-    return std::signbit(deger) ? -sonuc : sonuc;
+    return sonuc == 0 ? 0.0 : std::copysign(sonuc, deger);
+}
+
+} // namespace
+
+double olcegine(double deger, int olcek)
+{
+    static constexpr double kOnKati[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (olcek < 0 || olcek > 15 || !std::isfinite(deger) || deger == std::trunc(deger))
+        return deger;
+    const double kat = kOnKati[olcek];
+    const double s = std::fabs(deger) * kat;
+    if (s >= 0x1p52)
+        return yarimdanYuvarla(deger, olcek); // the product keeps no fraction: the digits decide
+    const double tam = std::floor(s);
+    const double kesir = s - tam;
+    // Near one half the product's rounding may have crossed it: the digits decide. Elsewhere the
+    // side is certain, and the nearest double to the rounded decimal is the exact quotient's.
+    if (std::fabs(kesir - 0.5) <= s * 8 * std::numeric_limits<double>::epsilon() + 1e-300)
+        return yarimdanYuvarla(deger, olcek);
+    const double r = (kesir > 0.5 ? tam + 1 : tam) / kat;
+    return r == 0 ? 0.0 : std::copysign(r, deger);
 }
 
 void olcegeYuvarla(const QString& tablo, const QStringList& sutunlar, QVariantList& degerler)

@@ -249,6 +249,9 @@ private slots:
         QTest::newRow("below the half") << 2.4999 << 0 << 2.0;
         QTest::newRow("big amount") << 12345678.905 << 2 << 12345678.91;
         QTest::newRow("fits already") << 23.7456 << 4 << 23.7456;
+        QTest::newRow("a net of VAT included") << 84.7457627118644 << 2 << 84.75;
+        QTest::newRow("sum of tenths") << 0.1 + 0.2 << 2 << 0.3;
+        QTest::newRow("negative, below the half") << -19.6947320338 << 4 << -19.6947;
         QTest::newRow("fewer decimals") << 0.1 << 3 << 0.1;
         QTest::newRow("whole") << 150.0 << 2 << 150.0;
         QTest::newRow("tiny") << 1e-7 << 2 << 0.0;
