@@ -216,6 +216,8 @@ void Komut::veritabaniBetigi() const
             break;
         }
     }
+    if (gitti())
+        return; // left while its last table was written: nothing was sent whole
     // The terminal expects "////" either way; the log tells a stopped script from a whole one.
     eklenti_log(ok ? QStringLiteral("VERI_ISTEGI_GONDERIMI_OK=") + vt
                    : QStringLiteral(" HATA: Veritabanı betiği tamamlanamadı.(") + vt + u')');
