@@ -9,6 +9,7 @@
 #include "frame/eklenti_log.h"
 #include "frame/eklenti_tanimi.h"
 #include "frame/metin_genisligi.h"
+#include "frame/sayi_olcegi.h"
 #include "frame/kayit_hatasi.h"
 #include "tcp/tcp_extension.h"
 #include "text/cp1254.h"
@@ -215,6 +216,8 @@ void Komut::veritabaniBetigi() const
             break;
         }
     }
+    if (gitti())
+        return; // left while its last table was written: nothing was sent whole
     // The terminal expects "////" either way; the log tells a stopped script from a whole one.
     eklenti_log(ok ? QStringLiteral("VERI_ISTEGI_GONDERIMI_OK=") + vt
                    : QStringLiteral(" HATA: Veritabanı betiği tamamlanamadı.(") + vt + u')');
@@ -260,6 +263,7 @@ void Komut::ekle() const
                 throw tcpext::KayitHatasi(QStringLiteral("Tarih okunamadı: ") + columns[i]);
         }
         tcpext::genislikleriDenetle(name, columns, values);
+        tcpext::olcegeYuvarla(name, columns, values);
         if (c.insert(quoted(name), columns, values, QString()) < 0)
             throw tcpext::KayitHatasi(c.lastError());
     } catch (const tcpext::KayitHatasi&) {

@@ -5,6 +5,7 @@
 
 #include "frame/kayit_hatasi.h"
 #include "frame/metin_genisligi.h"
+#include "frame/sayi_olcegi.h"
 
 #include "db/connection.h"
 #include "db/dialect.h"
@@ -27,6 +28,7 @@ qint64 sutunlari_ekle(db::Connection& c, const QString& tablo, const Sutunlar& s
             degerler << deger;
         }
     tcpext::genislikleriDenetle(tablo, adlar, degerler);
+    tcpext::olcegeYuvarla(tablo, adlar, degerler);
     const qint64 id = c.insert(tablo, adlar, degerler);
     if (id <= 0)
         throw tcpext::KayitHatasi(id < 0 ? c.lastError() : QStringLiteral("Yeni kaydın kimliği alınamadı: ") + tablo);
@@ -59,6 +61,7 @@ void bacak_duzelt(db::Connection& c, qint64 id, const Sutunlar& sutunlar, const 
         degerler << deger;
     }
     tcpext::genislikleriDenetle(QStringLiteral("carihareket"), adlar, degerler);
+    tcpext::olcegeYuvarla(QStringLiteral("carihareket"), adlar, degerler);
     degerler << kullanici << id;
     calistir(c, QStringLiteral("UPDATE carihareket SET %1,DKULLANICI=?,DTARIHSAAT=%2 WHERE ID=?")
                     .arg(atamalar.join(u','), c.dialect().now()),

@@ -13,6 +13,7 @@
 #include "frame/kayit_tarihi.h"
 #include "frame/kayit_verisi.h"
 #include "frame/metin_genisligi.h"
+#include "frame/sayi_olcegi.h"
 #include "frame/sayilar.h"
 
 #include "db/connection.h"
@@ -138,6 +139,7 @@ qint64 baslikYaz(db::Connection& c, const SiparisKaydi& k, const Musteri& m, qin
         degerler << deger;
     }
     tcpext::genislikleriDenetle(QStringLiteral("siparis"), sutunlar, degerler);
+    tcpext::olcegeYuvarla(QStringLiteral("siparis"), sutunlar, degerler);
     const QString now = c.dialect().now();
     if (id == 0) {
         sutunlar << QStringLiteral("KKULLANICI");
@@ -199,8 +201,12 @@ void kalemleriYaz(db::Connection& c, const SiparisKaydi& k, qint64 siparisId)
         toplam += t.toplam;
         net += t.matrah;
     }
+    static const QStringList kToplamlar{QStringLiteral("SIPARISTOPLAM"), QStringLiteral("MATRAHTOPLAM"),
+                                        QStringLiteral("KDVTOPLAM")};
+    QVariantList toplamlar{toplam, net, toplam - net};
+    tcpext::olcegeYuvarla(QStringLiteral("siparis"), kToplamlar, toplamlar);
     calistir(c, QStringLiteral("UPDATE siparis SET SIPARISTOPLAM=?,MATRAHTOPLAM=?,KDVTOPLAM=? WHERE ID=?"),
-             {toplam, net, toplam - net, siparisId});
+             toplamlar << siparisId);
 }
 
 // Whether the office has turned the order into an invoice or waybill, as its conversion marks

@@ -1,10 +1,11 @@
 // Collecting and writing one row: the first value of a column wins, values keep their types,
-// a text wider than its column raises before the statement, and a failed statement raises with
-// the database's message.
+// a text wider than its column raises before the statement, a fraction takes its column's
+// decimals, and a failed statement raises with the database's message.
 #include "frame/kayit_verisi.h"
 
 #include "frame/kayit_hatasi.h"
 #include "frame/metin_genisligi.h"
+#include "frame/sayi_olcegi.h"
 
 #include "db/connection.h"
 #include "db/dialect.h"
@@ -118,6 +119,7 @@ qint64 KayitVerisi::ekle(const QString& tablo) { return ekle(connection_, tablo)
 qint64 KayitVerisi::ekle(db::Connection& connection, const QString& tablo)
 {
     genislikleriDenetle(tablo, sutunlar_, degerler_);
+    olcegeYuvarla(tablo, sutunlar_, degerler_);
     qint64 id = 0;
     if (sunucuZamani_.isEmpty()) {
         id = connection.insert(tablo, sutunlar_, degerler_);
@@ -157,6 +159,7 @@ void KayitVerisi::ekleHepsi(db::Connection& connection, const QString& tablo, st
         degerler.reserve(qsizetype(son - i) * satirlar[i].degerler_.size());
         for (size_t k = i; k < son; ++k) {
             genislikleriDenetle(tablo, satirlar[k].sutunlar_, satirlar[k].degerler_);
+            olcegeYuvarla(tablo, satirlar[k].sutunlar_, satirlar[k].degerler_);
             degerler += satirlar[k].degerler_;
         }
         if (!connection.insertRows(tablo, satirlar[i].sutunlar_, degerler))
@@ -171,6 +174,7 @@ void KayitVerisi::duzelt(const QString& tablo, qint64 id)
     if (atamaSutunlari_.isEmpty())
         throw KayitHatasi(QStringLiteral("Güncellenecek alan yok: ") + tablo);
     genislikleriDenetle(tablo, atamaSutunlari_, atamaDegerleri_);
+    olcegeYuvarla(tablo, atamaSutunlari_, atamaDegerleri_);
     QStringList sets;
     for (const QString& c : atamaSutunlari_)
         sets << c + QStringLiteral("=?");

@@ -160,6 +160,44 @@ private slots:
         QCOMPARE(run(QStringLiteral("VERDBDATA|master")), QByteArrayList{"NOSRVSQLEXEC"});
     }
 
+    // A terminal that leaves while its last table is written got no whole script: the log must
+    // not say the script was sent, nor may "////" follow.
+    void scriptOfATerminalThatLeftIsNotLoggedAsSent_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("after the delete line") << 1;
+        QTest::newRow("after the last insert") << 2;
+    }
+    void scriptOfATerminalThatLeftIsNotLoggedAsSent()
+    {
+        QFETCH(int, lines);
+        struct LeavingPeer final : tcpext::Peer {
+            QByteArrayList lines;
+            int limit = 0;
+            bool writeLine(const char* bytes) override
+            {
+                if (isClosed())
+                    return false;
+                lines << QByteArray(bytes);
+                return true;
+            }
+            void disconnect() override {}
+            const char* address() const override { return "10.9.0.1"; }
+            bool isClosed() const override { return lines.size() >= limit; }
+            long long lineLength() const override { return -1; }
+        };
+        ayarlar({QStringLiteral("OkunanTablolar=grup")});
+        const QString sent = QStringLiteral("VERI_ISTEGI_GONDERIMI_OK=") + firmDb;
+        const qsizetype before = log().count(sent);
+        LeavingPeer peer;
+        peer.limit = lines;
+        const QByteArray line = cp(QStringLiteral("VERDBDATA|") + firmDb);
+        plugin.command()(line.constData(), &tdb->connection(), &peer);
+        QCOMPARE(peer.lines.size(), lines);
+        QCOMPARE(peer.lines.first(), "delete from grup");
+        QCOMPARE(log().count(sent), before);
+    }
+
     void scriptStoppedByAFailingTable()
     {
         VELT_OPEN_FIRM_DATABASE(own);

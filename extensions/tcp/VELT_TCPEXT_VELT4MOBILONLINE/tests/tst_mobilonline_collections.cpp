@@ -358,6 +358,40 @@ private slots:
         QCOMPARE(two.integer(QStringLiteral("PORTFOYID")), 0);
     }
 
+    // A cheque or note of 150,125 is stored as 150,13 on the card and both legs, as PostgreSQL
+    // stores it in their two-decimal columns; SQLite kept 150,125, and the account's balance
+    // and the portfolio's total read a half cent more there.
+    void chequeAndNoteAmountsKeepTwoDecimals_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("cardColumn");
+        QTest::newRow("cheque") << "M1;K;0" << QString(cheque(QString(), 0)).replace(QStringLiteral("100.5"), QStringLiteral("150,125"))
+                                << "cektanim" << "CEKID";
+        QTest::newRow("note") << "Z1;K;0" << QString(note()).replace(QStringLiteral("200,25"), QStringLiteral("150,125"))
+                              << "senettanim" << "SENETID";
+    }
+    void chequeAndNoteAmountsKeepTwoDecimals()
+    {
+        QFETCH(QString, head);
+        QFETCH(QString, fields);
+        QFETCH(QString, card);
+        QFETCH(QString, cardColumn);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connection());
+        const qint64 id = f.stored(f.line(head, fields));
+        QVERIFY(id > 0);
+        const db::Dataset one = f.leg(id);
+        const db::Dataset two = f.leg(one.integer(QStringLiteral("KARSIID")));
+        QCOMPARE(one.number(QStringLiteral("ALACAK")), 150.13);
+        QCOMPARE(two.number(QStringLiteral("BORC")), 150.13);
+        const db::Dataset k = f.row(QStringLiteral("SELECT * FROM %1 WHERE ID=?").arg(card), {one.integer(cardColumn)});
+        QCOMPARE(k.number(QStringLiteral("TUTAR")), 150.13);
+        if (card == QStringLiteral("senettanim"))
+            QCOMPARE(k.number(QStringLiteral("KALAN")), 150.13);
+    }
+
     void newCheque_data()
     {
         QTest::addColumn<QString>("flag");    // field 7

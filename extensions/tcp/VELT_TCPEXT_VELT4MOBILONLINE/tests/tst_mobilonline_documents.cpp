@@ -513,6 +513,52 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("sipariskalem"), QStringLiteral("SIPARISID=?"), {id}), 2);
     }
 
+    // A fraction goes into a numeric column with that column's decimals, rounded half away
+    // from zero as PostgreSQL rounds the number it is given: SQLite would keep every digit,
+    // and the same order or line would read back, sum and print otherwise on the two engines.
+    void amountsKeepTheirColumnsDecimals_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("rest");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QList<double>>("values");
+        // 2,3456 at 10,12345 (10,123449999... as a double), VAT 18 included; a second unit of
+        // 0,1955 boxes at 121,48145.
+        const QString line = QStringLiteral("<s>æ18æ2,3456æADETæ10,12345æ0æxæ0æ0æ0æKOLIæ0,1955æ121,48145");
+        const QString order = QStringLiteral("S9æ0ææææ|2,125|0|01.02.2027|1|0||") + line;
+        QTest::newRow("order header") << "SS;K;0" << order << "siparis" << "ID=?"
+                                      << QStringList{"SIPARISTOPLAM", "MATRAHTOPLAM", "KDVTOPLAM", "ISKONTO1ORAN"}
+                                      << QList<double>{23.24, 19.69, 3.55, 2.13};
+        QTest::newRow("order line") << "SS;K;0" << order << "sipariskalem" << "SIPARISID=?"
+                                    << QStringList{"MIKTAR", "FIYAT", "MIKTAR2", "FIYAT2", "TOTAL", "TUTAR", "FIYATxMIKTAR", "ISKONTO1ORAN"}
+                                    << QList<double>{2.346, 10.1235, 0.196, 121.4815, 23.2398, 19.6947, 23.75, 2.13};
+        // A third line discount of 12,35 % of 10: 1,235 at three decimals, the column has two.
+        QTest::newRow("invoice line") << "SF;K;0" << QStringLiteral("F9æ0æ0ææ|0|0|<s>æ18æ1æADETæ10æ0æxæ0æ0æ12,35æ")
+                                      << "stokhareket" << "FATURAID=?" << QStringList{"KALEMISKONTO3MIKTAR"}
+                                      << QList<double>{1.24};
+    }
+    void amountsKeepTheirColumnsDecimals()
+    {
+        QFETCH(QString, head);
+        QFETCH(QString, rest);
+        QFETCH(QString, table);
+        QFETCH(QString, where);
+        QFETCH(QStringList, columns);
+        QFETCH(QList<double>, values);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connection());
+        f.fill(rest);
+        const qint64 id = f.stored(f.line(head, rest));
+        QVERIFY(id > 0);
+        const db::Dataset r = f.row(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(table, where), {id});
+        QCOMPARE(r.recordCount(), 1);
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            QVERIFY2(r.number(columns[i]) == values[i],
+                     qPrintable(QStringLiteral("%1: %2, expected %3").arg(columns[i]).arg(r.number(columns[i]), 0, 'g', 17).arg(values[i])));
+    }
+
     void orderWithoutLinesAndTerminalModes()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

@@ -1,10 +1,11 @@
 // The plug-in log (file per day, line form, code page, many threads, no PLG/), record-line
-// fields on bytes, integers, decimals, rounding and record dates.
+// fields on bytes, integers, decimals, rounding, column scales and record dates.
 #include "frame/eklenti_log.h"
 #include "frame/eklenti_tanimi.h"
 #include "frame/kayit_hatasi.h"
 #include "frame/kayit_satiri.h"
 #include "frame/kayit_tarihi.h"
+#include "frame/sayi_olcegi.h"
 #include "frame/sayilar.h"
 
 #include <QDir>
@@ -230,6 +231,48 @@ private slots:
         QFETCH(double, value);
         QFETCH(double, expected);
         QCOMPARE(tcpext::yuvarla_basamak(digit, value), expected);
+    }
+
+    // A fraction to its column's decimals as PostgreSQL rounds the number it is sent: half away
+    // from zero on the shortest decimal form, not on the binary value below or above it.
+    void columnScale_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("price just below the half as a double") << 10.12345 << 4 << 10.1235;
+        QTest::newRow("1,005") << 1.005 << 2 << 1.01;
+        QTest::newRow("negative half") << -0.125 << 2 << -0.13;
+        QTest::newRow("carry into the whole part") << 9.995 << 2 << 10.0;
+        QTest::newRow("carry into a new digit, negative") << -99.9996 << 3 << -100.0;
+        QTest::newRow("no decimals") << 2.5 << 0 << 3.0;
+        QTest::newRow("below the half") << 2.4999 << 0 << 2.0;
+        QTest::newRow("big amount") << 12345678.905 << 2 << 12345678.91;
+        QTest::newRow("fits already") << 23.7456 << 4 << 23.7456;
+        QTest::newRow("a net of VAT included") << 84.7457627118644 << 2 << 84.75;
+        QTest::newRow("sum of tenths") << 0.1 + 0.2 << 2 << 0.3;
+        QTest::newRow("negative, below the half") << -19.6947320338 << 4 << -19.6947;
+        QTest::newRow("fewer decimals") << 0.1 << 3 << 0.1;
+        QTest::newRow("whole") << 150.0 << 2 << 150.0;
+        QTest::newRow("tiny") << 1e-7 << 2 << 0.0;
+        QTest::newRow("smallest double") << 5e-324 << 4 << 0.0;
+        QTest::newRow("no scale") << 1.23456 << -1 << 1.23456;
+    }
+    void columnScale()
+    {
+        QFETCH(double, value);
+        QFETCH(int, scale);
+        QFETCH(double, expected);
+        QCOMPARE(tcpext::olcegine(value, scale), expected);
+    }
+    // Only doubles bound to a numeric column of a fixed scale change.
+    void rowValuesToTheirColumns()
+    {
+        const QStringList columns{QStringLiteral("ALACAK"), QStringLiteral("BORC"), QStringLiteral("EVRAKNO"),
+                                  QStringLiteral("CHID"), QStringLiteral("YOKBOYLE")};
+        QVariantList values{150.125, -0.005, QStringLiteral("1.235"), qint64(7), 1.23456};
+        tcpext::olcegeYuvarla(QStringLiteral("carihareket"), columns, values);
+        QCOMPARE(values, (QVariantList{150.13, -0.01, QStringLiteral("1.235"), qint64(7), 1.23456}));
     }
 
     void recordDates()
