@@ -25,6 +25,9 @@ bool depoIrsaliyeSatirlari(db::Connection& baglanti, qint64 depoId, db::Dataset&
 {
     // One grouped join: a card without movements in the warehouse has no balance to print, so
     // an inner join gives the same rows as a correlated balance evaluated twice per card.
+    // Quantities are stored with 3 decimals, so a balance above 0 is at least 0,001: the bound
+    // half of that keeps out a zero balance that an engine summing binary fractions leaves at
+    // 0,00000000000000006 (0,1 + 0,2 in, 0,3 out).
     const QString sql = QStringLiteral(
         "SELECT st.ID as STOKID,st.STOKKOD,st.STOKSIRA,st.STOKISIM,st.BIRIM as BIRIM2,\n"
         "SUM(COALESCE(s.GIRENMIKTAR,0)-COALESCE(s.CIKANMIKTAR,0)) as MIKTAR2,0 as FIYAT2,'' as BIRIM2AMBALAJ,"
@@ -33,7 +36,7 @@ bool depoIrsaliyeSatirlari(db::Connection& baglanti, qint64 depoId, db::Dataset&
         "JOIN stokhareket s on (s.STOKID=st.ID and s.DEPOID=?)\n"
         "where st.AKTIF=1\n"
         "GROUP BY st.ID,st.STOKKOD,st.STOKSIRA,st.STOKISIM,st.BIRIM\n"
-        "HAVING SUM(COALESCE(s.GIRENMIKTAR,0)-COALESCE(s.CIKANMIKTAR,0))>0\n"
+        "HAVING SUM(COALESCE(s.GIRENMIKTAR,0)-COALESCE(s.CIKANMIKTAR,0))>0.0005\n"
         "ORDER BY st.STOKSIRA,st.STOKKOD");
     const bool ok = baglanti.query(sql, satirlar, {depoId});
     if (!ok && hata)

@@ -109,6 +109,33 @@ private slots:
         QCOMPARE(satirlar.recordCount(), 0);
     }
 
+    // Movements of decimal quantities that sum to 0 (0,1 + 0,2 in, 0,3 out) leave nothing to
+    // print, also where the engine sums them in binary fractions (0,00000000000000006); the
+    // smallest stored quantity above 0 (0,001) and 0,1 + 0,2 do print.
+    void fractionsSummingToZero()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Irsaliye d(tdb->connection(), tdb->connectionText());
+        const auto kart = [&d](const char* kod, const QList<QPair<double, double>>& hareketler) {
+            const qint64 id = depoornek::kart(d.db(), depoornek::Kart(QLatin1String(kod)));
+            for (const auto& [giren, cikan] : hareketler)
+                depoornek::hareket(d.db(), id, d.b, giren, cikan);
+        };
+        kart("K7", {{0.1, 0}, {0.2, 0}, {0, 0.3}});
+        Tdepoirsaliyeyazdirfrm w(d.db());
+        QVERIFY(w.depolariDoldur());
+        w.depoListesi->setCurrentRow(d.sira(QStringLiteral("B DEPO"), w));
+        w.yazdirButon->click();
+        QVERIFY(d.baskilar.isEmpty());
+        QCOMPARE(gorulen(), QStringList{s("hata:Depo Bakiyesinde Yazdırılabilecek Ürün Yok")});
+
+        kart("K8", {{0.1, 0}, {0.2, 0}});
+        kart("K9", {{0.001, 0}});
+        w.yazdirButon->click();
+        QCOMPARE(d.baskilar.size(), 1);
+        QVERIFY2(d.baskilar.first().endsWith(QStringLiteral("|K8=0.3,K9=0.001")), qPrintable(d.baskilar.first()));
+    }
+
     // The active warehouses by code; the single print sends the eleven values, group 5 and
     // batch 0 with the lines; an empty warehouse tells so; no selection does nothing.
     void singlePrint()
