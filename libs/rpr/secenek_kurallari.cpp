@@ -3,6 +3,7 @@
 
 #include "rapor_suzgeci.h"
 #include "tanim_metni.h"
+#include "tarih_degeri.h"
 
 #include "db/dialect.h"
 
@@ -155,8 +156,8 @@ QStringList referansYaz(const QStringList& satirlar, const QVariant& anahtar, co
 {
     const QString deger = sqlDegeri(anahtar, tip, lehce);
     QStringList sonuc;
-    for (QString s : satirlar)
-        sonuc << s.replace(QLatin1String("%REFERANS"), deger);
+    for (const QString& s : satirlar)
+        sonuc << degerYerlestir(s, QStringLiteral("%REFERANS"), deger, GunEsitligi::TumGun);
     return sonuc;
 }
 

@@ -38,7 +38,8 @@ int ekSecenekIslemNo(const QStringList& satirlar);
 QString sqlDegeri(const QVariant& deger, const QString& tip, const db::Dialect& lehce);
 // A value read as a date: a date value, or text as "dd.MM.yyyy" or ISO. Invalid when neither.
 QDate tarihOku(const QVariant& deger);
-// The option's SQL lines with "%REFERANS" replaced by the key value of its type.
+// The option's SQL lines with "%REFERANS" replaced by the key value of its type; a date key is
+// a whole day, placed as a date criterion is and "= %REFERANS" meaning any moment of that day.
 QStringList referansYaz(const QStringList& satirlar, const QVariant& anahtar, const QString& tip, const db::Dialect& lehce);
 
 // The presets a sub-report gets from an extra option's "-->" mapping lines.

@@ -64,7 +64,9 @@ QList<QStringList> satirMetinleri(const grid::GridModel* m)
 }
 
 // The description as a file name: path separators and characters a file name cannot hold become
-// "_", so the document stays inside its folder; an empty or dot-only name becomes "Rapor".
+// "_", so the document stays inside its folder; leading dots (and blanks among them) go, so the
+// file is not a hidden one;
+// a name left empty becomes "Rapor".
 QString belgeAdi(const QString& aciklama)
 {
     static const QString yasak = QStringLiteral("/\\:*?\"<>|");
@@ -73,10 +75,11 @@ QString belgeAdi(const QString& aciklama)
         if (yasak.contains(c) || c.unicode() < 32)
             c = u'_';
     }
-    bool yalnizNokta = true;
-    for (QChar c : ad)
-        yalnizNokta = yalnizNokta && c == u'.';
-    return yalnizNokta ? QStringLiteral("Rapor") : ad;
+    qsizetype noktalar = 0;
+    while (noktalar < ad.size() && (ad[noktalar] == u'.' || ad[noktalar].isSpace()))
+        ++noktalar;
+    ad.remove(0, noktalar);
+    return ad.isEmpty() ? QStringLiteral("Rapor") : ad;
 }
 
 QString turAdi(int tur) { return tur == 0 ? QStringLiteral("PDF") : QStringLiteral("HTML"); }

@@ -53,9 +53,17 @@ bool ustSinir(const QString& oncesi, const QString& sonrasi)
     return kucukEsit.match(oncesi).hasMatch() || arasi.match(oncesi).hasMatch() || buyukEsit.match(sonrasi).hasMatch();
 }
 
+// The position of a plain "=" (not "<=", ">=", "!=" or "==") that ends `oncesi`, or -1.
+qsizetype esittirYeri(const QString& oncesi)
+{
+    static const QRegularExpression esittir(QStringLiteral("(?<![<>!=])=\\s*$"));
+    const auto m = esittir.match(oncesi);
+    return m.hasMatch() ? m.capturedStart() : -1;
+}
+
 } // namespace
 
-QString degerYerlestir(QString satir, const QString& isim, const QString& deger)
+QString degerYerlestir(QString satir, const QString& isim, const QString& deger, GunEsitligi esitlik)
 {
     const std::optional<GunDegeri> g = gunBasi(deger);
     if (!g || isim.isEmpty())
@@ -65,9 +73,13 @@ QString degerYerlestir(QString satir, const QString& isim, const QString& deger)
         GunDegeri gun = *g;
         gun.gun = gun.gun.addDays(gunKaydir(satir.mid(i + isim.size()), &kaydirma));
         const qsizetype son = i + isim.size() + kaydirma;
-        const QString yeni = yazi(gun, ustSinir(satir.left(i), satir.mid(son)));
-        satir.replace(i, son - i, yeni);
-        i += yeni.size();
+        const qsizetype esittir = esitlik == GunEsitligi::TumGun ? esittirYeri(satir.left(i)) : -1;
+        const qsizetype bas = esittir < 0 ? i : esittir;
+        const QString yeni = esittir < 0 ? yazi(gun, ustSinir(satir.left(i), satir.mid(son)))
+                                         : QStringLiteral(" BETWEEN ") + yazi(gun, false) + QStringLiteral(" AND ")
+                                               + yazi(gun, true) + u' ';
+        satir.replace(bas, son - bas, yeni);
+        i = bas + yeni.size();
     }
     return satir;
 }

@@ -39,6 +39,17 @@ QString tirnaksiz(const QString& c)
     return c.mid(1, c.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
 }
 
+// Where a text criterion's editor starts: from the text it searches for. A shown word stands
+// for none: the empty ones ("<Boş Olanlar>") start from their double quote and an empty value
+// (shown as "Hepsi", say) from nothing, so accepting either unchanged keeps it; from their shown
+// word they became the text searched for and the report listed nothing.
+QString metinBaslangici(const Kriter& k)
+{
+    if (k.c == db::quote(QStringLiteral("[BOS]")))
+        return QStringLiteral("\"");
+    return tirnaksiz(k.c).isEmpty() ? QString() : k.b;
+}
+
 QString cokluMetin(const QStringList& secenekler, const QString& bayraklar)
 {
     QStringList secili;
@@ -128,16 +139,16 @@ bool KriterListesi::duzenle(int i)
     Kriter& k = kriterler_[i];
     const QString& tur = k.tur;
     if (!tur.startsWith(QLatin1String("Sql"))) {
-        // Dates, times, numbers and texts start from the shown text, the choices from their code.
-        const bool gorunenden = tur == QLatin1String("Tarih") || tur == QLatin1String("Saat")
-            || tur == QLatin1String("Sayi") || tur == QLatin1String("Metin");
-        // The empty ones start from their double quote, so accepting them unchanged keeps them;
-        // their shown text "<Boş Olanlar>" became the text searched for.
-        const bool bosOlanlardi = tur == QLatin1String("Metin") && k.c == db::quote(QStringLiteral("[BOS]"));
-        const QString baslangic = bosOlanlardi ? QStringLiteral("\"") : gorunenden ? k.b : k.c;
+        // Dates, times and numbers start from the shown text, the choices from their code.
+        const bool gorunenden =
+            tur == QLatin1String("Tarih") || tur == QLatin1String("Saat") || tur == QLatin1String("Sayi");
+        const bool metin = tur == QLatin1String("Metin");
+        const bool bosDeger = tirnaksiz(k.c).isEmpty();
+        const QString baslangic = metin ? metinBaslangici(k) : gorunenden ? k.b : k.c;
         const auto v = tipliDegerSor(tur, k.a, baslangic, k.secenekler, simdi_);
         if (!v || (tur == QLatin1String("Sayi") && v->deger.toDouble() < 0)) // a negative number cancels
             return false;
+        const QString oncekiMetin = k.b;
         k.c = v->kod;
         k.b = v->metin;
         switch (v->deger.typeId()) {
@@ -146,9 +157,10 @@ bool KriterListesi::duzenle(int i)
         case QMetaType::Double: k.c = sqlSayi(v->deger.toDouble()); break;
         default: break;
         }
-        if (tur == QLatin1String("Metin")) {
+        if (metin) {
             const bool bosOlanlar = v->metin == QLatin1String("\"");
-            k.b = bosOlanlar ? QStringLiteral("<Boş Olanlar>") : v->metin;
+            const bool bosKaldi = bosDeger && v->metin.isEmpty(); // still none: keeps its shown word
+            k.b = bosOlanlar ? QStringLiteral("<Boş Olanlar>") : bosKaldi ? oncekiMetin : v->metin;
             k.c = db::quote(bosOlanlar ? QStringLiteral("[BOS]") : v->metin);
         } else if (tur == QLatin1String("CokluSecim")) {
             k.b = cokluMetin(k.secenekler, k.c);

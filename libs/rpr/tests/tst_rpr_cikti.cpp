@@ -646,13 +646,16 @@ void TstRprCikti::belgeHatalari()
 }
 
 // The proposed document name is the description made a file name: taken as it stands, the
-// document lands in the save folder, not in a folder the description's "/" or ".." name.
+// document lands in the save folder, not in a folder the description's "/" or ".." name, and
+// it is no hidden file of a name starting with a dot.
 void TstRprCikti::belgeAdiOnerisi()
 {
     ui::DialogSeam& seam = ui::DialogSeam::instance();
     const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/Kaydedilen Dokumanlarim");
     QDir(klasor).removeRecursively();
-    for (const QString& aciklama : {QStringLiteral("Alış/Satış: Aralık"), QStringLiteral("../Çay")}) {
+    for (const QString& aciklama : {QStringLiteral("Alış/Satış: Aralık"), QStringLiteral("../Çay"),
+                                    QStringLiteral(".Gizli İşler v1.2"), QStringLiteral(". . ."),
+                                    QStringLiteral(" .. Şubat  ")}) {
         rpr::Tsqlraporfrm* r = ac(degistir(kCiktiRaporu, "RAPORACIKLAMA", aciklama));
         QVERIFY(r);
         r->PDFOlarakKaydet1->trigger(); // cancelled: only the proposal is looked at
@@ -662,7 +665,8 @@ void TstRprCikti::belgeAdiOnerisi()
         r->PDFOlarakKaydet1->trigger();
         QVERIFY2(QFile::exists(onerilen), qPrintable(onerilen));
     }
-    QCOMPARE(QDir(klasor).entryList(QDir::Files | QDir::Hidden), (QStringList{".._Çay.pdf", "Alış_Satış_ Aralık.pdf"}));
+    QCOMPARE(QDir(klasor).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"_Çay.pdf", "Alış_Satış_ Aralık.pdf", "Gizli İşler v1.2.pdf", "Rapor.pdf", "Şubat.pdf"}));
     QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/Çay.pdf")));
     QDir(klasor).removeRecursively();
 }
@@ -676,7 +680,7 @@ void TstRprCikti::epostaBelgeleri()
     QVERIFY(r->epostagondermenu->menuAction()->isVisible());
     r->HTMLOlarakGnder1->trigger();
     QCOMPARE(epostaSayisi, 1);
-    const QStringList beklenen{klasor + "/.._x.HTML", klasor + "/firmalogo.jpg", klasor + "/veltlogo.jpg"};
+    const QStringList beklenen{klasor + "/_x.HTML", klasor + "/firmalogo.jpg", klasor + "/veltlogo.jpg"};
     QCOMPARE(eposta, beklenen);
     for (const QString& f : eposta)
         QVERIFY2(QFile::exists(f), qPrintable(f));
@@ -686,7 +690,7 @@ void TstRprCikti::epostaBelgeleri()
 
     r->PDFOlarakGnder1->trigger();
     QCOMPARE(epostaSayisi, 2);
-    QCOMPARE(eposta, QStringList{klasor + "/.._x.PDF"});
+    QCOMPARE(eposta, QStringList{klasor + "/_x.PDF"});
     QVERIFY(QFile::exists(eposta[0]));
     QDir(klasor).removeRecursively();
 

@@ -120,6 +120,8 @@ private slots:
     void ikiSecenekSorulur();
     void anahtarlarSatirlariniBulur_data();
     void anahtarlarSatirlariniBulur();
+    void tarihAnahtariTumGun_data();
+    void tarihAnahtariTumGun();
     void bosRaporVeSorguHatasi();
     void menuOgeleriSatiraUyar();
     void ekSecenekler();
@@ -157,6 +159,16 @@ void TstRprSecenekler::initTestCase()
                                 QStringLiteral("'S3', 'Depo', 'B'"), QStringLiteral("'S4', 'ŞUBE Ankara', 'B'"),
                                 QStringLiteral("'S5', 'Ocak devri', 'A'")});
     QVERIFY2(hata.isEmpty(), qPrintable(hata));
+    // Movements that carry a time: the last moment of 30 December, three of 31 December, the
+    // midnight of 1 January.
+    hata = deneme_tablosu::kur(c, QStringLiteral("detayzaman"), QStringLiteral("KOD varchar(10), TARIH datetime"), {});
+    QVERIFY2(hata.isEmpty(), qPrintable(hata));
+    const QList<std::pair<const char*, QDateTime>> anlar{
+        {"Z0", QDateTime(QDate(2024, 12, 30), QTime(23, 59, 59))}, {"Z1", QDateTime(QDate(2024, 12, 31), QTime(0, 0))},
+        {"Z2", QDateTime(QDate(2024, 12, 31), QTime(14, 30))},     {"Z3", QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59))},
+        {"Z4", QDateTime(QDate(2025, 1, 1), QTime(0, 0))}};
+    for (const auto& [kod, an] : anlar)
+        QVERIFY(c.exec("INSERT INTO detayzaman (KOD, TARIH) VALUES (?, ?)", {QString::fromLatin1(kod), an}));
     anaPencereyiVer();
     QVERIFY(yaz(QStringLiteral("alt.velt"), kAltRapor));
 }
@@ -350,6 +362,48 @@ void TstRprSecenekler::anahtarlarSatirlariniBulur()
         bulunan << p->ADOQuery1.valueAt(i, 0).toString();
     QCOMPARE(bulunan, kodlar);
     QCOMPARE(p->windowTitle(), r->tanim().secenekler[secenek].aciklama);
+}
+
+// A date key is the row's day: "=" finds every movement of that day whatever its time, the
+// bounds and whole-day shifts read it as a date criterion does; other comparisons stay as written.
+void TstRprSecenekler::tarihAnahtariTumGun_data()
+{
+    QTest::addColumn<QString>("kosul");
+    QTest::addColumn<QStringList>("kodlar");
+    QTest::newRow("=") << "TARIH=%REFERANS" << QStringList{"Z1", "Z2", "Z3"};
+    QTest::newRow("= with blanks, in brackets") << "(TARIH = %REFERANS) AND KOD<>'Z9'" << QStringList{"Z1", "Z2", "Z3"};
+    QTest::newRow("= next day") << "TARIH=%REFERANS+1" << QStringList{"Z4"};
+    QTest::newRow("= previous day") << "TARIH = %REFERANS - 1" << QStringList{"Z0"};
+    QTest::newRow(">= and <=") << "TARIH>=%REFERANS AND TARIH<=%REFERANS" << QStringList{"Z1", "Z2", "Z3"};
+    QTest::newRow("BETWEEN") << "TARIH BETWEEN %REFERANS AND %REFERANS" << QStringList{"Z1", "Z2", "Z3"};
+    QTest::newRow("<") << "TARIH<%REFERANS" << QStringList{"Z0"};
+    QTest::newRow("<>: only midnight left out") << "TARIH<>%REFERANS" << QStringList{"Z0", "Z2", "Z3", "Z4"};
+}
+
+void TstRprSecenekler::tarihAnahtariTumGun()
+{
+    QFETCH(QString, kosul);
+    QFETCH(QStringList, kodlar);
+    const QStringList rapor{
+        "<VELTTicari Rapor Tanımı>", "RAPORISIM=Gün Raporu", "FORMBASLIK=Günler",
+        "Basla ALANTANIM", "@KOD,80,Kod,Kalin", "@TARIH,120,Tarih,Normal", "Bitir",
+        "Basla SQLKOD", "@SELECT KOD, TARIH FROM detaydeneme ORDER BY KOD", "Bitir",
+        "Basla SECENEK",
+        "Basla SECENEK1", "@ACIKLAMA=Günün Hareketleri", "@REFERANS=TARIH", "@REFERANSTIP=Tarih",
+        "Basla SECENEK_ALANTANIM", "@KOD,70,Kod,Kalin", "Bitir",
+        "Basla SECENEK_SQLKOD", "@SELECT KOD FROM detayzaman", "@WHERE " + kosul, "@ORDER BY KOD", "Bitir",
+        "Bitir",
+        "Bitir SECENEK", "Bitir Rapor"};
+    rpr::Tsqlraporfrm* r = ac(rapor, QStringLiteral("gun.velt"));
+    QVERIFY(r);
+    satiraGit(r, QStringLiteral("K3")); // 31.12.2024
+    QString hata;
+    std::unique_ptr<rpr::Tsqlrapordetayfrm> p = r->secenekPenceresi(0, &hata);
+    QVERIFY2(p, qPrintable(hata));
+    QStringList bulunan;
+    for (int i = 0; i < p->ADOQuery1.recordCount(); ++i)
+        bulunan << p->ADOQuery1.valueAt(i, 0).toString();
+    QCOMPARE(bulunan, kodlar);
 }
 
 void TstRprSecenekler::bosRaporVeSorguHatasi()

@@ -12,10 +12,12 @@
 #include "parametrefrm.h"
 #include "scm_durum.h"
 #include "scm_registry.h"
+#include "textgirteklifrm.h"
 #include "testsupport/test_database.h"
 #include "scm/velt_scm.h"
 #include "scm/velt_scm_secim.h"
 
+#include <QLineEdit>
 #include <QTableWidget>
 
 using namespace scm;
@@ -129,6 +131,46 @@ private Q_SLOTS:
         QVERIFY(kriterAcildi);
         QCOMPARE(sahibi, QString("kriter"));
         QCOMPARE(sonuc, QStringList{"2.5,2,5"});
+    }
+
+    // A text criterion opened through the real window and accepted as it stands keeps its value:
+    // the editor starts from the text searched for, not from a shown word standing for none.
+    void metinKriteriOldugunGibiKabul_data()
+    {
+        QTest::addColumn<QString>("tanim");
+        QTest::addColumn<QStringList>("oncekiler");
+        QTest::addColumn<QString>("ilkMetin");
+        QTest::addColumn<QString>("sonuc");
+        const QString unvan = "@SQL_Unvan,Ünvan,Metin,'',Hepsi";
+        QTest::newRow("Hepsi varsayılan") << unvan << QStringList() << "" << "'',Hepsi";
+        QTest::newRow("Hepsi önceki değer") << unvan << QStringList{"'',Hepsi"} << "" << "'',Hepsi";
+        QTest::newRow("tırnaksız boş varsayılan") << "@SQL_D,Depo,Metin,,Hepsi" << QStringList() << "" << "'',Hepsi";
+        QTest::newRow("Boş Olanlar") << unvan << QStringList{"'[BOS]',<Boş Olanlar>"} << "\""
+                                     << "'[BOS]',<Boş Olanlar>";
+        QTest::newRow("yazılmış metin") << unvan << QStringList{"'Çay Ocağı',Çay Ocağı"} << "Çay Ocağı"
+                                        << "'Çay Ocağı',Çay Ocağı";
+    }
+    void metinKriteriOldugunGibiKabul()
+    {
+        QFETCH(QString, tanim);
+        QFETCH(QStringList, oncekiler);
+        QFETCH(QString, ilkMetin);
+        QFETCH(QString, sonuc);
+        scmtest::betikli(false);
+        QString gorulen = "(açılmadı)";
+        scmtest::modaldaYap([&](QDialog* d) {
+            scmtest::modaldaYap([&](QDialog* deger) {
+                auto* m = qobject_cast<Ttextgirteklifrm*>(deger);
+                gorulen = m ? m->maskedit1->text() : QStringLiteral("(başka pencere)");
+                QTest::keyClick(deger->focusWidget() ? deger->focusWidget() : deger, Qt::Key_Return);
+            });
+            auto* f = static_cast<Tparametrefrm*>(d);
+            QTest::keyClick(f->liste, Qt::Key_Return);
+            QTest::keyClick(f->liste, Qt::Key_F5);
+        });
+        const QStringList donen = parametre("a", "b", {tanim}, oncekiler, {}, oncekiler.isEmpty() ? 1 : 0);
+        QCOMPARE(donen, QStringList{sonuc});
+        QCOMPARE(gorulen, ilkMetin);
     }
 
     void gizliKriterlerVeIptal()
