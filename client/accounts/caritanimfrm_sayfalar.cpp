@@ -24,7 +24,18 @@ using core::AlanTuru;
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-enum class Harf { Serbest, Buyuk, Kucuk };
+// Buyuk: Turkish upper case. Adres: the lower case of web and e-mail addresses.
+enum class Harf { Serbest, Buyuk, Adres };
+
+// A web or e-mail address in lower case: its I and İ become i, since a dotless ı makes an
+// address no server knows; the other Turkish letters keep their own small forms.
+QString adresKucukHarf(QString t)
+{
+    for (QChar& c : t)
+        if (c == u'I' || c == u'\u0130')
+            c = u'i';
+    return t.toLower();
+}
 
 // Keeps an entry in its case as the user types (Turkish letters: i becomes İ).
 void harfAyarla(QLineEdit* e, Harf harf)
@@ -33,7 +44,7 @@ void harfAyarla(QLineEdit* e, Harf harf)
         return;
     QObject::connect(e, &QLineEdit::textEdited, e, [e, harf](const QString& t) {
         static const QLocale tr(QLocale::Turkish, QLocale::Turkey);
-        const QString yeni = harf == Harf::Buyuk ? tr.toUpper(t) : tr.toLower(t);
+        const QString yeni = harf == Harf::Buyuk ? tr.toUpper(t) : adresKucukHarf(t);
         if (yeni == t)
             return;
         const int imlec = e->cursorPosition();
@@ -145,8 +156,8 @@ QWidget* Tcaritanimfrm::temelSayfa()
     QLineEdit* tel2 = giris(irtibatGrup, "tel2Edit");
     QLineEdit* fax = giris(irtibatGrup, "faxEdit");
     QLineEdit* gsm = giris(irtibatGrup, "gsmEdit");
-    QLineEdit* web = giris(irtibatGrup, "webEdit", Harf::Kucuk);
-    QLineEdit* eposta = giris(irtibatGrup, "epostaEdit", Harf::Kucuk);
+    QLineEdit* web = giris(irtibatGrup, "webEdit", Harf::Adres);
+    QLineEdit* eposta = giris(irtibatGrup, "epostaEdit", Harf::Adres);
     f->addRow(QStringLiteral("Yetkilisi"), yetkili);
     f->addRow(s("İş Adresi"), isAdresi);
     f->addRow(QStringLiteral("Telefon 1"), tel1);

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -46,11 +47,21 @@ protected:
     qint64 cariSec(const QString&, bool, qint64) override { return secilecek.isEmpty() ? 0 : secilecek.takeFirst(); }
 };
 
+// Types `metin` key by key; a Turkish letter goes as the key event a Turkish keyboard sends.
 void yaz(QLineEdit* e, const QString& metin)
 {
     e->setFocus();
     e->selectAll();
-    QTest::keyClicks(e, metin);
+    for (QChar c : metin) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(e, c.toLatin1());
+            continue;
+        }
+        QKeyEvent basildi(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent birakildi(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(e, &basildi);
+        QApplication::sendEvent(e, &birakildi);
+    }
 }
 
 // A new card on the screen, with `kod` typed as its code when given; null when it is not shown.
@@ -155,6 +166,53 @@ private slots:
         QVERIFY(w->kaydet());
         QCOMPARE(f.db->scalar(QStringLiteral("SELECT KREDILIMIT FROM chtanim WHERE ID=?"), {w->kartId()}).toDouble(), stored);
         QCOMPARE(f.db->scalar(QStringLiteral("SELECT CHUNVAN FROM chtanim WHERE ID=?"), {w->kartId()}).toString().size(), 255);
+        delete w;
+    }
+
+    // Texts as a clerk types or pastes them, saved through the card and read back: titles and
+    // addresses in Turkish upper case, numbers kept with their leading zeros, and web and
+    // e-mail addresses in lower case whose capital I stays an i (a dotless ı makes the address
+    // one no mail server knows).
+    void textsStoredAsTyped_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("kolon");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("e-mail in capitals") << "epostaEdit" << "EPOSTA" << "INFO@FIRMA.COM.TR" << "info@firma.com.tr";
+        QTest::newRow("e-mail mixed") << "epostaEdit" << "EPOSTA" << s("Ali.Isik@Ornek.com") << "ali.isik@ornek.com";
+        QTest::newRow("e-mail dotted capital") << "epostaEdit" << "EPOSTA" << s("İNFO@ÇİÇEK.COM") << s("info@çiçek.com");
+        QTest::newRow("e-mail typed in lower case") << "epostaEdit" << "EPOSTA" << s("satış@ışık.com") << s("satış@ışık.com");
+        QTest::newRow("web in capitals") << "webEdit" << "WEB" << "WWW.ISTANBULCAY.COM" << "www.istanbulcay.com";
+        QTest::newRow("title") << "unvanEdit" << "CHUNVAN" << s("şişli çiçekçilik ltd") << s("ŞİŞLİ ÇİÇEKÇİLİK LTD");
+        QTest::newRow("address") << "faturaAdresEdit" << "CHADRESFATURA" << s("ığdır cad. no:5") << s("IĞDIR CAD. NO:5");
+        QTest::newRow("tax number with zeros") << "vergiNoEdit" << "VERGINO" << "0012345678" << "0012345678";
+        QTest::newRow("telephone") << "tel1Edit" << "CHTEL1" << "0 (212) 555 12 12" << "0 (212) 555 12 12";
+    }
+
+    void textsStoredAsTyped()
+    {
+        QFETCH(QString, alan);
+        QFETCH(QString, kolon);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        Kart* w = gosterilenYeniKart(QStringLiteral("C210"));
+        QVERIFY(w);
+        yaz(w->unvanEdit, QStringLiteral("YAZIM"));
+        auto* e = w->findChild<QLineEdit*>(alan);
+        QVERIFY(e);
+        yaz(e, typed);
+        evet();
+        QVERIFY(w->kaydet());
+        const QString sql = QStringLiteral("SELECT %1 FROM chtanim WHERE ID=?").arg(kolon);
+        QCOMPARE(f.db->scalar(sql, {w->kartId()}).toString(), stored);
+        // Pasted whole, as from a business card's scan, the address keeps its i as well.
+        e->setFocus();
+        e->selectAll();
+        e->insert(typed);
+        QCOMPARE(e->text(), stored);
         delete w;
     }
 
