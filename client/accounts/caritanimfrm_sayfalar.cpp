@@ -3,6 +3,7 @@
 #include "accounts/caritanimfrm.h"
 
 #include "accounts/account_kinds.h"
+#include "accounts/card_fields.h"
 #include "ui/date_field.h"
 
 #include <QComboBox>
@@ -118,8 +119,10 @@ QWidget* Tcaritanimfrm::temelSayfa()
     // Kart Bilgileri
     QGroupBox* kartGrup = grup(QStringLiteral("Kart Bilgileri"), sayfa, f);
     kodEdit = giris(kartGrup, "kodEdit");
-    aktifCombo = kutu(kartGrup, "aktifCombo", {QStringLiteral("Aktif"), QStringLiteral("Pasif")});
+    aktifCombo = aktifKutusu(kartGrup);
+    aktifCombo->setObjectName(QStringLiteral("aktifCombo"));
     unvanEdit = giris(kartGrup, "unvanEdit");
+    kodIsimSirasi(kodEdit, unvanEdit);
     tipCombo = kutu(kartGrup, "tipCombo", cariTipMetinleri());
     anaBagCombo = kutu(kartGrup, "anaBagCombo", {s("Hayır"), QStringLiteral("Evet")});
     anaKodEdit = giris(kartGrup, "anaKodEdit");

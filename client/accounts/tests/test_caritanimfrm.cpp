@@ -216,6 +216,32 @@ private slots:
         delete w;
     }
 
+    // Tab from the code goes to the title, so a title beginning with "P" does not land in the
+    // Aktif/Pasif box; nor do letters typed into the box itself make the card passive.
+    void typedTitleKeepsCardActive()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        Kart* w = gosterilenYeniKart();
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        yaz(w->kodEdit, QStringLiteral("c300"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->unvanEdit);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("piyasa market"));
+        w->aktifCombo->setFocus();
+        QTest::keyClicks(w->aktifCombo, QStringLiteral("p"));
+        QCOMPARE(w->aktifCombo->currentText(), QStringLiteral("Aktif"));
+        evet();
+        QVERIFY(w->kaydet());
+        const QString sql = QStringLiteral("SELECT CHKOD,CHUNVAN,AKTIF FROM chtanim WHERE ID=?");
+        const db::Dataset kart = f.db->query(sql, {w->kartId()});
+        QCOMPARE(kart.text(QStringLiteral("CHKOD")) + u'/' + kart.text(QStringLiteral("CHUNVAN")), s("C300/PİYASA MARKET"));
+        QCOMPARE(kart.integer(QStringLiteral("AKTIF")), 1);
+        delete w;
+    }
+
     // The coordinate as a clerk types it, saved through the card and shown again on reload
     // with a decimal comma like every other number.
     void coordinates_data()
