@@ -242,6 +242,59 @@ private slots:
         delete w;
     }
 
+    // Enter on a number the field refuses keeps the focus there: the clerk's corrected entry goes
+    // into that field, not into the next one (a credit limit typed again as the risk limit).
+    void refusedNumberKeepsFocus_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("yanlis");
+        QTest::addColumn<QString>("hata");
+        QTest::addColumn<QString>("dogru");
+        QTest::addColumn<QString>("kolon");
+        QTest::addColumn<double>("saklanan");
+        QTest::addColumn<QString>("sonrakiKolon");
+        QTest::newRow("discount with a percent sign") << "iskonto2Edit" << "%7,5" << s("Geçersiz sayı") << "7,5" << "ISKONTO2"
+                                                      << 7.5 << "MUAFIYET";
+        QTest::newRow("grace days with a fraction") << "muafiyetEdit" << "7,5" << s("Bu alana tam sayı girilmelidir") << "30"
+                                                    << "MUAFIYET" << 30.0 << "KREDILIMIT";
+        QTest::newRow("credit limit with two commas") << "krediLimitEdit" << "1.234,5,0" << s("Geçersiz sayı") << "1.234,50"
+                                                      << "KREDILIMIT" << 1234.5 << "RISKLIMIT";
+    }
+
+    void refusedNumberKeepsFocus()
+    {
+        QFETCH(QString, alan);
+        QFETCH(QString, yanlis);
+        QFETCH(QString, hata);
+        QFETCH(QString, dogru);
+        QFETCH(QString, kolon);
+        QFETCH(double, saklanan);
+        QFETCH(QString, sonrakiKolon);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        Kart* w = gosterilenYeniKart(QStringLiteral("C220"));
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        yaz(w->unvanEdit, QStringLiteral("YANLIS GIRIS"));
+        auto* e = w->findChild<QLineEdit*>(alan);
+        QVERIFY(e);
+        yaz(e, yanlis);
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(gorulen(), QStringList{QStringLiteral("hata:") + hata});
+        QCOMPARE(QApplication::focusWidget(), e);
+        yaz(e, dogru);
+        QTest::keyClick(e, Qt::Key_Return);
+        QVERIFY(QApplication::focusWidget() != e);
+        evet();
+        QVERIFY(w->kaydet());
+        const db::Dataset kart =
+            f.db->query(QStringLiteral("SELECT %1,%2 FROM chtanim WHERE ID=?").arg(kolon, sonrakiKolon), {w->kartId()});
+        QCOMPARE(kart.number(kolon), saklanan);
+        QCOMPARE(kart.number(sonrakiKolon), 0.0);
+        delete w;
+    }
+
     // The coordinate as a clerk types it, saved through the card and shown again on reload
     // with a decimal comma like every other number.
     void coordinates_data()
