@@ -295,6 +295,50 @@ private slots:
         delete w;
     }
 
+    // A code typed over the chosen main account or price list no longer names it: the choice
+    // goes with its name, so the save does not store the earlier card or list under the typed
+    // code (an account without a main account stores its own ID, a list 0).
+    void codeTypedOverChoiceDropsIt_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("isimAlani");
+        QTest::addColumn<QString>("kolon");
+        QTest::addColumn<qint64>("saklanan");
+        QTest::newRow("main account") << "anaKodEdit" << "anaUnvanEdit" << "ANACHID" << qint64(81);
+        QTest::newRow("special price list") << "fiyatListeKodEdit" << "fiyatListeIsimEdit" << "FIYATLISTEID" << qint64(0);
+        QTest::newRow("purchase price list") << "alisListeKodEdit" << "alisListeIsimEdit" << "ALISFIYATLISTEID" << qint64(0);
+    }
+
+    void codeTypedOverChoiceDropsIt()
+    {
+        QFETCH(QString, alan);
+        QFETCH(QString, isimAlani);
+        QFETCH(QString, kolon);
+        QFETCH(qint64, saklanan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.fiyatListesi(3, "BAYI", "BAYİ FİYATLARI"));
+        QVERIFY(f.fiyatListesi(4, "ALIS", "ALIŞ FİYATLARI"));
+        QVERIFY(f.cari(80, "C080", "ANA HESAP"));
+        QVERIFY(f.cari(81, "C081", "ŞUBE", "Alıcı", QStringLiteral("ANACHID=80;FIYATLISTEID=3;ALISFIYATLISTEID=4")));
+        Kart* w = new Kart;
+        w->kartAc(81);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        auto* kod = w->findChild<QLineEdit*>(alan);
+        auto* isim = w->findChild<QLineEdit*>(isimAlani);
+        QVERIFY(kod && isim);
+        QVERIFY(!kod->text().isEmpty() && !isim->text().isEmpty());
+        yaz(kod, QStringLiteral("C09"));
+        QCOMPARE(kod->text(), QStringLiteral("C09"));
+        QVERIFY(isim->text().isEmpty() || isim->text() == accounts::AccountCard::alisListesiYokMetni());
+        QVERIFY(w->degisiklikVar());
+        evet();
+        QVERIFY(w->kaydet());
+        const QString sql = QStringLiteral("SELECT %1 FROM chtanim WHERE ID=81").arg(kolon);
+        QCOMPARE(f.db->scalar(sql).toLongLong(), saklanan);
+        delete w;
+    }
+
     // The coordinate as a clerk types it, saved through the card and shown again on reload
     // with a decimal comma like every other number.
     void coordinates_data()
