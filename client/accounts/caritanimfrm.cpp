@@ -101,6 +101,23 @@ Tcaritanimfrm::Tcaritanimfrm(QWidget* parent)
     connect(satisYapmaCombo, &QComboBox::activated, this, [this](int i) { satisAciklamaEdit->setEnabled(i == 1); });
     for (QLineEdit* e : {enlemEdit, boylamEdit})
         connect(e, &QLineEdit::textEdited, this, [this] { degisti(); });
+    // A code typed over the chosen main account or price list no longer names it: the choice
+    // goes with its name, so the save does not store the earlier one under the typed code.
+    connect(anaKodEdit, &QLineEdit::textEdited, this, [this] {
+        kart().setAnaCari(true, 0);
+        anaUnvanEdit->clear();
+        degisti();
+    });
+    connect(fiyatListeKodEdit, &QLineEdit::textEdited, this, [this] {
+        kart().setFiyatListe(0);
+        fiyatListeIsimEdit->clear();
+        degisti();
+    });
+    connect(alisListeKodEdit, &QLineEdit::textEdited, this, [this] {
+        kart().setAlisListe(0);
+        alisListeIsimEdit->setText(kart().alisListeIsim());
+        degisti();
+    });
     ipucuBagla(anaKodEdit, kPickerIpucu);
     ipucuBagla(fiyatListeKodEdit, kPickerIpucu);
     ipucuBagla(alisListeKodEdit, kPickerIpucu);

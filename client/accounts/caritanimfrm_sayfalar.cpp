@@ -3,6 +3,7 @@
 #include "accounts/caritanimfrm.h"
 
 #include "accounts/account_kinds.h"
+#include "accounts/card_fields.h"
 #include "ui/date_field.h"
 
 #include <QComboBox>
@@ -24,7 +25,18 @@ using core::AlanTuru;
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-enum class Harf { Serbest, Buyuk, Kucuk };
+// Buyuk: Turkish upper case. Adres: the lower case of web and e-mail addresses.
+enum class Harf { Serbest, Buyuk, Adres };
+
+// A web or e-mail address in lower case: its I and İ become i, since a dotless ı makes an
+// address no server knows; the other Turkish letters keep their own small forms.
+QString adresKucukHarf(QString t)
+{
+    for (QChar& c : t)
+        if (c == u'I' || c == u'\u0130')
+            c = u'i';
+    return t.toLower();
+}
 
 // Keeps an entry in its case as the user types (Turkish letters: i becomes İ).
 void harfAyarla(QLineEdit* e, Harf harf)
@@ -33,7 +45,7 @@ void harfAyarla(QLineEdit* e, Harf harf)
         return;
     QObject::connect(e, &QLineEdit::textEdited, e, [e, harf](const QString& t) {
         static const QLocale tr(QLocale::Turkish, QLocale::Turkey);
-        const QString yeni = harf == Harf::Buyuk ? tr.toUpper(t) : tr.toLower(t);
+        const QString yeni = harf == Harf::Buyuk ? tr.toUpper(t) : adresKucukHarf(t);
         if (yeni == t)
             return;
         const int imlec = e->cursorPosition();
@@ -107,8 +119,10 @@ QWidget* Tcaritanimfrm::temelSayfa()
     // Kart Bilgileri
     QGroupBox* kartGrup = grup(QStringLiteral("Kart Bilgileri"), sayfa, f);
     kodEdit = giris(kartGrup, "kodEdit");
-    aktifCombo = kutu(kartGrup, "aktifCombo", {QStringLiteral("Aktif"), QStringLiteral("Pasif")});
+    aktifCombo = aktifKutusu(kartGrup);
+    aktifCombo->setObjectName(QStringLiteral("aktifCombo"));
     unvanEdit = giris(kartGrup, "unvanEdit");
+    kodIsimSirasi(kodEdit, unvanEdit);
     tipCombo = kutu(kartGrup, "tipCombo", cariTipMetinleri());
     anaBagCombo = kutu(kartGrup, "anaBagCombo", {s("Hayır"), QStringLiteral("Evet")});
     anaKodEdit = giris(kartGrup, "anaKodEdit");
@@ -145,8 +159,8 @@ QWidget* Tcaritanimfrm::temelSayfa()
     QLineEdit* tel2 = giris(irtibatGrup, "tel2Edit");
     QLineEdit* fax = giris(irtibatGrup, "faxEdit");
     QLineEdit* gsm = giris(irtibatGrup, "gsmEdit");
-    QLineEdit* web = giris(irtibatGrup, "webEdit", Harf::Kucuk);
-    QLineEdit* eposta = giris(irtibatGrup, "epostaEdit", Harf::Kucuk);
+    QLineEdit* web = giris(irtibatGrup, "webEdit", Harf::Adres);
+    QLineEdit* eposta = giris(irtibatGrup, "epostaEdit", Harf::Adres);
     f->addRow(QStringLiteral("Yetkilisi"), yetkili);
     f->addRow(s("İş Adresi"), isAdresi);
     f->addRow(QStringLiteral("Telefon 1"), tel1);

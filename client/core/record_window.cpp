@@ -184,7 +184,10 @@ bool RecordWindow::eventFilter(QObject* watched, QEvent* event)
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
         const bool zincirde = std::any_of(zincir_.begin(), zincir_.end(), [w](const QPointer<QWidget>& z) { return z == w; });
         if (zincirde && k->modifiers() == Qt::NoModifier && (enter || k->key() == Qt::Key_Escape)) {
-            zincirdeIlerle(enter);
+            // A number the field refuses keeps the focus there, so the corrected entry goes into
+            // that field and not into the next one.
+            if (odaktakiSayiGirisiniAl())
+                zincirdeIlerle(enter);
             return true;
         }
         // The window's own keys first; a key it leaves goes on to the field as it came, since a

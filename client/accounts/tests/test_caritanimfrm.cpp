@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -46,11 +47,21 @@ protected:
     qint64 cariSec(const QString&, bool, qint64) override { return secilecek.isEmpty() ? 0 : secilecek.takeFirst(); }
 };
 
+// Types `metin` key by key; a Turkish letter goes as the key event a Turkish keyboard sends.
 void yaz(QLineEdit* e, const QString& metin)
 {
     e->setFocus();
     e->selectAll();
-    QTest::keyClicks(e, metin);
+    for (QChar c : metin) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(e, c.toLatin1());
+            continue;
+        }
+        QKeyEvent basildi(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent birakildi(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(e, &basildi);
+        QApplication::sendEvent(e, &birakildi);
+    }
 }
 
 // A new card on the screen, with `kod` typed as its code when given; null when it is not shown.
@@ -155,6 +166,176 @@ private slots:
         QVERIFY(w->kaydet());
         QCOMPARE(f.db->scalar(QStringLiteral("SELECT KREDILIMIT FROM chtanim WHERE ID=?"), {w->kartId()}).toDouble(), stored);
         QCOMPARE(f.db->scalar(QStringLiteral("SELECT CHUNVAN FROM chtanim WHERE ID=?"), {w->kartId()}).toString().size(), 255);
+        delete w;
+    }
+
+    // Texts as a clerk types or pastes them, saved through the card and read back: titles and
+    // addresses in Turkish upper case, numbers kept with their leading zeros, and web and
+    // e-mail addresses in lower case whose capital I stays an i (a dotless ı makes the address
+    // one no mail server knows).
+    void textsStoredAsTyped_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("kolon");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("e-mail in capitals") << "epostaEdit" << "EPOSTA" << "INFO@FIRMA.COM.TR" << "info@firma.com.tr";
+        QTest::newRow("e-mail mixed") << "epostaEdit" << "EPOSTA" << s("Ali.Isik@Ornek.com") << "ali.isik@ornek.com";
+        QTest::newRow("e-mail dotted capital") << "epostaEdit" << "EPOSTA" << s("İNFO@ÇİÇEK.COM") << s("info@çiçek.com");
+        QTest::newRow("e-mail typed in lower case") << "epostaEdit" << "EPOSTA" << s("satış@ışık.com") << s("satış@ışık.com");
+        QTest::newRow("web in capitals") << "webEdit" << "WEB" << "WWW.ISTANBULCAY.COM" << "www.istanbulcay.com";
+        QTest::newRow("title") << "unvanEdit" << "CHUNVAN" << s("şişli çiçekçilik ltd") << s("ŞİŞLİ ÇİÇEKÇİLİK LTD");
+        QTest::newRow("address") << "faturaAdresEdit" << "CHADRESFATURA" << s("ığdır cad. no:5") << s("IĞDIR CAD. NO:5");
+        QTest::newRow("tax number with zeros") << "vergiNoEdit" << "VERGINO" << "0012345678" << "0012345678";
+        QTest::newRow("telephone") << "tel1Edit" << "CHTEL1" << "0 (212) 555 12 12" << "0 (212) 555 12 12";
+    }
+
+    void textsStoredAsTyped()
+    {
+        QFETCH(QString, alan);
+        QFETCH(QString, kolon);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        Kart* w = gosterilenYeniKart(QStringLiteral("C210"));
+        QVERIFY(w);
+        yaz(w->unvanEdit, QStringLiteral("YAZIM"));
+        auto* e = w->findChild<QLineEdit*>(alan);
+        QVERIFY(e);
+        yaz(e, typed);
+        evet();
+        QVERIFY(w->kaydet());
+        const QString sql = QStringLiteral("SELECT %1 FROM chtanim WHERE ID=?").arg(kolon);
+        QCOMPARE(f.db->scalar(sql, {w->kartId()}).toString(), stored);
+        // Pasted whole, as from a business card's scan, the address keeps its i as well.
+        e->setFocus();
+        e->selectAll();
+        e->insert(typed);
+        QCOMPARE(e->text(), stored);
+        delete w;
+    }
+
+    // Tab from the code goes to the title, so a title beginning with "P" does not land in the
+    // Aktif/Pasif box; nor do letters typed into the box itself make the card passive.
+    void typedTitleKeepsCardActive()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        Kart* w = gosterilenYeniKart();
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        yaz(w->kodEdit, QStringLiteral("c300"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->unvanEdit);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("piyasa market"));
+        w->aktifCombo->setFocus();
+        QTest::keyClicks(w->aktifCombo, QStringLiteral("p"));
+        QCOMPARE(w->aktifCombo->currentText(), QStringLiteral("Aktif"));
+        evet();
+        QVERIFY(w->kaydet());
+        const QString sql = QStringLiteral("SELECT CHKOD,CHUNVAN,AKTIF FROM chtanim WHERE ID=?");
+        const db::Dataset kart = f.db->query(sql, {w->kartId()});
+        QCOMPARE(kart.text(QStringLiteral("CHKOD")) + u'/' + kart.text(QStringLiteral("CHUNVAN")), s("C300/PİYASA MARKET"));
+        QCOMPARE(kart.integer(QStringLiteral("AKTIF")), 1);
+        delete w;
+    }
+
+    // Enter on a number the field refuses keeps the focus there: the clerk's corrected entry goes
+    // into that field, not into the next one (a credit limit typed again as the risk limit).
+    void refusedNumberKeepsFocus_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("yanlis");
+        QTest::addColumn<QString>("hata");
+        QTest::addColumn<QString>("dogru");
+        QTest::addColumn<QString>("kolon");
+        QTest::addColumn<double>("saklanan");
+        QTest::addColumn<QString>("sonrakiKolon");
+        QTest::newRow("discount with a percent sign") << "iskonto2Edit" << "%7,5" << s("Geçersiz sayı") << "7,5" << "ISKONTO2"
+                                                      << 7.5 << "MUAFIYET";
+        QTest::newRow("grace days with a fraction") << "muafiyetEdit" << "7,5" << s("Bu alana tam sayı girilmelidir") << "30"
+                                                    << "MUAFIYET" << 30.0 << "KREDILIMIT";
+        QTest::newRow("credit limit with two commas") << "krediLimitEdit" << "1.234,5,0" << s("Geçersiz sayı") << "1.234,50"
+                                                      << "KREDILIMIT" << 1234.5 << "RISKLIMIT";
+    }
+
+    void refusedNumberKeepsFocus()
+    {
+        QFETCH(QString, alan);
+        QFETCH(QString, yanlis);
+        QFETCH(QString, hata);
+        QFETCH(QString, dogru);
+        QFETCH(QString, kolon);
+        QFETCH(double, saklanan);
+        QFETCH(QString, sonrakiKolon);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        Kart* w = gosterilenYeniKart(QStringLiteral("C220"));
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        yaz(w->unvanEdit, QStringLiteral("YANLIS GIRIS"));
+        auto* e = w->findChild<QLineEdit*>(alan);
+        QVERIFY(e);
+        yaz(e, yanlis);
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(gorulen(), QStringList{QStringLiteral("hata:") + hata});
+        QCOMPARE(QApplication::focusWidget(), e);
+        yaz(e, dogru);
+        QTest::keyClick(e, Qt::Key_Return);
+        QVERIFY(QApplication::focusWidget() != e);
+        evet();
+        QVERIFY(w->kaydet());
+        const db::Dataset kart =
+            f.db->query(QStringLiteral("SELECT %1,%2 FROM chtanim WHERE ID=?").arg(kolon, sonrakiKolon), {w->kartId()});
+        QCOMPARE(kart.number(kolon), saklanan);
+        QCOMPARE(kart.number(sonrakiKolon), 0.0);
+        delete w;
+    }
+
+    // A code typed over the chosen main account or price list no longer names it: the choice
+    // goes with its name, so the save does not store the earlier card or list under the typed
+    // code (an account without a main account stores its own ID, a list 0).
+    void codeTypedOverChoiceDropsIt_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("isimAlani");
+        QTest::addColumn<QString>("kolon");
+        QTest::addColumn<qint64>("saklanan");
+        QTest::newRow("main account") << "anaKodEdit" << "anaUnvanEdit" << "ANACHID" << qint64(81);
+        QTest::newRow("special price list") << "fiyatListeKodEdit" << "fiyatListeIsimEdit" << "FIYATLISTEID" << qint64(0);
+        QTest::newRow("purchase price list") << "alisListeKodEdit" << "alisListeIsimEdit" << "ALISFIYATLISTEID" << qint64(0);
+    }
+
+    void codeTypedOverChoiceDropsIt()
+    {
+        QFETCH(QString, alan);
+        QFETCH(QString, isimAlani);
+        QFETCH(QString, kolon);
+        QFETCH(qint64, saklanan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.fiyatListesi(3, "BAYI", "BAYİ FİYATLARI"));
+        QVERIFY(f.fiyatListesi(4, "ALIS", "ALIŞ FİYATLARI"));
+        QVERIFY(f.cari(80, "C080", "ANA HESAP"));
+        QVERIFY(f.cari(81, "C081", "ŞUBE", "Alıcı", QStringLiteral("ANACHID=80;FIYATLISTEID=3;ALISFIYATLISTEID=4")));
+        Kart* w = new Kart;
+        w->kartAc(81);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        auto* kod = w->findChild<QLineEdit*>(alan);
+        auto* isim = w->findChild<QLineEdit*>(isimAlani);
+        QVERIFY(kod && isim);
+        QVERIFY(!kod->text().isEmpty() && !isim->text().isEmpty());
+        yaz(kod, QStringLiteral("C09"));
+        QCOMPARE(kod->text(), QStringLiteral("C09"));
+        QVERIFY(isim->text().isEmpty() || isim->text() == accounts::AccountCard::alisListesiYokMetni());
+        QVERIFY(w->degisiklikVar());
+        evet();
+        QVERIFY(w->kaydet());
+        const QString sql = QStringLiteral("SELECT %1 FROM chtanim WHERE ID=81").arg(kolon);
+        QCOMPARE(f.db->scalar(sql).toLongLong(), saklanan);
         delete w;
     }
 
