@@ -22,6 +22,7 @@
 
 #include "db/connection.h"
 #include "text/cp1254.h"
+#include "text/save_file.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -128,10 +129,8 @@ void Tcariislemfrm::ozelSeriYaz()
     if (e1_->text().trimmed().isEmpty() || !QFileInfo::exists(yol))
         return;
     QSaveFile dosya(yol);
-    if (dosya.open(QIODevice::WriteOnly)) {
-        dosya.write(text::toCp1254(e1_->text()) + "\r\n");
-        dosya.commit();
-    }
+    if (dosya.open(QIODevice::WriteOnly))
+        text::saveFileWhole(dosya, text::toCp1254(e1_->text()) + "\r\n");
 }
 
 void Tcariislemfrm::silbutonClick()
