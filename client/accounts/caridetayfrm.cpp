@@ -28,6 +28,7 @@
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 #include "text/cp1254.h"
+#include "text/save_file.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -489,10 +490,8 @@ void Tcaridetayfrm::hataDosyasiYaz(const QStringList& satirlar) const
     // The statements are only a help for the support desk: a folder that cannot be written
     // loses this file and nothing else.
     QSaveFile f(programKlasoru() + QStringLiteral("/KARTDETAY_HATA.txt"));
-    if (!f.open(QIODevice::WriteOnly))
-        return;
-    f.write(text::toCp1254(satirlar.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-    f.commit();
+    if (f.open(QIODevice::WriteOnly))
+        text::saveFileWhole(f, text::toCp1254(satirlar.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
 void Tcaridetayfrm::bakiyeleriGoster()

@@ -2,6 +2,7 @@
 #include "masaustu_notlari.h"
 
 #include "text/cp1254.h"
+#include "text/save_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,7 +57,7 @@ bool notDosyasiYaz(const QString& dosya, const QList<MasaustuNotu>& notlar)
             veri += text::toCp1254(satir) + "\r\n";
     }
     QSaveFile f(dosya);
-    return f.open(QIODevice::WriteOnly) && f.write(veri) == veri.size() && f.commit();
+    return f.open(QIODevice::WriteOnly) && text::saveFileWhole(f, veri);
 }
 
 } // namespace core

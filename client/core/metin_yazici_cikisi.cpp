@@ -8,6 +8,7 @@
 
 #include "text/cp1254.h"
 #include "text/ini_text.h"
+#include "text/save_file.h"
 #include "text/turkish_case.h"
 
 #include <QCoreApplication>
@@ -174,7 +175,7 @@ bool MetinYaziciCikisi::dosyayaYaz(const QByteArray& is, QString* hata) const
             enBuyuk = std::max(enBuyuk, m.captured(1).toInt());
     }
     QSaveFile dosya(klasor.filePath(QStringLiteral("Evrak-%1.prn").arg(enBuyuk + 1)));
-    if (dosya.open(QIODevice::WriteOnly) && dosya.write(is) == is.size() && dosya.commit())
+    if (dosya.open(QIODevice::WriteOnly) && text::saveFileWhole(dosya, is))
         return true;
     if (hata)
         *hata = dosya.errorString();

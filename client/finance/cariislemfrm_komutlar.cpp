@@ -22,6 +22,7 @@
 
 #include "db/connection.h"
 #include "text/cp1254.h"
+#include "text/save_file.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -120,18 +121,18 @@ bool Tcariislemfrm::kaydet(const TransactionInput& g)
 }
 
 // The workstation's own series of the code, when it keeps one: the saved number becomes its
-// last one. Written whole to a new file that replaces the old, so a crash leaves the old number.
-// A document saved without a number leaves the series where it was.
+// last one. Written whole to a new file that replaces the old, so a crash or a full disk leaves
+// the old number; a write that fails says so (the document stays saved), since the next
+// proposal would repeat the saved number. A document saved without a number leaves the series
+// where it was.
 void Tcariislemfrm::ozelSeriYaz()
 {
     const QString yol = core::evrakno_caridosyasi(tip_);
     if (e1_->text().trimmed().isEmpty() || !QFileInfo::exists(yol))
         return;
     QSaveFile dosya(yol);
-    if (dosya.open(QIODevice::WriteOnly)) {
-        dosya.write(text::toCp1254(e1_->text()) + "\r\n");
-        dosya.commit();
-    }
+    if (!dosya.open(QIODevice::WriteOnly) || !text::saveFileWhole(dosya, text::toCp1254(e1_->text()) + "\r\n"))
+        scm_mesaj_kritikdur(QStringLiteral("HATA:%1: %2").arg(yol, dosya.errorString()));
 }
 
 void Tcariislemfrm::silbutonClick()

@@ -11,6 +11,8 @@
 
 #include "finance/journal_query.h"
 
+#include "text/save_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -188,7 +190,7 @@ bool ekAlanlariKaydet(const QString& dosya, const QList<QPair<QString, int>>& go
         metin += "ALAN=" + alan.toLatin1() + ',' + QByteArray::number(genislik) + "\r\n";
     QDir().mkpath(QFileInfo(dosya).absolutePath());
     QSaveFile f(dosya);
-    if (f.open(QIODevice::WriteOnly) && f.write(metin) == metin.size() && f.commit())
+    if (f.open(QIODevice::WriteOnly) && text::saveFileWhole(f, metin))
         return true;
     qWarning("VELTEntegre: %s yazılamadı (%s)", qPrintable(dosya), qPrintable(f.errorString()));
     return false;

@@ -6,6 +6,7 @@
 #include "field_binding.h"
 
 #include "text/cp1254.h"
+#include "text/save_file.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -217,7 +218,7 @@ bool makbuzDuzeniYaz(const QString& dosya, const MakbuzDuzeni& d, QString* hataM
                                        .arg(i + 1)
                                        .arg(k));
     QSaveFile f(dosya);
-    if (!f.open(QIODevice::WriteOnly) || f.write(makbuzDuzeniBaytlari(d)) < 0 || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || !text::saveFileWhole(f, makbuzDuzeniBaytlari(d)))
         return hata(hataMetni, QStringLiteral("%1 yazılamadı: %2").arg(dosya, f.errorString()));
     return true;
 }

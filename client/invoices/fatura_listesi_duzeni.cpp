@@ -1,6 +1,8 @@
 // Reading and writing the invoice list's column layout file.
 #include "invoices/fatura_listesi_duzeni.h"
 
+#include "text/save_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -25,10 +27,7 @@ bool kolonDurumlariniYaz(const QString& dosya, const QList<KolonDurumu>& kolonla
                 metin += QStringLiteral("ALAN=%1,%2,%3\r\n").arg(k.alan).arg(k.genislik).arg(gorunur ? 1 : 0);
     QDir().mkpath(QFileInfo(dosya).absolutePath());
     QSaveFile f(dosya);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(metin.toUtf8());
-    return f.commit();
+    return f.open(QIODevice::WriteOnly) && text::saveFileWhole(f, metin.toUtf8());
 }
 
 QHash<QString, bool> kolonDurumlariniOku(const QString& dosya)

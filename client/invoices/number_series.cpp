@@ -6,6 +6,7 @@
 #include "u_genel_evrakno.h"
 
 #include "text/cp1254.h"
+#include "text/save_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,7 @@ bool satirYaz(const QString& yol, const QString& metin, QString& hata)
 {
     QDir().mkpath(QFileInfo(yol).absolutePath());
     QSaveFile f(yol);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text::toCp1254(metin) + "\r\n") < 0 || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly) || !text::saveFileWhole(f, text::toCp1254(metin) + "\r\n")) {
         hata = QStringLiteral("%1: %2").arg(yol, f.errorString());
         return false;
     }

@@ -2,6 +2,7 @@
 #include "text_files.h"
 
 #include "text/cp1254.h"
+#include "text/save_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,14 +45,13 @@ bool appendBytes(const QString& path, const QByteArray& bytes, bool* opened)
 
 // A replaced file takes its new lines whole or keeps what it held: they go into a new file that
 // takes the old one's place only once written (straight into the file where its folder allows
-// no new file). An uncommitted new file is removed. The flush is checked before the commit,
-// which takes the new file in even when its buffered bytes could not be written.
+// no new file). An uncommitted new file is removed.
 bool replaceBytes(const QString& path, const QByteArray& bytes, bool* opened)
 {
     QSaveFile f(path);
     f.setDirectWriteFallback(true);
     *opened = f.open(QIODevice::WriteOnly);
-    return *opened && f.write(bytes) == bytes.size() && f.flush() && f.commit();
+    return *opened && text::saveFileWhole(f, bytes);
 }
 
 } // namespace

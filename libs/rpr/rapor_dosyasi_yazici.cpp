@@ -2,6 +2,7 @@
 #include "rapor_dosyasi_yazici.h"
 
 #include "text/cp1254.h"
+#include "text/save_file.h"
 
 #include <QSaveFile>
 
@@ -17,9 +18,8 @@ bool raporDosyasiYaz(const QString& yol, const QStringList& satirlar, QString* h
     QByteArray bayt;
     for (const QString& s : satirlar)
         bayt += text::toCp1254(s) + "\r\n";
-    if (f.write(bayt) != bayt.size() || !f.commit()) {
+    if (!text::saveFileWhole(f, bayt)) {
         *hata = f.errorString();
-        f.cancelWriting();
         return false;
     }
     return true;

@@ -6,6 +6,8 @@
 #include "grid/grid_model.h"
 #include "grid/group_view.h"
 
+#include "text/save_file.h"
+
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
@@ -36,7 +38,7 @@ QString levelText(RowKind kind)
 bool save(const QString& file, const QByteArray& bytes, QString* error)
 {
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly) || !text::saveFileWhole(out, bytes)) {
         if (error)
             *error = out.errorString();
         return false;

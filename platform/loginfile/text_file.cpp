@@ -3,6 +3,7 @@
 #include "loginfile/text_file.h"
 
 #include "text/cp1254.h"
+#include "text/save_file.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -57,7 +58,7 @@ bool writeTextLines(const QString& path, const QStringList& lines, QString* erro
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += text::toCp1254(line) + "\r\n";
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !text::saveFileWhole(file, bytes)) {
         if (error)
             *error = file.errorString();
         return false;

@@ -2,6 +2,8 @@
 // file whose number the system gave to another process never makes us signal that process.
 #include "process_service.h"
 
+#include "text/save_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,10 +30,7 @@ qint64 readPid(const QString& path)
 bool writePid(const QString& path, qint64 pid)
 {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(QByteArray::number(pid) + '\n');
-    return f.commit();
+    return f.open(QIODevice::WriteOnly) && text::saveFileWhole(f, QByteArray::number(pid) + '\n');
 }
 
 // The process runs `program` and is not a zombie.

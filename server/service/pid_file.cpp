@@ -2,6 +2,8 @@
 // the file of the server that holds them.
 #include "pid_file.h"
 
+#include "text/save_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -17,10 +19,8 @@ QString PidFile::pathIn(const QString& folder)
 bool PidFile::write()
 {
     QSaveFile f(path_);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n');
-    written_ = f.commit();
+    const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+    written_ = f.open(QIODevice::WriteOnly) && text::saveFileWhole(f, pid);
     return written_;
 }
 

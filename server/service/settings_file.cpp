@@ -4,6 +4,7 @@
 
 #include "fields.h"
 #include "text/cp1254.h"
+#include "text/save_file.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -76,10 +77,9 @@ bool SettingsFileFormat::write(const QString& path, const QStringList& records) 
         body += line + "\r\n";
     }
     body += scramble_.encode(text::toCp1254(kChecksumKey + u'=' + QString::number(sum))) + "\r\n";
-    // The new file takes the old one's place only once all of it is written: the flush is
-    // checked first, since the commit takes it in even when its buffered bytes failed.
+    // The new file takes the old one's place only once all of it is written.
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.flush() && file.commit();
+    return file.open(QIODevice::WriteOnly) && text::saveFileWhole(file, body);
 }
 
 } // namespace server

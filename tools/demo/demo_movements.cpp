@@ -11,6 +11,7 @@
 #include "db/connection.h"
 #include "db/dataset.h"
 #include "text/cp1254.h"
+#include "text/save_file.h"
 
 #include <QDate>
 #include <QDir>
@@ -49,8 +50,8 @@ bool writeReport(const QString& path, const QStringList& lines, QString* error)
     if (QFileInfo::exists(path))
         return true;
     QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly) && f.write(text::toCp1254(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))) > 0
-        && f.commit())
+    if (f.open(QIODevice::WriteOnly)
+        && text::saveFileWhole(f, text::toCp1254(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))))
         return true;
     *error = path + QStringLiteral(": ") + f.errorString();
     return false;

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTimer>
 
 using finance::Tcariislemfrm;
@@ -333,7 +334,23 @@ private slots:
         QCOMPARE(firma.db.scalar("SELECT EVRAKNO FROM carihareket WHERE ID=?", {b.sonuc()}).toString(), QString());
         QCOMPARE(icerik(), QByteArray("FF000002\r\n"));
         QCOMPARE(core::evrakno_cariyeni("N1", s("FF")), s("FF000003"));
+        // A series file that cannot be written (a folder in its place) leaves the document saved
+        // and says so with "HATA:", as the invoice window does: the failed write was silent.
         QFile::remove(yol);
+        QVERIFY(QDir().mkpath(yol));
+        const auto klasoruKaldir = qScopeGuard([&yol] { QDir(yol).removeRecursively(); }); // also when a check fails
+        Tcariislemfrm h;
+        h.yeniHazirla("N1", kBugun, false);
+        kutu(h, "e1")->setText("FF000004");
+        h.kartSec("c1a2", firma.cari);
+        h.tutarYaz(10);
+        DialogSeam::instance().clear();
+        h.kayitbutonClick();
+        QVERIFY2(h.sonuc() > 0, qPrintable(shown().join(u'|')));
+        QCOMPARE(firma.db.scalar("SELECT EVRAKNO FROM carihareket WHERE ID=?", {h.sonuc()}).toString(), s("FF000004"));
+        const QStringList hatalar = shown().filter(QStringLiteral("hata:HATA:"));
+        QCOMPARE(hatalar.size(), 1);
+        QVERIFY2(hatalar.first().startsWith(s("hata:HATA:") + yol + s(": ")), qPrintable(hatalar.first()));
     }
 
     void deleteDispatch_data()

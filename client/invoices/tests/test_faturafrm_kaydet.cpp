@@ -19,6 +19,7 @@
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_view.h"
 #include "scm/dialog_sonuclari.h"
+#include "testsupport/disk_full.h"
 #include "text/cp1254.h"
 #include "ui/dialog_seam.h"
 
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -1468,6 +1470,52 @@ private slots:
         QVERIFY(NumberSeries::degistir(ozel, hata));
         QVERIFY(!ozel);
         QVERIFY(!QFile::exists(dosya(false)) && !QFile::exists(dosya(true)));
+    }
+
+    // On a full disk (here no file past 4 bytes) the series files keep what they held and the
+    // write says it failed, as for a file that cannot be written (the window shows "HATA:" with
+    // it): a cut file was taken in, and the next number came from its first bytes. A series
+    // switched on there stays off rather than starting from cut files.
+    void seriesKeptOnFullDisk()
+    {
+        QFile::remove(dosya(false));
+        QFile::remove(dosya(true));
+        bool ozel = false;
+        QString hata;
+        bool yazildi = true;
+        {
+            testsupport::FileSizeLimit full(4);
+            QVERIFY(full.active());
+            yazildi = NumberSeries::degistir(ozel, hata);
+        }
+        QVERIFY(!yazildi);
+        QVERIFY2(hata.startsWith(dosya(false) + s(": ")), qPrintable(hata));
+        QVERIFY(!NumberSeries::ozelSeri());
+        QVERIFY(!QFile::exists(dosya(false)) && !QFile::exists(dosya(true)));
+
+        QVERIFY(NumberSeries::degistir(ozel, hata));
+        QVERIFY(ozel);
+        QVERIFY(NumberSeries::geriYaz(s("F2"), true, false, false, s("ÖZ000050"), QString(), hata));
+        QVERIFY(NumberSeries::geriYaz(s("I2"), true, false, false, QString(), s("İR000009"), hata));
+        for (const bool irsaliye : {false, true}) {
+            hata.clear();
+            {
+                testsupport::FileSizeLimit full(4);
+                QVERIFY(full.active());
+                yazildi = NumberSeries::geriYaz(s(irsaliye ? "I2" : "F2"), true, false, false, s("ÖZ000051"),
+                                                s("İR000010"), hata);
+            }
+            QVERIFY(!yazildi);
+            QVERIFY2(hata.startsWith(dosya(irsaliye) + s(": ")), qPrintable(hata));
+        }
+        QCOMPARE(ilkSatir(false), s("ÖZ000050"));
+        QCOMPARE(ilkSatir(true), s("İR000009"));
+        QCOMPARE(NumberSeries::sonraki(false, QString()), s("ÖZ000051"));
+        QCOMPARE(NumberSeries::sonraki(true, QString()), s("İR000010"));
+        QCOMPARE(QDir(QFileInfo(dosya(false)).absolutePath()).entryList({s("*.velt.*")}, QDir::Files | QDir::Hidden),
+                 QStringList{}); // no new file left beside
+        QVERIFY(NumberSeries::degistir(ozel, hata));
+        QVERIFY(!ozel);
     }
 
     // In the window: a new invoice with a typed number advances the private file; a save

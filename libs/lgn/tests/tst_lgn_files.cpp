@@ -9,11 +9,12 @@
 #include "sunuculistesiayarfrm.h"
 
 #include "db/connection_text.h"
+#include "testsupport/disk_full.h"
 #include "text/cp1254.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QDir>
 #include <QTest>
 
 using namespace lgn;
@@ -219,6 +220,33 @@ private slots:
         QString error;
         QVERIFY(ConnectionFile::writeDefaultFirm(path(), firm, &error));
         QTEST(readBytes(path()), "after");
+    }
+
+    // The server list or the default firm written again on a full disk (no file past 64 bytes)
+    // keeps the file byte for byte and says it failed: the file was taken in cut, its end line
+    // and the servers after the cut lost, while the write said done.
+    void fullDiskKeepsTheFile()
+    {
+        const QByteArray before = crlf({kHeaderBytes, "HOST=sunucu", "SUNUCU=eski|Merkez|1|1", "Bitir DOSYA"});
+        writeBytes(path(), before);
+        ConnectionFile f;
+        QCOMPARE(f.read(path()), ConnectionFile::ReadResult::Ok);
+        ServerListEdit edit(f.servers);
+        QVERIFY(edit.save({QStringLiteral("10.0.0.7"), QStringLiteral("Çarşı Şubesi"), false, QStringLiteral("2")}, -1)
+                    .isEmpty());
+        const QStringList files = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
+        testsupport::FileSizeLimit full(64);
+        QVERIFY(full.active());
+        QString listError, firmError;
+        const bool listWritten = f.writeServerList(path(), edit.servers(), &listError);
+        const bool firmWritten = ConnectionFile::writeDefaultFirm(path(), 12, &firmError);
+        full.lift();
+        QVERIFY(!listWritten && !firmWritten);
+        QVERIFY(!listError.isEmpty() && !firmError.isEmpty());
+        QCOMPARE(readBytes(path()), before);
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), files); // no new file left beside
+        QVERIFY(f.writeServerList(path(), edit.servers(), &listError)); // whole once there is room
+        QVERIFY(readBytes(path()).contains(text::toCp1254(QStringLiteral("SUNUCU=10.0.0.7|Çarşı Şubesi|0|2"))));
     }
 
     void rememberedLogin()

@@ -15,6 +15,7 @@
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 #include "scm/dialog_sonuclari.h"
+#include "testsupport/disk_full.h"
 #include "text/cp1254.h"
 #include "ui/dialog_seam.h"
 
@@ -309,6 +310,22 @@ void TstRprRaporlarim::hatalar()
     QVERIFY(!kayit().olaylar.filter(QStringLiteral("kritik:Rapor Oluşturma Hatası. ERR:")).isEmpty());
     QCOMPARE(f.result(), 0);
     QCOMPARE(rapor_dosyasi::oku(eski), QStringList{"eski"});
+    // A full disk (no file past 64 bytes) over the existing file: the same message, no "done",
+    // and the file is left whole; it was taken in cut and reported as created.
+    const auto sayi = [](const char* olay) { return kayit().olaylar.filter(QString::fromUtf8(olay)).size(); };
+    const qsizetype hatalar = sayi("kritik:Rapor Oluşturma Hatası. ERR:"), tamamlar = sayi("tamam:Rapor Dosyası Oluşturuldu");
+    ui::DialogSeam::instance().queueResult(1, eski, {}, QLatin1String(rpr::tur::dosyakaydet));
+    {
+        testsupport::FileSizeLimit full(64);
+        QVERIFY(full.active());
+        f.KaydetClick();
+    }
+    QCOMPARE(sayi("kritik:Rapor Oluşturma Hatası. ERR:"), hatalar + 1);
+    QCOMPARE(sayi("tamam:Rapor Dosyası Oluşturuldu"), tamamlar);
+    QCOMPARE(f.result(), 0);
+    QCOMPARE(rapor_dosyasi::oku(eski), QStringList{"eski"});
+    QCOMPARE(QDir(klasor_.path()).entryList({QStringLiteral("eski.velt*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("eski.velt")});
     // The menu item opens the form through the seam.
     r->raporolusturbuton->trigger();
     QCOMPARE(ui::DialogSeam::instance().last().kind, QLatin1String(rpr::tur::raporkaydet));

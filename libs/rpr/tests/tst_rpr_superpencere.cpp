@@ -19,8 +19,9 @@
 #include "grid/grid_model.h"
 #include "grid/group_model.h"
 #include "grid/group_view.h"
-#include "text/cp1254.h"
+#include "testsupport/disk_full.h"
 #include "testsupport/xlsx_readback.h"
+#include "text/cp1254.h"
 #include "ui/dialog_seam.h"
 
 #include <QAction>
@@ -622,6 +623,29 @@ void TstRprSuperPencere::disaAktarim()
     QVERIFY(ilkSutun.contains(QStringLiteral("K1")));
     QVERIFY(!ilkSutun.contains(QStringLiteral("K3")));
     QCOMPARE(kayit().olaylar.filter(QStringLiteral("onay:Kapalı gruplar var.")).size(), 3);
+
+    // Exported again over the page on a full disk (no file past 64 bytes), HTML and XML say
+    // they could not save and leave the earlier file whole: it was taken in cut without a word.
+    for (const QString& dosya : {html, xml}) {
+        QFile once(dosya);
+        QVERIFY(once.open(QIODevice::ReadOnly));
+        const QByteArray onceki = once.readAll();
+        once.close();
+        kayit().olaylar.clear();
+        seam.queueResult(1, dosya, {}, QLatin1String(rpr::tur::dosyakaydet));
+        {
+            testsupport::FileSizeLimit full(64);
+            QVERIFY(full.active());
+            (dosya == html ? r->Html1 : r->Xml1)->trigger();
+        }
+        QCOMPARE(kritikler().size(), 1);
+        QVERIFY2(kritikler().first().startsWith(QStringLiteral("kritik:Dosya kaydedilemedi (")), qPrintable(kritikler().first()));
+        QVERIFY(once.open(QIODevice::ReadOnly));
+        QCOMPARE(once.readAll(), onceki);
+        once.close();
+    }
+    QCOMPARE(QDir(klasor_.path()).entryList({QStringLiteral("cikti.*")}, QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("cikti.html"), QStringLiteral("cikti.xlsx"), QStringLiteral("cikti.xml")}));
 }
 
 void TstRprSuperPencere::disaAktarimSayilari_data()
