@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QSet>
 #include <algorithm>
 
 namespace server {
@@ -447,9 +448,34 @@ void ServerTables::writeNumbered(const QString& fileName, const QString& prefix,
     reloadLocked();
 }
 
+// A group's module rights (kept under minus its number) go with the group: left behind, they
+// would be granted to the next group given that number. The rights are stored first and put
+// back when the group list cannot be stored, so both files change or neither.
 void ServerTables::writeGroups(const QString& commandText)
 {
-    writeNumbered(kGroupFile, kGroupPrefix, commandText);
+    const QStringList lines = numberedLines(kGroupPrefix, commandText);
+    QSet<int> listed;
+    for (const QString& line : lines)
+        listed.insert(toInt(field(line, 2, kBar), 0));
+    QMutexLocker lock(&writeMutex_);
+    const QStringList rights = format_.read(filePath(kModuleRightFile)).records;
+    QStringList keptRights;
+    for (const QString& line : rights) {
+        bool read = false;
+        const int key = toInt(field(line, 1, kBar), 0, &read);
+        if (!read || key >= 0 || listed.contains(-key))
+            keptRights << line;
+    }
+    const bool rightsDropped = keptRights.size() != rights.size();
+    if (rightsDropped)
+        writeFile(kModuleRightFile, keptRights);
+    if (!format_.write(filePath(kGroupFile), lines)) {
+        if (rightsDropped && !format_.write(filePath(kModuleRightFile), rights))
+            logSvc(QStringLiteral("Silinen Kullanıcı Gruplarının Modül Yetkileri Geri Yazılamadı (ModulYetki.VELTSYS)"));
+        reloadLocked();
+        throw SettingsWriteError("cannot write " + kGroupFile.toStdString());
+    }
+    reloadLocked();
 }
 
 void ServerTables::writeCentres(const QString& commandText)
