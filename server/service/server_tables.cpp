@@ -313,6 +313,19 @@ QString adminPasswordHash(const QList<UserRecord>& users)
     return {};
 }
 
+int administratorId(const QList<UserRecord>& users)
+{
+    for (const UserRecord& u : users)
+        if (u.name == QStringLiteral("admin"))
+            return u.id;
+    return -1;
+}
+
+void ServerTables::logAdministratorKept()
+{
+    logSvc(QStringLiteral("Yönetici Kullanıcısı (admin) Silinemez, Adı Değiştirilemez: İstek Reddedildi"));
+}
+
 UserRecord ServerTables::checkUser(const QString& name, const QString& password) const
 {
     return server::checkUser(current_.load()->users, name, password);
@@ -395,6 +408,11 @@ int ServerTables::saveUser(const QString& userText)
     UserRecord* existing = user.id == -1 ? nullptr : byId(next.users, user.id);
     if (user.id != -1 && !existing)
         return -1;
+    // Renamed, the administrator could no longer log in to the administration port.
+    if (existing && existing->id == administratorId(next.users) && user.name != existing->name) {
+        logAdministratorKept();
+        return kAdministratorKept;
+    }
     for (const UserRecord& other : std::as_const(next.users))
         if (other.id != user.id && other.name == user.name)
             return kUserNameTaken;
@@ -416,11 +434,15 @@ int ServerTables::saveUser(const QString& userText)
 
 // The first record with the id gets id -1, so the file is written without it; the file is
 // written and reloaded even when no record had the id.
+// A record `kept` names stays, the files untouched, and kAdministratorKept is the answer.
 template <typename Record>
-int ServerTables::deleteRecord(QList<Record> Tables::*list, int id, void (ServerTables::*writeTable)(Tables&))
+int ServerTables::deleteRecord(QList<Record> Tables::*list, int id, void (ServerTables::*writeTable)(Tables&),
+                               const std::function<bool(const Tables&, int)>& kept)
 {
     QMutexLocker lock(&writeMutex_);
     Tables next = snapshot();
+    if (kept && kept(next, id))
+        return kAdministratorKept;
     Record* record = byId(next.*list, id);
     if (record)
         record->id = -1;
@@ -434,9 +456,15 @@ int ServerTables::deleteFirm(int id)
     return deleteRecord(&Tables::firms, id, &ServerTables::writeFirmFile);
 }
 
+// The administrator stays: without it nobody can log in to the administration port.
 int ServerTables::deleteUser(int id)
 {
-    return deleteRecord(&Tables::users, id, &ServerTables::writeUserFile);
+    return deleteRecord(&Tables::users, id, &ServerTables::writeUserFile, [this](const Tables& t, int deleted) {
+        if (deleted == -1 || deleted != administratorId(t.users))
+            return false;
+        logAdministratorKept();
+        return true;
+    });
 }
 
 void ServerTables::writeNumbered(const QString& fileName, const QString& prefix,

@@ -559,6 +559,43 @@ private slots:
                  QStringLiteral("MODULYETKI$A=1$"));
     }
 
+    // The administrator (the first user named "admin", whom the administration login checks)
+    // can be neither deleted nor renamed over the port, wherever its id lies: either would lock
+    // administration out. Its password and description still change; other users still go.
+    void administratorIsNeitherDeletedNorRenamed_data()
+    {
+        QTest::addColumn<int>("adminId");
+        QTest::newRow("built-in, id 1") << 1;
+        QTest::newRow("older file, id 5") << 5;
+    }
+    void administratorIsNeitherDeletedNorRenamed()
+    {
+        QFETCH(int, adminId);
+        testing::ServerFolder folder;
+        folder.write(QStringLiteral("Kullanici.VELTSYS"),
+                     {QStringLiteral("VELTSERVERKULLANICI|%1|admin|8593|VELTServerAdmin|1|0|0|").arg(adminId),
+                      QStringLiteral("VELTSERVERKULLANICI|3|ayşe|pw|Ayşe Çelik|1|0|0|")});
+        VeltServerService service(o(folder));
+        service.start();
+        AdminClient a = loggedIn(o(folder));
+        const QString id = QString::number(adminId);
+        const QString users = a.command(QStringLiteral("KULLANICILISTESIVER"));
+        for (const QString& refused : {QStringLiteral("KULLANICISIL|") + id,
+                                       QStringLiteral("KULLANICIYAZ|%1|yonetici||VELTServerAdmin|1|0|0|").arg(id),
+                                       QStringLiteral("KULLANICIYAZ|%1|Admin|yeni|VELTServerAdmin|1|0|0|").arg(id),
+                                       QStringLiteral("KULLANICIYAZ|%1||||1|0|0|").arg(id)}) {
+            QCOMPARE(a.command(refused), QStringLiteral("-4"));
+            QCOMPARE(a.command(QStringLiteral("KULLANICILISTESIVER")), users);
+        }
+        QVERIFY(folder.logEvents().contains(
+            QStringLiteral("SVC|SVC|Yönetici Kullanıcısı (admin) Silinemez, Adı Değiştirilemez: İstek Reddedildi")));
+        QCOMPARE(a.command(QStringLiteral("KULLANICIYAZ|%1|admin|yeni-şifre|Yönetici|1|0|0|").arg(id)), id);
+        AdminClient again{o(folder).adminPort, {}};
+        QVERIFY(again.login(QStringLiteral("yeni-şifre")));
+        QCOMPARE(again.command(QStringLiteral("KULLANICISIL|3")), QStringLiteral("3"));
+        QCOMPARE(again.command(QStringLiteral("KULLANICILISTESIVER")), QStringLiteral("%1$admin$Yönetici|").arg(id));
+    }
+
     void changedAdministratorPasswordEndsOlderSessions()
     {
         testing::ServerFolder folder;
