@@ -433,8 +433,8 @@ int ServerTables::saveUser(const QString& userText)
 }
 
 // The first record with the id gets id -1, so the file is written without it; the file is
-// written and reloaded even when no record had the id.
-// A record `kept` names stays, the files untouched, and kAdministratorKept is the answer.
+// written and reloaded even when no record had the id. A record that `kept` holds on to stays,
+// nothing is written, and the answer is kAdministratorKept.
 template <typename Record>
 int ServerTables::deleteRecord(QList<Record> Tables::*list, int id, void (ServerTables::*writeTable)(Tables&),
                                const std::function<bool(const Tables&, int)>& kept)
