@@ -29,17 +29,22 @@ private:
     QLabel* label_;
 };
 
-// Runs a blocking network call with the wait window showing `text`.
+// Runs a blocking network call with the wait window showing `text`. The window closes on every
+// way out of the call, also when it throws; the exception goes on to the caller.
 template <typename Call>
 auto whileWaiting(const QString& text, Call&& call)
 {
-    const bool shown = ui::canShowWindows();
-    if (shown)
+    struct Shown {
+        bool on = ui::canShowWindows();
+        ~Shown()
+        {
+            if (on)
+                Tbeklemefrm::instance().kapat();
+        }
+    } shown;
+    if (shown.on)
         Tbeklemefrm::instance().goster(text);
-    auto result = call();
-    if (shown)
-        Tbeklemefrm::instance().kapat();
-    return result;
+    return call();
 }
 
 } // namespace lgn

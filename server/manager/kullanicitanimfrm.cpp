@@ -31,6 +31,7 @@ const QString kUnknown = QStringLiteral("Service Tanınmıyor");
 const QString kNoGroup = QStringLiteral("[0] :<Gruba Bağlı Değil>");
 constexpr int kAdministrator = 1;
 constexpr int kUserNameTaken = -2; // the service's answer to a login name another user holds
+constexpr int kAdministratorKept = -4; // its answer to a rename of the administrator
 
 // No length limit on the box: a stored text shows whole, and a save refuses one too long. "$"
 // is refused too: the login line splits name and password at it, and the user list its entries.
@@ -294,6 +295,12 @@ void Tkullanicitanimfrm::kayitbutonClick()
     // The login takes the first user whose name and password match: a second user of the same
     // name is refused by the service, and said so here with the name box focused.
     saveCard(userText(card()), [this](int id) {
+        if (id == kAdministratorKept) {
+            mesaj_kritikdur(QStringLiteral("Kullanıcı Bilgileri Güncellenemedi! Yönetici kullanıcısının (admin) "
+                                           "adı değiştirilemez."));
+            e_kullaniciadi->setFocus();
+            return true;
+        }
         if (id != kUserNameTaken)
             return false;
         mesaj_kritikdur(QStringLiteral("Kullanıcı Bilgileri Güncellenemedi! Bu Kullanıcı Adı başka bir kullanıcı "

@@ -36,7 +36,7 @@ struct LineListener::Parked {
     QWaitCondition wake;
 };
 
-LineListener::LineListener(SessionFactory factory, LineLimits limits, RefusalLog refusalLog, QObject* parent)
+LineListener::LineListener(SessionFactory factory, LineLimits limits, LimitRefusalLog refusalLog, QObject* parent)
     : QTcpServer(parent), factory_(std::move(factory)), limits_(limits), refusalLog_(std::move(refusalLog))
 {
     clock_.start();
@@ -103,11 +103,13 @@ int LineListener::connectionCount() const
     return int(serving_.size());
 }
 
-bool LineListener::admitLocked(const QString& ip) const
+std::optional<ConnectionLimit> LineListener::limitReachedLocked(const QString& ip) const
 {
     if (limits_.maxConnections > 0 && serving_.size() >= limits_.maxConnections)
-        return false;
-    return limits_.maxPerAddress <= 0 || perAddress_.value(ip) < limits_.maxPerAddress;
+        return ConnectionLimit::Total;
+    if (limits_.maxPerAddress > 0 && perAddress_.value(ip) >= limits_.maxPerAddress)
+        return ConnectionLimit::PerAddress;
+    return std::nullopt;
 }
 
 // One line per address and minute, however many peers it sends; old entries are dropped
@@ -144,9 +146,11 @@ void LineListener::incomingConnection(qintptr handle)
         return;
     }
     ConnectionThread* thread = nullptr;
+    std::optional<ConnectionLimit> reached;
     {
         QMutexLocker lock(&mutex_);
-        if (admitLocked(ip)) {
+        reached = limitReachedLocked(ip);
+        if (!reached) {
             ++perAddress_[ip];
             if (!parked_.isEmpty()) {
                 Parked* p = parked_.takeLast(); // the most recently parked: its stack is warm
@@ -162,7 +166,8 @@ void LineListener::incomingConnection(qintptr handle)
     }
     if (!thread) {
         refuse(handle); // each peer costs a thread: beyond a limit it is closed at once
-        logRefusal(ip, refusalLog_, ip);
+        if (refusalLog_)
+            logRefusal(ip, [this, limit = *reached](const QString& peer) { refusalLog_(peer, limit); }, ip);
         return;
     }
     connect(thread, &QThread::finished, this, [this, p = QPointer<ConnectionThread>(thread)] {

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMutex>
 #include <QTcpServer>
+#include <optional>
 
 namespace server {
 
@@ -37,13 +38,17 @@ struct LineLimits {
 
 // Told of a peer turned away by a limit, at most once per address and minute.
 using RefusalLog = std::function<void(const QString& ip)>;
+// Which connection limit turned a peer away.
+enum class ConnectionLimit { Total, PerAddress };
+// Told of a peer turned away by a connection limit, at most once per address and minute.
+using LimitRefusalLog = std::function<void(const QString& ip, ConnectionLimit limit)>;
 // Whether a peer's address may be served at all.
 using PeerFilter = std::function<bool(const QString& ip)>;
 
 class LineListener : public QTcpServer {
     Q_OBJECT
 public:
-    LineListener(SessionFactory factory, LineLimits limits, RefusalLog refusalLog = {},
+    LineListener(SessionFactory factory, LineLimits limits, LimitRefusalLog refusalLog = {},
                  QObject* parent = nullptr);
     ~LineListener() override;
 
@@ -72,13 +77,14 @@ private:
     bool connectionEnded(ConnectionThread* thread, qintptr* next);
     void forget(ConnectionThread* thread);
     void queueOverflow(const QString& ip);
-    bool admitLocked(const QString& ip) const;
+    // The limit a new peer from `ip` would pass, or none.
+    std::optional<ConnectionLimit> limitReachedLocked(const QString& ip) const;
     void logRefusal(const QString& ip, const RefusalLog& log, const QString& key);
     static void refuse(qintptr handle);
 
     SessionFactory factory_;
     LineLimits limits_;
-    RefusalLog refusalLog_;
+    LimitRefusalLog refusalLog_;
     PeerFilter peerFilter_;
     RefusalLog strangerLog_;
     RefusalLog queueLog_;

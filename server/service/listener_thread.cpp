@@ -4,7 +4,7 @@
 
 namespace server {
 
-ListenerThread::ListenerThread(SessionFactory factory, LineLimits limits, RefusalLog refusalLog)
+ListenerThread::ListenerThread(SessionFactory factory, LineLimits limits, LimitRefusalLog refusalLog)
 {
     thread_.setObjectName(QStringLiteral("TcpServerListener"));
     listener_ = new LineListener(std::move(factory), limits, std::move(refusalLog));

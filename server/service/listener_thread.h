@@ -10,7 +10,7 @@ namespace server {
 
 class ListenerThread {
 public:
-    ListenerThread(SessionFactory factory, LineLimits limits, RefusalLog refusalLog = {});
+    ListenerThread(SessionFactory factory, LineLimits limits, LimitRefusalLog refusalLog = {});
     ~ListenerThread(); // shuts the listener and ends its thread
 
     void setPeerFilter(PeerFilter filter, RefusalLog strangerLog); // before open()

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QSet>
 #include <algorithm>
 
 namespace server {
@@ -312,6 +313,19 @@ QString adminPasswordHash(const QList<UserRecord>& users)
     return {};
 }
 
+int administratorId(const QList<UserRecord>& users)
+{
+    for (const UserRecord& u : users)
+        if (u.name == QStringLiteral("admin"))
+            return u.id;
+    return -1;
+}
+
+void ServerTables::logAdministratorKept()
+{
+    logSvc(QStringLiteral("Yönetici Kullanıcısı (admin) Silinemez, Adı Değiştirilemez: İstek Reddedildi"));
+}
+
 UserRecord ServerTables::checkUser(const QString& name, const QString& password) const
 {
     return server::checkUser(current_.load()->users, name, password);
@@ -394,6 +408,11 @@ int ServerTables::saveUser(const QString& userText)
     UserRecord* existing = user.id == -1 ? nullptr : byId(next.users, user.id);
     if (user.id != -1 && !existing)
         return -1;
+    // Renamed, the administrator could no longer log in to the administration port.
+    if (existing && existing->id == administratorId(next.users) && user.name != existing->name) {
+        logAdministratorKept();
+        return kAdministratorKept;
+    }
     for (const UserRecord& other : std::as_const(next.users))
         if (other.id != user.id && other.name == user.name)
             return kUserNameTaken;
@@ -414,12 +433,16 @@ int ServerTables::saveUser(const QString& userText)
 }
 
 // The first record with the id gets id -1, so the file is written without it; the file is
-// written and reloaded even when no record had the id.
+// written and reloaded even when no record had the id. A record that `kept` holds on to stays,
+// nothing is written, and the answer is kAdministratorKept.
 template <typename Record>
-int ServerTables::deleteRecord(QList<Record> Tables::*list, int id, void (ServerTables::*writeTable)(Tables&))
+int ServerTables::deleteRecord(QList<Record> Tables::*list, int id, void (ServerTables::*writeTable)(Tables&),
+                               const std::function<bool(const Tables&, int)>& kept)
 {
     QMutexLocker lock(&writeMutex_);
     Tables next = snapshot();
+    if (kept && kept(next, id))
+        return kAdministratorKept;
     Record* record = byId(next.*list, id);
     if (record)
         record->id = -1;
@@ -433,9 +456,15 @@ int ServerTables::deleteFirm(int id)
     return deleteRecord(&Tables::firms, id, &ServerTables::writeFirmFile);
 }
 
+// The administrator stays: without it nobody can log in to the administration port.
 int ServerTables::deleteUser(int id)
 {
-    return deleteRecord(&Tables::users, id, &ServerTables::writeUserFile);
+    return deleteRecord(&Tables::users, id, &ServerTables::writeUserFile, [this](const Tables& t, int deleted) {
+        if (deleted == -1 || deleted != administratorId(t.users))
+            return false;
+        logAdministratorKept();
+        return true;
+    });
 }
 
 void ServerTables::writeNumbered(const QString& fileName, const QString& prefix,
@@ -447,9 +476,34 @@ void ServerTables::writeNumbered(const QString& fileName, const QString& prefix,
     reloadLocked();
 }
 
+// A group's module rights (kept under minus its number) go with the group: left behind, they
+// would be granted to the next group given that number. The rights are stored first and put
+// back when the group list cannot be stored, so both files change or neither.
 void ServerTables::writeGroups(const QString& commandText)
 {
-    writeNumbered(kGroupFile, kGroupPrefix, commandText);
+    const QStringList lines = numberedLines(kGroupPrefix, commandText);
+    QSet<int> listed;
+    for (const QString& line : lines)
+        listed.insert(toInt(field(line, 2, kBar), 0));
+    QMutexLocker lock(&writeMutex_);
+    const QStringList rights = format_.read(filePath(kModuleRightFile)).records;
+    QStringList keptRights;
+    for (const QString& line : rights) {
+        bool read = false;
+        const int key = toInt(field(line, 1, kBar), 0, &read);
+        if (!read || key >= 0 || listed.contains(-key))
+            keptRights << line;
+    }
+    const bool rightsDropped = keptRights.size() != rights.size();
+    if (rightsDropped)
+        writeFile(kModuleRightFile, keptRights);
+    if (!format_.write(filePath(kGroupFile), lines)) {
+        if (rightsDropped && !format_.write(filePath(kModuleRightFile), rights))
+            logSvc(QStringLiteral("Silinen Kullanıcı Gruplarının Modül Yetkileri Geri Yazılamadı (ModulYetki.VELTSYS)"));
+        reloadLocked();
+        throw SettingsWriteError("cannot write " + kGroupFile.toStdString());
+    }
+    reloadLocked();
 }
 
 void ServerTables::writeCentres(const QString& commandText)

@@ -48,6 +48,8 @@ UserRecord checkUser(const QList<UserRecord>& users, const QString& name, const 
 // The stored password of the first user named exactly "admin" (the one ADMINLOGIN checks);
 // empty when there is none.
 QString adminPasswordHash(const QList<UserRecord>& users);
+// The id of that user; -1 when there is none.
+int administratorId(const QList<UserRecord>& users);
 
 class ServerTables {
 public:
@@ -81,8 +83,11 @@ public:
     // name exactly (as the login compares it: the later user could never log in).
     int saveUser(const QString& userText);
     static constexpr int kUserNameTaken = -2;
+    // The answer when a write would delete or rename the administrator (the first user named
+    // "admin", whom the administration login checks): nothing is stored.
+    static constexpr int kAdministratorKept = -4;
     int deleteFirm(int id);
-    int deleteUser(int id);
+    int deleteUser(int id); // the id, -1 for an unknown one, or kAdministratorKept
     void writeGroups(const QString& commandText);  // "KULLANICIGRUPLISTESIYAZ|n$text|..."
     void writeCentres(const QString& commandText); // "SMLISTESIYAZ|n$text|..."
     int writeAccessRules(const QStringList& ruleTexts);
@@ -118,7 +123,9 @@ private:
     void loadModuleRights(Tables& t);
     void writeFile(const QString& fileName, const QStringList& records);
     template <typename Record>
-    int deleteRecord(QList<Record> Tables::*list, int id, void (ServerTables::*writeTable)(Tables&));
+    int deleteRecord(QList<Record> Tables::*list, int id, void (ServerTables::*writeTable)(Tables&),
+                     const std::function<bool(const Tables&, int)>& kept = {});
+    void logAdministratorKept();
     void writeFirmFile(Tables& t);
     void writeUserFile(Tables& t);
     void writeNumbered(const QString& fileName, const QString& prefix, const QString& commandText);

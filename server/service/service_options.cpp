@@ -74,13 +74,25 @@ private:
     QStringList& warnings_;
 };
 
+const char* const kMaxConnections = "MaxConnections";
+const char* const kMaxPerAddress = "MaxPerAddress";
+const char* const kMaxQueuedLines = "MaxQueuedLines";
+
+QString remedy(const QString& limitText, int value, const QString& settingPrefix, const char* setting)
+{
+    return QStringLiteral(" : %1 (%2); gerekirse VELTServerSV.ini [Network] %3%4 değerini yükseltin")
+        .arg(limitText)
+        .arg(value)
+        .arg(settingPrefix, QLatin1String(setting));
+}
+
 void readLimits(IniReader& ini, const QString& prefix, LineLimits& limits)
 {
     const auto key = [&](const char* name) { return (QStringLiteral("Network/") + prefix + QLatin1String(name)).toLatin1(); };
     limits.idleTimeoutMs = ini.milliseconds(key("IdleSeconds").constData(), limits.idleTimeoutMs);
-    limits.maxConnections = ini.number(key("MaxConnections").constData(), limits.maxConnections, 1, 100000);
-    limits.maxPerAddress = ini.number(key("MaxPerAddress").constData(), limits.maxPerAddress, 1, 100000);
-    limits.maxQueuedLines = ini.number(key("MaxQueuedLines").constData(), limits.maxQueuedLines, 1, 10000000);
+    limits.maxConnections = ini.number(key(kMaxConnections).constData(), limits.maxConnections, 1, 100000);
+    limits.maxPerAddress = ini.number(key(kMaxPerAddress).constData(), limits.maxPerAddress, 1, 100000);
+    limits.maxQueuedLines = ini.number(key(kMaxQueuedLines).constData(), limits.maxQueuedLines, 1, 10000000);
 }
 
 void readIni(const QString& path, ServiceOptions& o)
@@ -111,6 +123,21 @@ void readIni(const QString& path, ServiceOptions& o)
 }
 
 } // namespace
+
+QString connectionLimitRemedy(ConnectionLimit limit, const LineLimits& limits, const QString& settingPrefix)
+{
+    if (limit == ConnectionLimit::Total)
+        return remedy(QStringLiteral("aynı anda hizmet verilen bağlantı sınırı dolu"), limits.maxConnections,
+                      settingPrefix, kMaxConnections);
+    return remedy(QStringLiteral("bir adresten aynı anda bağlantı sınırı dolu"), limits.maxPerAddress, settingPrefix,
+                  kMaxPerAddress);
+}
+
+QString queuedLinesRemedy(const LineLimits& limits, const QString& settingPrefix)
+{
+    return remedy(QStringLiteral("bir bağlantının bekleyen satır sınırı aşıldı"), limits.maxQueuedLines, settingPrefix,
+                  kMaxQueuedLines);
+}
 
 QString ServiceOptions::iniPath(const QString& folder)
 {

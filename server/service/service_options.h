@@ -12,6 +12,11 @@
 
 namespace server {
 
+// What the log line of a peer turned away by a limit adds: the limit and the VELTServerSV.ini
+// setting that raises it. `settingPrefix` is the port's: "Admin", "Client" or "Tcp".
+QString connectionLimitRemedy(ConnectionLimit limit, const LineLimits& limits, const QString& settingPrefix);
+QString queuedLinesRemedy(const LineLimits& limits, const QString& settingPrefix);
+
 struct ServiceOptions {
     QString folder;                // the program's folder: settings files, LOG, PLG
     quint16 adminPort = 5613;

@@ -211,7 +211,7 @@ int TcpExtensionHost::startLocked(int index)
         const int port = s.port;
         auto listener = std::make_unique<ListenerThread>(
             [runtime](const PeerInfo& peer) { return std::make_unique<TcpExtensionSession>(runtime, peer); },
-            options_.limits, [this, port](const QString& ip) {
+            options_.limits, [this, port](const QString& ip, ConnectionLimit) {
                 log_.log(QStringLiteral("TCP Sunucu %1 Bağlantı Sınırı Aşıldı, Bağlantı Reddedildi [").arg(port) + ip
                              + u']',
                          QStringLiteral("TCP"), QStringLiteral("TCP"));

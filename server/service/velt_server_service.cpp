@@ -46,22 +46,31 @@ VeltServerService::VeltServerService(ServiceOptions options, QObject* parent)
     log_.setDayCap(options_.logDayCapBytes);
     tables_.setExtensionReloads(extensions_.get());
     tables_.setAdminPasswordChanged([this] { admin_.tokens().revokeAll(); });
-    const auto refusalLog = [this](const QString& source, const QString& code) {
-        return [this, source, code](const QString& ip) {
-            log_.log(QStringLiteral("Bağlantı Sınırı Aşıldı, Bağlantı Reddedildi [") + ip + u']', source, code);
+    // The line names the limit reached and the setting that raises it; the peer is only closed.
+    const auto refusalLog = [this](const QString& source, const QString& code, const LineLimits& limits,
+                                   const QString& settingPrefix) {
+        return [this, source, code, limits, settingPrefix](const QString& ip, ConnectionLimit limit) {
+            log_.log(QStringLiteral("Bağlantı Sınırı Aşıldı, Bağlantı Reddedildi [") + ip + u']'
+                         + connectionLimitRemedy(limit, limits, settingPrefix),
+                     source, code);
         };
     };
-    adminListener_ = std::make_unique<LineListener>([this](const PeerInfo& peer) { return admin_.session(peer); },
-                                                    options_.adminLimits, refusalLog(kService, QStringLiteral("SH2")));
-    clientListener_ = std::make_unique<LineListener>([this](const PeerInfo& peer) { return login_.session(peer); },
-                                                     options_.clientLimits, refusalLog(kVeltServer, QStringLiteral("LH2")));
-    const auto queueLog = [this](const QString& source, const QString& code) {
-        return [this, source, code](const QString& ip) {
-            log_.log(QStringLiteral("Bekleyen Satır Sınırı Aşıldı, Bağlantı Kapatıldı [") + ip + u']', source, code);
+    const QString admin = QStringLiteral("Admin"), client = QStringLiteral("Client");
+    adminListener_ = std::make_unique<LineListener>(
+        [this](const PeerInfo& peer) { return admin_.session(peer); }, options_.adminLimits,
+        refusalLog(kService, QStringLiteral("SH2"), options_.adminLimits, admin));
+    clientListener_ = std::make_unique<LineListener>(
+        [this](const PeerInfo& peer) { return login_.session(peer); }, options_.clientLimits,
+        refusalLog(kVeltServer, QStringLiteral("LH2"), options_.clientLimits, client));
+    const auto queueLog = [this](const QString& source, const QString& code, const LineLimits& limits,
+                                 const QString& settingPrefix) {
+        return [this, source, code, remedy = queuedLinesRemedy(limits, settingPrefix)](const QString& ip) {
+            log_.log(QStringLiteral("Bekleyen Satır Sınırı Aşıldı, Bağlantı Kapatıldı [") + ip + u']' + remedy, source,
+                     code);
         };
     };
-    adminListener_->setQueueLog(queueLog(kService, QStringLiteral("SH2")));
-    clientListener_->setQueueLog(queueLog(kVeltServer, QStringLiteral("LH2")));
+    adminListener_->setQueueLog(queueLog(kService, QStringLiteral("SH2"), options_.adminLimits, admin));
+    clientListener_->setQueueLog(queueLog(kVeltServer, QStringLiteral("LH2"), options_.clientLimits, client));
     addServiceCommands(admin_, *this, *extensions_);
     addTableCommands(admin_, tables_);
     admin_.setConsole(adminConsole(*this), adminConsoleWords());

@@ -31,6 +31,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <stdexcept>
+
 using namespace fixture;
 using namespace lgn;
 
@@ -405,6 +407,34 @@ private slots:
         wait.kapat();
         QVERIFY(!wait.isVisible());
         form.hide();
+    }
+
+    // The wait window shows while the call runs and is gone after it, whether the call returns
+    // or throws; a thrown exception reaches the caller unchanged.
+    void waitWindowClosesWhenItsCallThrows()
+    {
+        Tbeklemefrm& wait = Tbeklemefrm::instance();
+        bool shownDuringCall = false;
+        QCOMPARE(whileWaiting(s("Sunucu Doğrulanıyor"), [&] {
+                     shownDuringCall = wait.isVisible();
+                     return 12;
+                 }),
+                 12);
+        QVERIFY(shownDuringCall);
+        QVERIFY(!wait.isVisible());
+        shownDuringCall = false;
+        QString caught;
+        try {
+            whileWaiting(s("Sunucuya Bağlanılıyor"), [&]() -> int {
+                shownDuringCall = wait.isVisible() && wait.text() == s("Sunucuya Bağlanılıyor");
+                throw std::runtime_error("bağlantı koptu");
+            });
+        } catch (const std::runtime_error& e) {
+            caught = QString::fromUtf8(e.what());
+        }
+        QVERIFY(shownDuringCall);
+        QCOMPARE(caught, s("bağlantı koptu"));
+        QVERIFY(!wait.isVisible());
     }
 
     void messageBoxLayout()

@@ -197,6 +197,40 @@ private slots:
         QCOMPARE(send(QStringLiteral("KULLANICIGRUPLISTESIVER")), QStringLiteral("1$Bir|2$İki|10$On|"));
     }
 
+    // A group removed in the window and saved takes its module rights with it: a group entered
+    // later under the same number starts without them; the other group keeps its own.
+    void groupRemovedInTheWindowTakesItsRights()
+    {
+        const QString module = QStringLiteral("VELT_APPEXT_VELTTicari.dll");
+        const auto rightsOf = [&](int key) {
+            return send(QStringLiteral("MODULYETKILISTESIVER$%1$%2$").arg(key).arg(module));
+        };
+        QCOMPARE(send(QStringLiteral("KULLANICIGRUPLISTESIYAZ|1$Satış|2$Depo Şefleri|")), QStringLiteral("OK"));
+        QCOMPARE(send(QStringLiteral("MODULYETKILISTESIYAZ$-1|%1$FATURA=1|").arg(module)), QStringLiteral("OK"));
+        QCOMPARE(send(QStringLiteral("MODULYETKILISTESIYAZ$-2|%1$FATURA=2|KISITLAMA_EKSISTOK=1|").arg(module)),
+                 QStringLiteral("OK"));
+        {
+            Tkullanicigruptanimfrm window;
+            QVERIFY(window.yukle());
+            QCOMPARE(shownNumbers(window), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+            answer(kEvet);
+            window.setCurrentRow(1);
+            window.silClick();
+            window.btn_tamamClick();
+            QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Kullanıcı Grupları Düzenlendi")});
+        }
+        QCOMPARE(send(QStringLiteral("KULLANICIGRUPLISTESIVER")), QStringLiteral("1$Satış|"));
+        QCOMPARE(rightsOf(-2), QStringLiteral("MODULYETKI$"));
+        reset();
+        Tkullanicigruptanimfrm window;
+        QVERIFY(window.yukle());
+        enter(window, 2, QStringLiteral("Yeni Grup"));
+        window.btn_tamamClick();
+        QCOMPARE(send(QStringLiteral("KULLANICIGRUPLISTESIVER")), QStringLiteral("1$Satış|2$Yeni Grup|"));
+        QCOMPARE(rightsOf(-2), QStringLiteral("MODULYETKI$"));
+        QCOMPARE(rightsOf(-1), QStringLiteral("MODULYETKI$FATURA=1$"));
+    }
+
     void groupsWindowLife()
     {
         QCOMPARE(send(QStringLiteral("KULLANICIGRUPLISTESIYAZ|4$Dört|")), QStringLiteral("OK"));

@@ -385,6 +385,26 @@ private slots:
     // A second user of a stored login name (case counting, as the login compares) was saved and
     // said so, yet the login always took the first: the save is refused, the name box focused,
     // nothing stored; "AYŞE" beside "ayşe" is another user and logs in as itself.
+    // The service refuses to rename the administrator even when the card's lock is passed by
+    // (an older user file may keep it under another id): the card says so and nothing changes.
+    void renamedAdministratorIsRefusedByTheService()
+    {
+        Tkullanicitanimfrm* card = newCard();
+        pick(card, 1);
+        const QString stored = send(QStringLiteral("KULLANICIVER|1|"));
+        card->e_kullaniciadi->setText(QStringLiteral("yönetici"));
+        reset();
+        answer(kEvet);
+        card->kayitbutonClick();
+        QCOMPARE(shownTexts(QStringLiteral("hata")),
+                 QStringList{QStringLiteral("Kullanıcı Bilgileri Güncellenemedi! Yönetici kullanıcısının (admin) adı "
+                                            "değiştirilemez.")});
+        QVERIFY(shownTexts(QStringLiteral("bilgi")).isEmpty());
+        QCOMPARE(send(QStringLiteral("KULLANICIVER|1|")), stored);
+        QCOMPARE(send(QStringLiteral("KULLANICISIL|1")), QStringLiteral("-4"));
+        QCOMPARE(send(QStringLiteral("ADMINLOGIN|admin|8593|")), QStringLiteral("OK"));
+    }
+
     void loginNameTakenIsRefused()
     {
         auto save = [this](Tkullanicitanimfrm* card, const QString& name, const QString& password,

@@ -506,6 +506,96 @@ private slots:
         QCOMPARE(a.command(read), QStringLiteral("MODULYETKI$"));
     }
 
+    // Group rights are stored under minus the group's number: a deleted group's rights must
+    // go with it, or a new group given that number is granted them. The other groups' rights
+    // and a user's own (same number, plus sign) stay; across a restart too.
+    void deletedGroupTakesItsModuleRights()
+    {
+        testing::ServerFolder folder;
+        const QString module = QStringLiteral("VELT_APPEXT_VELTTicari.dll");
+        const auto rightsOf = [&](const AdminClient& a, int key) {
+            return a.command(QStringLiteral("MODULYETKILISTESIVER$%1$%2$").arg(key).arg(module));
+        };
+        {
+            VeltServerService service(o(folder));
+            service.start();
+            AdminClient a = loggedIn(o(folder));
+            QCOMPARE(a.command(QStringLiteral("KULLANICIGRUPLISTESIYAZ|1$Satış|2$Depo Şefleri|")), QStringLiteral("OK"));
+            for (const QString& write : {QStringLiteral("-1|%1$FATURA=1|"), QStringLiteral("-2|%1$FATURA=2|IADE=2|"),
+                                         QStringLiteral("2|%1$KISITLAMA_EKSISTOK=1|")})
+                QCOMPARE(a.command(QStringLiteral("MODULYETKILISTESIYAZ$") + write.arg(module)), QStringLiteral("OK"));
+            QCOMPARE(a.command(QStringLiteral("KULLANICIGRUPLISTESIYAZ|1$Satış|")), QStringLiteral("OK"));
+            QCOMPARE(rightsOf(a, -2), QStringLiteral("MODULYETKI$"));
+            QCOMPARE(a.command(QStringLiteral("KULLANICIGRUPLISTESIYAZ|1$Satış|2$Yeni Grup|")), QStringLiteral("OK"));
+            QCOMPARE(rightsOf(a, -2), QStringLiteral("MODULYETKI$"));
+        }
+        VeltServerService again(o(folder));
+        again.start();
+        AdminClient a = loggedIn(o(folder));
+        QCOMPARE(rightsOf(a, -2), QStringLiteral("MODULYETKI$"));
+        QCOMPARE(rightsOf(a, -1), QStringLiteral("MODULYETKI$FATURA=1$"));
+        QCOMPARE(rightsOf(a, 2), QStringLiteral("MODULYETKI$KISITLAMA_EKSISTOK=1$"));
+        QCOMPARE(folder.records(QStringLiteral("ModulYetki.VELTSYS")),
+                 (QStringList{QStringLiteral("-1|%1|FATURA|1").arg(module),
+                              QStringLiteral("2|%1|KISITLAMA_EKSISTOK|1").arg(module)}));
+    }
+
+    // A group list that cannot be stored deletes no group and so none of its rights either.
+    void failedGroupWriteKeepsTheGroupsRights()
+    {
+        testing::ServerFolder folder;
+        VeltServerService service(o(folder));
+        service.start();
+        AdminClient a = loggedIn(o(folder));
+        QCOMPARE(a.command(QStringLiteral("KULLANICIGRUPLISTESIYAZ|1$Satış|2$Depo|")), QStringLiteral("OK"));
+        QCOMPARE(a.command(QStringLiteral("MODULYETKILISTESIYAZ$-2|VELT_APPEXT_Test.dll$A=1|")), QStringLiteral("OK"));
+        const QStringList rights = folder.records(QStringLiteral("ModulYetki.VELTSYS"));
+        // The group file's place is taken by a folder: it can be neither replaced nor read.
+        QVERIFY(QFile::remove(folder.path(QStringLiteral("KullaniciGrup.VELTSYS"))));
+        QVERIFY(QDir(folder.dir.path()).mkdir(QStringLiteral("KullaniciGrup.VELTSYS")));
+        QCOMPARE(a.command(QStringLiteral("KULLANICIGRUPLISTESIYAZ|1$Satış|")), QStringLiteral("E0"));
+        QCOMPARE(folder.records(QStringLiteral("ModulYetki.VELTSYS")), rights);
+        QCOMPARE(a.command(QStringLiteral("MODULYETKILISTESIVER$-2$VELT_APPEXT_Test.dll$")),
+                 QStringLiteral("MODULYETKI$A=1$"));
+    }
+
+    // The administrator (the first user named "admin", whom the administration login checks)
+    // can be neither deleted nor renamed over the port, wherever its id lies: either would lock
+    // administration out. Its password and description still change; other users still go.
+    void administratorIsNeitherDeletedNorRenamed_data()
+    {
+        QTest::addColumn<int>("adminId");
+        QTest::newRow("built-in, id 1") << 1;
+        QTest::newRow("older file, id 5") << 5;
+    }
+    void administratorIsNeitherDeletedNorRenamed()
+    {
+        QFETCH(int, adminId);
+        testing::ServerFolder folder;
+        folder.write(QStringLiteral("Kullanici.VELTSYS"),
+                     {QStringLiteral("VELTSERVERKULLANICI|%1|admin|8593|VELTServerAdmin|1|0|0|").arg(adminId),
+                      QStringLiteral("VELTSERVERKULLANICI|3|ayşe|pw|Ayşe Çelik|1|0|0|")});
+        VeltServerService service(o(folder));
+        service.start();
+        AdminClient a = loggedIn(o(folder));
+        const QString id = QString::number(adminId);
+        const QString users = a.command(QStringLiteral("KULLANICILISTESIVER"));
+        for (const QString& refused : {QStringLiteral("KULLANICISIL|") + id,
+                                       QStringLiteral("KULLANICIYAZ|%1|yonetici||VELTServerAdmin|1|0|0|").arg(id),
+                                       QStringLiteral("KULLANICIYAZ|%1|Admin|yeni|VELTServerAdmin|1|0|0|").arg(id),
+                                       QStringLiteral("KULLANICIYAZ|%1||||1|0|0|").arg(id)}) {
+            QCOMPARE(a.command(refused), QStringLiteral("-4"));
+            QCOMPARE(a.command(QStringLiteral("KULLANICILISTESIVER")), users);
+        }
+        QVERIFY(folder.logEvents().contains(
+            QStringLiteral("SVC|SVC|Yönetici Kullanıcısı (admin) Silinemez, Adı Değiştirilemez: İstek Reddedildi")));
+        QCOMPARE(a.command(QStringLiteral("KULLANICIYAZ|%1|admin|yeni-şifre|Yönetici|1|0|0|").arg(id)), id);
+        AdminClient again{o(folder).adminPort, {}};
+        QVERIFY(again.login(QStringLiteral("yeni-şifre")));
+        QCOMPARE(again.command(QStringLiteral("KULLANICISIL|3")), QStringLiteral("3"));
+        QCOMPARE(again.command(QStringLiteral("KULLANICILISTESIVER")), QStringLiteral("%1$admin$Yönetici|").arg(id));
+    }
+
     void changedAdministratorPasswordEndsOlderSessions()
     {
         testing::ServerFolder folder;

@@ -152,8 +152,61 @@ private slots:
             return open(silent) == 0 && open(tricklers) == 0;
         }));
         QVERIFY(workstation->socket.state() == QAbstractSocket::ConnectedState); // it has spoken
-        const QString refusal = QStringLiteral("LH2|VELTServer|Bağlantı Sınırı Aşıldı, Bağlantı Reddedildi [127.0.0.1]");
+        const QString refusal = QStringLiteral("LH2|VELTServer|Bağlantı Sınırı Aşıldı, Bağlantı Reddedildi [127.0.0.1] : "
+                                               "bir adresten aynı anda bağlantı sınırı dolu (64); gerekirse "
+                                               "VELTServerSV.ini [Network] ClientMaxPerAddress değerini yükseltin");
         QCOMPARE(s.folder.logEvents().count(refusal), 1);
+    }
+
+    // A peer over a connection limit is closed without a byte; the log line names the limit and
+    // the setting an administrator raises, for each port and each of its two limits.
+    void connectionLimitRefusalNamesItsSetting_data()
+    {
+        QTest::addColumn<bool>("adminPort");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("perAddress");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("client, total")
+            << false << 2 << 10
+            << "LH2|VELTServer|Bağlantı Sınırı Aşıldı, Bağlantı Reddedildi [127.0.0.1] : aynı anda hizmet verilen "
+               "bağlantı sınırı dolu (2); gerekirse VELTServerSV.ini [Network] ClientMaxConnections değerini yükseltin";
+        QTest::newRow("client, one address")
+            << false << 10 << 2
+            << "LH2|VELTServer|Bağlantı Sınırı Aşıldı, Bağlantı Reddedildi [127.0.0.1] : bir adresten aynı anda "
+               "bağlantı sınırı dolu (2); gerekirse VELTServerSV.ini [Network] ClientMaxPerAddress değerini yükseltin";
+        QTest::newRow("admin, total")
+            << true << 2 << 10
+            << "SH2|Service|Bağlantı Sınırı Aşıldı, Bağlantı Reddedildi [127.0.0.1] : aynı anda hizmet verilen "
+               "bağlantı sınırı dolu (2); gerekirse VELTServerSV.ini [Network] AdminMaxConnections değerini yükseltin";
+        QTest::newRow("admin, one address")
+            << true << 10 << 2
+            << "SH2|Service|Bağlantı Sınırı Aşıldı, Bağlantı Reddedildi [127.0.0.1] : bir adresten aynı anda "
+               "bağlantı sınırı dolu (2); gerekirse VELTServerSV.ini [Network] AdminMaxPerAddress değerini yükseltin";
+    }
+    void connectionLimitRefusalNamesItsSetting()
+    {
+        QFETCH(bool, adminPort);
+        QFETCH(int, total);
+        QFETCH(int, perAddress);
+        QFETCH(QString, line);
+        Server s;
+        LineLimits& limits = adminPort ? s.options.adminLimits : s.options.clientLimits;
+        limits.maxConnections = total;
+        limits.maxPerAddress = perAddress;
+        s.start();
+        const quint16 port = adminPort ? s.options.adminPort : s.options.clientPort;
+        std::vector<std::unique_ptr<ProtocolClient>> held;
+        for (int i = 0; i < 2; ++i) {
+            held.push_back(std::make_unique<ProtocolClient>());
+            QVERIFY(held.back()->connectTo(port, 5000, kAttacker));
+            QVERIFY(held.back()->readPlain().startsWith(QStringLiteral("W0|")));
+        }
+        QTcpSocket refused;
+        QVERIFY(refused.bind(kAttacker, 0));
+        refused.connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(waitFor(5000, [&] { return refused.state() == QAbstractSocket::UnconnectedState; }));
+        QCOMPARE(refused.readAll(), QByteArray());
+        QVERIFY(waitFor(5000, [&] { return s.folder.logEvents().contains(line); }));
     }
 
     void guessedPasswordsWaitAndAreLogged()

@@ -153,7 +153,7 @@ private Q_SLOTS:
     {
         QStringList refused;
         LineListener listener([](const PeerInfo&) { return std::make_unique<Echo>(); }, LineLimits{1024, 60000, 0, 10, 2},
-                              [&](const QString& ip) { refused << ip; });
+                              [&](const QString& ip, ConnectionLimit) { refused << ip; });
         QVERIFY(listener.open(QHostAddress::Any, 0, 50));
         const QHostAddress first(QStringLiteral("127.0.0.1")), second(QStringLiteral("127.0.0.2"));
         std::vector<std::unique_ptr<QTcpSocket>> held;
