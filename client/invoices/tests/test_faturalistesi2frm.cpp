@@ -21,13 +21,16 @@
 #include "grid/group_model.h"
 #include "grid/group_view.h"
 #include "scm/dialog_sonuclari.h"
+#include "testsupport/xlsx_readback.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QJsonObject>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -544,6 +547,47 @@ private slots:
         const QString g = kBugun.toString(QStringLiteral("dd.MM.yyyy"));
         QCOMPARE(DialogSeam::instance().last().text, klasor.filePath(s("VELT Fatura Listesi (%1-%1)").arg(g)));
         QVERIFY(QFile::exists(dosya + QStringLiteral(".xlsx")));
+    }
+
+    // The name the clerk leaves or types becomes a workbook name: the proposed one, whose dates
+    // end in "2026)", gets ".xlsx" like a bare name; an ".xls" becomes ".xlsx"; ".xlsx" stays.
+    void excelFileName_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("beklenen");
+        const QString g = kBugun.toString(QStringLiteral("dd.MM.yyyy"));
+        const QString onerilen = s("VELT Fatura Listesi (%1-%1)").arg(g);
+        QTest::newRow("proposed name accepted") << onerilen << onerilen + s(".xlsx");
+        QTest::newRow("bare name") << s("çay faturaları") << s("çay faturaları.xlsx");
+        QTest::newRow("dotted name") << s("Liste 26.12") << s("Liste 26.12.xlsx");
+        QTest::newRow("old extension") << s("liste.xls") << s("liste.xlsx");
+        QTest::newRow("workbook extension") << s("liste.XLSX") << s("liste.XLSX");
+    }
+    void excelFileName()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(QString, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Liste d(tdb->connection(), tdb->connectionText());
+        d.evrak(d.alfa, 2, kBugun, {{s("FATURATOPLAM"), 12345678.9}});
+        QTemporaryDir klasor;
+        d.f.c.context->loginfrm.aktarimKlasoru = klasor.path();
+        auto w = d.liste();
+        DialogSeam::instance().queueResult(1, klasor.filePath(yazilan), {}, QLatin1String(core::kDosyaKaydetTuru));
+        QVERIFY(w->SpeedButton8Click());
+        QCOMPARE(QDir(klasor.path()).entryList(QDir::Files), QStringList{beklenen});
+        // The workbook holds the amount as a number and the title with its Turkish letters.
+        VELT_REQUIRE_XLSX_READER();
+        const QJsonObject sayfa = testsupport::readXlsxBack(klasor.filePath(beklenen));
+        // The first cell of a column is its caption; the document's row follows it.
+        const auto satir = [&](const char* baslik) {
+            const QMap<int, QJsonObject> sutun = testsupport::xlsxColumn(sayfa, s(baslik));
+            return sutun.value(sutun.firstKey() + 1);
+        };
+        const QJsonObject toplam = satir("Genel Toplam");
+        QVERIFY(testsupport::isXlsxNumber(toplam));
+        QCOMPARE(toplam.value(QStringLiteral("v")).toDouble(), 12345678.9);
+        QCOMPARE(satir("Cari Ünvan").value(QStringLiteral("v")).toString(), s("ALFA Çay"));
     }
 
     void screenshot()
