@@ -308,10 +308,17 @@ void Tfaturalistesi2frm::listele()
     const ListeKosulu k{d1->date(), d2->date(), giris.merkezCalismaSekli(), giris.sorumlulukMerkezi()};
     model->setDataset(nullptr);
     QString hata;
-    const bool ok = liste_->listele(k, &hata);
+    bool ok = liste_->listele(k, &hata);
     model->setDataset(&liste_->veri());
+    // The remembered document may lie beyond the first page: read on until it is in.
+    bool bulundu = hatirlanan > 0 && idyeGit(hatirlanan);
+    while (hatirlanan > 0 && !bulundu && ok && !liste_->tamamlandi()) {
+        ok = liste_->devamOku(InvoiceList::parcaBoyu, &hata);
+        model->rowsAppended();
+        bulundu = idyeGit(hatirlanan);
+    }
     altToplamlariGoster();
-    if (hatirlanan <= 0 || !idyeGit(hatirlanan))
+    if (!bulundu)
         cgridview->setCurrentRow(0);
     if (!liste_->tamamlandi())
         okuma->start();

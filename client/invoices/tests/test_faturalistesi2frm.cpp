@@ -275,6 +275,41 @@ private slots:
         QCOMPARE(altToplam(*w, "MATRAHTOPLAM"), s("500.000,00"));
     }
 
+    // A document far down a long list, opened after a sort and edited: the refresh shows it again
+    // with its new total, though it lies beyond the first page read; one that was deleted meanwhile
+    // leaves the first row current.
+    void refreshKeepsDocumentBeyondFirstPage()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Liste d(tdb->connection(), tdb->connectionText());
+        InvoiceList::ilkSayfa = 10;
+        QList<qint64> idler;
+        for (int i = 0; i < 40; ++i)
+            idler << d.evrak(i % 2 ? d.alfa : d.beta, 2, kBugun, {{s("FATURANO"), s("FF%1").arg(100 + i)}});
+        auto w = d.liste();
+        QTRY_COMPARE(w->model->sourceRowCount(), 40);
+        w->cgridview->sortByColumn(w->model->modelColumnOf(w->model->defColumnOfField(s("FATURANO"))),
+                                   Qt::DescendingOrder);
+        const qint64 secilen = idler.at(33);
+        QVERIFY(w->idyeGit(secilen));
+        w->EvraGster1Click();
+        QCOMPARE(d.r.calls, QStringList{s("fatura.evrakAc %1 false 0 yenile").arg(secilen)});
+        QVERIFY(d.db().exec(s("UPDATE fatura SET FATURATOPLAM=? WHERE ID=?"), {12345678.9, secilen}));
+        d.r.lastRefresh();
+        QCOMPARE(w->odaktakiId(), secilen);
+        QCOMPARE(w->model->text(w->cgridview->currentSourceRow(), s("FATURANO")), s("FF133"));
+        QCOMPARE(w->model->displayText(w->cgridview->currentSourceRow(), w->model->defColumnOfField(s("FATURATOPLAM"))),
+                 s("12.345.678,90"));
+        QTRY_COMPARE(w->model->sourceRowCount(), 40);
+        QCOMPARE(altToplam(*w, "FATURATOPLAM"), s("12.350.280,90"));
+
+        QVERIFY(d.db().exec(s("UPDATE fatura SET DURUM=-1 WHERE ID=?"), {secilen}));
+        d.r.lastRefresh();
+        QCOMPARE(w->cgridview->currentIndex().row(), 0);
+        QTRY_COMPARE(w->model->sourceRowCount(), 39);
+        QVERIFY(!listelenen(*w).contains(secilen));
+    }
+
     // Opening a document, starting a new one (the 13 kinds), the account detail and printing:
     // each through its entry, the refresh reloading the list; the selection printed in order.
     void documentsAndPrinting()
