@@ -207,6 +207,12 @@ private slots:
         QCOMPARE(pencere::gosterilen(*w->DBGrid1->gridModel(), s("FATURANO")), (QStringList{s("ILK"), s("OGLEN"), s("GECE")}));
         QCOMPARE(w->Label15->text(), s("3"));
         QCOMPARE(w->Label8->text(), s("3.703,50"));
+        // The dates as the clerk reads them on either engine, not as the engine stores them.
+        const grid::GridModel& m = *w->DBGrid1->gridModel();
+        QStringList tarihler;
+        for (int v = 0; v < m.rowCount(); ++v)
+            tarihler << m.displayText(m.sourceRow(v), m.defColumnOfField(s("TARIH")));
+        QCOMPARE(tarihler, (QStringList{s("04.05.2026"), s("05.05.2026"), s("05.05.2026")}));
     }
 
     // The "Süzgeç" dialog through the list's command, as one table of answers.
