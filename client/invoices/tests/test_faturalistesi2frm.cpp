@@ -129,6 +129,7 @@ private slots:
     {
         DialogSeam::instance().clear();
         InvoiceList::ilkSayfa = 200;
+        InvoiceList::parcaBoyu = 5000;
     }
 
     // The opener: cancelled nothing; accepted today's documents; a second call brings the list
@@ -277,16 +278,18 @@ private slots:
 
     // A document far down a long list, opened after a sort and edited: the refresh shows it again
     // with its new total, though it lies beyond the first page read; one that was deleted meanwhile
-    // leaves the first row current.
+    // leaves the first row current, and the refresh reads no further than its date.
     void refreshKeepsDocumentBeyondFirstPage()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Liste d(tdb->connection(), tdb->connectionText());
         InvoiceList::ilkSayfa = 10;
+        InvoiceList::parcaBoyu = 5;
+        const QDate ilk = kBugun.addDays(-39);
         QList<qint64> idler;
         for (int i = 0; i < 40; ++i)
-            idler << d.evrak(i % 2 ? d.alfa : d.beta, 2, kBugun, {{s("FATURANO"), s("FF%1").arg(100 + i)}});
-        auto w = d.liste();
+            idler << d.evrak(i % 2 ? d.alfa : d.beta, 2, ilk.addDays(i), {{s("FATURANO"), s("FF%1").arg(100 + i)}});
+        auto w = d.liste(ilk, kBugun);
         QTRY_COMPARE(w->model->sourceRowCount(), 40);
         w->cgridview->sortByColumn(w->model->modelColumnOf(w->model->defColumnOfField(s("FATURANO"))),
                                    Qt::DescendingOrder);
@@ -306,8 +309,10 @@ private slots:
         QVERIFY(d.db().exec(s("UPDATE fatura SET DURUM=-1 WHERE ID=?"), {secilen}));
         d.r.lastRefresh();
         QCOMPARE(w->cgridview->currentIndex().row(), 0);
+        QCOMPARE(w->model->sourceRowCount(), 35); // the first page and five portions: past day 33
         QTRY_COMPARE(w->model->sourceRowCount(), 39);
         QVERIFY(!listelenen(*w).contains(secilen));
+        InvoiceList::parcaBoyu = 5000;
     }
 
     // Opening a document, starting a new one (the 13 kinds), the account detail and printing:
