@@ -1,9 +1,11 @@
 // The invoice list window offscreen on the run's engine, its questions answered through the
 // dialog seam and the other windows reached through recording entries: the opener and its
-// range question, the reload keeping the focused document, a range typed by keyboard and Tab,
+// range question, the reload keeping the focused document (also past the first page after an
+// edit from the list), a range typed by keyboard and Tab,
 // the waybill colour, the paged read with the whole range's footer and the group sums, opening,
 // starting and printing documents, the bulk changes with their counters and messages, the
-// number window's hint, the column chooser with its layout file, the export and a screenshot.
+// number window's hint, the column chooser with its layout file, the export with the names it
+// gives the workbook, and a screenshot.
 #include "invoices/fatura_listesi_duzeni.h"
 #include "invoices/fatura_yan_bilgileri.h"
 #include "invoices/faturalistesi2frm.h"
