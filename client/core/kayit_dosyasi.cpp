@@ -36,14 +36,16 @@ QString kayitDosyasiSor(QWidget* sahip, const QString& baslik, const QString& on
     }
     if (dosya.isEmpty() || uzanti.isEmpty())
         return dosya;
+    // Whatever follows a name's last dot is not taken for an extension: a proposed name that
+    // ends in a date ("(01.05.2026-31.05.2026)") or a typed "Liste 26.12" still gets its own.
     const QString sonEk = QFileInfo(dosya).suffix();
-    if (sonEk.isEmpty())
-        dosya += u'.' + uzanti;
+    if (sonEk.compare(uzanti, Qt::CaseInsensitive) == 0)
+        return dosya;
     // A workbook is written as .xlsx: an .xls name would make spreadsheet programs warn.
-    else if (uzanti.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0
-             && sonEk.compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0)
-        dosya += u'x';
-    return dosya;
+    if (uzanti.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0
+        && sonEk.compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0)
+        return dosya + u'x';
+    return dosya + u'.' + uzanti;
 }
 
 bool gridExcelKaydet(QTableView* grid, const QString& dosya, QString* hata)

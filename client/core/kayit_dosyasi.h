@@ -13,8 +13,8 @@ namespace core {
 // `value` (result 0: cancelled).
 inline constexpr const char* kDosyaKaydetTuru = "dosyakaydet";
 
-// The file the user chose, the default suffix added when none was typed (an .xls name becomes
-// .xlsx when the suffix is xlsx); empty when cancelled.
+// The file the user chose, the default suffix added unless the name already ends in it (an .xls
+// name becomes .xlsx when the suffix is xlsx); empty when cancelled.
 QString kayitDosyasiSor(QWidget* sahip, const QString& baslik, const QString& onerilen, const QString& suzgec,
                         const QString& uzanti);
 

@@ -61,6 +61,9 @@ bool FaturaListesi::listele()
         hata_ = c_.lastError();
         return false;
     }
+    // The day as a date on both engines (one gives text, the other a timestamp), so that the
+    // grid, its sort and its column filter read "04.05.2026".
+    liste_.convertToDateTime({s("TARIH")}, true);
     return true;
 }
 

@@ -304,14 +304,24 @@ void Tfaturalistesi2frm::listele()
     scm_bekleme_goster();
     okuma->stop();
     const qint64 hatirlanan = odaktakiId();
+    const QDate hatirlananTarih = tarihAlani(cgridview->currentSourceRow());
     const core::LoginValues& giris = baglam().login();
     const ListeKosulu k{d1->date(), d2->date(), giris.merkezCalismaSekli(), giris.sorumlulukMerkezi()};
     model->setDataset(nullptr);
     QString hata;
-    const bool ok = liste_->listele(k, &hata);
+    bool ok = liste_->listele(k, &hata);
     model->setDataset(&liste_->veri());
+    // The remembered document may lie beyond the first page: read on until it is in, but not past
+    // its date, so that one deleted meanwhile costs no read of the whole range.
+    bool bulundu = hatirlanan > 0 && idyeGit(hatirlanan);
+    while (hatirlanan > 0 && !bulundu && ok && !liste_->tamamlandi()
+           && tarihAlani(model->sourceRowCount() - 1) <= hatirlananTarih) {
+        ok = liste_->devamOku(InvoiceList::parcaBoyu, &hata);
+        model->rowsAppended();
+        bulundu = idyeGit(hatirlanan);
+    }
     altToplamlariGoster();
-    if (hatirlanan <= 0 || !idyeGit(hatirlanan))
+    if (!bulundu)
         cgridview->setCurrentRow(0);
     if (!liste_->tamamlandi())
         okuma->start();
@@ -379,6 +389,11 @@ bool Tfaturalistesi2frm::idyeGit(qint64 id)
         if (db::Dataset::toInteger(d.allRows().at(r).at(alan)) == id)
             return cgridview->revealSourceRow(r);
     return false;
+}
+
+QDate Tfaturalistesi2frm::tarihAlani(int satir) const
+{
+    return satir < 0 ? QDate() : db::Dataset::toDateTime(model->value(satir, QStringLiteral("TARIH"))).date();
 }
 
 QString Tfaturalistesi2frm::alan(const char* ad) const

@@ -8,6 +8,7 @@
 
 #include "invoices/invoice_list.h"
 
+#include <QDate>
 #include <QList>
 #include <QWidget>
 
@@ -85,6 +86,7 @@ private:
     void altToplamlariGoster();
     bool listeBosDegil(); // the empty-list check of the commands
     QString alan(const char* ad) const; // the focused row's field as text
+    QDate tarihAlani(int satir) const;  // a source row's TARIH, invalid for none
     void topluSonucuGoster(const TopluSonuc& sonuc, const QString& basari);
 
     std::unique_ptr<InvoiceList> liste_;

@@ -1,9 +1,11 @@
 // The invoice list window offscreen on the run's engine, its questions answered through the
 // dialog seam and the other windows reached through recording entries: the opener and its
-// range question, the reload keeping the focused document, a range typed by keyboard and Tab,
+// range question, the reload keeping the focused document (also past the first page after an
+// edit from the list), a range typed by keyboard and Tab,
 // the waybill colour, the paged read with the whole range's footer and the group sums, opening,
 // starting and printing documents, the bulk changes with their counters and messages, the
-// number window's hint, the column chooser with its layout file, the export and a screenshot.
+// number window's hint, the column chooser with its layout file, the export with the names it
+// gives the workbook, and a screenshot.
 #include "invoices/fatura_listesi_duzeni.h"
 #include "invoices/fatura_yan_bilgileri.h"
 #include "invoices/faturalistesi2frm.h"
@@ -21,13 +23,16 @@
 #include "grid/group_model.h"
 #include "grid/group_view.h"
 #include "scm/dialog_sonuclari.h"
+#include "testsupport/xlsx_readback.h"
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QJsonObject>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -126,6 +131,7 @@ private slots:
     {
         DialogSeam::instance().clear();
         InvoiceList::ilkSayfa = 200;
+        InvoiceList::parcaBoyu = 5000;
     }
 
     // The opener: cancelled nothing; accepted today's documents; a second call brings the list
@@ -270,6 +276,45 @@ private slots:
         toplamlar.sort();
         QCOMPARE(toplamlar, (QStringList{s("Satış İrs.=100.000,00"), s("Satış=400.000,00")}));
         QCOMPARE(altToplam(*w, "MATRAHTOPLAM"), s("500.000,00"));
+    }
+
+    // A document far down a long list, opened after a sort and edited: the refresh shows it again
+    // with its new total, though it lies beyond the first page read; one that was deleted meanwhile
+    // leaves the first row current, and the refresh reads no further than its date.
+    void refreshKeepsDocumentBeyondFirstPage()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Liste d(tdb->connection(), tdb->connectionText());
+        InvoiceList::ilkSayfa = 10;
+        InvoiceList::parcaBoyu = 5;
+        const QDate ilk = kBugun.addDays(-39);
+        QList<qint64> idler;
+        for (int i = 0; i < 40; ++i)
+            idler << d.evrak(i % 2 ? d.alfa : d.beta, 2, ilk.addDays(i), {{s("FATURANO"), s("FF%1").arg(100 + i)}});
+        auto w = d.liste(ilk, kBugun);
+        QTRY_COMPARE(w->model->sourceRowCount(), 40);
+        w->cgridview->sortByColumn(w->model->modelColumnOf(w->model->defColumnOfField(s("FATURANO"))),
+                                   Qt::DescendingOrder);
+        const qint64 secilen = idler.at(33);
+        QVERIFY(w->idyeGit(secilen));
+        w->EvraGster1Click();
+        QCOMPARE(d.r.calls, QStringList{s("fatura.evrakAc %1 false 0 yenile").arg(secilen)});
+        QVERIFY(d.db().exec(s("UPDATE fatura SET FATURATOPLAM=? WHERE ID=?"), {12345678.9, secilen}));
+        d.r.lastRefresh();
+        QCOMPARE(w->odaktakiId(), secilen);
+        QCOMPARE(w->model->text(w->cgridview->currentSourceRow(), s("FATURANO")), s("FF133"));
+        QCOMPARE(w->model->displayText(w->cgridview->currentSourceRow(), w->model->defColumnOfField(s("FATURATOPLAM"))),
+                 s("12.345.678,90"));
+        QTRY_COMPARE(w->model->sourceRowCount(), 40);
+        QCOMPARE(altToplam(*w, "FATURATOPLAM"), s("12.350.280,90"));
+
+        QVERIFY(d.db().exec(s("UPDATE fatura SET DURUM=-1 WHERE ID=?"), {secilen}));
+        d.r.lastRefresh();
+        QCOMPARE(w->cgridview->currentIndex().row(), 0);
+        QCOMPARE(w->model->sourceRowCount(), 35); // the first page and five portions: past day 33
+        QTRY_COMPARE(w->model->sourceRowCount(), 39);
+        QVERIFY(!listelenen(*w).contains(secilen));
+        InvoiceList::parcaBoyu = 5000;
     }
 
     // Opening a document, starting a new one (the 13 kinds), the account detail and printing:
@@ -544,6 +589,47 @@ private slots:
         const QString g = kBugun.toString(QStringLiteral("dd.MM.yyyy"));
         QCOMPARE(DialogSeam::instance().last().text, klasor.filePath(s("VELT Fatura Listesi (%1-%1)").arg(g)));
         QVERIFY(QFile::exists(dosya + QStringLiteral(".xlsx")));
+    }
+
+    // The name the clerk leaves or types becomes a workbook name: the proposed one, whose dates
+    // end in "2026)", gets ".xlsx" like a bare name; an ".xls" becomes ".xlsx"; ".xlsx" stays.
+    void excelFileName_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("beklenen");
+        const QString g = kBugun.toString(QStringLiteral("dd.MM.yyyy"));
+        const QString onerilen = s("VELT Fatura Listesi (%1-%1)").arg(g);
+        QTest::newRow("proposed name accepted") << onerilen << onerilen + s(".xlsx");
+        QTest::newRow("bare name") << s("çay faturaları") << s("çay faturaları.xlsx");
+        QTest::newRow("dotted name") << s("Liste 26.12") << s("Liste 26.12.xlsx");
+        QTest::newRow("old extension") << s("liste.xls") << s("liste.xlsx");
+        QTest::newRow("workbook extension") << s("liste.XLSX") << s("liste.XLSX");
+    }
+    void excelFileName()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(QString, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Liste d(tdb->connection(), tdb->connectionText());
+        d.evrak(d.alfa, 2, kBugun, {{s("FATURATOPLAM"), 12345678.9}});
+        QTemporaryDir klasor;
+        d.f.c.context->loginfrm.aktarimKlasoru = klasor.path();
+        auto w = d.liste();
+        DialogSeam::instance().queueResult(1, klasor.filePath(yazilan), {}, QLatin1String(core::kDosyaKaydetTuru));
+        QVERIFY(w->SpeedButton8Click());
+        QCOMPARE(QDir(klasor.path()).entryList(QDir::Files), QStringList{beklenen});
+        // The workbook holds the amount as a number and the title with its Turkish letters.
+        VELT_REQUIRE_XLSX_READER();
+        const QJsonObject sayfa = testsupport::readXlsxBack(klasor.filePath(beklenen));
+        // The first cell of a column is its caption; the document's row follows it.
+        const auto satir = [&](const char* baslik) {
+            const QMap<int, QJsonObject> sutun = testsupport::xlsxColumn(sayfa, s(baslik));
+            return sutun.value(sutun.firstKey() + 1);
+        };
+        const QJsonObject toplam = satir("Genel Toplam");
+        QVERIFY(testsupport::isXlsxNumber(toplam));
+        QCOMPARE(toplam.value(QStringLiteral("v")).toDouble(), 12345678.9);
+        QCOMPARE(satir("Cari Ünvan").value(QStringLiteral("v")).toString(), s("ALFA Çay"));
     }
 
     void screenshot()

@@ -182,6 +182,39 @@ private slots:
         QCOMPARE(pencere::gosterilen(*w->DBGrid2->gridModel(), s("A")), QStringList{s("Tarih Aralığı")});
     }
 
+    // The range holds its last day whole: documents with a time of day (the mobile terminal
+    // writes the second of the sale) up to the day's last second are listed, the next day not.
+    void dateRangeLastDayWhole()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const QDate ilk(2026, 5, 4), son(2026, 5, 5);
+        const auto belge = [&](const char* no, const QDateTime& an) {
+            faturaornek::ekle(o.c, "fatura", {{s("CHID"), o.cari},           {s("ISLEMTIPI"), 2},
+                                              {s("ISLEMTIPIA"), s("Satış")}, {s("FATURANO"), s(no)},
+                                              {s("TARIH"), an},             {s("SAAT"), an.time().toString(s("hh:mm:ss"))},
+                                              {s("FATURATOPLAM"), 1234.5},  {s("MATRAHTOPLAM"), 1234.5},
+                                              {s("KDVTOPLAM"), 0},          {s("KILITLI"), 0},
+                                              {s("DURUM"), 1}});
+        };
+        belge("ONCE", QDateTime(ilk.addDays(-1), QTime(23, 59, 59)));
+        belge("ILK", QDateTime(ilk, QTime(0, 0)));
+        belge("OGLEN", QDateTime(son, QTime(15, 30, 10)));
+        belge("GECE", QDateTime(son, QTime(23, 59, 59)));
+        belge("SONRA", QDateTime(son.addDays(1), QTime(0, 0)));
+        auto w = std::make_unique<Tfaturalistesifrm>(o.c);
+        w->listeAc(ilk, son);
+        QCOMPARE(pencere::gosterilen(*w->DBGrid1->gridModel(), s("FATURANO")), (QStringList{s("ILK"), s("OGLEN"), s("GECE")}));
+        QCOMPARE(w->Label15->text(), s("3"));
+        QCOMPARE(w->Label8->text(), s("3.703,50"));
+        // The dates as the clerk reads them on either engine, not as the engine stores them.
+        const grid::GridModel& m = *w->DBGrid1->gridModel();
+        QStringList tarihler;
+        for (int v = 0; v < m.rowCount(); ++v)
+            tarihler << m.displayText(m.sourceRow(v), m.defColumnOfField(s("TARIH")));
+        QCOMPARE(tarihler, (QStringList{s("04.05.2026"), s("05.05.2026"), s("05.05.2026")}));
+    }
+
     // The "Süzgeç" dialog through the list's command, as one table of answers.
     void accountFilter_data()
     {
