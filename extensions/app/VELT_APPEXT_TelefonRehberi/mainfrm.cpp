@@ -35,6 +35,7 @@ namespace {
 
 constexpr int kMetinUzunlugu = 255; // ALAN and DEGER are nvarchar(255)
 const QString kDegisiklikSorusu = QStringLiteral("Değiştirilen Bilgiler Kaydedilmedi. Şimdi Kaydedilsin mi?");
+const QString kKisiSecilmedi = QStringLiteral("Kişi Seçilmedi");
 
 QTableWidget* grid(QWidget* sahip, const char* ad, const QStringList& basliklar)
 {
@@ -326,6 +327,8 @@ void Tmainfrm::kaydetClick()
 {
     if (saltOkunur_)
         return;
+    if (kisiId_ == 0) // nothing to store the lines under: no "saved" for a save that did nothing
+        return k::mesaj_kritikdur(kKisiSecilmedi);
     if (detayKaydet())
         k::mesaj_tamam(QStringLiteral("Kişi Bilgileri Kaydedildi"));
 }
@@ -374,6 +377,8 @@ void Tmainfrm::detayEkle(int tip)
 {
     if (saltOkunur_)
         return;
+    if (kisiId_ == 0) // a line typed for nobody could never be stored
+        return k::mesaj_kritikdur(kKisiSecilmedi);
     QString alan;
     for (const DetayTuru& t : detayTurleri())
         if (t.tip == tip)

@@ -24,6 +24,7 @@ private slots:
         QTest::addColumn<int>("opened");
         QTest::newRow("http") << "http://duyuru.example.com/akis?id=3" << 1;
         QTest::newRow("https") << "HTTPS://example.com/" << 1;
+        QTest::newRow("Turkish letters") << QString::fromUtf8("https://şükrü.com.tr/duyuru/şubat-kampanyası?ürün=çay") << 1;
         QTest::newRow("file") << "file:///etc/passwd" << 0;
         QTest::newRow("program") << "/usr/bin/xterm" << 0;
         QTest::newRow("script") << "javascript:alert(1)" << 0;

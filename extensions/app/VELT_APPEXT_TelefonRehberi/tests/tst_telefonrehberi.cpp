@@ -505,6 +505,56 @@ private slots:
         QVERIFY(satirlar(c, silinenId).isEmpty());
     }
 
+    // With no person current (the one person the filter let through was deleted, or the last
+    // one) a line has nobody to belong to: "Detay Ekle" adds none and "Kaydet" says that no
+    // person is chosen, not "Kişi Bilgileri Kaydedildi" over lines that were never stored.
+    void kisiYokkenKaydetmez_data()
+    {
+        QTest::addColumn<QString>("suzgec"); // typed into the filter box; empty: all deleted
+        QTest::newRow("süzgeçteki tek kişi silindi") << s("ayşe");
+        QTest::newRow("son kişi silindi") << QString();
+    }
+    void kisiYokkenKaydetmez()
+    {
+        QFETCH(QString, suzgec);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekKisiler(c);
+        Pencere p(c);
+        QVERIFY(p.goster());
+        if (suzgec.isEmpty()) {
+            c.exec(QStringLiteral("DELETE FROM reh_isim WHERE ID<>(SELECT MIN(ID) FROM reh_isim)"));
+            p.w->kisileriYukle();
+        } else {
+            p.w->Edit1->setFocus();
+            yaz(p.w->Edit1, suzgec);
+            QCOMPARE(p.gorunenler(), QStringList{s("AYŞE DEMİR")});
+            QCOMPARE(p.w->Label3->text(), s("AYŞE DEMİR"));
+        }
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.w->silClick();
+        QVERIFY(p.gorunenler().isEmpty());
+        QCOMPARE(p.w->Label3->text(), s("<Kişi Seçilmedi>"));
+        const int onceki = c.scalar(QStringLiteral("SELECT COUNT(*) FROM reh_detay")).toInt();
+        const int gosterilen = p.w->detayGrid->rowCount();
+        seam().clear();
+        QAction* telefon = nullptr;
+        for (QMenu* m : p.w->findChildren<QMenu*>())
+            for (QAction* a : m->actions())
+                if (a->text() == s("Telefon") && m->title() == s("Detay Ekle"))
+                    telefon = a;
+        QVERIFY(telefon);
+        telefon->trigger();
+        QCOMPARE(p.w->detayGrid->rowCount(), gosterilen);
+        QTest::mouseClick(p.w->kaydetButon, Qt::LeftButton);
+        for (const ui::ShownDialog& d : seam().shown())
+            QVERIFY2(d.text != s("Kişi Bilgileri Kaydedildi"), "a save that stored nothing said it saved");
+        QCOMPARE(seam().last().kind, QStringLiteral("hata"));
+        QCOMPARE(seam().last().text, s("Kişi Seçilmedi"));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM reh_detay")).toInt(), onceki);
+        QVERIFY(!p.w->degisti());
+    }
+
     // A value typed into a line's cell is stored as the cell shows it: the editor takes no more
     // than the column holds, so nothing is cut behind the clerk's back on saving.
     void hucreYazilaniSaklanir_data()
