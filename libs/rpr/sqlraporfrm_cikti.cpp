@@ -65,8 +65,7 @@ QList<QStringList> satirMetinleri(const grid::GridModel* m)
 
 // The description as a file name: path separators and characters a file name cannot hold become
 // "_", so the document stays inside its folder; leading dots (and blanks among them) go, so the
-// file is not a hidden one;
-// a name left empty becomes "Rapor".
+// file is not a hidden one; a name left empty becomes "Rapor".
 QString belgeAdi(const QString& aciklama)
 {
     static const QString yasak = QStringLiteral("/\\:*?\"<>|");
