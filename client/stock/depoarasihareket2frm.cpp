@@ -95,7 +95,8 @@ Tdepoarasihareket2frm::Tdepoarasihareket2frm(db::Connection& baglanti, bool fiya
     QList<grid::ColumnDef> sutunlar{grid::column("STOKKOD", "Stok Kod", 110), grid::column("STOKISIM", "Stok Adı", 240),
                                     grid::column("BIRIM2", "Birim", 70), grid::column("MIKTAR2", "Miktar", 80, 3)};
     if (fiyatli_) {
-        sutunlar << grid::column("FIYAT2", "Fiyat", 80, 4) << grid::column("TUTAR", "Tutar", 90, 2);
+        sutunlar << grid::column("FIYAT2", "Fiyat", kFiyatSutunEni) << grid::column("TUTAR", "Tutar", kTutarSutunEni, 2);
+        grid::showAsPrice(sutunlar[sutunlar.size() - 2]); // "1.234,50", a price to its four places
         sutunlar.last().thousands = true;
     }
     sutunlar << grid::column("BIRIMAMBALAJ", "2.Birim", 70) << grid::column("MIKTARAMBALAJ", "2.Br.Mikt.", 80, 3);

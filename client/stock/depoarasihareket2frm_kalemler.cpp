@@ -22,6 +22,7 @@
 #include "db/connection.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "grid/number_width.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -236,10 +237,22 @@ void Tdepoarasihareket2frm::kalemleriGoster(int secili)
     if (tutarToplam)
         tutarToplam->setText(QLocale(QLocale::Turkish).toString(toplam, 'f', 2));
     kalemModeli()->setDataset(&d);
+    fiyatSutunlariniGenislet();
     core::liste_birim2toplam(d, birim2Toplam);
     core::liste_ambalajtoplam(d, ambalajToplam);
     if (secili >= 0 && secili < d.recordCount())
         kalemGrid()->setCurrentIndex(kalemModeli()->index(secili, 0));
+}
+
+// The priced grid's "Fiyat" (4) and "Tutar" (5) columns: their usual width, or that of their
+// widest value, so that a price of 12.345.678,90 is not cut off.
+void Tdepoarasihareket2frm::fiyatSutunlariniGenislet()
+{
+    if (!fiyatli_)
+        return;
+    for (const auto& [sutun, en] : {std::pair{4, kFiyatSutunEni}, std::pair{5, kTutarSutunEni}})
+        kalemModeli()->setColumnWidth(sutun, qMax(en, grid::numberColumnWidth(kalemGrid(), *kalemModeli(), sutun)));
+    kalemGrid()->applyColumns();
 }
 
 bool Tdepoarasihareket2frm::kalemiDuzeltmeyeTasi(int satir)

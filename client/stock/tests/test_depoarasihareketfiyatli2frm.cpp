@@ -3,7 +3,8 @@
 // merge and the refused unit without factors as one table; the cross calculation of the entry
 // fields; a typed date left by Tab for the document number; reloading (the stored amounts, also
 // where a typed amount is not quantity × the price of four decimals; no history), moving a line
-// back, no F7; the opener entries; and the screenshot.
+// back, no F7; prices and amounts in the grid grouped and whole; the opener entries; and the
+// screenshot.
 #include "stock/depoarasihareketfiyatli2frm.h"
 #include "stock/register_openers.h"
 
@@ -14,6 +15,7 @@
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "grid/number_width.h"
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
 
@@ -332,6 +334,54 @@ private slots:
         QCOMPARE(o.sayi(satirTutarlari.arg(no).arg(beklenen, 0, 'f', 2)), satirSayisi);
     }
 
+    // Typed prices and their amounts show in the grid as typed, grouped and whole in their
+    // columns (a price of 12.345.678,90 was cut to "12345678,9..."), before the save and after
+    // the slip is opened again; the stored price is the typed one.
+    void gridShowsPricesWhole_data()
+    {
+        QTest::addColumn<QString>("fiyat");
+        QTest::addColumn<QString>("gorunen");
+        QTest::addColumn<QString>("tutarGorunen");
+        QTest::addColumn<double>("kayitli");
+        QTest::newRow("big price") << "12.345.678,90" << "12.345.678,90" << "24.691.357,80" << 12345678.9;
+        QTest::newRow("four decimals") << "1.234,5678" << "1.234,5678" << "2.469,14" << 1234.5678;
+        QTest::newRow("decimal comma") << "12,5" << "12,50" << "25,00" << 12.5;
+    }
+    void gridShowsPricesWhole()
+    {
+        QFETCH(QString, fiyat);
+        QFETCH(QString, gorunen);
+        QFETCH(QString, tutarGorunen);
+        QFETCH(double, kayitli);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const auto bak = [&](Tdepoarasihareketfiyatli2frm& w) {
+            const grid::GridModel& m = *w.kalemModeli();
+            for (const auto& [sutun, metin] : {std::pair{4, gorunen}, std::pair{5, tutarGorunen}}) {
+                QCOMPARE(m.displayText(0, sutun), metin);
+                QVERIFY2(w.kalemGrid()->columnWidth(m.modelColumnOf(sutun)) >= grid::cellWidth(w.kalemGrid(), metin),
+                         qPrintable(metin));
+            }
+        };
+        qint64 no = 0;
+        {
+            std::unique_ptr<Tdepoarasihareketfiyatli2frm> w(o.acik(4));
+            QVERIFY(satirEkle(w.get(), o.s1, QStringLiteral("2"), fiyat));
+            bak(*w);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY2(w->fisKaydet(), qPrintable(gorulen().join(u'|')));
+            no = w->fis().fisNo;
+        }
+        QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE DFISNO=%1 AND FIYAT2=%2")
+                            .arg(no)
+                            .arg(kayitli, 0, 'f', 4)),
+                 1);
+        Tdepoarasihareketfiyatli2frm w(o.db());
+        QVERIFY(w.fisAc(no, 0));
+        bak(w);
+    }
+
     // The clerk types the slip's date (the day alone, with dots, as bare digits, or nothing on a
     // date left as it stands), tabs on and types the document number: every stored row has the
     // date as typed, not one with its month or year changed, and the number.
@@ -449,6 +499,7 @@ private slots:
         w->aciklamaEdit->setText(s("Fiyatlı sevk"));
         satirEkle(w.get(), o.s1, QStringLiteral("2"), QStringLiteral("60"), 1);
         satirEkle(w.get(), o.s1, QStringLiteral("1250"), QStringLiteral("4,75"));
+        satirEkle(w.get(), o.s0, QStringLiteral("1"), QStringLiteral("12.345.678,90"));
         QVERIFY(w->fisKaydet());
         w->stokAta(o.s1);
         w->miktarEdit->setText(QStringLiteral("3"));
