@@ -585,6 +585,38 @@ private slots:
         QCOMPARE(p.w->detayGrid->item(1, 2)->text(), s("0212 555 11 11"));
     }
 
+    // After "Detay Ekle" the keys go to the new line's value: typed there and saved, the value is
+    // stored in the line the clerk added. Left on the button, the typing went nowhere.
+    void detayEkleOdagi()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekKisiler(c);
+        Pencere p(c);
+        QVERIFY(p.goster());
+        const qint64 id = p.w->kisiId();
+        p.w->detayEkleButon->setFocus();
+        QTest::keyClick(p.w->detayEkleButon, Qt::Key_Space); // drops the kinds down
+        QTRY_VERIFY(p.w->turMenusu()->isVisible());
+        for (int i = 0; i < 4; ++i) // Telefon, Gsm, Fax, Adres
+            QTest::keyClick(p.w->turMenusu(), Qt::Key_Down);
+        QTest::keyClick(p.w->turMenusu(), Qt::Key_Return);
+        QTRY_VERIFY(!p.w->turMenusu()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), p.w->detayGrid);
+        QCOMPARE(p.w->detayGrid->currentRow(), 3);
+        QCOMPARE(p.w->detayGrid->currentColumn(), 2);
+        // Each key goes where the keyboard's focus is: the first opens the cell's editor.
+        for (const QChar ch : s("Bağdat Cad. No:12,5 Kadıköy"))
+            yaz(QApplication::focusWidget(), QString(ch));
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && editor->parentWidget() == p.w->detayGrid->viewport());
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(p.w->kaydetButon, Qt::LeftButton);
+        QCOMPARE(seam().last().text, s("Kişi Bilgileri Kaydedildi"));
+        QVERIFY(satirlar(c, id).contains(s("Adres:Bağdat Cad. No:12,5 Kadıköy:6")));
+    }
+
     void hucreYazilaniSaklanir_data()
     {
         QTest::addColumn<int>("kolon");
