@@ -390,6 +390,7 @@ void Tmainfrm::detayEkle(int tip)
     detaylar_.insert(yer, RehberDetay{alan, {}, tip});
     detayGridDoldur();
     detayGrid->setCurrentCell(int(yer), 2);
+    detayGrid->setFocus(); // what the clerk types next goes into the new line's value, not the button
     degisti_ = true;
 }
 

@@ -82,7 +82,8 @@ QList<RehberDetay> RehberKayitlari::detayYukle(qint64 id)
 {
     QList<RehberDetay> l;
     db::Dataset q;
-    if (!baglanti_.query(QStringLiteral("SELECT * from reh_detay where ISIMID=? ORDER BY TIP ASC"), q, {id}))
+    // Lines of one kind in the order they were stored: by kind alone an engine may return them in any.
+    if (!baglanti_.query(QStringLiteral("SELECT * from reh_detay where ISIMID=? ORDER BY TIP ASC, ID ASC"), q, {id}))
         return l;
     for (q.first(); !q.eof(); q.next())
         l.append({q.text(QStringLiteral("ALAN")), q.text(QStringLiteral("DEGER")), okunanTip(q.value(QStringLiteral("TIP")))});

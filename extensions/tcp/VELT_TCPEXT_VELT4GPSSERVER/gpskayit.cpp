@@ -187,6 +187,9 @@ QString koordinat_derecedakika(const QString& text)
     if (!ok)
         degrees = 0;
     const double minutes = s.mid(degreeWidth, 6).toDouble() / 10000;
+    // Minutes of 60 or more ("4160.5") name no position: storing them would move the point.
+    if (minutes >= 60)
+        throw tcpext::KayitHatasi(QStringLiteral("'%1' geçerli bir koordinat değil").arg(text));
     return withSign(QString::number(qint64(std::nearbyint((degrees + minutes / 60) * 1000000))), negative);
 }
 

@@ -34,6 +34,25 @@ QString birHaneli(const QString& format)
     static const QRegularExpression gun(QStringLiteral("(?<!d)dd(?!d)")), ay(QStringLiteral("(?<!M)MM(?!M)"));
     return QString(format).replace(gun, QStringLiteral("d")).replace(ay, QStringLiteral("M"));
 }
+
+// The format with its four-digit year ("yyyy") taking two digits instead, as a terminal may write
+// 28.12.26; empty when the format has no four-digit year.
+QString ikiHaneliYilli(const QString& format)
+{
+    static const QRegularExpression yil(QStringLiteral("(?<!y)yyyy(?!y)"));
+    QString kisa = birHaneli(format);
+    return kisa.contains(yil) ? kisa.replace(yil, QStringLiteral("yy")) : QString();
+}
+
+// A two-digit year is that year of this century, as the desktop's date entries read it: Qt reads
+// "yy" as 19yy, moved here by a hundred years (29.02.00 alone stays unread: 1900 had no 29th).
+QDate ikiHaneliYilOku(const QString& text, const QString& format)
+{
+    if (format.isEmpty())
+        return {};
+    const QDate d = QDate::fromString(text, format);
+    return d.isValid() ? d.addYears(100) : QDate();
+}
 } // namespace
 
 QDate tarih_oku(const QString& text)
@@ -42,6 +61,8 @@ QDate tarih_oku(const QString& text)
     QDate d = QDate::fromString(t, format);
     if (!d.isValid())
         d = QDate::fromString(t, birHaneli(format));
+    if (!d.isValid())
+        d = ikiHaneliYilOku(t, ikiHaneliYilli(format));
     return d.isValid() ? d : QDate::currentDate();
 }
 

@@ -557,6 +557,66 @@ private slots:
 
     // A value typed into a line's cell is stored as the cell shows it: the editor takes no more
     // than the column holds, so nothing is cut behind the clerk's back on saving.
+    // Lines of one kind come back in the order they were stored, also after a row was rewritten
+    // (PostgreSQL then keeps it at the end of the table, and sorting by kind alone returned it last).
+    void ayniTurSirasi()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekKisiler(c);
+        const qint64 id = [&] {
+            Pencere p(c);
+            for (const char* tel : {"0212 555 11 11", "0216 444 22 22"}) {
+                p.w->detayEkle(1);
+                p.w->detayGrid->item(p.w->detayGrid->currentRow(), 2)->setText(s(tel));
+            }
+            p.w->kaydetClick();
+            return p.w->kisiId();
+        }();
+        QCOMPARE(satirlar(c, id).mid(0, 3), (QStringList{s("Telefon::1"), s("Telefon:0212 555 11 11:1"), s("Telefon:0216 444 22 22:1")}));
+        QVERIFY(c.exec(QStringLiteral("UPDATE reh_detay SET GRUPID=0 WHERE ISIMID=? AND TIP=1 AND DEGER=''"), {id}));
+        QVERIFY(c.exec(QStringLiteral("UPDATE reh_detay SET GRUPID=0 WHERE ISIMID=? AND DEGER LIKE '0212%'"), {id}));
+        const QStringList stored = satirlar(c, id);
+        QStringList okunan;
+        for (const RehberDetay& d : RehberKayitlari(c).detayYukle(id))
+            okunan << d.alan + u':' + d.deger + u':' + QString::number(d.tip);
+        QCOMPARE(okunan, stored);
+        Pencere p(c);
+        QCOMPARE(p.w->detayGrid->item(1, 2)->text(), s("0212 555 11 11"));
+    }
+
+    // After "Detay Ekle" the keys go to the new line's value: typed there and saved, the value is
+    // stored in the line the clerk added. Left on the button, the typing went nowhere.
+    void detayEkleOdagi()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekKisiler(c);
+        Pencere p(c);
+        QVERIFY(p.goster());
+        const qint64 id = p.w->kisiId();
+        p.w->detayEkleButon->setFocus();
+        QTest::keyClick(p.w->detayEkleButon, Qt::Key_Space); // drops the kinds down
+        QTRY_VERIFY(p.w->turMenusu()->isVisible());
+        for (int i = 0; i < 4; ++i) // Telefon, Gsm, Fax, Adres
+            QTest::keyClick(p.w->turMenusu(), Qt::Key_Down);
+        QTest::keyClick(p.w->turMenusu(), Qt::Key_Return);
+        QTRY_VERIFY(!p.w->turMenusu()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), p.w->detayGrid);
+        QCOMPARE(p.w->detayGrid->currentRow(), 3);
+        QCOMPARE(p.w->detayGrid->currentColumn(), 2);
+        // Each key goes where the keyboard's focus is: the first opens the cell's editor.
+        for (const QChar ch : s("Bağdat Cad. No:12,5 Kadıköy"))
+            yaz(QApplication::focusWidget(), QString(ch));
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && editor->parentWidget() == p.w->detayGrid->viewport());
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(p.w->kaydetButon, Qt::LeftButton);
+        QCOMPARE(seam().last().text, s("Kişi Bilgileri Kaydedildi"));
+        QVERIFY(satirlar(c, id).contains(s("Adres:Bağdat Cad. No:12,5 Kadıköy:6")));
+    }
+
     void hucreYazilaniSaklanir_data()
     {
         QTest::addColumn<int>("kolon");

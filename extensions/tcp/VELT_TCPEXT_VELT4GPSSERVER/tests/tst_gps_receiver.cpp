@@ -109,6 +109,11 @@ private slots:
                                            << QList<qint64>{} << "<error>";
         QTest::newRow("coordinate does not decode") << QStringLiteral("M2|%1|0512.5|02912.5678").arg(kUnit) << QByteArrayList{}
                                                     << QList<qint64>{} << "<error>";
+        // Minutes run 0 to 59.9999: "4160.5" names no position (it would store 42.008 degrees).
+        QTest::newRow("minutes of 60 or more") << QStringLiteral("M2|%1|4160.5|02912.5678").arg(kUnit) << QByteArrayList{}
+                                               << QList<qint64>{} << "<error>";
+        QTest::newRow("longitude minutes of 60 or more") << QStringLiteral("M2|%1|4012.5|12975.0").arg(kUnit)
+                                                         << QByteArrayList{} << QList<qint64>{} << "<error>";
         QTest::newRow("second position does not convert")
             << QStringLiteral("2,%1,d,t,752400000,795600000,x,x,5x0,500").arg(kUnit) << QByteArrayList{} << QList<qint64>{}
             << "<error>";

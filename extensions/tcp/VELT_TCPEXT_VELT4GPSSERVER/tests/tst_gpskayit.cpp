@@ -117,6 +117,11 @@ private slots:
         // What does not convert raises, whatever the key.
         QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::koordinat_derecedakika(QStringLiteral("0512.5")));
         QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::koordinat_derecedakika(QString()));
+        // Minutes of 60 or more are no position; 59.9999 still is one.
+        for (const char* t : {"4160.5", "4160", "N4199.9999", "12160.0", "-02960.0"})
+            QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::koordinat_derecedakika(QString::fromLatin1(t)));
+        QCOMPARE(gps::koordinat_derecedakika(QStringLiteral("4159.9999")), QStringLiteral("41999998"));
+        QCOMPARE(gps::koordinat_derecedakika(QStringLiteral("12159.9999")), QStringLiteral("121999998"));
         QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::koordinat_saniye(QStringLiteral("12a")));
         QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::koordinat_sekiz(QStringLiteral("4x.5")));
         QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::koordinat_sekiz(QStringLiteral("--41.05")));

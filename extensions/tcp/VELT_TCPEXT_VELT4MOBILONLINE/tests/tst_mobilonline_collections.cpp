@@ -486,8 +486,8 @@ private slots:
                  2);
     }
 
-    // A terminal that writes its days and months without a leading zero: the due date is the
-    // one sent, not today's; a text that names no day still gives today.
+    // A terminal that writes its days and months without a leading zero, or the year with two
+    // digits: the due date is the one sent, not today's; a text that names no day still gives today.
     void chequeDueDateAsSent_data()
     {
         QTest::addColumn<QString>("due");
@@ -497,6 +497,8 @@ private slots:
         QTest::newRow("day unpadded") << "5.11.2027" << QDate(2027, 11, 5);
         QTest::newRow("month unpadded") << "15.3.2027" << QDate(2027, 3, 15);
         QTest::newRow("spaces around") << " 7.4.2027 " << QDate(2027, 4, 7);
+        QTest::newRow("two-digit year") << "28.12.26" << QDate(2026, 12, 28);
+        QTest::newRow("unpadded, two-digit year") << "5.1.27" << QDate(2027, 1, 5);
         QTest::newRow("day 32") << "32.1.2027" << QDate();
         QTest::newRow("month 13") << "2.13.2027" << QDate();
         QTest::newRow("no year") << "2.1" << QDate();

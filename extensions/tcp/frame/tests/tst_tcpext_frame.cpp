@@ -284,7 +284,12 @@ private slots:
         // A day or month of one digit reads in the same order; what names no day gives today.
         QCOMPARE(tcpext::tarih_oku(QStringLiteral("5.1.2027")), QDate(2027, 1, 5));
         QCOMPARE(tcpext::tarih_oku(QStringLiteral("31.4.2027")), QDate::currentDate());
-        QCOMPARE(tcpext::tarih_oku(QStringLiteral("5.1.27")), QDate::currentDate());
+        // A two-digit year is that year of this century, as a clerk's typed dates are.
+        QCOMPARE(tcpext::tarih_oku(QStringLiteral("5.1.27")), QDate(2027, 1, 5));
+        QCOMPARE(tcpext::tarih_oku(QStringLiteral("28.12.26")), QDate(2026, 12, 28));
+        QCOMPARE(tcpext::tarih_oku(QStringLiteral("29.02.28")), QDate(2028, 2, 29));
+        QCOMPARE(tcpext::tarih_oku(QStringLiteral("30.02.27")), QDate::currentDate());
+        QCOMPARE(tcpext::tarih_oku(QStringLiteral("5.1.027")), QDate::currentDate());
         {
             QSettings ini(folder + QStringLiteral("/VELT_TCPEXT_Deneme.ini"), QSettings::IniFormat);
             ini.setValue(QStringLiteral("Ayar/TarihBicimi"), QStringLiteral("yyyy-MM-dd"));
