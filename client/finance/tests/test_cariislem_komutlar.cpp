@@ -9,6 +9,7 @@
 #include "finance/transaction_poster.h"
 
 #include "islem_firmalari.h"
+#include "ozel_seri_dosyalari.h"
 #include "pencere_testi.h"
 #include "u_genel_evrakno.h"
 #include "yerel_dialog_sonuclari.h"
@@ -78,7 +79,12 @@ class TestCariislemKomutlar : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { DialogSeam::instance().setScripted(true); }
-    void init() { DialogSeam::instance().clear(); }
+    void init()
+    {
+        DialogSeam::instance().clear();
+        islemtest::ozelSerileriSil();
+    }
+    void cleanup() { islemtest::ozelSerileriSil(); }
 
     // A loaded C5 with "Cari Hesap 2" changed: "Hayır" changes no row, "Evet" moves leg 2 and
     // closes with the transaction's number.

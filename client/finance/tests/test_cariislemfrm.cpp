@@ -7,6 +7,7 @@
 #include "finance/transaction_poster.h"
 
 #include "islem_firmalari.h"
+#include "ozel_seri_dosyalari.h"
 #include "pencere_testi.h"
 #include "u_genel_evrakno.h"
 
@@ -97,7 +98,12 @@ class TestCariislemfrm : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { DialogSeam::instance().setScripted(true); }
-    void init() { DialogSeam::instance().clear(); }
+    void init()
+    {
+        DialogSeam::instance().clear();
+        islemtest::ozelSerileriSil();
+    }
+    void cleanup() { islemtest::ozelSerileriSil(); }
 
     // Another day asks first; "Hayır" shows nothing and answers 0. Today asks nothing, F4 closes.
     void openingOnAnotherDay()
