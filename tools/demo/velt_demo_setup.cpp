@@ -152,14 +152,14 @@ QString demoDatabaseServer(const QString& dataFolder)
 }
 
 // The client's lbaglanti.velt beside its DATA folder, as the login library writes it at a first
-// run, naming the demo firm as the default; a file that is there already stays.
-bool writeClientParameters(const QString& dataFolder, int firmNumber, QString* error)
+// run, naming the demo server's client port and the demo firm as the default; a file that is
+// there already stays.
+bool writeClientParameters(const QString& dataFolder, int port, int firmNumber, QString* error)
 {
     const QString path = QDir(dataFolder).absoluteFilePath(QStringLiteral("../lbaglanti.velt"));
     if (QFileInfo::exists(path))
         return true;
-    return lgn::ConnectionFile::writeFirstRun(path, QStringLiteral("127.0.0.1"), lgn::ConnectionFile::kDefaultPort, 0,
-                                              QString(), error)
+    return lgn::ConnectionFile::writeFirstRun(path, QStringLiteral("127.0.0.1"), port, 0, QString(), error)
         && lgn::ConnectionFile::writeDefaultFirm(path, firmNumber, error);
 }
 
@@ -230,7 +230,7 @@ int main(int argc, char** argv)
         }
     }
     giveDemoRights(tables);
-    if (!writeClientParameters(args[2], 1, &error)) {
+    if (!writeClientParameters(args[2], options.clientPort, 1, &error)) {
         QTextStream(stderr) << "lbaglanti.velt: " << error << '\n';
         return 1;
     }

@@ -32,6 +32,22 @@ grid::ColumnDef column(const char* field, const char* caption)
 
 QString text(const db::Dataset& table, const char* field) { return table.text(QLatin1String(field)); }
 
+// For "sqlite:<folder>": why the folder cannot take a new database file, and what to do; empty
+// when it can (and for PostgreSQL).
+QString sqliteKlasorHatasi(const QString& server)
+{
+    if (!server.startsWith(QStringLiteral("sqlite:")))
+        return {};
+    const QString folder = server.mid(int(qstrlen("sqlite:")));
+    const QFileInfo info(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(folder));
+    if (!info.isDir())
+        return QStringLiteral("Klasör yok: %1. Klasörü oluşturun ve servisin kullanıcısına yazma izni verin.")
+            .arg(info.absoluteFilePath());
+    if (!info.isWritable())
+        return QStringLiteral("Klasöre yazılamıyor: %1. Klasöre yazma izni verin.").arg(info.absoluteFilePath());
+    return {};
+}
+
 } // namespace
 
 Tmainfrm::Tmainfrm(QWidget* owner)
@@ -149,8 +165,8 @@ void Tmainfrm::dbcreate(const QString& server, const QString& user, const QStrin
     const QString connectionText = srvframe::baglantimetniolustur(server, user, password, database);
     const int row = firmalar.recNo();
     FirmRole role;
-    QString error;
-    const bool done = createWithSchema(connectionText, &role, &error);
+    QString error = sqliteKlasorHatasi(server);
+    const bool done = error.isEmpty() && createWithSchema(connectionText, &role, &error);
     QString cardNote;
     if (done && !role.name.isEmpty())
         cardNote = rolKartaYaz(role);

@@ -37,6 +37,12 @@ client=${ports[0]} admin=${ports[1]} other=${ports[2]}
 sed -i "/^\[Network\]/a ClientPort = $client\nAdminPort=$admin" "$demo/server/VELTServerSV.ini"
 grep -qx "ClientPort = $client" "$demo/server/VELTServerSV.ini" || fail "no [Network] section: $(cat "$demo/server/VELTServerSV.ini")"
 
+# A demo whose client has no connection file yet gets one naming the demo server's client port,
+# so that its client reaches that server and not whatever answers on the default port.
+rm "$demo/client/lbaglanti.velt"
+"$tools/demo-trees" "$tmp/build" >"$tmp/trees.log" 2>&1 || fail "tools/demo-trees again: $(cat "$tmp/trees.log")"
+tr -d '\r' <"$demo/client/lbaglanti.velt" | grep -qx "PORT=$client" || fail "client connection file: $(cat "$demo/client/lbaglanti.velt")"
+
 # wait_for <port> <pid>: the port answers while the process lives (at most 20 seconds).
 wait_for() {
   for _ in $(seq 1 100); do
@@ -59,6 +65,7 @@ for held in client admin; do
   timeout 60 "$tools/demo-run" "$tmp/build" >"$tmp/run.out" 2>&1 || rc=$?
   [ "$rc" = 1 ] || fail "$held port held: exit $rc, $(cat "$tmp/run.out")"
   grep -q "port $port .* is in use by another program" "$tmp/run.out" || fail "$held port held: $(cat "$tmp/run.out")"
+  grep -q "PORT= of $demo/client/lbaglanti.velt" "$tmp/run.out" || fail "$held port held, client file not named: $(cat "$tmp/run.out")"
   [ ! -e "$demo/server/VELTServerSV.pid" ] || fail "$held port held: the demo server started"
   kill -0 "${pids[-1]}" 2>/dev/null || fail "$held port held: the other server ended"
   kill "${pids[-1]}"; wait "${pids[-1]}" 2>/dev/null || true

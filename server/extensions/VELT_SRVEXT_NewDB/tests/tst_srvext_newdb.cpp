@@ -140,6 +140,18 @@ private slots:
         QVERIFY(refused.first().size() > QStringLiteral("Veritabanı Oluşturulamadı.(Hata:)").size());
         QCOMPARE(tdb->connection().scalar(QStringLiteral("SELECT COUNT(*) FROM isaret")).toInt(), 1);
         QCOMPARE(tableCount(tdb->connection()), 1);
+
+        // A SQLite folder that is not there: the message names it and the step that makes it.
+        if (tdb->engine() == db::Engine::Sqlite) {
+            resetSeam();
+            w.DBGrid1->setCurrentSourceRow(2);
+            w.findChild<QAction*>(QStringLiteral("Olustur"))->trigger();
+            const QStringList noFolder = shown(QStringLiteral("hata"));
+            QCOMPARE(noFolder.size(), 1);
+            QVERIFY2(noFolder.first().contains(QStringLiteral("Klasör yok: /var/empty/velt-yok. Klasörü oluşturun")),
+                     qPrintable(noFolder.first()));
+            QVERIFY(!QFileInfo::exists(QStringLiteral("/var/empty/velt-yok")));
+        }
     }
 
     // Every column's caption shown whole, on a desktop whose font is larger too: "Bağlantı" and
