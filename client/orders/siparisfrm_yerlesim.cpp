@@ -12,6 +12,7 @@
 #include "grid/column_def.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "grid/number_width.h"
 #include "ui/date_field.h"
 
 #include <QAction>
@@ -480,6 +481,11 @@ void Tsiparisfrm::kurToplamlar()
     kok->insertLayout(kok->count() - 1, alt);
 }
 
+namespace {
+constexpr int kMiktarSutunu = 8; // "Miktar" among the grid's columns
+constexpr int kMiktarSutunEni = 70;
+} // namespace
+
 void Tsiparisfrm::sutunlariAyarla()
 {
     auto sutun = [](const char* alan, const char* baslik, int genislik, int ondalik = -1) {
@@ -493,12 +499,17 @@ void Tsiparisfrm::sutunlariAyarla()
                     ek = sutun("EKTANIMEKACIKLAMA", "Ek Açıklama", 120);
     grid::ColumnDef fiyat = sutun("FIYAT2", "Fiyat", 85);
     grid::showAsPrice(fiyat); // "1.234,50", a price of an amount to its four places
+    grid::ColumnDef miktar = sutun("MIKTAR2", "Miktar", kMiktarSutunEni, 3);
+    miktar.minDecimals = 0; // "1.234,5", "3": a quantity keeps its own decimals, grouped as the amounts
     amb.visible = ambBr.visible = ambalaj;
     ek.visible = satirlar_.ekAciklamaVar();
     setKalemSutunlari({ilk, sutun("KOD", "Kodu", 100), sutun("ISIM", "Cinsi", 230), sutun("BIRIM2", "Birim", 60),
                        sutun("KDVYUZDE", "KDV(%)", 50), sutun("KI1", "Ki1", 45), sutun("KI2", "Ki2", 45),
-                       sutun("KI3", "Ki3", 45), sutun("MIKTAR2", "Miktar", 70), fiyat,
-                       sutun("TUTAR", "Tutar", 95, 2), amb, ambBr, ek});
+                       sutun("KI3", "Ki3", 45), miktar, fiyat, sutun("TUTAR", "Tutar", 95, 2), amb, ambBr, ek});
+    // "Miktar" is as wide as its widest value, so that a quantity of 12.345.678,125 is not cut off.
+    kalemModeli()->setColumnWidth(kMiktarSutunu,
+                                  qMax(kMiktarSutunEni, grid::numberColumnWidth(kalemGrid(), *kalemModeli(), kMiktarSutunu)));
+    kalemGrid()->applyColumns();
 }
 
 } // namespace orders

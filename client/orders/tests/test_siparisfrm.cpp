@@ -17,6 +17,7 @@
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "grid/number_width.h"
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
 
@@ -355,32 +356,40 @@ private slots:
         QVERIFY(w->degisiklikVar());
     }
 
-    // The grid's "Fiyat" reads as "Tutar" does, with the thousands dot, as typed or as
-    // worked out from an amount: an amount's price keeps its four places. The order saved
-    // through the window stores the price as typed.
+    // The grid's "Fiyat" and "Miktar" read as "Tutar" does, with the thousands dot, as typed or
+    // as worked out from an amount: an amount's price keeps its four places, a quantity its own
+    // decimals. The order saved through the window stores the quantity and the price as typed.
     void gridPriceColumnFormat_data()
     {
         QTest::addColumn<QString>("miktar");
         QTest::addColumn<QString>("fiyat"); // typed price; empty: worked out from the amount
         QTest::addColumn<QString>("tutarGirilen");
+        QTest::addColumn<QString>("miktarHucresi");
         QTest::addColumn<QString>("fiyatHucresi");
         QTest::addColumn<QString>("tutarHucresi");
+        QTest::addColumn<double>("kayitliMiktar");
         QTest::addColumn<double>("kayitliFiyat");
-        QTest::newRow("big price") << s("1") << s("9.999.999,5") << QString() << s("9.999.999,50") << s("9.999.999,50")
-                                   << 9999999.5;
-        QTest::newRow("decimal comma") << s("12,5") << s("1.234,50") << QString() << s("1.234,50") << s("15.431,25")
-                                       << 1234.5;
-        QTest::newRow("whole price") << s("3") << s("7") << QString() << s("7,00") << s("21,00") << 7.0;
-        QTest::newRow("price of an amount") << s("3") << QString() << s("37037036,70") << s("12.345.678,90")
-                                            << s("37.037.036,70") << 12345678.9;
+        QTest::newRow("big price") << s("1") << s("9.999.999,5") << QString() << s("1") << s("9.999.999,50")
+                                   << s("9.999.999,50") << 1.0 << 9999999.5;
+        QTest::newRow("decimal comma") << s("12,5") << s("1.234,50") << QString() << s("12,5") << s("1.234,50")
+                                       << s("15.431,25") << 12.5 << 1234.5;
+        QTest::newRow("whole price") << s("3") << s("7") << QString() << s("3") << s("7,00") << s("21,00") << 3.0 << 7.0;
+        QTest::newRow("price of an amount") << s("3") << QString() << s("37037036,70") << s("3") << s("12.345.678,90")
+                                            << s("37.037.036,70") << 3.0 << 12345678.9;
+        QTest::newRow("grouped quantity") << s("1.234,5") << s("2") << QString() << s("1.234,5") << s("2,00")
+                                          << s("2.469,00") << 1234.5 << 2.0;
+        QTest::newRow("big quantity") << s("12.345.678,125") << s("2") << QString() << s("12.345.678,125") << s("2,00")
+                                      << s("24.691.356,25") << 12345678.125 << 2.0;
     }
     void gridPriceColumnFormat()
     {
         QFETCH(QString, miktar);
         QFETCH(QString, fiyat);
         QFETCH(QString, tutarGirilen);
+        QFETCH(QString, miktarHucresi);
         QFETCH(QString, fiyatHucresi);
         QFETCH(QString, tutarHucresi);
+        QFETCH(double, kayitliMiktar);
         QFETCH(double, kayitliFiyat);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
@@ -406,10 +415,14 @@ private slots:
                     return m->data(m->index(0, c)).toString();
             return QString();
         };
+        QCOMPARE(hucre(s("Miktar")), miktarHucresi);
+        QVERIFY(w->kalemGrid()->columnWidth(w->kalemModeli()->modelColumnOf(8))
+                >= grid::cellWidth(w->kalemGrid(), miktarHucresi));
         QCOMPARE(hucre(s("Fiyat")), fiyatHucresi);
         QCOMPARE(hucre(s("Tutar")), tutarHucresi);
         QVERIFY(w->siparisKaydet(false, false));
         QCOMPARE(o.db().scalar(QStringLiteral("SELECT FATURAFIYAT2 FROM sipariskalem")).toDouble(), kayitliFiyat);
+        QCOMPARE(o.db().scalar(QStringLiteral("SELECT MIKTAR2 FROM sipariskalem")).toDouble(), kayitliMiktar);
     }
 
     // A rate's row rounds its half cent as the totals do: 12,5 × 1.234,50 and 3 × 210 less 5 %,
