@@ -93,7 +93,9 @@ Tdepoarasihareket2frm::Tdepoarasihareket2frm(db::Connection& baglanti, bool fiya
     kurKalemler();
     kurButonlar();
     QList<grid::ColumnDef> sutunlar{grid::column("STOKKOD", "Stok Kod", 110), grid::column("STOKISIM", "Stok Adı", 240),
-                                    grid::column("BIRIM2", "Birim", 70), grid::column("MIKTAR2", "Miktar", 80, 3)};
+                                    grid::column("BIRIM2", "Birim", 70),
+                                    grid::column("MIKTAR2", "Miktar", kMiktarSutunEni, 3)};
+    sutunlar.last().thousands = true; // "1.234,500", as the entry row and the amounts show it
     if (fiyatli_) {
         sutunlar << grid::column("FIYAT2", "Fiyat", kFiyatSutunEni) << grid::column("TUTAR", "Tutar", kTutarSutunEni, 2);
         grid::showAsPrice(sutunlar[sutunlar.size() - 2]); // "1.234,50", a price to its four places

@@ -237,20 +237,22 @@ void Tdepoarasihareket2frm::kalemleriGoster(int secili)
     if (tutarToplam)
         tutarToplam->setText(QLocale(QLocale::Turkish).toString(toplam, 'f', 2));
     kalemModeli()->setDataset(&d);
-    fiyatSutunlariniGenislet();
+    sayiSutunlariniGenislet();
     core::liste_birim2toplam(d, birim2Toplam);
     core::liste_ambalajtoplam(d, ambalajToplam);
     if (secili >= 0 && secili < d.recordCount())
         kalemGrid()->setCurrentIndex(kalemModeli()->index(secili, 0));
 }
 
-// The priced grid's "Fiyat" (4) and "Tutar" (5) columns: their usual width, or that of their
-// widest value, so that a price of 12.345.678,90 is not cut off.
-void Tdepoarasihareket2frm::fiyatSutunlariniGenislet()
+// The "Miktar" (3) column and the priced grid's "Fiyat" (4) and "Tutar" (5) columns: their usual
+// width, or that of their widest value, so that a price of 12.345.678,90 or a quantity of
+// 12.345.678,125 is not cut off.
+void Tdepoarasihareket2frm::sayiSutunlariniGenislet()
 {
-    if (!fiyatli_)
-        return;
-    for (const auto& [sutun, en] : {std::pair{4, kFiyatSutunEni}, std::pair{5, kTutarSutunEni}})
+    QList<std::pair<int, int>> sutunlar{{3, kMiktarSutunEni}};
+    if (fiyatli_)
+        sutunlar << std::pair{4, kFiyatSutunEni} << std::pair{5, kTutarSutunEni};
+    for (const auto& [sutun, en] : sutunlar)
         kalemModeli()->setColumnWidth(sutun, qMax(en, grid::numberColumnWidth(kalemGrid(), *kalemModeli(), sutun)));
     kalemGrid()->applyColumns();
 }

@@ -20,7 +20,9 @@ inline QString sayiMetni(double v) { return QLocale(QLocale::Turkish).toString(v
 // A number field of the slip (core::sayiAlani): its last valid number while the text is not one.
 inline double sayiOku(const QLineEdit* e) { return core::sayiAlaniDegeri(e); }
 
-// The usual widths of the priced grid's "Fiyat" and "Tutar" columns; a wider value widens them.
+// The usual widths of the grid's "Miktar" and the priced grid's "Fiyat" and "Tutar" columns; a wider
+// value widens them.
+constexpr int kMiktarSutunEni = 80;
 constexpr int kFiyatSutunEni = 80;
 constexpr int kTutarSutunEni = 90;
 

@@ -147,7 +147,7 @@ private:
     // focus on its quantity, since clearing the fields would drop it.
     bool tasinanKalemBekliyor();
     void kalemleriGoster(int secili = -1);
-    void fiyatSutunlariniGenislet();
+    void sayiSutunlariniGenislet();
     bool kalemEkle(double q, int birimIndeksi);
     // A priced line needs a main-unit price: a unit other than the main one with multiplier 0
     // and no divisor is refused with "Belirtilen miktar geçersiz".

@@ -334,30 +334,43 @@ private slots:
         QCOMPARE(o.sayi(satirTutarlari.arg(no).arg(beklenen, 0, 'f', 2)), satirSayisi);
     }
 
-    // Typed prices and their amounts show in the grid as typed, grouped and whole in their
-    // columns (a price of 12.345.678,90 was cut to "12345678,9..."), before the save and after
-    // the slip is opened again; the stored price is the typed one.
+    // Typed quantities, prices and their amounts show in the grid as typed, grouped and whole in
+    // their columns (a price of 12.345.678,90 was cut to "12345678,9...", a quantity showed as
+    // "1234,500"), before the save and after the slip is opened again; the stored quantity and
+    // price are the typed ones.
     void gridShowsPricesWhole_data()
     {
+        QTest::addColumn<QString>("miktar");
+        QTest::addColumn<QString>("miktarGorunen");
         QTest::addColumn<QString>("fiyat");
         QTest::addColumn<QString>("gorunen");
         QTest::addColumn<QString>("tutarGorunen");
+        QTest::addColumn<double>("kayitliMiktar");
         QTest::addColumn<double>("kayitli");
-        QTest::newRow("big price") << "12.345.678,90" << "12.345.678,90" << "24.691.357,80" << 12345678.9;
-        QTest::newRow("four decimals") << "1.234,5678" << "1.234,5678" << "2.469,14" << 1234.5678;
-        QTest::newRow("decimal comma") << "12,5" << "12,50" << "25,00" << 12.5;
+        QTest::newRow("big price") << "2" << "2,000" << "12.345.678,90" << "12.345.678,90" << "24.691.357,80" << 2.0
+                                   << 12345678.9;
+        QTest::newRow("four decimals") << "2" << "2,000" << "1.234,5678" << "1.234,5678" << "2.469,14" << 2.0
+                                       << 1234.5678;
+        QTest::newRow("decimal comma") << "2" << "2,000" << "12,5" << "12,50" << "25,00" << 2.0 << 12.5;
+        QTest::newRow("grouped quantity") << "1.234,5" << "1.234,500" << "2" << "2,00" << "2.469,00" << 1234.5 << 2.0;
+        QTest::newRow("big quantity") << "12.345.678,125" << "12.345.678,125" << "2" << "2,00" << "24.691.356,25"
+                                      << 12345678.125 << 2.0;
     }
     void gridShowsPricesWhole()
     {
+        QFETCH(QString, miktar);
+        QFETCH(QString, miktarGorunen);
         QFETCH(QString, fiyat);
         QFETCH(QString, gorunen);
         QFETCH(QString, tutarGorunen);
+        QFETCH(double, kayitliMiktar);
         QFETCH(double, kayitli);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
         const auto bak = [&](Tdepoarasihareketfiyatli2frm& w) {
             const grid::GridModel& m = *w.kalemModeli();
-            for (const auto& [sutun, metin] : {std::pair{4, gorunen}, std::pair{5, tutarGorunen}}) {
+            for (const auto& [sutun, metin] :
+                 {std::pair{3, miktarGorunen}, std::pair{4, gorunen}, std::pair{5, tutarGorunen}}) {
                 QCOMPARE(m.displayText(0, sutun), metin);
                 QVERIFY2(w.kalemGrid()->columnWidth(m.modelColumnOf(sutun)) >= grid::cellWidth(w.kalemGrid(), metin),
                          qPrintable(metin));
@@ -366,16 +379,17 @@ private slots:
         qint64 no = 0;
         {
             std::unique_ptr<Tdepoarasihareketfiyatli2frm> w(o.acik(4));
-            QVERIFY(satirEkle(w.get(), o.s1, QStringLiteral("2"), fiyat));
+            QVERIFY(satirEkle(w.get(), o.s1, miktar, fiyat));
             bak(*w);
             if (QTest::currentTestFailed())
                 return;
             QVERIFY2(w->fisKaydet(), qPrintable(gorulen().join(u'|')));
             no = w->fis().fisNo;
         }
-        QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE DFISNO=%1 AND FIYAT2=%2")
+        QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM stokhareket WHERE DFISNO=%1 AND FIYAT2=%2 AND MIKTAR2=%3")
                             .arg(no)
-                            .arg(kayitli, 0, 'f', 4)),
+                            .arg(kayitli, 0, 'f', 4)
+                            .arg(kayitliMiktar, 0, 'f', 3)),
                  1);
         Tdepoarasihareketfiyatli2frm w(o.db());
         QVERIFY(w.fisAc(no, 0));
