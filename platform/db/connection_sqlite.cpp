@@ -188,7 +188,7 @@ bool createFile(const ConnectionText& text, QString* error)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = QStringLiteral("Veritabanı dosyası oluşturulamadı: %1").arg(path);
+            *error = QStringLiteral("Veritabanı dosyası oluşturulamadı: %1 (%2)").arg(path, file.errorString());
         return false;
     }
     return true;

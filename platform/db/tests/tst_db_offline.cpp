@@ -7,10 +7,14 @@
 #include "db/number_reading.h"
 #include "db/sql_script.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 
 using db::ConnectionText;
@@ -82,6 +86,38 @@ private Q_SLOTS:
         c.close();
         QVERIFY(db::Connection::dropDatabase(text));
         QVERIFY(!db::Connection::databaseExists(text));
+    }
+
+    // A file the system refuses to create: the message names the file and the system's reason,
+    // and the firm already in the folder stays as it was.
+    void sqliteCreateFailureGivesReason_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("missingTarget");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("name too long") << QString(300, u'Ş') << QString() << ENAMETOOLONG;
+        QTest::newRow("left-over link to a removed folder") << QStringLiteral("İŞLETME") << QStringLiteral("gone/x.sqlite")
+                                                            << ENOENT;
+    }
+
+    void sqliteCreateFailureGivesReason()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, missingTarget);
+        QFETCH(int, reason);
+        QTemporaryDir dir;
+        const QString base = QStringLiteral("Provider=QSQLITE;Data Source=sqlite:") + dir.path() + QStringLiteral(";Initial Catalog=");
+        QString error;
+        QVERIFY2(db::Connection::createDatabase(base + QStringLiteral("KALAN"), &error), qPrintable(error));
+        if (!missingTarget.isEmpty())
+            QVERIFY(QFile::link(dir.filePath(missingTarget), dir.filePath(name + QStringLiteral(".sqlite"))));
+
+        QVERIFY(!db::Connection::createDatabase(base + name, &error));
+        QVERIFY2(error.startsWith(QStringLiteral("Veritabanı dosyası oluşturulamadı: ")), qPrintable(error));
+        QVERIFY2(error.contains(name), qPrintable(error));
+        QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(reason))), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(dir.filePath(name + QStringLiteral(".sqlite"))));
+        QVERIFY(db::Connection::databaseExists(base + QStringLiteral("KALAN")));
     }
 
     void datasetNavigation()
