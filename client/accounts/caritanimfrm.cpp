@@ -286,6 +286,8 @@ void Tcaritanimfrm::showEvent(QShowEvent* event)
 bool Tcaritanimfrm::kartKontrol()
 {
     AccountCard& k = kart();
+    if (k.yeni())
+        core::koduKirp(kodEdit); // a stored code is kept as it stands
     baglar().oku(k.degerler());
     kutulariOku();
     QString kolon;

@@ -305,6 +305,12 @@ const QString& tumunuAl(QLineEdit* e, const QString& metin)
     return metin;
 }
 
+void koduKirp(QLineEdit* e)
+{
+    if (e && e->text() != e->text().trimmed())
+        e->setText(e->text().trimmed());
+}
+
 void FieldBindings::yaz(const BagliAlan& b, const QVariant& v)
 {
     QWidget* w = b.widget;

@@ -158,6 +158,9 @@ private:
 // A text put into a field whose limit is shorter widens the limit to it: QLineEdit would cut it
 // without a word, and a save would store it cut. Answers `metin`, for setText.
 const QString& tumunuAl(QLineEdit* e, const QString& metin);
+// Drops the blanks before and after the code typed in `e`, so that "C001 " cannot be saved
+// beside "C001" nor be told apart from it by a search.
+void koduKirp(QLineEdit* e);
 // "<etiket> en fazla <genislik> karakter olabilir; ..." for a text of `uzunluk` characters.
 QString uzunlukMetni(const QString& etiket, int genislik, qsizetype uzunluk);
 // uzunlukMetni for `metin` when it is longer than the column `kolon` of `tablo` in the current

@@ -173,6 +173,8 @@ void Tsiparisfrm::stokGetir(qint64 stokId)
     temelFiyat_ = g.fiyat;
     girisAlaniGoster(false);
     girisiAlanlaraYaz();
+    // A picked card starts in its base unit, also when a further unit has the base unit's name.
+    stok.birimListe->setCurrentIndex(0);
 }
 
 void Tsiparisfrm::birimDegisti()

@@ -318,6 +318,8 @@ void Tstoktanimfrm::silTikla()
 // Checks 3 to 7 of the save, after the base's rights check; the chosen centre goes into the card.
 bool Tstoktanimfrm::kartKontrol()
 {
+    if (kart().yeni()) // a stored code is kept as it stands
+        core::koduKirp(qobject_cast<QLineEdit*>(alan(QStringLiteral("STOKKOD"))));
     kontrolleriOku();
     QString kolon;
     if (const QString mesaj = kart().alanKontrolu(&kolon); !mesaj.isEmpty()) {

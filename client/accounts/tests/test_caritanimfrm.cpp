@@ -642,6 +642,11 @@ private slots:
                                     << QStringList{s("hata:Cari Hesap kodu olmadan işleme devam edemezsiniz")};
         QTest::newRow("taken code, no") << QStringLiteral("C001") << QString() << QList<int>{scm::kOnayHayir}
                                         << QStringList{s("onay:Belirtilen Cari Kod (C001) ALFA") + soru};
+        QTest::newRow("taken code typed with blanks")
+            << QStringLiteral(" C001  ") << QString() << QList<int>{scm::kOnayHayir}
+            << QStringList{s("onay:Belirtilen Cari Kod (C001) ALFA") + soru};
+        QTest::newRow("blanks only") << QStringLiteral("   ") << QString() << QList<int>{}
+                                     << QStringList{s("hata:Cari Hesap kodu olmadan işleme devam edemezsiniz")};
         QTest::newRow("both asked after a no")
             << QStringLiteral("C001") << QStringLiteral("222") << QList<int>{scm::kOnayHayir, scm::kOnayEvet}
             << QStringList{s("onay:Belirtilen Cari Kod (C001) ALFA") + soru, s("onay:Belirtilen Vergi Numarası (C002) BETA") + soru};
@@ -669,6 +674,35 @@ private slots:
         QVERIFY(!w->kaydet());
         QCOMPARE(gorulen(), beklenen);
         QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim"), kartlar);
+        delete w;
+    }
+
+    // A new card's code is saved without the blanks typed around it; a stored code with a
+    // trailing blank is kept as it stands when its card is saved again, without the code question.
+    void codeBlanksTrimmedOnNewCard()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.cari(40, "C400 ", "ESKİ"));
+        auto* w = gosterilenYeniKart(QStringLiteral("  c300 "));
+        QVERIFY(w);
+        yaz(w->unvanEdit, s("çay ocağı"));
+        evet();
+        QVERIFY(w->kaydet());
+        QCOMPARE(w->kodEdit->text(), QStringLiteral("C300"));
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT CHKOD FROM chtanim WHERE ID=?"), {w->kartId()}).toString(),
+                 QStringLiteral("C300"));
+        delete w;
+
+        DialogSeam::instance().clear();
+        w = new Kart;
+        w->kartAc(40);
+        yaz(w->unvanEdit, s("ESKİ MÜŞTERİ"));
+        evet();
+        QVERIFY(w->kaydet());
+        QCOMPARE(gorulen(), (QStringList{s("onay:Ekrandaki bilgi kaydedilecek onaylıyor musunuz?"),
+                                         s("bilgi2:Cari Hesap Kartı Tanımı Güncellendi")}));
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT CHKOD FROM chtanim WHERE ID=40")).toString(), QStringLiteral("C400 "));
         delete w;
     }
 

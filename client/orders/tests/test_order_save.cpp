@@ -1166,6 +1166,51 @@ private slots:
         QCOMPARE(satirlar, (QStringList{QStringLiteral("ADET|KOLI|24|2|7.25|87|174"), QStringLiteral("ADET|ADET|2|2|7.25|7.25|14.5")}));
         QCOMPARE(c.scalar(QStringLiteral("SELECT SIPARISTOPLAM FROM siparis")).toDouble(), 203.58); // 188,50 + 8 %
     }
+
+    // A picked or scanned card starts in its base unit even when a further unit folds to the
+    // same name ("KOLİ" and "KOLI"): the base barcode's line counts pieces at the piece price.
+    // The last equal name was chosen, so the line took unit 2's count of 12 at the piece price.
+    void baseUnitFirstWhenNamesFoldAlike_data()
+    {
+        QTest::addColumn<QString>("birim");
+        QTest::addColumn<QString>("birim2");
+        QTest::newRow("same name") << QStringLiteral("ADET") << QStringLiteral("ADET");
+        QTest::newRow("Turkish letter folded") << s("KOLİ") << QStringLiteral("KOLI");
+    }
+    void baseUnitFirstWhenNamesFoldAlike()
+    {
+        QFETCH(QString, birim);
+        QFETCH(QString, birim2);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        db::Connection& c = o.db();
+        QVERIFY(c.exec(QStringLiteral("UPDATE stoktanim SET BIRIM=?, BIRIM2=?, BARKOD2='8690200', BARKOD2MIKTAR=2, "
+                                      "BARKOD2TERAZIVAR=0, BARKOD2BIRIMID=0 WHERE ID=?"),
+                       {birim, birim2, o.cay}));
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->stokGetir(o.cay);
+        QCOMPARE(w->stok.birimListe->currentIndex(), 0);
+        w->girisTemizle();
+        w->barkodModuDegistir();
+        DialogSeam::instance().clear();
+        w->stok.kod->setFocus();
+        QTest::keyClicks(w->stok.kod, QStringLiteral("8690200"));
+        QTest::keyClick(w->stok.kod, Qt::Key_Return);
+        QCOMPARE(gorulen(), QStringList{});
+        w->barkodModuDegistir();
+        onay(true);
+        QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        db::Dataset k = c.query(QStringLiteral("SELECT BIRIM,BIRIM2,MIKTAR,MIKTAR2,FATURAFIYAT2,TUTAR FROM sipariskalem"));
+        QCOMPARE(k.recordCount(), 1);
+        QCOMPARE(k.text(QStringLiteral("BIRIM")), birim);
+        QCOMPARE(k.text(QStringLiteral("BIRIM2")), birim);
+        QCOMPARE(k.number(QStringLiteral("MIKTAR")), 2.0);
+        QCOMPARE(k.number(QStringLiteral("MIKTAR2")), 2.0);
+        QCOMPARE(k.number(QStringLiteral("FATURAFIYAT2")), 7.25);
+        QCOMPARE(k.number(QStringLiteral("TUTAR")), 14.5);
+    }
 };
 
 QTEST_MAIN(TestOrderSave)

@@ -87,6 +87,31 @@ private slots:
         QCOMPARE(f.sayi("SELECT COUNT(*) FROM log WHERE TIP=102"), 1);
     }
 
+    // A new card's code is saved without the blanks typed around it; a stored code with a
+    // trailing blank is kept as it stands when its card is saved again.
+    void codeBlanksTrimmedOnNewCard()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 eski = f.kart(QStringLiteral("S8 "), QStringLiteral("ESKİ"));
+        Tstoktanimfrm w(f.baglanti());
+        kodIsim(w, QStringLiteral("  S7 "), s("ÇAY İNCE BELLİ"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QCOMPARE(metin(w, "STOKKOD")->text(), QStringLiteral("S7"));
+        QCOMPARE(f.deger(w.kartId(), QStringLiteral("STOKKOD")).toString(), QStringLiteral("S7"));
+
+        Tstoktanimfrm v(f.baglanti());
+        QVERIFY(v.kartYukle(eski));
+        metin(v, "STOKISIM")->setText(s("ESKİ ÇAY"));
+        v.degisti();
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(v.kaydet());
+        QCOMPARE(f.deger(eski, QStringLiteral("STOKKOD")).toString(), QStringLiteral("S8 "));
+        QCOMPARE(f.deger(eski, QStringLiteral("STOKISIM")).toString(), s("ESKİ ÇAY"));
+    }
+
     // Refusals write nothing: empty code (even with an empty name), empty name, a cancelled
     // centre question (silent), a saved card outside the user's write centre, a "no" to the
     // duplicate question or to the confirmation.
@@ -103,6 +128,10 @@ private slots:
                                               << QStringList{s("hata:Sorumluluk Merkeziniz Seçili Kartı Değiştirmek İçin Yetkili Değil")};
         QTest::newRow("duplicate: no") << "S1" << "ARMUT" << "hayir"
                                        << QStringList{s("onay:Belirtilen Stok Kodu (S1) ELMA stok kartına kaydedilmiş. Kayıda devam edilsin mi?")};
+        QTest::newRow("duplicate typed with blanks: no")
+            << " S1  " << "ARMUT" << "hayir"
+            << QStringList{s("onay:Belirtilen Stok Kodu (S1) ELMA stok kartına kaydedilmiş. Kayıda devam edilsin mi?")};
+        QTest::newRow("blanks only") << "   " << "ARMUT" << "" << QStringList{s("hata:Stok kodu olmadan işleme devam edemezsiniz")};
         QTest::newRow("confirmation: no") << "S5" << "ARMUT" << "hayir"
                                           << QStringList{s("onay:Ekrandaki bilgi kaydedilecek onaylıyor musunuz?")};
     }
