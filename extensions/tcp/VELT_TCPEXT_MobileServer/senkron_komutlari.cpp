@@ -262,8 +262,7 @@ void Komut::ekle() const
             if (!tarihDegeri(&values[i], tipler[i]))
                 throw tcpext::KayitHatasi(QStringLiteral("Tarih okunamadı: ") + columns[i]);
         }
-        tcpext::genislikleriDenetle(name, columns, values);
-        tcpext::olcegeYuvarla(name, columns, values);
+        tcpext::sutunlaraUydur(name, columns, values);
         if (c.insert(quoted(name), columns, values, QString()) < 0)
             throw tcpext::KayitHatasi(c.lastError());
     } catch (const tcpext::KayitHatasi&) {

@@ -27,8 +27,7 @@ qint64 sutunlari_ekle(db::Connection& c, const QString& tablo, const Sutunlar& s
             adlar << sutun;
             degerler << deger;
         }
-    tcpext::genislikleriDenetle(tablo, adlar, degerler);
-    tcpext::olcegeYuvarla(tablo, adlar, degerler);
+    tcpext::sutunlaraUydur(tablo, adlar, degerler);
     const qint64 id = c.insert(tablo, adlar, degerler);
     if (id <= 0)
         throw tcpext::KayitHatasi(id < 0 ? c.lastError() : QStringLiteral("Yeni kaydın kimliği alınamadı: ") + tablo);
@@ -60,8 +59,7 @@ void bacak_duzelt(db::Connection& c, qint64 id, const Sutunlar& sutunlar, const 
         atamalar << sutun + QStringLiteral("=?");
         degerler << deger;
     }
-    tcpext::genislikleriDenetle(QStringLiteral("carihareket"), adlar, degerler);
-    tcpext::olcegeYuvarla(QStringLiteral("carihareket"), adlar, degerler);
+    tcpext::sutunlaraUydur(QStringLiteral("carihareket"), adlar, degerler);
     degerler << kullanici << id;
     calistir(c, QStringLiteral("UPDATE carihareket SET %1,DKULLANICI=?,DTARIHSAAT=%2 WHERE ID=?")
                     .arg(atamalar.join(u','), c.dialect().now()),

@@ -138,8 +138,7 @@ qint64 baslikYaz(db::Connection& c, const SiparisKaydi& k, const Musteri& m, qin
         sutunlar << sutun;
         degerler << deger;
     }
-    tcpext::genislikleriDenetle(QStringLiteral("siparis"), sutunlar, degerler);
-    tcpext::olcegeYuvarla(QStringLiteral("siparis"), sutunlar, degerler);
+    tcpext::sutunlaraUydur(QStringLiteral("siparis"), sutunlar, degerler);
     const QString now = c.dialect().now();
     if (id == 0) {
         sutunlar << QStringLiteral("KKULLANICI");

@@ -118,8 +118,7 @@ qint64 KayitVerisi::ekle(const QString& tablo) { return ekle(connection_, tablo)
 
 qint64 KayitVerisi::ekle(db::Connection& connection, const QString& tablo)
 {
-    genislikleriDenetle(tablo, sutunlar_, degerler_);
-    olcegeYuvarla(tablo, sutunlar_, degerler_);
+    sutunlaraUydur(tablo, sutunlar_, degerler_);
     qint64 id = 0;
     if (sunucuZamani_.isEmpty()) {
         id = connection.insert(tablo, sutunlar_, degerler_);
@@ -158,8 +157,7 @@ void KayitVerisi::ekleHepsi(db::Connection& connection, const QString& tablo, st
         QVariantList degerler;
         degerler.reserve(qsizetype(son - i) * satirlar[i].degerler_.size());
         for (size_t k = i; k < son; ++k) {
-            genislikleriDenetle(tablo, satirlar[k].sutunlar_, satirlar[k].degerler_);
-            olcegeYuvarla(tablo, satirlar[k].sutunlar_, satirlar[k].degerler_);
+            sutunlaraUydur(tablo, satirlar[k].sutunlar_, satirlar[k].degerler_);
             degerler += satirlar[k].degerler_;
         }
         if (!connection.insertRows(tablo, satirlar[i].sutunlar_, degerler))
@@ -173,8 +171,7 @@ void KayitVerisi::duzelt(const QString& tablo, qint64 id)
 {
     if (atamaSutunlari_.isEmpty())
         throw KayitHatasi(QStringLiteral("Güncellenecek alan yok: ") + tablo);
-    genislikleriDenetle(tablo, atamaSutunlari_, atamaDegerleri_);
-    olcegeYuvarla(tablo, atamaSutunlari_, atamaDegerleri_);
+    sutunlaraUydur(tablo, atamaSutunlari_, atamaDegerleri_);
     QStringList sets;
     for (const QString& c : atamaSutunlari_)
         sets << c + QStringLiteral("=?");

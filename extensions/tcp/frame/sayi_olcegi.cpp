@@ -3,6 +3,7 @@
 #include "frame/sayi_olcegi.h"
 
 #include "dbupdate/firm_schema.h"
+#include "frame/metin_genisligi.h"
 
 #include <QHash>
 
@@ -99,6 +100,12 @@ void olcegeYuvarla(const QString& tablo, const QStringList& sutunlar, QVariantLi
         if (const double r = olcegine(d, o); r != d)
             degerler[i] = r;
     }
+}
+
+void sutunlaraUydur(const QString& tablo, const QStringList& sutunlar, QVariantList& degerler)
+{
+    genislikleriDenetle(tablo, sutunlar, degerler);
+    olcegeYuvarla(tablo, sutunlar, degerler);
 }
 
 } // namespace tcpext

@@ -16,5 +16,8 @@ namespace tcpext {
 double olcegine(double deger, int olcek);
 // Every double of `degerler` bound to a numeric column of a fixed scale, rounded to it.
 void olcegeYuvarla(const QString& tablo, const QStringList& sutunlar, QVariantList& degerler);
+// A record's values made ready for their columns: a text wider than its column raises KayitHatasi
+// (genislikleriDenetle), then the fractions are rounded (olcegeYuvarla).
+void sutunlaraUydur(const QString& tablo, const QStringList& sutunlar, QVariantList& degerler);
 
 } // namespace tcpext
