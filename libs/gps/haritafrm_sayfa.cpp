@@ -92,7 +92,8 @@ void Tharitafrm::noktalariCiz()
         for (int i = 0; i < noktaSayisi(); ++i)
             noktaCiz(i);
     } else if (mod_ == TakipHaritasi) {
-        noktaCiz(takipNokta_);
+        if (takipNokta_ < noktaSayisi())  // the host may have reloaded its table without it since set-up
+            noktaCiz(takipNokta_);
     } else if (mod_ == GecmisHaritasi) {
         gecmisIsaretciCiz();
     }

@@ -512,6 +512,46 @@ private slots:
         QVERIFY(!iz);
     }
 
+    // The host reloads its point table without the last two units while a general map's follow
+    // list still names them: choosing one of them is like "<Serbest>" (nothing to follow, no menu,
+    // no follow window), and a follow window waiting for its page draws no point that is gone.
+    void takipListesiKaldirilanNoktalar()
+    {
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        Tharitafrm* w = yuklenmis(genelHarita());
+        Tharitafrm* bekleyenTakip = ac(takipHaritasi(2));
+        Tkontrol2frm* t = w->kontrol2frm;
+        QVERIFY(t && bekleyenTakip);
+        const QStringList kalan{kNoktalar[0]};
+        VELT_GPS_noktalistesiyukle(&kalan);
+        QCOMPARE(t->lb_liste->count(), 4);  // not rebuilt: the list still names the removed units
+        const QStringList basliklar{QStringLiteral("Kartı Aç")};
+        VELT_GPS_ayar_sagtusislemlistesi(&basliklar);
+        const std::size_t pencereler = kutuphane().acikPencereler().size();
+        for (int satir : {2, 3}) {
+            t->lb_liste->setCurrentRow(satir);
+            QCOMPARE(t->seciliNokta(), -1);
+            t->lb_listeDblClick();
+            QCOMPARE(kutuphane().acikPencereler().size(), pencereler);
+            t->menuHazirla();
+            QVERIFY(!t->menu_islemler[0]->isVisible());
+            t->lb_listeClick();
+            QCOMPARE(w->takipNokta(), -1);
+        }
+        QVERIFY(sayfa(w)->betikler().isEmpty());
+        t->lb_liste->setCurrentRow(1);  // the unit that stayed is followed as before
+        t->lb_listeClick();
+        QCOMPARE(w->takipNokta(), 0);
+        QCOMPARE(sayfa(w)->betikler(), QStringList({QStringLiteral("map.panTo(new GLatLng(41.2,29.1));")}));
+
+        bekleyenTakip->tmr_yuklemeTimer();
+        QVERIFY(bekleyenTakip->sayfaYuklendi());
+        for (const QString& b : sayfa(bekleyenTakip)->betikler())
+            QVERIFY2(!b.startsWith(QLatin1String("objeolustur(")), qPrintable(b));
+        const QStringList bos;
+        VELT_GPS_ayar_sagtusislemlistesi(&bos);
+    }
+
     void katmanPaneli()
     {
         VELT_GPS_noktalistesiyukle(&kNoktalar);
