@@ -404,6 +404,7 @@ void Tharitafrm::menu_kontrolClick()
 void Tharitafrm::menu_noktadetayClick()
 {
     panelAc(noktadetayfrm, panelYerleri().noktaDetay.yer);
+    noktadetayfrm->alanaSigdir();  // a place stored on a larger screen may lie out of reach
 }
 
 void Tharitafrm::menu_noktadetaygecmisClick()
@@ -472,6 +473,7 @@ void Tharitafrm::menu_kontrol2Click()
 void Tharitafrm::menu_katmanClick()
 {
     panelAc(katmanfrm, panelYerleri().katman.yer);
+    katmanfrm->alanaSigdir();  // a place stored on a larger screen may lie out of reach
 }
 
 void Tharitafrm::panelKapandi(HaritaPaneli* panel)

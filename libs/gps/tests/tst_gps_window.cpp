@@ -597,7 +597,9 @@ private slots:
         };
         QFile::remove(dosyaAdi);
         VELT_GPS_noktalistesiyukle(&kNoktalar);
-        Tharitafrm* w = ac(genelHarita());
+        // Large enough for the places below, which a smaller map area would fit the panels into.
+        const QStringList buyuk{QStringLiteral("FORMGENISLIK=1000"), QStringLiteral("FORMYUKSEKLIK=800")};
+        Tharitafrm* w = ac(genelHarita(buyuk));
         w->katmanfrm->alandaYerlestir(QRect(30, 300, 190, 360));
         w->katmanfrm->close();
         w->noktadetayfrm->alandaYerlestir(QRect(240, 310, 350, 370));
@@ -605,7 +607,7 @@ private slots:
         QCOMPARE(degerler({"FPOS_KATMAN", "FPOS_NOKTADETAY", "FPOS_NAVI", "FPOS_TAKIP"}), QStringLiteral("0111"));
         QCOMPARE(degerler({"FPOS_KATMAN_X", "FPOS_KATMAN_W", "FPOS_NOKTADETAY_X", "FPOS_NOKTADETAY_H"}),
                  QStringLiteral("30190240370"));
-        Tharitafrm* sonraki = ac(genelHarita());
+        Tharitafrm* sonraki = ac(genelHarita(buyuk));
         QVERIFY(!sonraki->katmanfrm && sonraki->noktadetayfrm);
         QCOMPARE(sonraki->noktadetayfrm->alandakiYer(), QRect(240, 310, 350, 370));
         sonraki->close();
@@ -621,6 +623,50 @@ private slots:
         QVERIFY(genel->kontrol2frm && !genel->kontrolfrm && !genel->katmanfrm && !genel->noktadetayfrm);
         genel->close();
         QFile::remove(dosyaAdi);  // the tests after this one start from the defaults
+    }
+
+    // Places stored on a larger screen (or dragged out of the map): the layer panel and the point
+    // details open inside the map area of an 800 x 600 general map, keeping their size where it
+    // fits, so the user can reach them; a place inside the area is kept as stored.
+    void panelYeriHaritaAlaninda_data()
+    {
+        QTest::addColumn<QRect>("kayitli");
+        QTest::addColumn<QRect>("beklenen");  // in the 800 x 546 map area, the frame 2 pixels on every side
+        // Past the area's far corner: moved back to it, shrunk as the history details are.
+        QTest::newRow("larger screen") << QRect(1500, 900, 182, 378) << QRect(636, 392, 160, 150);
+        QTest::newRow("above and left") << QRect(-400, -300, 352, 372) << QRect(0, 0, 352, 372);
+        QTest::newRow("taller than the area") << QRect(40, 20, 200, 900) << QRect(40, 20, 200, 522);
+        QTest::newRow("inside stays") << QRect(240, 110, 350, 370) << QRect(240, 110, 350, 370);
+    }
+    void panelYeriHaritaAlaninda()
+    {
+        QFETCH(QRect, kayitli);
+        QFETCH(QRect, beklenen);
+        const QString dosyaAdi = QDir(ayarlar_.path()).filePath(QStringLiteral("VELT/VELT_GPS_dll.ini"));
+        QFile::remove(dosyaAdi);
+        {
+            QSettings s(dosyaAdi, QSettings::IniFormat);
+            for (const char* panel : {"FPOS_KATMAN", "FPOS_NOKTADETAY"}) {
+                const QString k = QStringLiteral("Software/VELT/DLL/VELT_GPS_dll/") + QLatin1String(panel);
+                const std::pair<const char*, int> degerler[] = {
+                    {"_X", kayitli.x()}, {"_Y", kayitli.y()}, {"_W", kayitli.width()}, {"_H", kayitli.height()}};
+                for (const auto& [ek, deger] : degerler)
+                    s.setValue(k + QLatin1String(ek), QString::number(deger));
+            }
+        }
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        Tharitafrm* w = ac(genelHarita({QStringLiteral("FORMGENISLIK=800"), QStringLiteral("FORMYUKSEKLIK=600")}));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->harita_panel->size(), QSize(800, 546));
+        const QRect alan(QPoint(0, 0), w->harita_panel->size());
+        for (HaritaPaneli* p : std::initializer_list<HaritaPaneli*>{w->katmanfrm, w->noktadetayfrm}) {
+            QVERIFY(p && QTest::qWaitForWindowExposed(p));
+            QCOMPARE(p->alandakiYer(), beklenen);
+            const QRect cerceve(w->harita_panel->mapFromGlobal(p->frameGeometry().topLeft()), p->frameGeometry().size());
+            QVERIFY2(alan.contains(cerceve), qPrintable(p->windowTitle()));
+        }
+        w->close();
+        QFile::remove(dosyaAdi);
     }
 
     void noktaDetaylari()
