@@ -388,6 +388,7 @@ bool Tharitafrm::gosteriliyor(int indeks) const
 template <typename Panel>
 void Tharitafrm::panelAc(QPointer<Panel>& panel, const QRect& yer)
 {
+    panelleriAlanlaTasi();  // the new panel is placed by the area where it stands now
     if (!panel) {
         panel = new Panel(this);
         panel->alandaYerlestir(yer);
@@ -457,6 +458,17 @@ void Tharitafrm::changeEvent(QEvent* olay)
     if (olay->type() == QEvent::ActivationChange && isActiveWindow())
         for (HaritaPaneli* p : acikPaneller())
             p->raise();
+}
+
+void Tharitafrm::panelleriAlanlaTasi()
+{
+    const QPoint konum = harita_panel->mapToGlobal(QPoint(0, 0));
+    const QPoint fark = konum - alanKonumu_;
+    alanKonumu_ = konum;
+    if (fark.isNull())
+        return;
+    for (HaritaPaneli* p : acikPaneller())
+        p->move(p->pos() + fark);
 }
 
 void Tharitafrm::tmr_veriyokTimer()

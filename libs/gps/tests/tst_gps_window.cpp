@@ -631,11 +631,11 @@ private slots:
     void panelYeriHaritaAlaninda_data()
     {
         QTest::addColumn<QRect>("kayitli");
-        QTest::addColumn<QRect>("beklenen");  // in the 800 x 546 map area, the frame 2 pixels on every side
+        QTest::addColumn<QRect>("beklenen");  // in the 800 x 546 map area, the frame 2 pixels around it
         // Past the area's far corner: moved back to it, shrunk as the history details are.
-        QTest::newRow("larger screen") << QRect(1500, 900, 182, 378) << QRect(636, 392, 160, 150);
-        QTest::newRow("above and left") << QRect(-400, -300, 352, 372) << QRect(0, 0, 352, 372);
-        QTest::newRow("taller than the area") << QRect(40, 20, 200, 900) << QRect(40, 20, 200, 522);
+        QTest::newRow("larger screen") << QRect(1500, 900, 182, 378) << QRect(638, 394, 160, 150);
+        QTest::newRow("above and left") << QRect(-400, -300, 352, 372) << QRect(2, 2, 352, 372);
+        QTest::newRow("taller than the area") << QRect(40, 20, 200, 900) << QRect(40, 20, 200, 524);
         QTest::newRow("inside stays") << QRect(240, 110, 350, 370) << QRect(240, 110, 350, 370);
     }
     void panelYeriHaritaAlaninda()
@@ -665,7 +665,50 @@ private slots:
             const QRect cerceve(w->harita_panel->mapFromGlobal(p->frameGeometry().topLeft()), p->frameGeometry().size());
             QVERIFY2(alan.contains(cerceve), qPrintable(p->windowTitle()));
         }
+        // A smaller window keeps both inside its map area, as it keeps the history details.
+        w->resize(500, 400);
+        QTRY_COMPARE(w->harita_panel->size(), QSize(500, 346));
+        for (HaritaPaneli* p : std::initializer_list<HaritaPaneli*>{w->katmanfrm, w->noktadetayfrm}) {
+            const QRect cerceve(w->harita_panel->mapFromGlobal(p->frameGeometry().topLeft()), p->frameGeometry().size());
+            QVERIFY2(QRect(QPoint(0, 0), w->harita_panel->size()).contains(cerceve), qPrintable(p->windowTitle()));
+        }
         w->close();
+        QFile::remove(dosyaAdi);
+    }
+
+    // A panel left where it opened stays there from session to session: the place a map stores
+    // when it closes is the place it opened at, also under a window manager that frames the
+    // panels with a title bar (run once more so, beside the offscreen run).
+    void panelYeriOturumlarArasi()
+    {
+        const QString dosyaAdi = QDir(ayarlar_.path()).filePath(QStringLiteral("VELT/VELT_GPS_dll.ini"));
+        const auto yer = [&](const char* panel) {
+            QSettings s(dosyaAdi, QSettings::IniFormat);
+            const QString k = QStringLiteral("Software/VELT/DLL/VELT_GPS_dll/") + QLatin1String(panel);
+            QStringList d;
+            for (const char* ek : {"_X", "_Y", "_W", "_H"})
+                d << s.value(k + QLatin1String(ek)).toString();
+            return d.join(QLatin1Char(','));
+        };
+        QFile::remove(dosyaAdi);
+        {
+            QSettings s(dosyaAdi, QSettings::IniFormat);
+            const QString k = QStringLiteral("Software/VELT/DLL/VELT_GPS_dll/");
+            for (const auto& [ad, deger] : {std::pair{"FPOS_KATMAN_X", 240}, {"FPOS_KATMAN_Y", 110}, {"FPOS_KATMAN_W", 190},
+                                            {"FPOS_KATMAN_H", 360}, {"FPOS_NOKTADETAY_X", 20}, {"FPOS_NOKTADETAY_Y", 150},
+                                            {"FPOS_NOKTADETAY_W", 200}, {"FPOS_NOKTADETAY_H", 300}})
+                s.setValue(k + QLatin1String(ad), QString::number(deger));
+        }
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        for (int oturum = 1; oturum <= 3; ++oturum) {
+            Tharitafrm* w = ac(genelHarita({QStringLiteral("FORMGENISLIK=800"), QStringLiteral("FORMYUKSEKLIK=600")}));
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QVERIFY(QTest::qWaitForWindowExposed(w->katmanfrm) && QTest::qWaitForWindowExposed(w->noktadetayfrm));
+            QTest::qWait(200);  // the window manager's frames are in place
+            w->close();
+            QCOMPARE(yer("FPOS_KATMAN"), QStringLiteral("240,110,190,360"));
+            QCOMPARE(yer("FPOS_NOKTADETAY"), QStringLiteral("20,150,200,300"));
+        }
         QFile::remove(dosyaAdi);
     }
 
