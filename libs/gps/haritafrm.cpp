@@ -386,14 +386,18 @@ bool Tharitafrm::gosteriliyor(int indeks) const
 }
 
 template <typename Panel>
-void Tharitafrm::panelAc(QPointer<Panel>& panel, const QRect& yer)
+void Tharitafrm::panelAc(QPointer<Panel>& panel, const QRect& yer, bool sigsin)
 {
     panelleriAlanlaTasi();  // the new panel is placed by the area where it stands now
     if (!panel) {
         panel = new Panel(this);
         panel->alandaYerlestir(yer);
+        if (sigsin)  // before it is first shown, so that the window system maps it fitted
+            panel->alanaSigdir();
     }
     panel->show();
+    if (sigsin)  // again by the frame it has now
+        panel->alanaSigdir();
 }
 
 void Tharitafrm::menu_kontrolClick()
@@ -404,14 +408,12 @@ void Tharitafrm::menu_kontrolClick()
 
 void Tharitafrm::menu_noktadetayClick()
 {
-    panelAc(noktadetayfrm, panelYerleri().noktaDetay.yer);
-    noktadetayfrm->alanaSigdir();  // a place stored on a larger screen may lie out of reach
+    panelAc(noktadetayfrm, panelYerleri().noktaDetay.yer, true);  // a stored place may lie out of reach
 }
 
 void Tharitafrm::menu_noktadetaygecmisClick()
 {
-    panelAc(noktadetaygecmisfrm, panelYerleri().noktaDetayGecmis.yer);
-    noktadetaygecmisfrm->alanaSigdir();  // the stored place may lie over the history bar
+    panelAc(noktadetaygecmisfrm, panelYerleri().noktaDetayGecmis.yer, true);  // it may lie over the history bar
 }
 
 void Tharitafrm::menu_islemgecmisiClick()
@@ -484,8 +486,7 @@ void Tharitafrm::menu_kontrol2Click()
 
 void Tharitafrm::menu_katmanClick()
 {
-    panelAc(katmanfrm, panelYerleri().katman.yer);
-    katmanfrm->alanaSigdir();  // a place stored on a larger screen may lie out of reach
+    panelAc(katmanfrm, panelYerleri().katman.yer, true);  // a stored place may lie out of reach
 }
 
 void Tharitafrm::panelKapandi(HaritaPaneli* panel)

@@ -208,9 +208,10 @@ private:
     // The open panels move with the map area, as children of it would: when the window is moved,
     // or framed by a window manager after its panels were placed, or its bars change.
     void panelleriAlanlaTasi();
-    // Opens a panel at its place in the map area, or shows the one already open.
+    // Opens a panel at its place in the map area, or shows the one already open; sigsin fits it
+    // into the area.
     template <typename Panel>
-    void panelAc(QPointer<Panel>& panel, const QRect& yer);
+    void panelAc(QPointer<Panel>& panel, const QRect& yer, bool sigsin = false);
     void gecmisBetik(const QString& betik);  // sends only to a loaded page; errors are logged
 
     std::unique_ptr<MapPage> sayfa_;
