@@ -676,6 +676,35 @@ private slots:
         QFile::remove(dosyaAdi);
     }
 
+    // The same under a window manager, whose frames are not known before the panels show: a
+    // panel taller than the map area and one stored past its corner end up with their own area
+    // inside the map area once the window manager has mapped them.
+    void panelAlandaKalir()
+    {
+        const QString dosyaAdi = QDir(ayarlar_.path()).filePath(QStringLiteral("VELT/VELT_GPS_dll.ini"));
+        QFile::remove(dosyaAdi);
+        {
+            QSettings s(dosyaAdi, QSettings::IniFormat);
+            const QString k = QStringLiteral("Software/VELT/DLL/VELT_GPS_dll/");
+            for (const auto& [ad, deger] : {std::pair{"FPOS_KATMAN_X", 40}, {"FPOS_KATMAN_Y", 20}, {"FPOS_KATMAN_W", 200},
+                                            {"FPOS_KATMAN_H", 900}, {"FPOS_NOKTADETAY_X", 1500}, {"FPOS_NOKTADETAY_Y", 900},
+                                            {"FPOS_NOKTADETAY_W", 352}, {"FPOS_NOKTADETAY_H", 372}})
+                s.setValue(k + QLatin1String(ad), QString::number(deger));
+        }
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        Tharitafrm* w = ac(genelHarita({QStringLiteral("FORMGENISLIK=800"), QStringLiteral("FORMYUKSEKLIK=600")}));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w->katmanfrm) && QTest::qWaitForWindowExposed(w->noktadetayfrm));
+        QTest::qWait(200);  // the window manager's answers are in
+        const QRect alan(QPoint(0, 0), w->harita_panel->size());
+        for (HaritaPaneli* p : std::initializer_list<HaritaPaneli*>{w->katmanfrm, w->noktadetayfrm})
+            QVERIFY2(alan.contains(p->alandakiYer()), qPrintable(p->windowTitle() + QStringLiteral(" %1,%2 %3x%4")
+                                                                     .arg(p->alandakiYer().x()).arg(p->alandakiYer().y())
+                                                                     .arg(p->width()).arg(p->height())));
+        w->close();
+        QFile::remove(dosyaAdi);
+    }
+
     // A panel left where it opened stays there from session to session: the place a map stores
     // when it closes is the place it opened at, also under a window manager that frames the
     // panels with a title bar (run once more so, beside the offscreen run).
