@@ -37,7 +37,8 @@ constexpr int kBaslikIcinEn = 160;
 // bar higher at every close and the panel crept up from session to session.
 void HaritaPaneli::alandaYerlestir(const QRect& yer)
 {
-    setGeometry(QRect(harita_->harita_panel->mapToGlobal(yer.topLeft()), QSize(std::max(yer.width(), kBaslikIcinEn), yer.height())));
+    const QSize boyut(std::max(yer.width(), kBaslikIcinEn), yer.height());
+    setGeometry(QRect(harita_->harita_panel->mapToGlobal(yer.topLeft()), boyut));
 }
 
 namespace {
