@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QSlider>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -31,10 +32,13 @@ constexpr int kBaslikIcinEn = 160;
 
 } // namespace
 
+// Places are those of the panel's own area, without the frame: a window manager frames a panel
+// only after it is shown, so a place set by the frame's corner before then came back one title
+// bar higher at every close and the panel crept up from session to session.
 void HaritaPaneli::alandaYerlestir(const QRect& yer)
 {
-    resize(std::max(yer.width(), kBaslikIcinEn), yer.height());
-    move(harita_->harita_panel->mapToGlobal(yer.topLeft()));
+    const QSize boyut(std::max(yer.width(), kBaslikIcinEn), yer.height());
+    setGeometry(QRect(harita_->harita_panel->mapToGlobal(yer.topLeft()), boyut));
 }
 
 namespace {
@@ -57,20 +61,21 @@ std::pair<int, int> sigdir(int bas, int boy, int alan, int enAz)
 void HaritaPaneli::alanaSigdir()
 {
     const QSize alan = harita_->harita_panel->size();
-    const QSize cerceve = frameGeometry().size() - size();  // title bar and borders, once shown
     const QRect yer = alandakiYer();
-    const auto [x, en] = sigdir(yer.x(), yer.width() + cerceve.width(), alan.width(), kBaslikIcinEn + cerceve.width());
-    const auto [y, boy] = sigdir(yer.y(), yer.height() + cerceve.height(), alan.height(), kEnAzYukseklik + cerceve.height());
-    const QRect yeni(x, y, en - cerceve.width(), boy - cerceve.height());
-    if (yeni == yer)
-        return;
-    resize(yeni.size());
-    move(harita_->harita_panel->mapToGlobal(yeni.topLeft()));
+    // Title bar and borders as the window system frames the panel now: the frame has to fit.
+    const QMargins kenar = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect cerceve = yer.marginsAdded(kenar);
+    const QSize kenarlar = cerceve.size() - yer.size();
+    const auto [x, en] = sigdir(cerceve.x(), cerceve.width(), alan.width(), kBaslikIcinEn + kenarlar.width());
+    const auto [y, boy] = sigdir(cerceve.y(), cerceve.height(), alan.height(), kEnAzYukseklik + kenarlar.height());
+    const QRect yeni = QRect(x, y, en, boy).marginsRemoved(kenar);
+    if (yeni != yer)
+        alandaYerlestir(yeni);
 }
 
 QRect HaritaPaneli::alandakiYer() const
 {
-    return QRect(harita_->harita_panel->mapFromGlobal(pos()), size());
+    return QRect(harita_->harita_panel->mapFromGlobal(geometry().topLeft()), size());
 }
 
 QSlider* HaritaPaneli::opaklikSurgusu(int baslangic)

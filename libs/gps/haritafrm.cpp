@@ -386,13 +386,18 @@ bool Tharitafrm::gosteriliyor(int indeks) const
 }
 
 template <typename Panel>
-void Tharitafrm::panelAc(QPointer<Panel>& panel, const QRect& yer)
+void Tharitafrm::panelAc(QPointer<Panel>& panel, const QRect& yer, bool sigsin)
 {
+    panelleriAlanlaTasi();  // the new panel is placed by the area where it stands now
     if (!panel) {
         panel = new Panel(this);
         panel->alandaYerlestir(yer);
+        if (sigsin)  // before it is first shown, so that the window system maps it fitted
+            panel->alanaSigdir();
     }
     panel->show();
+    if (sigsin)  // again by the frame it has now
+        panel->alanaSigdir();
 }
 
 void Tharitafrm::menu_kontrolClick()
@@ -403,13 +408,12 @@ void Tharitafrm::menu_kontrolClick()
 
 void Tharitafrm::menu_noktadetayClick()
 {
-    panelAc(noktadetayfrm, panelYerleri().noktaDetay.yer);
+    panelAc(noktadetayfrm, panelYerleri().noktaDetay.yer, true);  // a stored place may lie out of reach
 }
 
 void Tharitafrm::menu_noktadetaygecmisClick()
 {
-    panelAc(noktadetaygecmisfrm, panelYerleri().noktaDetayGecmis.yer);
-    noktadetaygecmisfrm->alanaSigdir();  // the stored place may lie over the history bar
+    panelAc(noktadetaygecmisfrm, panelYerleri().noktaDetayGecmis.yer, true);  // it may lie over the history bar
 }
 
 void Tharitafrm::menu_islemgecmisiClick()
@@ -458,6 +462,17 @@ void Tharitafrm::changeEvent(QEvent* olay)
             p->raise();
 }
 
+void Tharitafrm::panelleriAlanlaTasi()
+{
+    const QPoint konum = harita_panel->mapToGlobal(QPoint(0, 0));
+    const QPoint fark = konum - alanKonumu_;
+    alanKonumu_ = konum;
+    if (fark.isNull())
+        return;
+    for (HaritaPaneli* p : acikPaneller())
+        p->move(p->pos() + fark);
+}
+
 void Tharitafrm::tmr_veriyokTimer()
 {
     if (sayfaYuklendi_)
@@ -471,7 +486,7 @@ void Tharitafrm::menu_kontrol2Click()
 
 void Tharitafrm::menu_katmanClick()
 {
-    panelAc(katmanfrm, panelYerleri().katman.yer);
+    panelAc(katmanfrm, panelYerleri().katman.yer, true);  // a stored place may lie out of reach
 }
 
 void Tharitafrm::panelKapandi(HaritaPaneli* panel)

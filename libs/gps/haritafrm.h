@@ -205,9 +205,13 @@ private:
     void gecmisIsaretciCiz();      // the moving marker and the stop flags at page load
     void gecmisKonumAyarla(int konum, bool herDurumdaGoster);
     void panelleriEsle();          // clock tick: panels hidden while minimised
-    // Opens a panel at its place in the map area, or shows the one already open.
+    // The open panels move with the map area, as children of it would: when the window is moved,
+    // or framed by a window manager after its panels were placed, or its bars change.
+    void panelleriAlanlaTasi();
+    // Opens a panel at its place in the map area, or shows the one already open; sigsin fits it
+    // into the area.
     template <typename Panel>
-    void panelAc(QPointer<Panel>& panel, const QRect& yer);
+    void panelAc(QPointer<Panel>& panel, const QRect& yer, bool sigsin = false);
     void gecmisBetik(const QString& betik);  // sends only to a loaded page; errors are logged
 
     std::unique_ptr<MapPage> sayfa_;
@@ -231,6 +235,7 @@ private:
     std::vector<bool> durakGosterilen_;
     int duraksamaGosterimi_ = DuraksamaTumu;
     bool gecmisIsaretci_ = true;   // the moving marker is on the page
+    QPoint alanKonumu_;            // the map area's screen position the open panels stand by
 };
 
 } // namespace gps

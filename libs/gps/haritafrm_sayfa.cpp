@@ -4,10 +4,12 @@
 
 #include "activity_log.h"
 #include "browser_layout.h"
+#include "katmanfrm.h"
 #include "kontrol2frm.h"
 #include "library_state.h"
 #include "map_page.h"
 #include "mesajfrm.h"
+#include "noktadetayfrm.h"
 #include "noktadetaygecmisfrm.h"
 #include "script_statements.h"
 
@@ -92,7 +94,8 @@ void Tharitafrm::noktalariCiz()
         for (int i = 0; i < noktaSayisi(); ++i)
             noktaCiz(i);
     } else if (mod_ == TakipHaritasi) {
-        noktaCiz(takipNokta_);
+        if (takipNokta_ < noktaSayisi())  // the host may have reloaded its table without it since set-up
+            noktaCiz(takipNokta_);
     } else if (mod_ == GecmisHaritasi) {
         gecmisIsaretciCiz();
     }
@@ -180,13 +183,17 @@ void Tharitafrm::tarayiciYerlestir()
 
 bool Tharitafrm::eventFilter(QObject* nesne, QEvent* olay)
 {
-    if (nesne == harita_panel && olay->type() == QEvent::Resize) {
+    if ((nesne == this || nesne == harita_panel) && olay->type() == QEvent::Move) {
+        panelleriAlanlaTasi();
+    } else if (nesne == harita_panel && olay->type() == QEvent::Resize) {
         if (sayfaYuklendi_)
             tarayiciYerlestir();
         else
             bekleme_panel->move(ortala(harita_panel->size(), bekleme_panel->size()));
-        if (noktadetaygecmisfrm)
-            noktadetaygecmisfrm->alanaSigdir();
+        // The panels opened at a stored place stay inside the area as it shrinks.
+        for (HaritaPaneli* p : std::initializer_list<HaritaPaneli*>{katmanfrm, noktadetayfrm, noktadetaygecmisfrm})
+            if (p)
+                p->alanaSigdir();
     } else if (nesne == static_cast<QObject*>(img_logo) && olay->type() == QEvent::MouseButtonRelease) {
         img_logoClick();
         return true;

@@ -78,8 +78,11 @@ void Tkontrol2frm::listeyiDoldur()
 
 int Tkontrol2frm::seciliNokta() const
 {
+    // The list is not rebuilt when the host reloads its point table: an item whose point is no
+    // longer in the table stands for no point.
     const int satir = lb_liste->currentRow();
-    return satir >= 1 && satir <= indeksler_.size() ? indeksler_[satir - 1] : -1;
+    const int n = satir >= 1 && satir <= indeksler_.size() ? indeksler_[satir - 1] : -1;
+    return n < harita()->noktaSayisi() ? n : -1;
 }
 
 void Tkontrol2frm::serbestSec()

@@ -27,7 +27,7 @@ public:
     void menuHazirla();             // shows the host's captions for a selected point
     void menuSecildi(int islem);    // 1..5: calls the host's right-click callback
 
-    // The point index of the selected item, -1 for "<Serbest>".
+    // The point index of the selected item, -1 for "<Serbest>" and for a point no longer in the table.
     int seciliNokta() const;
 
     QListWidget* lb_liste;

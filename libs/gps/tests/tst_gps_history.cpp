@@ -370,12 +370,13 @@ private slots:
     void gecmisDetayiHaritaAlaninda_data()
     {
         QTest::addColumn<QRect>("kayitli");  // the stored place in the map area
-        // Where it opens in the 1000 x 620 map area (the offscreen frame adds 2 pixels on every side).
+        // Where its own area opens in the 1000 x 620 map area (the offscreen frame adds 2 pixels
+        // on every side, and the frame is what fits).
         QTest::addColumn<QRect>("beklenen");
-        QTest::newRow("defaults") << QRect(5, 306, 168, 524) << QRect(5, 306, 168, 310);
-        QTest::newRow("low down") << QRect(5, 560, 168, 524) << QRect(5, 466, 168, 150);
-        QTest::newRow("past the right edge") << QRect(900, 20, 168, 300) << QRect(836, 20, 160, 300);
-        QTest::newRow("above and left of it") << QRect(-40, -30, 200, 700) << QRect(0, 0, 200, 616);
+        QTest::newRow("defaults") << QRect(5, 306, 168, 524) << QRect(5, 306, 168, 312);
+        QTest::newRow("low down") << QRect(5, 560, 168, 524) << QRect(5, 468, 168, 150);
+        QTest::newRow("past the right edge") << QRect(900, 20, 168, 300) << QRect(838, 20, 160, 300);
+        QTest::newRow("above and left of it") << QRect(-40, -30, 200, 700) << QRect(2, 2, 200, 616);
         QTest::newRow("inside stays") << QRect(20, 40, 168, 500) << QRect(20, 40, 168, 500);
     }
     void gecmisDetayiHaritaAlaninda()

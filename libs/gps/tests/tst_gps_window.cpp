@@ -512,6 +512,46 @@ private slots:
         QVERIFY(!iz);
     }
 
+    // The host reloads its point table without the last two units while a general map's follow
+    // list still names them: choosing one of them is like "<Serbest>" (nothing to follow, no menu,
+    // no follow window), and a follow window waiting for its page draws no point that is gone.
+    void takipListesiKaldirilanNoktalar()
+    {
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        Tharitafrm* w = yuklenmis(genelHarita());
+        Tharitafrm* bekleyenTakip = ac(takipHaritasi(2));
+        Tkontrol2frm* t = w->kontrol2frm;
+        QVERIFY(t && bekleyenTakip);
+        const QStringList kalan{kNoktalar[0]};
+        VELT_GPS_noktalistesiyukle(&kalan);
+        QCOMPARE(t->lb_liste->count(), 4);  // not rebuilt: the list still names the removed units
+        const QStringList basliklar{QStringLiteral("Kartı Aç")};
+        VELT_GPS_ayar_sagtusislemlistesi(&basliklar);
+        const std::size_t pencereler = kutuphane().acikPencereler().size();
+        for (int satir : {2, 3}) {
+            t->lb_liste->setCurrentRow(satir);
+            QCOMPARE(t->seciliNokta(), -1);
+            t->lb_listeDblClick();
+            QCOMPARE(kutuphane().acikPencereler().size(), pencereler);
+            t->menuHazirla();
+            QVERIFY(!t->menu_islemler[0]->isVisible());
+            t->lb_listeClick();
+            QCOMPARE(w->takipNokta(), -1);
+        }
+        QVERIFY(sayfa(w)->betikler().isEmpty());
+        t->lb_liste->setCurrentRow(1);  // the unit that stayed is followed as before
+        t->lb_listeClick();
+        QCOMPARE(w->takipNokta(), 0);
+        QCOMPARE(sayfa(w)->betikler(), QStringList({QStringLiteral("map.panTo(new GLatLng(41.2,29.1));")}));
+
+        bekleyenTakip->tmr_yuklemeTimer();
+        QVERIFY(bekleyenTakip->sayfaYuklendi());
+        for (const QString& b : sayfa(bekleyenTakip)->betikler())
+            QVERIFY2(!b.startsWith(QLatin1String("objeolustur(")), qPrintable(b));
+        const QStringList bos;
+        VELT_GPS_ayar_sagtusislemlistesi(&bos);
+    }
+
     void katmanPaneli()
     {
         VELT_GPS_noktalistesiyukle(&kNoktalar);
@@ -557,7 +597,9 @@ private slots:
         };
         QFile::remove(dosyaAdi);
         VELT_GPS_noktalistesiyukle(&kNoktalar);
-        Tharitafrm* w = ac(genelHarita());
+        // Large enough for the places below, which a smaller map area would fit the panels into.
+        const QStringList buyuk{QStringLiteral("FORMGENISLIK=1000"), QStringLiteral("FORMYUKSEKLIK=800")};
+        Tharitafrm* w = ac(genelHarita(buyuk));
         w->katmanfrm->alandaYerlestir(QRect(30, 300, 190, 360));
         w->katmanfrm->close();
         w->noktadetayfrm->alandaYerlestir(QRect(240, 310, 350, 370));
@@ -565,7 +607,7 @@ private slots:
         QCOMPARE(degerler({"FPOS_KATMAN", "FPOS_NOKTADETAY", "FPOS_NAVI", "FPOS_TAKIP"}), QStringLiteral("0111"));
         QCOMPARE(degerler({"FPOS_KATMAN_X", "FPOS_KATMAN_W", "FPOS_NOKTADETAY_X", "FPOS_NOKTADETAY_H"}),
                  QStringLiteral("30190240370"));
-        Tharitafrm* sonraki = ac(genelHarita());
+        Tharitafrm* sonraki = ac(genelHarita(buyuk));
         QVERIFY(!sonraki->katmanfrm && sonraki->noktadetayfrm);
         QCOMPARE(sonraki->noktadetayfrm->alandakiYer(), QRect(240, 310, 350, 370));
         sonraki->close();
@@ -581,6 +623,122 @@ private slots:
         QVERIFY(genel->kontrol2frm && !genel->kontrolfrm && !genel->katmanfrm && !genel->noktadetayfrm);
         genel->close();
         QFile::remove(dosyaAdi);  // the tests after this one start from the defaults
+    }
+
+    // Places stored on a larger screen (or dragged out of the map): the layer panel and the point
+    // details open inside the map area of an 800 x 600 general map, keeping their size where it
+    // fits, so the user can reach them; a place inside the area is kept as stored.
+    void panelYeriHaritaAlaninda_data()
+    {
+        QTest::addColumn<QRect>("kayitli");
+        QTest::addColumn<QRect>("beklenen");  // in the 800 x 546 map area, the frame 2 pixels around it
+        // Past the area's far corner: moved back to it, shrunk as the history details are.
+        QTest::newRow("larger screen") << QRect(1500, 900, 182, 378) << QRect(638, 394, 160, 150);
+        QTest::newRow("above and left") << QRect(-400, -300, 352, 372) << QRect(2, 2, 352, 372);
+        QTest::newRow("taller than the area") << QRect(40, 20, 200, 900) << QRect(40, 20, 200, 524);
+        QTest::newRow("inside stays") << QRect(240, 110, 350, 370) << QRect(240, 110, 350, 370);
+    }
+    void panelYeriHaritaAlaninda()
+    {
+        QFETCH(QRect, kayitli);
+        QFETCH(QRect, beklenen);
+        const QString dosyaAdi = QDir(ayarlar_.path()).filePath(QStringLiteral("VELT/VELT_GPS_dll.ini"));
+        QFile::remove(dosyaAdi);
+        {
+            QSettings s(dosyaAdi, QSettings::IniFormat);
+            for (const char* panel : {"FPOS_KATMAN", "FPOS_NOKTADETAY"}) {
+                const QString k = QStringLiteral("Software/VELT/DLL/VELT_GPS_dll/") + QLatin1String(panel);
+                const std::pair<const char*, int> degerler[] = {
+                    {"_X", kayitli.x()}, {"_Y", kayitli.y()}, {"_W", kayitli.width()}, {"_H", kayitli.height()}};
+                for (const auto& [ek, deger] : degerler)
+                    s.setValue(k + QLatin1String(ek), QString::number(deger));
+            }
+        }
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        Tharitafrm* w = ac(genelHarita({QStringLiteral("FORMGENISLIK=800"), QStringLiteral("FORMYUKSEKLIK=600")}));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->harita_panel->size(), QSize(800, 546));
+        const QRect alan(QPoint(0, 0), w->harita_panel->size());
+        for (HaritaPaneli* p : std::initializer_list<HaritaPaneli*>{w->katmanfrm, w->noktadetayfrm}) {
+            QVERIFY(p && QTest::qWaitForWindowExposed(p));
+            QCOMPARE(p->alandakiYer(), beklenen);
+            const QRect cerceve(w->harita_panel->mapFromGlobal(p->frameGeometry().topLeft()), p->frameGeometry().size());
+            QVERIFY2(alan.contains(cerceve), qPrintable(p->windowTitle()));
+        }
+        // A smaller window keeps both inside its map area, as it keeps the history details.
+        w->resize(500, 400);
+        QTRY_COMPARE(w->harita_panel->size(), QSize(500, 346));
+        for (HaritaPaneli* p : std::initializer_list<HaritaPaneli*>{w->katmanfrm, w->noktadetayfrm}) {
+            const QRect cerceve(w->harita_panel->mapFromGlobal(p->frameGeometry().topLeft()), p->frameGeometry().size());
+            QVERIFY2(QRect(QPoint(0, 0), w->harita_panel->size()).contains(cerceve), qPrintable(p->windowTitle()));
+        }
+        w->close();
+        QFile::remove(dosyaAdi);
+    }
+
+    // The same under a window manager, whose frames are not known before the panels show: a
+    // panel taller than the map area and one stored past its corner end up with their own area
+    // inside the map area once the window manager has mapped them.
+    void panelAlandaKalir()
+    {
+        const QString dosyaAdi = QDir(ayarlar_.path()).filePath(QStringLiteral("VELT/VELT_GPS_dll.ini"));
+        QFile::remove(dosyaAdi);
+        {
+            QSettings s(dosyaAdi, QSettings::IniFormat);
+            const QString k = QStringLiteral("Software/VELT/DLL/VELT_GPS_dll/");
+            for (const auto& [ad, deger] : {std::pair{"FPOS_KATMAN_X", 40}, {"FPOS_KATMAN_Y", 20}, {"FPOS_KATMAN_W", 200},
+                                            {"FPOS_KATMAN_H", 900}, {"FPOS_NOKTADETAY_X", 1500}, {"FPOS_NOKTADETAY_Y", 900},
+                                            {"FPOS_NOKTADETAY_W", 352}, {"FPOS_NOKTADETAY_H", 372}})
+                s.setValue(k + QLatin1String(ad), QString::number(deger));
+        }
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        Tharitafrm* w = ac(genelHarita({QStringLiteral("FORMGENISLIK=800"), QStringLiteral("FORMYUKSEKLIK=600")}));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w->katmanfrm) && QTest::qWaitForWindowExposed(w->noktadetayfrm));
+        QTest::qWait(200);  // the window manager's answers are in
+        const QRect alan(QPoint(0, 0), w->harita_panel->size());
+        for (HaritaPaneli* p : std::initializer_list<HaritaPaneli*>{w->katmanfrm, w->noktadetayfrm})
+            QVERIFY2(alan.contains(p->alandakiYer()), qPrintable(p->windowTitle() + QStringLiteral(" %1,%2 %3x%4")
+                                                                     .arg(p->alandakiYer().x()).arg(p->alandakiYer().y())
+                                                                     .arg(p->width()).arg(p->height())));
+        w->close();
+        QFile::remove(dosyaAdi);
+    }
+
+    // A panel left where it opened stays there from session to session: the place a map stores
+    // when it closes is the place it opened at, also under a window manager that frames the
+    // panels with a title bar (run once more so, beside the offscreen run).
+    void panelYeriOturumlarArasi()
+    {
+        const QString dosyaAdi = QDir(ayarlar_.path()).filePath(QStringLiteral("VELT/VELT_GPS_dll.ini"));
+        const auto yer = [&](const char* panel) {
+            QSettings s(dosyaAdi, QSettings::IniFormat);
+            const QString k = QStringLiteral("Software/VELT/DLL/VELT_GPS_dll/") + QLatin1String(panel);
+            QStringList d;
+            for (const char* ek : {"_X", "_Y", "_W", "_H"})
+                d << s.value(k + QLatin1String(ek)).toString();
+            return d.join(QLatin1Char(','));
+        };
+        QFile::remove(dosyaAdi);
+        {
+            QSettings s(dosyaAdi, QSettings::IniFormat);
+            const QString k = QStringLiteral("Software/VELT/DLL/VELT_GPS_dll/");
+            for (const auto& [ad, deger] : {std::pair{"FPOS_KATMAN_X", 240}, {"FPOS_KATMAN_Y", 110}, {"FPOS_KATMAN_W", 190},
+                                            {"FPOS_KATMAN_H", 360}, {"FPOS_NOKTADETAY_X", 20}, {"FPOS_NOKTADETAY_Y", 150},
+                                            {"FPOS_NOKTADETAY_W", 200}, {"FPOS_NOKTADETAY_H", 300}})
+                s.setValue(k + QLatin1String(ad), QString::number(deger));
+        }
+        VELT_GPS_noktalistesiyukle(&kNoktalar);
+        for (int oturum = 1; oturum <= 3; ++oturum) {
+            Tharitafrm* w = ac(genelHarita({QStringLiteral("FORMGENISLIK=800"), QStringLiteral("FORMYUKSEKLIK=600")}));
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QVERIFY(QTest::qWaitForWindowExposed(w->katmanfrm) && QTest::qWaitForWindowExposed(w->noktadetayfrm));
+            QTest::qWait(200);  // the window manager's frames are in place
+            w->close();
+            QCOMPARE(yer("FPOS_KATMAN"), QStringLiteral("240,110,190,360"));
+            QCOMPARE(yer("FPOS_NOKTADETAY"), QStringLiteral("20,150,200,300"));
+        }
+        QFile::remove(dosyaAdi);
     }
 
     void noktaDetaylari()
