@@ -1,6 +1,6 @@
 // The stock card's dialogs offscreen on the run's engine: the extra barcodes (adding, moving a
 // row back into the fields, deleting, the empty list, the resolver finding a saved one), the
-// barcode-template card (whole positions, fixed quantity, checks, delete, help) and the
+// barcode-template card (whole positions, fixed quantity, checks, delete, help, no record history) and the
 // linked-product dialog's result and visibility rules; a screenshot of each.
 #include "stok_ornekleri.h"
 
@@ -423,6 +423,36 @@ private slots:
         QVERIFY(recording::calls().first().contains(s("VELTTicari WEB Görsel Yardım")));
         QVERIFY(recording::calls().first().contains(stock::barkodSablonuYardimAdresi()));
         QCOMPARE(stock::Tdetaybarkodfrm::tarihBicimleri().size(), 6);
+    }
+
+    // A template keeps no record of who saved it (its table has no such columns): a saved one
+    // offers neither "Kayıt Bilgileri" nor "Kayıt Geçmişi". The first failed with the engine's
+    // "no such column: KKULLANICI", the second showed an empty history.
+    void templateHasNoRecordHistory()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        stock::Tdetaybarkodfrm w(f.baglanti());
+        const auto gorunenDugmeler = [&w] {
+            QStringList l;
+            for (QPushButton* b : w.findChildren<QPushButton*>())
+                if (b->isVisibleTo(&w) && b->text().startsWith(s("Kayıt ")))
+                    l << b->text();
+            return l;
+        };
+        metin(w, "KOD")->setText(QStringLiteral("T1"));
+        metin(w, "ISIM")->setText(s("TERAZİ ETİKETİ"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QVERIFY(!w.kayit().yeni());
+        QCOMPARE(gorunenDugmeler(), QStringList());
+        QVERIFY(w.kartYukle(w.kayit().id()));
+        QCOMPARE(gorunenDugmeler(), QStringList());
+        DialogSeam::instance().clear();
+        w.kartBilgileri();
+        w.kartGecmisi();
+        QCOMPARE(gorulen(), QStringList());
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT ISIM FROM barkodtanim WHERE KOD='T1'")).toString(), s("TERAZİ ETİKETİ"));
     }
 
     // The result of "Tamam [F5]" by the switches, and "Kapat [F4]".
