@@ -29,10 +29,9 @@ QString slotSql(int n, bool ekBarkod)
             .arg(st, ekBarkod ? QStringLiteral(", barkod b") : QString(),
                  ekBarkod ? QStringLiteral("b.STOKID=st.ID AND ") : QString(), boy(st + QStringLiteral("MIKTARBOY")));
     const QString dolu = QStringLiteral(" AND %1<>'' AND %1 IS NOT NULL").arg(barkod);
+    const QString kodBoyu = boy(st + QStringLiteral("KODBOY"));
     return secim + QStringLiteral("%1=? AND COALESCE(%2TERAZIVAR,0)=0").arg(barkod, st) + dolu + QStringLiteral(" UNION ALL ")
-        + secim
-        + QStringLiteral("%1TERAZIVAR=1 AND SUBSTR(?,%1KODBASLANGIC,%3)=%2").arg(st, barkod, boy(st + QStringLiteral("KODBOY")))
-        + dolu
+        + secim + QStringLiteral("%1TERAZIVAR=1 AND SUBSTR(?,%1KODBASLANGIC,%3)=%2").arg(st, barkod, kodBoyu) + dolu
         + QStringLiteral(" LIMIT 1");
 }
 
