@@ -108,8 +108,8 @@ void CardWindow::baslikAyarla()
     setWindowTitle(baslikMetni());
     const bool var = !kayit_->yeni();
     silButon_->setVisible(var && !ayarlar_.silmeSorusu.isEmpty());
-    bilgiButon_->setVisible(var);
-    gecmisButon_->setVisible(var);
+    bilgiButon_->setVisible(var && ayarlar_.kayitBilgisi);
+    gecmisButon_->setVisible(var && ayarlar_.kayitBilgisi);
     if (ClientContext* c = ClientContext::current(); c && c->formListe)
         c->formListe->yenile();
 }
@@ -266,13 +266,13 @@ void CardWindow::yeniTusu()
 
 void CardWindow::kartBilgileri()
 {
-    if (!kayit_->yeni())
+    if (!kayit_->yeni() && ayarlar_.kayitBilgisi)
         guvenli([this] { return kayitbilgifrm().kayitBilgiGoster(kayit_->tablo(), kayit_->id()); });
 }
 
 void CardWindow::kartGecmisi()
 {
-    if (kayit_->yeni())
+    if (kayit_->yeni() || !ayarlar_.kayitBilgisi)
         return;
     db::Dataset satir;
     kayit_->connection().query(QStringLiteral("SELECT KKULLANICI,KTARIHSAAT FROM %1 WHERE ID=?").arg(kayit_->tablo()), satir,

@@ -35,6 +35,7 @@ struct KartAyarlari {
     QString yeniDugmesi = QStringLiteral("Yeni Kart [F8]"); // caption of the new-card button
     bool merkezKendinden = false; // the card asks its centre itself: no centre combo, no combo check
     bool adBasta = false;         // the saved caption is the name first: "ŞABLON [Barkod Şablonu]"
+    bool kayitBilgisi = true;     // the table keeps KKULLANICI/KTARIHSAAT: "Kayıt Bilgileri", "Kayıt Geçmişi"
     int kaydetmeBildiriSuresi = 2; // seconds the save notice stays
 };
 

@@ -2,7 +2,8 @@
 // query genelsql. Each is the ordinary form (the whole text equals the barcode, an index lookup)
 // then the scale form (the text's item-code stretch, cut in the database by the card's positions,
 // equals the barcode), so only cards with a scale barcode are compared stretch by stretch. A card
-// whose scale flag was never set (NULL) has an ordinary barcode.
+// whose scale flag was never set (NULL) has an ordinary barcode. A negative stretch length
+// counts 0 (PostgreSQL refuses a negative one for the whole statement, SQLite reads backwards).
 #include "u_genel_barkod.h"
 
 #include "client_context.h"
@@ -11,6 +12,9 @@
 namespace core {
 namespace {
 
+// The length column `kolon` of a stretch, a negative value as 0 (NULL stays NULL).
+QString boy(const QString& kolon) { return QStringLiteral("CASE WHEN %1<0 THEN 0 ELSE %1 END").arg(kolon); }
+
 QString slotSql(int n, bool ekBarkod)
 {
     const QString st = QStringLiteral("st.BARKOD%1").arg(n);
@@ -18,15 +22,16 @@ QString slotSql(int n, bool ekBarkod)
     const QString secim =
         QStringLiteral("SELECT st.ID,"
                        " CASE WHEN COALESCE(%1TERAZIVAR,0)=0 THEN %1MIKTAR END AS MIKTARNUMERIC,"
-                       " CASE WHEN COALESCE(%1TERAZIVAR,0)=1 THEN SUBSTR(?,%1MIKTARBASLANGIC,%1MIKTARBOY) END"
+                       " CASE WHEN COALESCE(%1TERAZIVAR,0)=1 THEN SUBSTR(?,%1MIKTARBASLANGIC,%4) END"
                        " AS MIKTARSTRING,"
                        " %1BIRIMID AS BIRIMNO, COALESCE(%1TERAZICARPAN,0) AS CARPAN,"
                        " COALESCE(%1TERAZIVAR,0) AS TERAZIVAR FROM stoktanim st%2 WHERE %3")
             .arg(st, ekBarkod ? QStringLiteral(", barkod b") : QString(),
-                 ekBarkod ? QStringLiteral("b.STOKID=st.ID AND ") : QString());
+                 ekBarkod ? QStringLiteral("b.STOKID=st.ID AND ") : QString(), boy(st + QStringLiteral("MIKTARBOY")));
     const QString dolu = QStringLiteral(" AND %1<>'' AND %1 IS NOT NULL").arg(barkod);
+    const QString kodBoyu = boy(st + QStringLiteral("KODBOY"));
     return secim + QStringLiteral("%1=? AND COALESCE(%2TERAZIVAR,0)=0").arg(barkod, st) + dolu + QStringLiteral(" UNION ALL ")
-        + secim + QStringLiteral("%1TERAZIVAR=1 AND SUBSTR(?,%1KODBASLANGIC,%1KODBOY)=%2").arg(st, barkod) + dolu
+        + secim + QStringLiteral("%1TERAZIVAR=1 AND SUBSTR(?,%1KODBASLANGIC,%3)=%2").arg(st, barkod, kodBoyu) + dolu
         + QStringLiteral(" LIMIT 1");
 }
 

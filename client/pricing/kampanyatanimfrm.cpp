@@ -47,6 +47,7 @@ core::KartAyarlari kampanyaAyarlari()
     a.silmeSorusu = s("Kampanya kartı silinecek. Emin misiniz?");
     a.silindiMetni = s("Kampanya Kartı Silindi");
     a.merkezKendinden = true;
+    a.kayitBilgisi = false; // kampanyatanim keeps no saver or time
     a.kaydetmeBildiriSuresi = 1;
     return a;
 }

@@ -47,6 +47,7 @@ core::KartAyarlari sablonAyarlari()
     a.baslik = s("Barkod Şablonu");
     a.adKolonu = QStringLiteral("ISIM");
     a.adBasta = true;
+    a.kayitBilgisi = false; // barkodtanim keeps no saver or time
     a.kaydedildiMetni = s("Barkod Şablon Kartı Kaydedildi");
     a.guncellendiMetni = s("Barkod Şablon Kartı Güncellendi");
     a.silmeSorusu = s("Barkod Şablonu Silinecek. Emin misiniz?");

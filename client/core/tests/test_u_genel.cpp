@@ -3,6 +3,7 @@
 // barcodes; the discount cascade and the unit summaries without a database.
 #include "bind_dbu.h"
 #include "client_context.h"
+#include "db_error.h"
 #include "u_genel.h"
 
 #include "db/dataset.h"
@@ -527,6 +528,52 @@ private slots:
             qint64 birim = 0;
             QCOMPARE(core::barkod_coz("1234567007505", slot, miktar, birim), terazi);
             QCOMPARE(miktar, miktarlar[i]);
+        }
+    }
+
+    // A scale card whose code or quantity length was typed negative ("-7") stops no scan: every
+    // scale card's code stretch is cut in each lookup, and PostgreSQL refused the whole statement
+    // ("negative substring length not allowed"), so no barcode of the firm resolved any more. The
+    // broken code stretch matches nothing; a broken quantity stretch reads 0.
+    void scaleCardWithNegativeLength()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connectionText());
+        const auto kart = [&f](const char* kod, const char* barkod, int terazi, int kodBoy, int miktarBoy) {
+            return f.ekle("stoktanim",
+                          {"STOKKOD", "BARKOD1", "BARKOD1TERAZIVAR", "BARKOD1KODBASLANGIC", "BARKOD1KODBOY",
+                           "BARKOD1MIKTARBASLANGIC", "BARKOD1MIKTARBOY", "BARKOD1TERAZICARPAN", "BARKOD1MIKTAR"},
+                          {kod, barkod, terazi, 1, kodBoy, 8, miktarBoy, 1, 2});
+        };
+        kart("BOZUKKOD", "2800999", 1, -7, 5);
+        const qint64 bozukMiktar = kart("BOZUKMIKTAR", "2800888", 1, 7, -5);
+        const qint64 terazi = kart("TERAZI", "2800123", 1, 7, 5);
+        const qint64 sabit = kart("SABIT", "8690000000012", 0, 7, 5);
+        const qint64 ek = kart("EK", "", 0, 7, 5);
+        f.ekle("barkod", {"STOKID", "BARKOD1", "BARKOD2"}, {ek, "08690504001234", ""});
+        struct Case {
+            const char* barkod;
+            qint64 stok;
+            double miktar;
+        } const cases[] = {
+            {"2800123012505", terazi, 1.25},
+            {"8690000000012", sabit, 2},
+            {"08690504001234", ek, 2},
+            {"2800888012505", bozukMiktar, 0},
+            {"2800999012505", 0, -1},
+        };
+        for (const Case& k : cases) {
+            unsigned char slot = 7;
+            double miktar = -1;
+            qint64 birim = -1;
+            qint64 id = -1;
+            try {
+                id = core::barkod_coz(k.barkod, slot, miktar, birim);
+            } catch (const core::DbError& e) {
+                QFAIL(qPrintable(QStringLiteral("%1: %2").arg(k.barkod, e.message())));
+            }
+            QVERIFY2(id == k.stok && miktar == k.miktar,
+                     qPrintable(QStringLiteral("%1: %2 %3").arg(k.barkod).arg(id).arg(miktar)));
         }
     }
 };

@@ -142,6 +142,31 @@ private slots:
         QCOMPARE(w.e4->currentIndex(), 0);
     }
 
+    // A saved campaign offers neither "Kayıt Bilgileri" nor "Kayıt Geçmişi": its table keeps no
+    // saver or time, and the first failed with the engine's "no such column: KKULLANICI".
+    void noRecordHistory()
+    {
+        KAMPANYA_FIRMASI("111111");
+        const qint64 a = stokKarti(c, "A");
+        pricing::CampaignCard k(c);
+        k.baslik.kod = QStringLiteral("K");
+        k.baslik.isim = s("ÇAY KAMPANYASI");
+        k.baslik.tip = 1;
+        k.tablo(3).append({a, "A", "A", "ADET", 1.0, 2.0, QVariant(), QVariant(), QVariant()});
+        QVERIFY(k.kaydet(QStringLiteral("ahmet")));
+        Tkampanyatanimfrm w(c);
+        QVERIFY(w.kartYukle(k.id()));
+        QStringList gorunen;
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            if (b->isVisibleTo(&w) && b->text().startsWith(s("Kayıt ")))
+                gorunen << b->text();
+        QCOMPARE(gorunen, QStringList());
+        DialogSeam::instance().clear();
+        w.kartBilgileri();
+        w.kartGecmisi();
+        QCOMPARE(openertest::shownDialogs(), QStringList());
+    }
+
     // A failure on the last line insert: no notice, the error, nothing stored, the entries kept.
     void failedSave()
     {

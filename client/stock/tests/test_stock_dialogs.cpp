@@ -1,6 +1,6 @@
 // The stock card's dialogs offscreen on the run's engine: the extra barcodes (adding, moving a
 // row back into the fields, deleting, the empty list, the resolver finding a saved one), the
-// barcode-template card (whole positions, fixed quantity, checks, delete, help) and the
+// barcode-template card (whole positions, fixed quantity, checks, delete, help, no record history) and the
 // linked-product dialog's result and visibility rules; a screenshot of each.
 #include "stok_ornekleri.h"
 
@@ -113,6 +113,79 @@ private slots:
         qint64 birim = -1;
         QCOMPARE(core::barkod_coz(QStringLiteral("2000001"), slot, miktar, birim), id);
         QCOMPARE(miktar, 3.0);
+    }
+
+    // Barcodes typed at the keyboard are stored as text, exactly as typed (leading zeros, 13 and
+    // 14 digits, letters); the resolver finds each, a scale card's extra code reads the weight
+    // from the scanned label, and a deleted one resolves no more.
+    void typedBarcodesKeptAndResolved_data()
+    {
+        QTest::addColumn<bool>("terazi");
+        QTest::addColumn<QString>("barkod1");
+        QTest::addColumn<QString>("barkod2");
+        QTest::addColumn<QString>("taranan");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<double>("miktar");
+        QTest::newRow("leading zeros") << false << "0008690001" << "" << "0008690001" << 1 << 3.0;
+        QTest::newRow("13 digits in slot 2") << false << "" << "8690504001234" << "8690504001234" << 0 << 12.0;
+        QTest::newRow("14 digits") << false << "08690504001234" << "" << "08690504001234" << 1 << 3.0;
+        QTest::newRow("letters and Turkish letters") << false << s("ÇAY-ığ-01") << "" << s("ÇAY-ığ-01") << 1 << 3.0;
+        QTest::newRow("scale label 1,250 kg") << true << "2800123" << "" << "2800123012505" << 1 << 1.25;
+        QTest::newRow("scale label leading zero code") << true << "0000123" << "" << "0000123150000" << 1 << 15.0;
+    }
+    void typedBarcodesKeptAndResolved()
+    {
+        QFETCH(bool, terazi);
+        QFETCH(QString, barkod1);
+        QFETCH(QString, barkod2);
+        QFETCH(QString, taranan);
+        QFETCH(int, slot);
+        QFETCH(double, miktar);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 id = f.kart(QStringLiteral("S1"), s("ÇAY"));
+        QVERIFY(f.exec(QStringLiteral("UPDATE stoktanim SET BARKOD1MIKTAR=3, BARKOD1TERAZIVAR=%2, BARKOD1KODBASLANGIC=1,"
+                                      " BARKOD1KODBOY=7, BARKOD1MIKTARBASLANGIC=8, BARKOD1MIKTARBOY=5, BARKOD1TERAZICARPAN=1,"
+                                      " BARKOD2MIKTAR=12, BARKOD2TERAZIVAR=0, BARKOD2BIRIMID=2 WHERE ID=%1")
+                           .arg(id)
+                           .arg(terazi ? 1 : 0)));
+        stock::Tekbarkodfrm& d = stock::ekbarkodfrm();
+        pencere::modaldaYap([&](QWidget*) {
+            d.barkod1()->setFocus();
+            pencere::harfleriYaz(barkod1);
+            QTest::keyClick(d.barkod1(), Qt::Key_Return);
+            pencere::harfleriYaz(barkod2);
+            QTest::keyClick(d.barkod2(), Qt::Key_Return);
+            d.done(1);
+        });
+        d.ekBarkodlariAc(id);
+        const db::Dataset r = f.db->query(QStringLiteral("SELECT BARKOD1,BARKOD2 FROM barkod WHERE STOKID=?"), {id});
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.text(QStringLiteral("BARKOD1")), barkod1);
+        QCOMPARE(r.text(QStringLiteral("BARKOD2")), barkod2);
+
+        unsigned char bulunanSlot = 9;
+        double bulunanMiktar = -1;
+        qint64 birim = -1;
+        QCOMPARE(core::barkod_coz(taranan, bulunanSlot, bulunanMiktar, birim), id);
+        QCOMPARE(int(bulunanSlot), slot);
+        QCOMPARE(bulunanMiktar, miktar);
+        // The same text with a leading zero dropped or added is another barcode.
+        if (!terazi) {
+            QCOMPARE(core::barkod_coz(u'0' + taranan, bulunanSlot, bulunanMiktar, birim), 0);
+            if (taranan.startsWith(u'0'))
+                QCOMPARE(core::barkod_coz(taranan.mid(1), bulunanSlot, bulunanMiktar, birim), 0);
+        }
+
+        pencere::modaldaYap([&](QWidget*) {
+            d.liste()->selectRow(0);
+            DialogSeam::instance().queueResult(scm::kOnayEvet);
+            d.sil();
+            d.done(1);
+        });
+        d.ekBarkodlariAc(id);
+        QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM barkod WHERE STOKID=%1").arg(id)), 0);
+        QCOMPARE(core::barkod_coz(taranan, bulunanSlot, bulunanMiktar, birim), 0);
     }
 
     // A card whose ID is past 32 bits keeps its extra barcodes: the saved pair names that ID.
@@ -352,6 +425,36 @@ private slots:
         QCOMPARE(stock::Tdetaybarkodfrm::tarihBicimleri().size(), 6);
     }
 
+    // A template keeps no record of who saved it (its table has no such columns): a saved one
+    // offers neither "Kayıt Bilgileri" nor "Kayıt Geçmişi". The first failed with the engine's
+    // "no such column: KKULLANICI", the second showed an empty history.
+    void templateHasNoRecordHistory()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        stock::Tdetaybarkodfrm w(f.baglanti());
+        const auto gorunenDugmeler = [&w] {
+            QStringList l;
+            for (QPushButton* b : w.findChildren<QPushButton*>())
+                if (b->isVisibleTo(&w) && b->text().startsWith(s("Kayıt ")))
+                    l << b->text();
+            return l;
+        };
+        metin(w, "KOD")->setText(QStringLiteral("T1"));
+        metin(w, "ISIM")->setText(s("TERAZİ ETİKETİ"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QVERIFY(!w.kayit().yeni());
+        QCOMPARE(gorunenDugmeler(), QStringList());
+        QVERIFY(w.kartYukle(w.kayit().id()));
+        QCOMPARE(gorunenDugmeler(), QStringList());
+        DialogSeam::instance().clear();
+        w.kartBilgileri();
+        w.kartGecmisi();
+        QCOMPARE(gorulen(), QStringList());
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT ISIM FROM barkodtanim WHERE KOD='T1'")).toString(), s("TERAZİ ETİKETİ"));
+    }
+
     // The result of "Tamam [F5]" by the switches, and "Kapat [F4]".
     void linkedProduct_data()
     {
@@ -412,6 +515,51 @@ private slots:
         });
         QCOMPARE(d.bagliUrunDuzenle(id, v), sonuc);
         QCOMPARE(metinOf(v), QString(beklenen).replace(u'B', QString::number(bagli)));
+    }
+
+    // Numbers typed the Turkish way are the ones confirmed, also when F5 comes while the last one
+    // is still being typed; Enter moves on from a typed number.
+    void linkedProductTyped_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<double>("beklenen");
+        QTest::newRow("minimum 12,5") << "temel" << "12,5" << 12.5;
+        QTest::newRow("minimum 1.234,5") << "temel" << "1.234,5" << 1234.5;
+        QTest::newRow("linked 0,25") << "bagli" << "0,25" << 0.25;
+        QTest::newRow("discount 12,5") << "iskonto" << "12,5" << 12.5;
+        QTest::newRow("price 12.345.678,9012") << "fiyat" << "12.345.678,9012" << 12345678.9012;
+    }
+    void linkedProductTyped()
+    {
+        QFETCH(QString, alan);
+        QFETCH(QString, yazilan);
+        QFETCH(double, beklenen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 id = f.kart(QStringLiteral("S1"), QStringLiteral("ELMA"));
+        stock::Tstoktanimbagliurunfrm d(f.baglanti());
+        core::BagliUrunDegerleri v = dolu(0);
+        QDoubleSpinBox* kutu = alan == QLatin1String("temel") ? d.temelMiktar()
+                               : alan == QLatin1String("bagli") ? d.bagliMiktar()
+                               : alan == QLatin1String("iskonto") ? d.iskonto(1)
+                                                                  : d.fiyat();
+        for (const bool enter : {true, false}) {
+            pencere::modaldaYap([&](QWidget*) {
+                kutu->setFocus();
+                kutu->selectAll();
+                pencere::harfleriYaz(yazilan);
+                if (enter)
+                    QTest::keyClick(kutu, Qt::Key_Return);
+                pencere::tus(Qt::Key_F5);
+            });
+            QVERIFY(d.bagliUrunDuzenle(id, v));
+            const double sonuc = alan == QLatin1String("temel") ? v.temelMiktar
+                                 : alan == QLatin1String("bagli") ? v.bagliMiktar
+                                 : alan == QLatin1String("iskonto") ? v.iskontoN[0]
+                                                                    : v.fiyat;
+            QCOMPARE(sonuc, beklenen);
+        }
     }
 
     // A card linked to itself shows "Ürünün Kendisi" and its own unit.
