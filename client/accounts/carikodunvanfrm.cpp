@@ -14,12 +14,12 @@
 #include "bind_scm.h"
 #include "client_context.h"
 #include "db_error.h"
-#include "duz_mesaj.h"
 #include "form_openers.h"
 #include "formliste.h"
 #include "grid_sheet.h"
 #include "kayit_dosyasi.h"
 #include "query.h"
+#include "toplu_kart_islemi.h"
 #include "u_genel_bilgi.h"
 #include "u_sec_fiyat.h"
 #include "u_sec_grup.h"
@@ -481,7 +481,7 @@ void Tcarikodunvanfrm::grupDegistir(bool ekle)
                 ++atlanan;
             }
         } catch (const core::DbError&) {
-            duz_mesaj(QStringLiteral("Hata"));
+            core::beklemeUstundeMesaj(QStringLiteral("Hata"));
         }
     }
     scm_bekleme_kapat();

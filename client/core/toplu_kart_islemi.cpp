@@ -14,6 +14,15 @@ QString merkezReddiMetni(int adet)
     return QString::number(adet) + QStringLiteral(" kart için işlem yapılmadı. Sorumluluk Merkezi Yetkiniz Yok");
 }
 
+// The wait window stays above every window, so a box opened under it would wait unseen: it goes
+// for the box and comes back after it.
+void beklemeUstundeMesaj(const QString& metin)
+{
+    scm_bekleme_kapat();
+    duz_mesaj(metin);
+    scm_bekleme_goster();
+}
+
 TopluSonuc topluKartIslemi(const QList<TopluKart>& kartlar, const TopluIslem& islem)
 {
     TopluSonuc sonuc;
@@ -42,7 +51,7 @@ TopluSonuc topluKartIslemi(const QList<TopluKart>& kartlar, const TopluIslem& is
             ++sonuc.islenen;
         } else {
             ++sonuc.hatali;
-            duz_mesaj(QStringLiteral("Hata"));
+            beklemeUstundeMesaj(QStringLiteral("Hata"));
         }
     }
     if (islem.yenile)

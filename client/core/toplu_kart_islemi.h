@@ -41,4 +41,7 @@ QString merkezReddiMetni(int adet);
 
 TopluSonuc topluKartIslemi(const QList<TopluKart>& kartlar, const TopluIslem& islem);
 
+// The plain message box shown in the middle of a walk, with the wait window out of its way.
+void beklemeUstundeMesaj(const QString& metin);
+
 } // namespace core

@@ -120,7 +120,9 @@ bool Tstokkodunvanraporfrm::topluYaz(const QList<int>& kaynaklar, const QString&
     islem.deyim = yaz;
     islem.yenile = [this] { listeYenile(); };
     islem.yenidenCiz = [this] { repaint(); };
-    return core::topluKartIslemi(kartlar, islem).yapildi;
+    // A card whose write failed was told as "Hata": no note then says the change was made.
+    const core::TopluSonuc sonuc = core::topluKartIslemi(kartlar, islem);
+    return sonuc.yapildi && sonuc.hatali == 0;
 }
 
 void Tstokkodunvanraporfrm::ozelKodDegistir(int n, Kapsam kapsam)

@@ -34,8 +34,10 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using accounts::Tcarikodunvanfrm;
@@ -656,6 +658,47 @@ private slots:
         QCOMPARE(metinler("mesaj"), QStringList{"Hata"});
         QCOMPARE(alan(b, "AKTIF").toInt(), 0);
         QCOMPARE(yenileme, 1);
+    }
+
+    // The "Hata" box of a failed card is a real window here: it opens with the wait window out
+    // of its way (that one stays above every window and hid the box the walk waits on), and the
+    // wait window is back for the next card.
+    void failureBoxNotUnderTheWaitWindow()
+    {
+        const qint64 a = kart("C001", "ALFA", s("Alıcı"));
+        const qint64 b = kart("C002", "BETA", s("Alıcı"));
+        const auto beklemeGorunur = [] {
+            for (const QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("Tbeklemefrm") && w->isVisible())
+                    return true;
+            return false;
+        };
+        QStringList kutular;
+        QTimer bekci;
+        bekci.setInterval(10);
+        connect(&bekci, &QTimer::timeout, this, [&] {
+            if (auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                kutular << kutu->text() + (beklemeGorunur() ? QStringLiteral(" (altında)") : QString());
+                kutu->done(QMessageBox::Ok);
+            }
+        });
+        bool sonrakindeBekleme = false;
+        core::TopluIslem islem;
+        islem.onay = [] { return true; };
+        islem.deyim = [&](qint64 id) {
+            if (id == b)
+                sonrakindeBekleme = beklemeGorunur();
+            return id != a;
+        };
+        DialogSeam::instance().setScripted(false);
+        bekci.start();
+        const core::TopluSonuc sonuc = core::topluKartIslemi({{a, 0, "(C001) ALFA"}, {b, 0, "(C002) BETA"}}, islem);
+        bekci.stop();
+        DialogSeam::instance().setScripted(true);
+        QCOMPARE(sonuc.hatali, 1);
+        QCOMPARE(kutular, QStringList{"Hata"});
+        QVERIFY(sonrakindeBekleme);
+        QVERIFY(!beklemeGorunur());
     }
 
     // Adding reports both counts and numbers an empty group from 1; removing absent cards; the

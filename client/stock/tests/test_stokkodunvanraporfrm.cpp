@@ -628,7 +628,7 @@ private slots:
     }
 
     // All listed cards filtered by their old code: the list is empty afterwards; a failed
-    // write shows "Hata" and the walk goes on.
+    // write shows "Hata", the walk goes on and no note says the cards were moved.
     void specialCodeAllListed()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -661,7 +661,7 @@ private slots:
         QCOMPARE(d.f.sayi("SELECT COUNT(*) FROM stoktanim WHERE OZELKOD1='YENI'"), 2);
         QCOMPARE(d.deger(b, "OZELKOD1").toString(), QStringLiteral("ESKI"));
         QCOMPARE(kodlar(w), QStringList{"S002"});
-        QCOMPARE(metinler(core::yerel::basarili2), QStringList{s("Listelenen tüm kartlar YENI grubuna taşındı")});
+        QCOMPARE(metinler(core::yerel::basarili2), QStringList());
         c.exec(QStringLiteral("DROP TRIGGER reddet") + (postgres(c) ? QStringLiteral(" ON stoktanim") : QString()));
         ozelKodSecilir(QStringLiteral("YENI"));
         listeOnay(true);
@@ -831,6 +831,40 @@ private slots:
         fiyatAktarimi(1, 2, QStringLiteral("50"));
         w.fiyatAktar(Kapsam::BuKart);
         QCOMPARE(fiyat(b, "FIYAT3"), 5.0);
+    }
+
+    // A card deleted at another workstation after the list was loaded: the copy over the listed
+    // cards tells "Hata" for it, writes the others, says nothing of success and drops the card
+    // from the reloaded list; the same for the one card the clerk is on.
+    void priceCopyCardGoneMeanwhile()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Rapor d(tdb->connection(), tdb->connectionText());
+        const qint64 a = d.kart("S001", "ÇAY OCAĞI");
+        const qint64 b = d.kart("S002", "ŞEKER");
+        const qint64 c = d.kart("S003", "ÜZÜM");
+        for (qint64 id : {a, b, c})
+            d.fiyat(id, 1, 1234.5);
+        Tstokkodunvanraporfrm& w = d.ac();
+        QCOMPARE(kodlar(w), (QStringList{"S001", "S002", "S003"}));
+        QVERIFY(d.db().exec(QStringLiteral("DELETE FROM stoktanim WHERE ID=?"), {b}));
+        fiyatAktarimi(0, 1, QStringLiteral("12,5"));
+        listeOnay(true);
+        w.fiyatAktar(Kapsam::Tumu);
+        QCOMPARE(metinler(QStringLiteral("mesaj")), QStringList{"Hata"});
+        QCOMPARE(d.deger(a, "FIYAT2").toDouble(), 154.31); // 154.3125
+        QCOMPARE(d.deger(c, "FIYAT2").toDouble(), 154.31);
+        QCOMPARE(metinler(core::yerel::basarili2), QStringList());
+        QCOMPARE(kodlar(w), (QStringList{"S001", "S003"}));
+
+        DialogSeam::instance().clear();
+        sec(w, {"S003"});
+        QVERIFY(d.db().exec(QStringLiteral("DELETE FROM stoktanim WHERE ID=?"), {c}));
+        fiyatAktarimi(0, 2, QStringLiteral("100"));
+        w.fiyatAktar(Kapsam::BuKart);
+        QCOMPARE(metinler(QStringLiteral("mesaj")), QStringList{"Hata"});
+        QCOMPARE(metinler(core::yerel::basarili2), QStringList());
+        QCOMPARE(kodlar(w), QStringList{"S001"});
     }
 
     // The dialog's defaults, its keys and a cancel through Esc on the source.
