@@ -123,6 +123,9 @@ bool AmountCampaigns::bandaUyar(double minTutar, double maxTutar, double tutar)
     const auto acik = [](double v) { return v == -1; };
     if ((minTutar < 0 && !acik(minTutar)) || (maxTutar < 0 && !acik(maxTutar)))
         return false;
+    // A sum of amounts in kuruş carries binary noise (292,08 + 461,78 + 246,14 adds up to
+    // 999,9999999999999): rounded off far below a kuruş, a total typed to a bound meets it.
+    tutar = std::round(tutar * 1e6) / 1e6;
     return (acik(minTutar) || minTutar <= tutar) && (acik(maxTutar) || tutar < maxTutar);
 }
 

@@ -94,6 +94,12 @@ private slots:
         QTest::newRow("only lower") << 1000.0 << -1.0 << 99999.0 << true;
         QTest::newRow("only upper") << -1.0 << 500.0 << 499.99 << true;
         QTest::newRow("negative bound never") << -2.0 << -1.0 << 100.0 << false;
+        // 292,08 + 461,78 + 246,14 summed in binary: 999,9999999999999 for the 1.000,00 typed.
+        const double yazilan = 292.08 + 461.78 + 246.14;
+        QTest::newRow("typed 1.000,00 reaches a band from 1.000") << 1000.0 << 5000.0 << yazilan << true;
+        QTest::newRow("typed 1.000,00 leaves a band up to 1.000") << -1.0 << 1000.0 << yazilan << false;
+        QTest::newRow("999,99 stays below 1.000") << 1000.0 << -1.0 << 999.99 << false;
+        QTest::newRow("big amount at its bound") << 12345678.9 << -1.0 << 12345678.9 << true;
     }
     void bandTest()
     {

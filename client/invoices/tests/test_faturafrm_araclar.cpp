@@ -440,6 +440,52 @@ private slots:
                  2.0);
     }
 
+    // Three lines typed "292,08", "461,78" and "246,14" make 1.000,00, which a band starting at
+    // 1.000 takes and a band ending below 1.000 does not (their sum in binary falls a hair
+    // short). 10 % of 1.000 buys 6 KUPA at 15; saved through the window and read back.
+    void campaignBandAtTypedTotal_data()
+    {
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<bool>("uyar");
+        QTest::newRow("band from 1.000 reached") << 1000.0 << 2000.0 << true;
+        QTest::newRow("band up to 1.000 left") << -1.0 << 1000.0 << false;
+    }
+    void campaignBandAtTypedTotal()
+    {
+        using namespace faturaornek;
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(bool, uyar);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 kupa = o.kupaKampanyasi();
+        o.c.exec(s("UPDATE kampanyatanimkalem SET MINTUTAR=?,MAXTUTAR=?"), {min, max});
+        stok(o.c, s("ÜZÜM"));
+        stok(o.c, s("ÇÖREK"));
+        std::unique_ptr<Tfaturafrm> w = o.yeni();
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(satirYaz(w.get(), "ÇAY", "1", "292,08"));
+        QVERIFY(satirYaz(w.get(), "ÜZÜM", "1", "461,78"));
+        QVERIFY(satirYaz(w.get(), "ÇÖREK", "1", "246,14"));
+        const db::Dataset& rx = w->store().rx();
+        QCOMPARE(rx.recordCount(), 3);
+        DialogSeam::instance().clear();
+        if (uyar)
+            cevap(scm::kKabul, {}, {0}, "sec");
+        w->utarKampanyalarnUygula1->trigger();
+        QVERIFY2(gorulen().contains(s("hata:Evrağınıza Uygun Kampanya Bulunamadı")) != uyar,
+                 qPrintable(gorulen().join(u'|')));
+        QCOMPARE(rx.recordCount(), uyar ? 4 : 3);
+        DialogSeam::instance().clear();
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        const db::Dataset d =
+            o.c.query(s("SELECT COUNT(*),SUM(CIKANMIKTAR) FROM stokhareket WHERE FATURAID=? AND STOKID=?"), {w->faturaId, kupa});
+        QCOMPARE(db::Dataset::toInteger(d.valueAt(0, 0)), uyar ? 1 : 0);
+        QCOMPARE(db::Dataset::toNumber(d.valueAt(0, 1)), uyar ? 6.0 : 0.0);
+    }
+
     // A saved invoice opened again holds its free goods as ordinary lines: applying the
     // campaign once more replaces them rather than giving them twice. 1 × "1.234,50" at 10 %
     // buys 8 units at 15; saved through the window each time and read back.
@@ -653,7 +699,7 @@ private slots:
         using namespace faturaornek;
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
-        const qint64 cay = stok(o.c, s("ÇAY")), seker = stok(o.c, s("ŞEKER"));
+        const qint64 cay = stok(o.c, s("ÇAY")), seker = stok(o.c, s("ÜZÜM"));
         o.c.exec(s("UPDATE stoktanim SET FIYAT2=12 WHERE ID=?"), {cay});
         o.c.exec(s("DELETE FROM fiyatliste"));
         const qint64 liste = ekle(o.c, "fiyatliste", {{s("KOD"), s("TOPTAN")}, {s("ISIM"), s("Toptan")}, {s("AKTIF"), 1}});

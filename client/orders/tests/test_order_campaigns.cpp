@@ -108,6 +108,32 @@ private slots:
         w->setDegisiklikVar(false);
     }
 
+    // Lines typed "292,08", "461,78" and "246,14" make 1.000,00: a band from 1.000 is offered
+    // (their binary sum falls a hair short of it); 10 % buys 2 BARDAK at 45, saved and read back.
+    void bandAtTypedTotal()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 bardak = fiyattest::stokKarti(o.db(), QStringLiteral("BARDAK"),
+                                                   {{QStringLiteral("STOKISIM"), s("Çay bardağı")}, {QStringLiteral("FIYAT2"), 45},
+                                                    {QStringLiteral("KDVYUZDE"), 20}});
+        const qint64 seker = fiyattest::stokKarti(o.db(), s("ŞEKER"), {{QStringLiteral("STOKISIM"), s("Toz şeker")}});
+        const qint64 incir = fiyattest::stokKarti(o.db(), s("İNCİR"), {{QStringLiteral("STOKISIM"), s("Kuru incir")}});
+        kampanya(o, QStringLiteral("K1"), bardak, 1000, 5000);
+        std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
+        w->show();
+        QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("1"), s("292,08")));
+        QVERIFY(stokSatiri(w.get(), seker, QStringLiteral("1"), s("461,78")));
+        QVERIFY(stokSatiri(w.get(), incir, QStringLiteral("1"), s("246,14")));
+        QCOMPARE(etiket(w.get(), "Mal Toplamı"), s("1.000,00"));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, QStringLiteral("sec"));
+        QVERIFY2(w->tutarKampanyalariUygula(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(kampanyaSatirlari(w.get()), QStringList{"2 0 7"});
+        QVERIFY(w->siparisKaydet(false, false));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem")), 4);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT MIKTAR FROM sipariskalem WHERE STOKID=%1 AND FATURAFIYAT=0").arg(bardak)), 2);
+    }
+
     // A saved order opened again holds its free goods as ordinary lines: applying the campaign
     // once more replaces them rather than adding them twice, for the zero-priced and the
     // 100 %-discounted kind; a line of the same product sold at its price stays. Saved through
