@@ -792,6 +792,47 @@ private slots:
         QCOMPARE(d.text("ACIKLAMA"), s("şeker"));
     }
 
+    // An entry taken back whose pair another user deleted meanwhile: the corrected entry is
+    // refused with the message and nothing stored, the list shows the day as it stands, and a
+    // second Enter posts the entry as typed, once.
+    void cashTakenBackGoneMeanwhile()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        firma.yatir(firma.kasa, 2000);
+        firma.c.table().chseckucuk.cariSec = [&](int, int, int, const QString&, bool) -> qint64 { return firma.cari1; };
+        Ttoplunakithareketfrm f;
+        f.hazirla(kGun);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.Edit1->setFocus();
+        pencere::yaz(QStringLiteral("120"));
+        pencere::tus(Qt::Key_Return);
+        metin(s("çay ocağı"));
+        for (const char* alan : {"", "M-1", "100", ""}) {
+            pencere::yaz(QString::fromUtf8(alan));
+            pencere::tus(Qt::Key_Return);
+        }
+        QCOMPARE(mesajlar(), QStringList{s("Nakit hareket makbuzu kaydı tamamlandı")});
+        f.DBGrid2->setCurrentSourceRow(0);
+        f.GiriiDzeltmeAlanlarnaTa1Click();
+        const qint64 cift = firma.db.scalar("SELECT ID FROM carihareket WHERE ISLEMTIPI=11").toLongLong();
+        QVERIFY(firma.db.exec("DELETE FROM carihareket WHERE ID=? OR CHISLEMID=?", {cift, cift}));
+        pencere::yaz(QStringLiteral("1.234,50"));
+        pencere::tus(Qt::Key_Return);
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(mesajlar(), QStringList{s("Düzeltilen hareket başka bir kullanıcı tarafından silinmiş ya da değiştirilmiş; "
+                                           "giriş kaydedilmedi")});
+        QCOMPARE(firma.bacaklar(), 0);
+        QCOMPARE(f.model->sourceRowCount(), 0);
+        QCOMPARE(f.RxCalcEdit6->text(), QStringLiteral("1.234,50"));
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(mesajlar(), QStringList{s("Nakit hareket makbuzu kaydı tamamlandı")});
+        QCOMPARE(firma.bacaklar(), 2);
+        QCOMPARE(firma.db.scalar("SELECT BORC FROM carihareket WHERE ISLEMTIPI=11 AND CHID=?", {firma.cari1}).toDouble(), 1234.5);
+        QCOMPARE(f.model->sourceRowCount(), 1);
+    }
+
     void bulkCash()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
