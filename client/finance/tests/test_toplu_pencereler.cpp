@@ -528,6 +528,42 @@ private slots:
         QCOMPARE(firma.bakiye(firma.kasa), 5000.0 - 50 + 10 - 12.5);
     }
 
+    // A new line typed up to its amount and not yet added with Enter: F5 stops with the reason
+    // instead of posting the other lines and closing without it; once added, all are posted.
+    void typedLineNotAdded()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        firma.yatir(firma.kasa, 5000);
+        QPointer<Ttoplucariislemfrm> f = firma.ac();
+        satirGir(*f, QStringLiteral("N0 10"), {});
+        f->turSec(QStringLiteral("N2"));
+        f->kartSecildi(QStringLiteral("c11"), firma.cari2);
+        QVERIFY(f->kontrol("k21")->hasFocus());
+        pencere::tus(Qt::Key_Return);
+        metin(QStringLiteral("EV-9"));
+        pencere::tus(Qt::Key_Return);
+        metin(s("İŞÇİ ÖĞLE YEMEĞİ ücreti"));
+        pencere::tus(Qt::Key_Return);
+        pencere::yaz(QStringLiteral("1.234,50"));
+        pencere::tus(Qt::Key_F5);
+        QCOMPARE(mesajlar(), QStringList{s("Giriş satırındaki hareket listeye eklenmedi. Önce satırı Enter ile ekleyin "
+                                           "ya da tutarı sıfırlayın.")});
+        QCOMPARE(firma.bacaklar(), 0);
+        QVERIFY(f && f->isVisible());
+        QVERIFY(e(*f, "f1")->hasFocus());
+        QCOMPARE(e(*f, "f1")->text(), QStringLiteral("1.234,50"));
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(f->hareketler().satirSayisi(), 2);
+        pencere::tus(Qt::Key_F5);
+        QVERIFY(mesajlar().isEmpty());
+        QTRY_VERIFY(!f);
+        QCOMPARE(firma.bacaklar(), 3);
+        QCOMPARE(firma.bakiye(firma.cari2), -1234.5);
+        QCOMPARE(firma.db.scalar("SELECT ACIKLAMA FROM carihareket WHERE CHID=? AND EVRAKNO='EV-9'", {firma.cari2}).toString(),
+                 s("İŞÇİ ÖĞLE YEMEĞİ ücreti"));
+    }
+
     // A line's amount is stored as its two-decimal column keeps it, whatever the clerk typed.
     void typedAmounts_data()
     {
