@@ -99,6 +99,7 @@ bool BulkCash::yetki(int seviye, const char* mesaj)
 qint64 BulkCash::islemKaydet(const NakitGirisi& g, const QDate& tarih, qint64 yerine)
 {
     hata_.clear();
+    yerineSilinmis_ = false;
     if (const Eksik e = eksik(g); e != Eksik::Yok)
         return basarisiz(eksikMesaji(e));
     if (!yetki(3, "Yeni Cari Hareket Kaydetme Yetkiniz Yok"))
@@ -126,7 +127,7 @@ qint64 BulkCash::islemKaydet(const NakitGirisi& g, const QDate& tarih, qint64 ye
         y.ekleAlanD(QStringLiteral("VADETARIH"), tarih);
         return y.carihareketEkle();
     };
-    if (yerine > 0 && !ciftiSil(yerine))
+    if (yerine > 0 && !ciftiSil(yerine, true))
         return 0;
     qint64 hesap = 0;
     try {
@@ -142,13 +143,20 @@ qint64 BulkCash::islemKaydet(const NakitGirisi& g, const QDate& tarih, qint64 ye
 }
 
 // The account row, its cash row (when there is one) and the income/expense lines tied to it.
-bool BulkCash::ciftiSil(qint64 id)
+// The delete itself tells whether the account row was still stored: a check read before it
+// would pass for two users replacing the same pair at once.
+bool BulkCash::ciftiSil(qint64 id, bool kayitliOlmali)
 {
     core::Tdata2 y(baglanti_);
     try {
         const bool kasaVar = y.carihareketIslemAc(id);
         const qint64 kasa = kasaVar ? y.carihareket.integer(QStringLiteral("ID")) : 0;
         y.carihareketSil(id);
+        if (kayitliOlmali && baglanti_.rowsAffected() == 0) {
+            yerineSilinmis_ = true;
+            return basarisiz(s("Düzeltilen hareket başka bir kullanıcı tarafından silinmiş ya da değiştirilmiş; "
+                               "giriş kaydedilmedi"));
+        }
         if (kasa > 0)
             y.carihareketSil(kasa);
     } catch (const core::DbError& e) {

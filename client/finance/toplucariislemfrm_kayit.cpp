@@ -8,6 +8,7 @@
 
 #include "bind_scm.h"
 #include "client_context.h"
+#include "field_binding.h"
 #include "tarih_girisi.h"
 #include "u_sec.h"
 #include "u_sec_grup.h"
@@ -15,6 +16,7 @@
 #include "grid/group_view.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 namespace finance {
 namespace {
@@ -35,7 +37,7 @@ void cubukEtiketi(QLabel* etiket, QWidget* panel, const QString& metin)
 
 void Ttoplucariislemfrm::btn_kaydetClick()
 {
-    if (tasinanSatirBekliyor())
+    if (tasinanSatirBekliyor() || yeniSatirBekliyor())
         return;
     if (hareketler_->satirSayisi() == 0) {
         scm_mesaj_kritikdur(s("Hiçbir Giriş Yapılmadı"));
@@ -77,6 +79,18 @@ bool Ttoplucariislemfrm::tasinanSatirBekliyor()
     if (!tasinanSatir_.bekliyor())
         return false;
     scm_mesaj_kritikdur(s(core::kTasinanKalemBekliyor));
+    f1_->setFocus();
+    return true;
+}
+
+// An amount typed in the entry line makes a line the clerk has not added with Enter: the
+// posting would leave it out and close the window with it.
+bool Ttoplucariislemfrm::yeniSatirBekliyor()
+{
+    if (core::sayiAlaniDegeri(f1_) == 0)
+        return false;
+    scm_mesaj_kritikdur(s("Giriş satırındaki hareket listeye eklenmedi. Önce satırı Enter ile ekleyin ya da tutarı "
+                          "sıfırlayın."));
     f1_->setFocus();
     return true;
 }

@@ -278,6 +278,12 @@ void Ttoplunakithareketfrm::islemKaydet()
     }
     if (nakit_->islemKaydet(g, tarih_, tasinan_) <= 0) {
         scm_mesaj_kritikdur(nakit_->hata());
+        if (nakit_->yerineSilinmis()) {
+            // Nothing left to replace: the list shows what the other user left, and the entry
+            // line, kept as typed, posts as a new pair only when the clerk presses Enter again.
+            tasinan_ = 0;
+            listeYukle();
+        }
         return;
     }
     tasinan_ = 0;

@@ -57,8 +57,11 @@ public:
 
     // Posts the pair on `tarih`: the account row's ID, or 0 with hata(). With `yerine` (the
     // account row of a pair taken back, whose take-back asked the delete right) that pair is
-    // deleted in the same transaction.
+    // deleted in the same transaction; when another user deleted it meanwhile (or took it back
+    // too and posted it corrected) nothing is written and yerineSilinmis() says so, since the
+    // entry in its place would double the movement.
     qint64 islemKaydet(const NakitGirisi& g, const QDate& tarih, qint64 yerine = 0);
+    bool yerineSilinmis() const { return yerineSilinmis_; }
     // Deletes the pair of the account row `id` (and the income/expense lines tied to it).
     bool sil(qint64 id);
     // Reads the pair of `id` into `g` (the cash desk from its cash row), under the delete right;
@@ -71,12 +74,14 @@ public:
 private:
     double toplam(const QString& alan) const;
     bool yetki(int seviye, const char* mesaj);
-    bool ciftiSil(qint64 id);
+    // False with hata() on a failure, and when `kayitliOlmali` and the account row is gone.
+    bool ciftiSil(qint64 id, bool kayitliOlmali = false);
     bool basarisiz(const QString& mesaj);
 
     db::Connection& baglanti_;
     db::Dataset liste_;
     QString hata_;
+    bool yerineSilinmis_ = false;
 };
 
 } // namespace finance

@@ -115,6 +115,7 @@ private:
     TopluGiris giris() const;
     void girisiDoldur(const TopluGiris& g);
     bool tasinanSatirBekliyor();
+    bool yeniSatirBekliyor();
     void terminalGoster();
     void ozelKodGoster();
 

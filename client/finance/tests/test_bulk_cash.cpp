@@ -220,6 +220,40 @@ private slots:
         QCOMPARE(f.satirlar(eski), once);
     }
 
+    // A pair taken back that another user deleted, or took back too and posted corrected, is no
+    // longer there to replace: the corrected entry is refused with nothing written, so the
+    // movement is not doubled, and the entry can then be posted on its own.
+    void takenBackPairGoneMeanwhile_data()
+    {
+        QTest::addColumn<bool>("duzeltildi");
+        QTest::newRow("deleted by another user") << false;
+        QTest::newRow("corrected by another user") << true;
+    }
+    void takenBackPairGoneMeanwhile()
+    {
+        QFETCH(bool, duzeltildi);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        Firma f(c);
+        BulkCash ben(c), oteki(c);
+        const qint64 cift = ben.islemKaydet(f.giris(100, 0), kGun);
+        NakitGirisi benim, onun;
+        QVERIFY(ben.geriAl(cift, benim));
+        QVERIFY(oteki.geriAl(cift, onun));
+        onun.odeme = 90;
+        QVERIFY(duzeltildi ? oteki.islemKaydet(onun, kGun, cift) > 0 : oteki.sil(cift));
+        const QStringList oncesi = f.satirlar(0);
+        benim.odeme = 80;
+        QCOMPARE(ben.islemKaydet(benim, kGun, cift), 0);
+        QCOMPARE(ben.hata(), s("Düzeltilen hareket başka bir kullanıcı tarafından silinmiş ya da değiştirilmiş; "
+                               "giriş kaydedilmedi"));
+        QVERIFY(ben.yerineSilinmis());
+        QCOMPARE(f.satirlar(0), oncesi);
+        QVERIFY(ben.islemKaydet(benim, kGun) > 0); // posted on its own, it is a new pair
+        QVERIFY(!ben.yerineSilinmis());
+        QCOMPARE(f.sayi(), duzeltildi ? 4 : 2);
+    }
+
     // The drop-down's desks: active ones by code.
     void desks()
     {

@@ -528,6 +528,42 @@ private slots:
         QCOMPARE(firma.bakiye(firma.kasa), 5000.0 - 50 + 10 - 12.5);
     }
 
+    // A new line typed up to its amount and not yet added with Enter: F5 stops with the reason
+    // instead of posting the other lines and closing without it; once added, all are posted.
+    void typedLineNotAdded()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        firma.yatir(firma.kasa, 5000);
+        QPointer<Ttoplucariislemfrm> f = firma.ac();
+        satirGir(*f, QStringLiteral("N0 10"), {});
+        f->turSec(QStringLiteral("N2"));
+        f->kartSecildi(QStringLiteral("c11"), firma.cari2);
+        QVERIFY(f->kontrol("k21")->hasFocus());
+        pencere::tus(Qt::Key_Return);
+        metin(QStringLiteral("EV-9"));
+        pencere::tus(Qt::Key_Return);
+        metin(s("İŞÇİ ÖĞLE YEMEĞİ ücreti"));
+        pencere::tus(Qt::Key_Return);
+        pencere::yaz(QStringLiteral("1.234,50"));
+        pencere::tus(Qt::Key_F5);
+        QCOMPARE(mesajlar(), QStringList{s("Giriş satırındaki hareket listeye eklenmedi. Önce satırı Enter ile ekleyin "
+                                           "ya da tutarı sıfırlayın.")});
+        QCOMPARE(firma.bacaklar(), 0);
+        QVERIFY(f && f->isVisible());
+        QVERIFY(e(*f, "f1")->hasFocus());
+        QCOMPARE(e(*f, "f1")->text(), QStringLiteral("1.234,50"));
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(f->hareketler().satirSayisi(), 2);
+        pencere::tus(Qt::Key_F5);
+        QVERIFY(mesajlar().isEmpty());
+        QTRY_VERIFY(!f);
+        QCOMPARE(firma.bacaklar(), 3);
+        QCOMPARE(firma.bakiye(firma.cari2), -1234.5);
+        QCOMPARE(firma.db.scalar("SELECT ACIKLAMA FROM carihareket WHERE CHID=? AND EVRAKNO='EV-9'", {firma.cari2}).toString(),
+                 s("İŞÇİ ÖĞLE YEMEĞİ ücreti"));
+    }
+
     // A line's amount is stored as its two-decimal column keeps it, whatever the clerk typed.
     void typedAmounts_data()
     {
@@ -790,6 +826,47 @@ private slots:
         QCOMPARE(d.recordCount(), 1);
         QCOMPARE(d.text("EVRAKNO"), QStringLiteral("M-2"));
         QCOMPARE(d.text("ACIKLAMA"), s("şeker"));
+    }
+
+    // An entry taken back whose pair another user deleted meanwhile: the corrected entry is
+    // refused with the message and nothing stored, the list shows the day as it stands, and a
+    // second Enter posts the entry as typed, once.
+    void cashTakenBackGoneMeanwhile()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        firma.yatir(firma.kasa, 2000);
+        firma.c.table().chseckucuk.cariSec = [&](int, int, int, const QString&, bool) -> qint64 { return firma.cari1; };
+        Ttoplunakithareketfrm f;
+        f.hazirla(kGun);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.Edit1->setFocus();
+        pencere::yaz(QStringLiteral("120"));
+        pencere::tus(Qt::Key_Return);
+        metin(s("çay ocağı"));
+        for (const char* alan : {"", "M-1", "100", ""}) {
+            pencere::yaz(QString::fromUtf8(alan));
+            pencere::tus(Qt::Key_Return);
+        }
+        QCOMPARE(mesajlar(), QStringList{s("Nakit hareket makbuzu kaydı tamamlandı")});
+        f.DBGrid2->setCurrentSourceRow(0);
+        f.GiriiDzeltmeAlanlarnaTa1Click();
+        const qint64 cift = firma.db.scalar("SELECT ID FROM carihareket WHERE ISLEMTIPI=11").toLongLong();
+        QVERIFY(firma.db.exec("DELETE FROM carihareket WHERE ID=? OR CHISLEMID=?", {cift, cift}));
+        pencere::yaz(QStringLiteral("1.234,50"));
+        pencere::tus(Qt::Key_Return);
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(mesajlar(), QStringList{s("Düzeltilen hareket başka bir kullanıcı tarafından silinmiş ya da değiştirilmiş; "
+                                           "giriş kaydedilmedi")});
+        QCOMPARE(firma.bacaklar(), 0);
+        QCOMPARE(f.model->sourceRowCount(), 0);
+        QCOMPARE(f.RxCalcEdit6->text(), QStringLiteral("1.234,50"));
+        pencere::tus(Qt::Key_Return);
+        QCOMPARE(mesajlar(), QStringList{s("Nakit hareket makbuzu kaydı tamamlandı")});
+        QCOMPARE(firma.bacaklar(), 2);
+        QCOMPARE(firma.db.scalar("SELECT BORC FROM carihareket WHERE ISLEMTIPI=11 AND CHID=?", {firma.cari1}).toDouble(), 1234.5);
+        QCOMPARE(f.model->sourceRowCount(), 1);
     }
 
     void bulkCash()
