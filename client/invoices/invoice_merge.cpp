@@ -189,7 +189,8 @@ qint64 InvoiceMerge::hareketEkle(const QString& tip, bool borc, const QString& n
     return id;
 }
 
-// The header in the column order of the merge, with the totals and the withholding of the set.
+// The header in the column order of the merge, with the totals, the withholding and the amounts
+// taken off under the totals of the set: the merged total is the lines' total less those amounts.
 qint64 InvoiceMerge::baslikEkle(const QString& no, const QDate& tarih, qint64 hareketId, const QString& kullanici)
 {
     db::Dataset cari;
@@ -206,7 +207,8 @@ qint64 InvoiceMerge::baslikEkle(const QString& no, const QDate& tarih, qint64 ha
     }
     db::Dataset t;
     if (!c_.query(s("SELECT COALESCE(SUM(MATRAHTOPLAM),0) AS M,COALESCE(SUM(KDVTOPLAM),0) AS K,"
-                    "COALESCE(SUM(TEVKIFATTOPLAM),0) AS TT,COALESCE(SUM(TEVKIFATKDV),0) AS TK FROM fatura WHERE ID IN (") +
+                    "COALESCE(SUM(TEVKIFATTOPLAM),0) AS TT,COALESCE(SUM(TEVKIFATKDV),0) AS TK,"
+                    "COALESCE(SUM(FATURAALTIISKONTO),0) AS A FROM fatura WHERE ID IN (") +
                       yerler.join(u',') + u')',
                   t, idler)) {
         hata_ = c_.lastError();
@@ -240,7 +242,8 @@ qint64 InvoiceMerge::baslikEkle(const QString& no, const QDate& tarih, qint64 ha
                   {s("KDVTOPLAM"), ::yuvarla(t.number(s("K")))},
                   {s("TEVKIFAT"), tevkifat_ ? 1 : 0},
                   {s("TEVKIFATTOPLAM"), ::yuvarla(t.number(s("TT")))},
-                  {s("TEVKIFATKDV"), ::yuvarla(t.number(s("TK")))}};
+                  {s("TEVKIFATKDV"), ::yuvarla(t.number(s("TK")))},
+                  {s("FATURAALTIISKONTO"), ::yuvarla(t.number(s("A")))}};
     if (hareketId > 0)
         d.insert(s("CHISLEMID"), hareketId);
     QStringList zaman;

@@ -209,6 +209,59 @@ private slots:
         QCOMPARE(acilan.toplamlar().genelToplam, f.number(s("T")));
     }
 
+    // Invoices with an amount taken off under the totals ("1.234,50" off one, "12,5" off the
+    // other, none off a third; the column comes from outside writers, a save keeps it) merged:
+    // the new header carries the sum of those amounts, so the merged invoice opened again pays
+    // what was stored and what the account owes (without them it showed the lines' full total,
+    // and a save raised the account's debt by the amounts).
+    void mergeKeepsAmountOffTheTotal_data()
+    {
+        QTest::addColumn<QList<double>>("indirimler");
+        QTest::newRow("two invoices, one off each") << QList<double>{1234.5, 12.5};
+        QTest::newRow("three invoices, none off one") << QList<double>{1234.5, 0, 12.5};
+    }
+    void mergeKeepsAmountOffTheTotal()
+    {
+        QFETCH(QList<double>, indirimler);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        QList<qint64> idler;
+        double borc = 0;
+        for (double indirim : indirimler) {
+            kayitli::Evrak e = o.evrak;
+            e.no = s("SF-%1").arg(idler.size() + 1);
+            e.kalemler = {{StokKalemi, 12.5, 1234.5, 20}};
+            InvoiceStore f(o.c);
+            kayitli::degerler(f, e);
+            f.degerler().faturaAltiIskonto = indirim;
+            kayitli::kalemleriYaz(f, e);
+            idler << kayitli::yeniKaydet(f);
+            QVERIFY(idler.last() > 0);
+            QVERIFY(o.c.exec(s("UPDATE fatura SET FATURAALTIISKONTO=? WHERE ID=?"), {indirim, idler.last()}));
+        }
+        QList<BirlestirilecekFatura> secili;
+        for (qint64 id : idler) {
+            secili << o.satir(id);
+            borc += secili.last().faturaToplam;
+        }
+        // 12,5 x 1.234,50 = 15.431,25 and 20 % VAT on each, less its amount.
+        QCOMPARE(secili[0].faturaToplam, 18517.5 - 1234.5);
+        InvoiceMerge m(o.c);
+        m.hazirla(secili[0], secili);
+        const qint64 yeni = m.birlestir(s("BRL-1"), QDate(2026, 4, 2), s("ahmet"));
+        QVERIFY2(yeni > 0, qPrintable(m.hata()));
+        db::Dataset f;
+        QVERIFY(o.c.query(s("SELECT CAST(f.FATURAALTIISKONTO AS float) AS A,CAST(f.FATURATOPLAM AS float) AS T,"
+                            "CAST(c.BORC AS float) AS B FROM fatura f,carihareket c WHERE c.ID=f.CHISLEMID AND f.ID=?"),
+                          f, {yeni}));
+        QCOMPARE(f.number(s("A")), 1234.5 + 12.5);
+        QCOMPARE(f.number(s("T")), borc);
+        QCOMPARE(f.number(s("B")), borc);
+        InvoiceStore acilan(o.c);
+        QVERIFY2(acilan.yukle(yeni), qPrintable(acilan.hata()));
+        QCOMPARE(acilan.toplamlar().odenecekToplam(acilan.degerler().faturaAltiIskonto), borc);
+    }
+
     // Invoices with withholding (40 % of the VAT withheld on their lines) merged: the new header
     // keeps the withholding and its amounts, so the merged invoice opened again shows the stored
     // total (without them it added the withheld VAT back). Withheld and plain invoices together
