@@ -124,6 +124,39 @@ private slots:
         QCOMPARE(w.kapanisId(), d.c);
     }
 
+    // A clerk types the numbers of a run of documents as the grid offers them: number, Enter, the
+    // next number, Enter. Each Enter goes on by one document once the events have settled, so
+    // every document takes its own number in date order (the Enter the cell passed on to the
+    // grid went on a second time, skipping a document and giving the next number to the one
+    // after it).
+    void enterTypesNumbersInOrder()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Belgeler d(tdb->connection(), tdb->connectionText());
+        Tevraknoatafrm& w = invoices::evraknoatafrm();
+        const QList<qint64> sirada{d.a, d.b, d.c, d.irsaliye};
+        d.hazirla(w, sirada);
+        pencere::Betiksiz betiksiz;
+        QList<int> satirlar;
+        pencere::modaldaYap([&](QWidget* p) {
+            auto* f = static_cast<Tevraknoatafrm*>(p);
+            hucre(f, 0, "FATURANO");
+            for (const char* no : {"ŞF-0099", "ŞF-0100", "şf-0101"}) {
+                yaz(f, s(no));
+                pencere::tus(Qt::Key_Return);
+                QTest::qWait(50); // the cell's queued commit and every move it makes
+                satirlar << f->DBGrid1->currentIndex().row();
+            }
+            f->kapat->click();
+        }, nullptr);
+        w.numaraAtamaAc(d.a);
+        QCOMPARE(satirlar, (QList<int>{1, 2, 3}));
+        QCOMPARE(d.no(d.a), s("ŞF-0099"));
+        QCOMPARE(d.no(d.b), s("ŞF-0100"));
+        QCOMPARE(d.no(d.c), s("şf-0101"));
+        QCOMPARE(d.no(d.irsaliye), s("A4"));
+    }
+
     // The grid starts on the given document; the colours of a waybill-kind row; an empty list
     // shows the failure and keeps the given ID.
     void openingAndColours()
