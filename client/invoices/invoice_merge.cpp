@@ -95,7 +95,8 @@ bool InvoiceMerge::eskileriDenetle()
 }
 
 // Each old document read again inside the transaction with its row locked: one cancelled,
-// invoiced, locked or turned into another kind since the list read it is not merged. A merged
+// invoiced, locked, moved to another account or turned into another kind since the list read
+// it is not merged. A merged
 // waybills' invoice stays as it is, since its waybills point to its own header. Withholding is
 // a header flag the lines are computed with, so documents with and without it are not merged.
 bool InvoiceMerge::eskileriKilitle()
@@ -106,7 +107,7 @@ bool InvoiceMerge::eskileriKilitle()
         const qint64 id = db::Dataset::toInteger(satir.value(kume_.fieldIndex(s("FATURAID"))));
         db::Dataset d;
         if (!faturaDurumuUygun(c_, faturaDurumu(c_, id, true, irsaliye), hata_) ||
-            !faturaBasligiOku(c_, id, s("ISLEMTIPI,KILITLI,TOPLUFATURA,COALESCE(TEVKIFAT,0) AS TEVKIFAT"), d, hata_))
+            !faturaBasligiOku(c_, id, s("CHID,ISLEMTIPI,KILITLI,TOPLUFATURA,COALESCE(TEVKIFAT,0) AS TEVKIFAT"), d, hata_))
             return false;
         const bool tevkifat = d.integer(s("TEVKIFAT")) != 0;
         if (ilk)
@@ -114,6 +115,8 @@ bool InvoiceMerge::eskileriKilitle()
         ilk = false;
         if (d.integer(s("KILITLI")) != 0)
             hata_ = s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
+        else if (d.integer(s("CHID")) != odak_.chid)
+            hata_ = s("Seçimler içinde farklı cari hesaplara bağlı faturalar var. İşleme devam edilmeyecek");
         else if (d.integer(s("ISLEMTIPI")) != odak_.islemTipi)
             hata_ = s("Seçimler içinde farklı tipte faturalar/irsaliyeler var. İşleme devam edilmeyecek");
         else if (d.integer(s("TOPLUFATURA")) != 0)

@@ -410,14 +410,16 @@ private slots:
         }
     }
 
-    // A locked document, a refused delete right and a failure in the second document's writes
-    // each leave every row as before.
+    // A locked document, a refused delete right, a failure in the second document's writes and
+    // a document moved to another account since the list read it (its debt would have gone to
+    // the first account) each leave every row as before.
     void refusalsKeepRows_data()
     {
         QTest::addColumn<int>("durum");
         QTest::newRow("locked") << 0;
         QTest::newRow("no delete right") << 1;
         QTest::newRow("failure in the second document") << 2;
+        QTest::newRow("moved to another account meanwhile") << 3;
     }
     void refusalsKeepRows()
     {
@@ -425,8 +427,11 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
         const qint64 a = o.belge("F2", s("SF-1"), 5, 10, 18), b = o.belge("F2", s("SF-2"), 1, 41, 0);
+        const BirlestirilecekFatura listedeA = o.satir(a), listedeB = o.satir(b);
         if (durum == 0)
             QVERIFY(o.c.exec(s("UPDATE fatura SET KILITLI=1 WHERE ID=?"), {b}));
+        if (durum == 3)
+            QVERIFY(o.c.exec(s("UPDATE fatura SET CHID=? WHERE ID=?"), {faturaornek::cari(o.c, s("BAŞKA")), b}));
         if (durum == 1)
             o.f.c.set(s("HAR_F2"), s("000000"));
         if (durum == 2)
@@ -437,10 +442,12 @@ private slots:
                      o.c.exec(s("CREATE TRIGGER engel BEFORE DELETE ON fatura FOR EACH ROW EXECUTE FUNCTION engel()"))));
         const QList<qint64> once = o.sayilar();
         InvoiceMerge m(o.c);
-        m.hazirla(o.satir(a), {o.satir(a), o.satir(b)});
+        m.hazirla(listedeA, {listedeA, listedeB});
         QCOMPARE(m.birlestir(s("BRL-1"), QDate(2026, 4, 2), s("ahmet")), 0);
         if (durum == 0)
             QCOMPARE(m.hata(), s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş"));
+        if (durum == 3)
+            QCOMPARE(m.hata(), s(kFarkliCari));
         if (durum == 2)
             QVERIFY(m.hata().contains(s("engel")));
         QCOMPARE(o.sayilar(), once);
