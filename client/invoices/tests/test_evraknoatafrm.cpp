@@ -157,6 +157,63 @@ private slots:
         QCOMPARE(d.no(d.irsaliye), s("A4"));
     }
 
+    // A number longer than its column's 100 characters (a paste gone wrong) is refused on both
+    // engines with the reason, the document keeps its numbers and the cell shows them again; 100
+    // characters are taken whole.
+    void numberPastItsColumnRefused_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<int>("uzunluk");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("invoice number of 101")
+            << s("FATURANO") << 101
+            << s("Fatura No en fazla 100 karakter olabilir; girilen metin 101 karakter. Lütfen kısaltın.");
+        QTest::newRow("waybill number of 120")
+            << s("IRSALIYENO") << 120
+            << s("İrsaliye No en fazla 100 karakter olabilir; girilen metin 120 karakter. Lütfen kısaltın.");
+        QTest::newRow("invoice number of 100") << s("FATURANO") << 100 << QString();
+    }
+    void numberPastItsColumnRefused()
+    {
+        QFETCH(QString, alan);
+        QFETCH(int, uzunluk);
+        QFETCH(QString, neden);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Belgeler d(tdb->connection(), tdb->connectionText());
+        Tevraknoatafrm& w = invoices::evraknoatafrm();
+        d.hazirla(w, {d.a, d.b});
+        const QString uzun = QString(s("ŞF-")).leftJustified(uzunluk, u'9');
+        const auto satirNo = [&] { return d.db().scalar(s("SELECT EVRAKNO FROM stokhareket WHERE ID=?"), {d.stok}); };
+        const QVariant satirdaki = satirNo();
+        pencere::Betiksiz betiksiz;
+        QString hucredeki;
+        pencere::modaldaYap([&](QWidget* p) {
+            auto* f = static_cast<Tevraknoatafrm*>(p);
+            hucre(f, 0, alan.toLatin1().constData());
+            yaz(f, uzun);
+            DialogSeam::instance().setScripted(true); // the refusal recorded, not shown
+            pencere::tus(Qt::Key_Return);
+            QTest::qWait(50);
+            hucredeki = f->model->index(0, f->model->defColumnOfField(alan)).data().toString();
+            f->kapat->click();
+        }, nullptr);
+        w.numaraAtamaAc(d.a);
+        const QString kayitli =
+            d.db().scalar(s("SELECT ") + alan + s(" FROM fatura WHERE ID=?"), {d.a}).toString();
+        const QString eski = alan == s("FATURANO") ? s("A0") : s("I0");
+        QStringList mesajlar;
+        for (const ui::ShownDialog& g : DialogSeam::instance().shown())
+            mesajlar << g.text;
+        if (neden.isEmpty()) {
+            QCOMPARE(kayitli, uzun);
+            return;
+        }
+        QVERIFY2(mesajlar.contains(neden), qPrintable(mesajlar.join(u'|')));
+        QCOMPARE(kayitli, eski);
+        QCOMPARE(hucredeki, eski);
+        QCOMPARE(satirNo(), satirdaki);
+    }
+
     // The grid starts on the given document; the colours of a waybill-kind row; an empty list
     // shows the failure and keeps the given ID.
     void openingAndColours()
