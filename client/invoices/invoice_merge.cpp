@@ -193,7 +193,8 @@ qint64 InvoiceMerge::hareketEkle(const QString& tip, bool borc, const QString& n
 }
 
 // The header in the column order of the merge, with the totals, the withholding and the amounts
-// taken off under the totals of the set: the merged total is the lines' total less those amounts.
+// taken off under the totals of the set (the merged total is the lines' total less those
+// amounts), and the warehouse when the set has one.
 qint64 InvoiceMerge::baslikEkle(const QString& no, const QDate& tarih, qint64 hareketId, const QString& kullanici)
 {
     db::Dataset cari;
@@ -211,7 +212,8 @@ qint64 InvoiceMerge::baslikEkle(const QString& no, const QDate& tarih, qint64 ha
     db::Dataset t;
     if (!c_.query(s("SELECT COALESCE(SUM(MATRAHTOPLAM),0) AS M,COALESCE(SUM(KDVTOPLAM),0) AS K,"
                     "COALESCE(SUM(TEVKIFATTOPLAM),0) AS TT,COALESCE(SUM(TEVKIFATKDV),0) AS TK,"
-                    "COALESCE(SUM(FATURAALTIISKONTO),0) AS A FROM fatura WHERE ID IN (") +
+                    "COALESCE(SUM(FATURAALTIISKONTO),0) AS A,"
+                    "MIN(DEPOID) AS D1,MAX(DEPOID) AS D2,COUNT(DEPOID) AS DN FROM fatura WHERE ID IN (") +
                       yerler.join(u',') + u')',
                   t, idler)) {
         hata_ = c_.lastError();
@@ -249,6 +251,9 @@ qint64 InvoiceMerge::baslikEkle(const QString& no, const QDate& tarih, qint64 ha
                   {s("FATURAALTIISKONTO"), ::yuvarla(t.number(s("A")))}};
     if (hareketId > 0)
         d.insert(s("CHISLEMID"), hareketId);
+    // The warehouse the merged documents share, so the merged one opened again names it.
+    if (t.integer(s("DN")) == idler.size() && t.integer(s("D1")) > 0 && t.integer(s("D1")) == t.integer(s("D2")))
+        d.insert(s("DEPOID"), t.integer(s("D1")));
     QStringList zaman;
     core::damgaEkle(core::Damga::Olusturma, kullanici, d, zaman);
     const qint64 id = core::satirEkle(c_, s("fatura"), d, hata_, s("ID"), zaman);

@@ -262,6 +262,44 @@ private slots:
         QCOMPARE(acilan.toplamlar().odenecekToplam(acilan.degerler().faturaAltiIskonto), borc);
     }
 
+    // Invoices of one warehouse merged: the new header names that warehouse, so the merged
+    // invoice opened again shows it and its save asks for none; invoices of two warehouses
+    // give a header of none, their lines keeping their own.
+    void mergeKeepsCommonWarehouse_data()
+    {
+        QTest::addColumn<bool>("ayniDepo");
+        QTest::newRow("one warehouse") << true;
+        QTest::newRow("two warehouses") << false;
+    }
+    void mergeKeepsCommonWarehouse()
+    {
+        QFETCH(bool, ayniDepo);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 ikinciDepo = faturaornek::depo(o.c, s("İZMİR"));
+        QList<qint64> idler;
+        for (const qint64 depo : {o.evrak.depo, ayniDepo ? o.evrak.depo : ikinciDepo}) {
+            kayitli::Evrak e = o.evrak;
+            e.no = s("SF-%1").arg(idler.size() + 1);
+            e.depo = depo;
+            e.kalemler = {{StokKalemi, 12.5, 1234.5, 20}};
+            idler << kayitli::kaydet(o.c, e);
+            QVERIFY(idler.last() > 0);
+        }
+        InvoiceMerge m(o.c);
+        const QList<BirlestirilecekFatura> secili{o.satir(idler[0]), o.satir(idler[1])};
+        m.hazirla(secili[0], secili);
+        const qint64 yeni = m.birlestir(s("BRL-1"), QDate(2026, 4, 2), s("ahmet"));
+        QVERIFY2(yeni > 0, qPrintable(m.hata()));
+        const qint64 beklenen = ayniDepo ? o.evrak.depo : 0;
+        QCOMPARE(o.sayi(s("SELECT COALESCE(DEPOID,0) FROM fatura WHERE ID=?"), {yeni}), beklenen);
+        InvoiceStore acilan(o.c);
+        QVERIFY2(acilan.yukle(yeni), qPrintable(acilan.hata()));
+        QCOMPARE(acilan.degerler().depoId, beklenen);
+        QCOMPARE(o.sayi(s("SELECT COUNT(DISTINCT DEPOID) FROM stokhareket WHERE FATURAID=?"), {yeni}),
+                 ayniDepo ? 1 : 2);
+    }
+
     // Invoices with withholding (40 % of the VAT withheld on their lines) merged: the new header
     // keeps the withholding and its amounts, so the merged invoice opened again shows the stored
     // total (without them it added the withheld VAT back). Withheld and plain invoices together
