@@ -243,7 +243,10 @@ void Tevraknoatafrm::DBGrid1TitleClick(int sutun, const QPoint& yer)
 
 bool Tevraknoatafrm::eventFilter(QObject* nesne, QEvent* olay)
 {
-    if (nesne == DBGrid1 && olay->type() == QEvent::KeyPress) {
+    // Enter in the grid itself; an open cell (it holds the focus) passes its Enter on to the grid
+    // too, and that one is the cell's: its commit posts the row and goes on, so going on here as
+    // well skipped a row.
+    if (nesne == DBGrid1 && olay->type() == QEvent::KeyPress && DBGrid1->hasFocus()) {
         const int tus = static_cast<QKeyEvent*>(olay)->key();
         if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
             if (satiriKaydet())

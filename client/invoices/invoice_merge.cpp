@@ -95,7 +95,8 @@ bool InvoiceMerge::eskileriDenetle()
 }
 
 // Each old document read again inside the transaction with its row locked: one cancelled,
-// invoiced, locked or turned into another kind since the list read it is not merged. A merged
+// invoiced, locked, moved to another account or turned into another kind since the list read
+// it is not merged. A merged
 // waybills' invoice stays as it is, since its waybills point to its own header. Withholding is
 // a header flag the lines are computed with, so documents with and without it are not merged.
 bool InvoiceMerge::eskileriKilitle()
@@ -106,7 +107,7 @@ bool InvoiceMerge::eskileriKilitle()
         const qint64 id = db::Dataset::toInteger(satir.value(kume_.fieldIndex(s("FATURAID"))));
         db::Dataset d;
         if (!faturaDurumuUygun(c_, faturaDurumu(c_, id, true, irsaliye), hata_) ||
-            !faturaBasligiOku(c_, id, s("ISLEMTIPI,KILITLI,TOPLUFATURA,COALESCE(TEVKIFAT,0) AS TEVKIFAT"), d, hata_))
+            !faturaBasligiOku(c_, id, s("CHID,ISLEMTIPI,KILITLI,TOPLUFATURA,COALESCE(TEVKIFAT,0) AS TEVKIFAT"), d, hata_))
             return false;
         const bool tevkifat = d.integer(s("TEVKIFAT")) != 0;
         if (ilk)
@@ -114,6 +115,8 @@ bool InvoiceMerge::eskileriKilitle()
         ilk = false;
         if (d.integer(s("KILITLI")) != 0)
             hata_ = s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
+        else if (d.integer(s("CHID")) != odak_.chid)
+            hata_ = s("Seçimler içinde farklı cari hesaplara bağlı faturalar var. İşleme devam edilmeyecek");
         else if (d.integer(s("ISLEMTIPI")) != odak_.islemTipi)
             hata_ = s("Seçimler içinde farklı tipte faturalar/irsaliyeler var. İşleme devam edilmeyecek");
         else if (d.integer(s("TOPLUFATURA")) != 0)
@@ -189,7 +192,9 @@ qint64 InvoiceMerge::hareketEkle(const QString& tip, bool borc, const QString& n
     return id;
 }
 
-// The header in the column order of the merge, with the totals and the withholding of the set.
+// The header in the column order of the merge, with the totals, the withholding and the amounts
+// taken off under the totals of the set (the merged total is the lines' total less those
+// amounts), and the warehouse when the set has one.
 qint64 InvoiceMerge::baslikEkle(const QString& no, const QDate& tarih, qint64 hareketId, const QString& kullanici)
 {
     db::Dataset cari;
@@ -206,7 +211,9 @@ qint64 InvoiceMerge::baslikEkle(const QString& no, const QDate& tarih, qint64 ha
     }
     db::Dataset t;
     if (!c_.query(s("SELECT COALESCE(SUM(MATRAHTOPLAM),0) AS M,COALESCE(SUM(KDVTOPLAM),0) AS K,"
-                    "COALESCE(SUM(TEVKIFATTOPLAM),0) AS TT,COALESCE(SUM(TEVKIFATKDV),0) AS TK FROM fatura WHERE ID IN (") +
+                    "COALESCE(SUM(TEVKIFATTOPLAM),0) AS TT,COALESCE(SUM(TEVKIFATKDV),0) AS TK,"
+                    "COALESCE(SUM(FATURAALTIISKONTO),0) AS A,"
+                    "MIN(DEPOID) AS D1,MAX(DEPOID) AS D2,COUNT(DEPOID) AS DN FROM fatura WHERE ID IN (") +
                       yerler.join(u',') + u')',
                   t, idler)) {
         hata_ = c_.lastError();
@@ -240,9 +247,13 @@ qint64 InvoiceMerge::baslikEkle(const QString& no, const QDate& tarih, qint64 ha
                   {s("KDVTOPLAM"), ::yuvarla(t.number(s("K")))},
                   {s("TEVKIFAT"), tevkifat_ ? 1 : 0},
                   {s("TEVKIFATTOPLAM"), ::yuvarla(t.number(s("TT")))},
-                  {s("TEVKIFATKDV"), ::yuvarla(t.number(s("TK")))}};
+                  {s("TEVKIFATKDV"), ::yuvarla(t.number(s("TK")))},
+                  {s("FATURAALTIISKONTO"), ::yuvarla(t.number(s("A")))}};
     if (hareketId > 0)
         d.insert(s("CHISLEMID"), hareketId);
+    // The warehouse the merged documents share, so the merged one opened again names it.
+    if (t.integer(s("DN")) == idler.size() && t.integer(s("D1")) > 0 && t.integer(s("D1")) == t.integer(s("D2")))
+        d.insert(s("DEPOID"), t.integer(s("D1")));
     QStringList zaman;
     core::damgaEkle(core::Damga::Olusturma, kullanici, d, zaman);
     const qint64 id = core::satirEkle(c_, s("fatura"), d, hata_, s("ID"), zaman);

@@ -4,9 +4,12 @@
 
 #include "invoices/document_kinds.h"
 
+#include "field_binding.h"
 #include "u_yetki.h"
 
 #include "db/connection.h"
+
+#include <tuple>
 
 namespace invoices {
 
@@ -47,6 +50,18 @@ bool NumberAssignment::satirKaydet(int satir, const QString& faturaNo, const QSt
         if (hata)
             *hata = QString::fromUtf8("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
         return false;
+    }
+    // A number longer than its column is refused on both engines alike (one engine would refuse
+    // it with its own words, the other store it past the column's width).
+    for (const auto& [kolon, etiket, numara] : {std::tuple{"FATURANO", "Fatura No", &faturaNo},
+                                                std::tuple{"IRSALIYENO", "İrsaliye No", &irsaliyeNo}}) {
+        const QString uzun = core::metinUzunlukHatasi(QStringLiteral("fatura"), QLatin1String(kolon),
+                                                      QString::fromUtf8(etiket), *numara);
+        if (!uzun.isEmpty()) {
+            if (hata)
+                *hata = uzun;
+            return false;
+        }
     }
     const qint64 id =
         db::Dataset::toInteger(veri_.allRows().at(satir).at(veri_.fieldIndex(QStringLiteral("ID"))));

@@ -26,7 +26,8 @@ public:
     // Whether the row may take new numbers: not locked and the change right of its kind (asked
     // once per kind while the rows are open).
     bool duzenlenebilir(int satir);
-    // Posts the row's numbers; false with the reason (the row keeps its stored numbers then).
+    // Posts the row's numbers; false with the reason (the row keeps its stored numbers then),
+    // also for a number longer than its column.
     bool satirKaydet(int satir, const QString& faturaNo, const QString& irsaliyeNo, QString* hata);
 
 private:

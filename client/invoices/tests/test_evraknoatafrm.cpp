@@ -124,6 +124,96 @@ private slots:
         QCOMPARE(w.kapanisId(), d.c);
     }
 
+    // A clerk types the numbers of a run of documents as the grid offers them: number, Enter, the
+    // next number, Enter. Each Enter goes on by one document once the events have settled, so
+    // every document takes its own number in date order (the Enter the cell passed on to the
+    // grid went on a second time, skipping a document and giving the next number to the one
+    // after it).
+    void enterTypesNumbersInOrder()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Belgeler d(tdb->connection(), tdb->connectionText());
+        Tevraknoatafrm& w = invoices::evraknoatafrm();
+        const QList<qint64> sirada{d.a, d.b, d.c, d.irsaliye};
+        d.hazirla(w, sirada);
+        pencere::Betiksiz betiksiz;
+        QList<int> satirlar;
+        pencere::modaldaYap([&](QWidget* p) {
+            auto* f = static_cast<Tevraknoatafrm*>(p);
+            hucre(f, 0, "FATURANO");
+            for (const char* no : {"ŞF-0099", "ŞF-0100", "şf-0101"}) {
+                yaz(f, s(no));
+                pencere::tus(Qt::Key_Return);
+                QTest::qWait(50); // the cell's queued commit and every move it makes
+                satirlar << f->DBGrid1->currentIndex().row();
+            }
+            f->kapat->click();
+        }, nullptr);
+        w.numaraAtamaAc(d.a);
+        QCOMPARE(satirlar, (QList<int>{1, 2, 3}));
+        QCOMPARE(d.no(d.a), s("ŞF-0099"));
+        QCOMPARE(d.no(d.b), s("ŞF-0100"));
+        QCOMPARE(d.no(d.c), s("şf-0101"));
+        QCOMPARE(d.no(d.irsaliye), s("A4"));
+    }
+
+    // A number longer than its column's 100 characters (a paste gone wrong) is refused on both
+    // engines with the reason, the document keeps its numbers and the cell shows them again; 100
+    // characters are taken whole.
+    void numberPastItsColumnRefused_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<int>("uzunluk");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("invoice number of 101")
+            << s("FATURANO") << 101
+            << s("Fatura No en fazla 100 karakter olabilir; girilen metin 101 karakter. Lütfen kısaltın.");
+        QTest::newRow("waybill number of 120")
+            << s("IRSALIYENO") << 120
+            << s("İrsaliye No en fazla 100 karakter olabilir; girilen metin 120 karakter. Lütfen kısaltın.");
+        QTest::newRow("invoice number of 100") << s("FATURANO") << 100 << QString();
+    }
+    void numberPastItsColumnRefused()
+    {
+        QFETCH(QString, alan);
+        QFETCH(int, uzunluk);
+        QFETCH(QString, neden);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Belgeler d(tdb->connection(), tdb->connectionText());
+        Tevraknoatafrm& w = invoices::evraknoatafrm();
+        d.hazirla(w, {d.a, d.b});
+        const QString uzun = QString(s("ŞF-")).leftJustified(uzunluk, u'9');
+        const auto satirNo = [&] { return d.db().scalar(s("SELECT EVRAKNO FROM stokhareket WHERE ID=?"), {d.stok}); };
+        const QVariant satirdaki = satirNo();
+        pencere::Betiksiz betiksiz;
+        QString hucredeki;
+        pencere::modaldaYap([&](QWidget* p) {
+            auto* f = static_cast<Tevraknoatafrm*>(p);
+            hucre(f, 0, alan.toLatin1().constData());
+            yaz(f, uzun);
+            DialogSeam::instance().setScripted(true); // the refusal recorded, not shown
+            pencere::tus(Qt::Key_Return);
+            QTest::qWait(50);
+            hucredeki = f->model->index(0, f->model->defColumnOfField(alan)).data().toString();
+            f->kapat->click();
+        }, nullptr);
+        w.numaraAtamaAc(d.a);
+        const QString kayitli =
+            d.db().scalar(s("SELECT ") + alan + s(" FROM fatura WHERE ID=?"), {d.a}).toString();
+        const QString eski = alan == s("FATURANO") ? s("A0") : s("I0");
+        QStringList mesajlar;
+        for (const ui::ShownDialog& g : DialogSeam::instance().shown())
+            mesajlar << g.text;
+        if (neden.isEmpty()) {
+            QCOMPARE(kayitli, uzun);
+            return;
+        }
+        QVERIFY2(mesajlar.contains(neden), qPrintable(mesajlar.join(u'|')));
+        QCOMPARE(kayitli, eski);
+        QCOMPARE(hucredeki, eski);
+        QCOMPARE(satirNo(), satirdaki);
+    }
+
     // The grid starts on the given document; the colours of a waybill-kind row; an empty list
     // shows the failure and keeps the given ID.
     void openingAndColours()

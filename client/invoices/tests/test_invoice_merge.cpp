@@ -209,6 +209,97 @@ private slots:
         QCOMPARE(acilan.toplamlar().genelToplam, f.number(s("T")));
     }
 
+    // Invoices with an amount taken off under the totals ("1.234,50" off one, "12,5" off the
+    // other, none off a third; the column comes from outside writers, a save keeps it) merged:
+    // the new header carries the sum of those amounts, so the merged invoice opened again pays
+    // what was stored and what the account owes (without them it showed the lines' full total,
+    // and a save raised the account's debt by the amounts).
+    void mergeKeepsAmountOffTheTotal_data()
+    {
+        QTest::addColumn<QList<double>>("indirimler");
+        QTest::newRow("two invoices, one off each") << QList<double>{1234.5, 12.5};
+        QTest::newRow("three invoices, none off one") << QList<double>{1234.5, 0, 12.5};
+    }
+    void mergeKeepsAmountOffTheTotal()
+    {
+        QFETCH(QList<double>, indirimler);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        QList<qint64> idler;
+        double borc = 0;
+        for (double indirim : indirimler) {
+            kayitli::Evrak e = o.evrak;
+            e.no = s("SF-%1").arg(idler.size() + 1);
+            e.kalemler = {{StokKalemi, 12.5, 1234.5, 20}};
+            InvoiceStore f(o.c);
+            kayitli::degerler(f, e);
+            f.degerler().faturaAltiIskonto = indirim;
+            kayitli::kalemleriYaz(f, e);
+            idler << kayitli::yeniKaydet(f);
+            QVERIFY(idler.last() > 0);
+            QVERIFY(o.c.exec(s("UPDATE fatura SET FATURAALTIISKONTO=? WHERE ID=?"), {indirim, idler.last()}));
+        }
+        QList<BirlestirilecekFatura> secili;
+        for (qint64 id : idler) {
+            secili << o.satir(id);
+            borc += secili.last().faturaToplam;
+        }
+        // 12,5 x 1.234,50 = 15.431,25 and 20 % VAT on each, less its amount.
+        QCOMPARE(secili[0].faturaToplam, 18517.5 - 1234.5);
+        InvoiceMerge m(o.c);
+        m.hazirla(secili[0], secili);
+        const qint64 yeni = m.birlestir(s("BRL-1"), QDate(2026, 4, 2), s("ahmet"));
+        QVERIFY2(yeni > 0, qPrintable(m.hata()));
+        db::Dataset f;
+        QVERIFY(o.c.query(s("SELECT CAST(f.FATURAALTIISKONTO AS float) AS A,CAST(f.FATURATOPLAM AS float) AS T,"
+                            "CAST(c.BORC AS float) AS B FROM fatura f,carihareket c WHERE c.ID=f.CHISLEMID AND f.ID=?"),
+                          f, {yeni}));
+        QCOMPARE(f.number(s("A")), 1234.5 + 12.5);
+        QCOMPARE(f.number(s("T")), borc);
+        QCOMPARE(f.number(s("B")), borc);
+        InvoiceStore acilan(o.c);
+        QVERIFY2(acilan.yukle(yeni), qPrintable(acilan.hata()));
+        QCOMPARE(acilan.toplamlar().odenecekToplam(acilan.degerler().faturaAltiIskonto), borc);
+    }
+
+    // Invoices of one warehouse merged: the new header names that warehouse, so the merged
+    // invoice opened again shows it and its save asks for none; invoices of two warehouses
+    // give a header of none, their lines keeping their own.
+    void mergeKeepsCommonWarehouse_data()
+    {
+        QTest::addColumn<bool>("ayniDepo");
+        QTest::newRow("one warehouse") << true;
+        QTest::newRow("two warehouses") << false;
+    }
+    void mergeKeepsCommonWarehouse()
+    {
+        QFETCH(bool, ayniDepo);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 ikinciDepo = faturaornek::depo(o.c, s("İZMİR"));
+        QList<qint64> idler;
+        for (const qint64 depo : {o.evrak.depo, ayniDepo ? o.evrak.depo : ikinciDepo}) {
+            kayitli::Evrak e = o.evrak;
+            e.no = s("SF-%1").arg(idler.size() + 1);
+            e.depo = depo;
+            e.kalemler = {{StokKalemi, 12.5, 1234.5, 20}};
+            idler << kayitli::kaydet(o.c, e);
+            QVERIFY(idler.last() > 0);
+        }
+        InvoiceMerge m(o.c);
+        const QList<BirlestirilecekFatura> secili{o.satir(idler[0]), o.satir(idler[1])};
+        m.hazirla(secili[0], secili);
+        const qint64 yeni = m.birlestir(s("BRL-1"), QDate(2026, 4, 2), s("ahmet"));
+        QVERIFY2(yeni > 0, qPrintable(m.hata()));
+        const qint64 beklenen = ayniDepo ? o.evrak.depo : 0;
+        QCOMPARE(o.sayi(s("SELECT COALESCE(DEPOID,0) FROM fatura WHERE ID=?"), {yeni}), beklenen);
+        InvoiceStore acilan(o.c);
+        QVERIFY2(acilan.yukle(yeni), qPrintable(acilan.hata()));
+        QCOMPARE(acilan.degerler().depoId, beklenen);
+        QCOMPARE(o.sayi(s("SELECT COUNT(DISTINCT DEPOID) FROM stokhareket WHERE FATURAID=?"), {yeni}),
+                 ayniDepo ? 1 : 2);
+    }
+
     // Invoices with withholding (40 % of the VAT withheld on their lines) merged: the new header
     // keeps the withholding and its amounts, so the merged invoice opened again shows the stored
     // total (without them it added the withheld VAT back). Withheld and plain invoices together
@@ -357,14 +448,16 @@ private slots:
         }
     }
 
-    // A locked document, a refused delete right and a failure in the second document's writes
-    // each leave every row as before.
+    // A locked document, a refused delete right, a failure in the second document's writes and
+    // a document moved to another account since the list read it (its debt would have gone to
+    // the first account) each leave every row as before.
     void refusalsKeepRows_data()
     {
         QTest::addColumn<int>("durum");
         QTest::newRow("locked") << 0;
         QTest::newRow("no delete right") << 1;
         QTest::newRow("failure in the second document") << 2;
+        QTest::newRow("moved to another account meanwhile") << 3;
     }
     void refusalsKeepRows()
     {
@@ -372,8 +465,11 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
         const qint64 a = o.belge("F2", s("SF-1"), 5, 10, 18), b = o.belge("F2", s("SF-2"), 1, 41, 0);
+        const BirlestirilecekFatura listedeA = o.satir(a), listedeB = o.satir(b);
         if (durum == 0)
             QVERIFY(o.c.exec(s("UPDATE fatura SET KILITLI=1 WHERE ID=?"), {b}));
+        if (durum == 3)
+            QVERIFY(o.c.exec(s("UPDATE fatura SET CHID=? WHERE ID=?"), {faturaornek::cari(o.c, s("BAŞKA")), b}));
         if (durum == 1)
             o.f.c.set(s("HAR_F2"), s("000000"));
         if (durum == 2)
@@ -384,10 +480,12 @@ private slots:
                      o.c.exec(s("CREATE TRIGGER engel BEFORE DELETE ON fatura FOR EACH ROW EXECUTE FUNCTION engel()"))));
         const QList<qint64> once = o.sayilar();
         InvoiceMerge m(o.c);
-        m.hazirla(o.satir(a), {o.satir(a), o.satir(b)});
+        m.hazirla(listedeA, {listedeA, listedeB});
         QCOMPARE(m.birlestir(s("BRL-1"), QDate(2026, 4, 2), s("ahmet")), 0);
         if (durum == 0)
             QCOMPARE(m.hata(), s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş"));
+        if (durum == 3)
+            QCOMPARE(m.hata(), s(kFarkliCari));
         if (durum == 2)
             QVERIFY(m.hata().contains(s("engel")));
         QCOMPARE(o.sayilar(), once);
