@@ -123,6 +123,18 @@ QList<QStringList> kalemliSatirlar(const db::Dataset& t)
     return out;
 }
 
+// The summary's balance row: its side after the title, its amount in the column of that side
+// (0,00 under "Borç"), as the totals above it stand. The amount and its side in the title's
+// narrow column cut the side off from a few hundred thousand on.
+QStringList bakiyeOzeti(const AccountStatement& e, int n)
+{
+    QStringList r(n);
+    const QString taraf = e.t4();
+    r[1] = taraf.isEmpty() ? s("Bakiye") : s("Bakiye : ") + taraf;
+    r[taraf == s("Alacak") ? n - 1 : n - 2] = e.t3();
+    return r;
+}
+
 } // namespace
 
 bool kalemliTabloDoldur(db::Connection& c, const AccountStatement& e, db::Dataset& tablo, QString* hata)
@@ -203,7 +215,7 @@ core::ListeBaskisi ekstreBaskisi(const AccountStatement& e, EkstreBaskisi tur, c
         if (kalemTablosu)
             b.satirlar = kalemliSatirlar(*kalemTablosu);
         b.ozetSatirlari << ozet(s("İlk Har.Tar."), e.ilkTarih(), e.t1(), e.t2()) << ozet(s("Son Har.Tar."), e.sonTarih())
-                        << ozet(s("Har.Sayısı"), e.adet()) << ozet(s("Bakiye"), e.t3() + u' ' + e.t4());
+                        << ozet(s("Har.Sayısı"), e.adet()) << bakiyeOzeti(e, n);
         return b;
     }
     const db::Dataset& d = e.satirlar;
@@ -229,8 +241,7 @@ core::ListeBaskisi ekstreBaskisi(const AccountStatement& e, EkstreBaskisi tur, c
     }
     b.ozetSatirlari << ozet(s("İlk Hareket Tarihi"), e.ilkTarih(), e.t1(), e.t2())
                     << ozet(s("Son Hareket Tarihi"), e.sonTarih())
-                    << ozet(s("Listelenen Hareket Sayısı"), e.adet())
-                    << ozet(s("Bakiye"), e.t3() + u' ' + e.t4());
+                    << ozet(s("Listelenen Hareket Sayısı"), e.adet()) << bakiyeOzeti(e, n);
     return b;
 }
 
