@@ -99,9 +99,11 @@ QList<core::ListeSutunu> sutunlar(EkstreBaskisi tur)
     if (tur == EkstreBaskisi::Devirli)
         r << core::ListeSutunu{s("Bakiye"), 90, true} << core::ListeSutunu{s("B/A"), 45};
     if (tur == EkstreBaskisi::Kalemli)
-        return {{s("Tarih"), 64},       {s("Açıklama"), 142},    {s("İşlem Tipi"), 52},     {s("Evrak No"), 46},
-                {s("Miktar"), 42, true}, {s("Birim"), 32},       {s("Fiyat"), 50, true},    {s("Brüt"), 56, true},
-                {s("Tutar"), 56, true},  {s("Toplam"), 56, true}, {s("Borç"), 62, true},    {s("Alacak"), 62, true}};
+        // The unit column holds a unit of five letters ("PAKET", "LİTRE") whole; the three line
+        // amounts give it the room (a wide amount is drawn smaller, not cut).
+        return {{s("Tarih"), 62},       {s("Açıklama"), 142},    {s("İşlem Tipi"), 52},     {s("Evrak No"), 46},
+                {s("Miktar"), 40, true}, {s("Birim"), 44},       {s("Fiyat"), 48, true},    {s("Brüt"), 54, true},
+                {s("Tutar"), 54, true},  {s("Toplam"), 54, true}, {s("Borç"), 62, true},    {s("Alacak"), 62, true}};
     return r;
 }
 

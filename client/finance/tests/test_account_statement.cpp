@@ -444,6 +444,39 @@ private slots:
             QVERIFY2(hepsi.contains(tutar), qPrintable(hepsi));
     }
 
+    // The item-detailed statement prints a line's unit whole: "ADET" came out as "AD…" in the
+    // unit column.
+    void itemUnitsPrintedWhole()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 h = f.db.insert("carihareket", {"CHID", "TARIH", "BORC", "ACIKLAMA", "ISLEMTIPIA", "EVRAKNO"},
+                                     {f.b, QDateTime(g(12, 4), QTime(14, 0)), 1234.5, s("Satış"), s("Fatura"), "SF9"});
+        const qint64 fat = f.db.insert("fatura", {"CHISLEMID", "FATURANO", "DURUM"}, {h, "SF9", 1});
+        const QStringList birimler{"ADET", "PAKET", s("KOLİ"), s("LİTRE"), "KG"};
+        for (const QString& birim : birimler) {
+            const qint64 stok = f.db.insert("stoktanim", {"STOKKOD", "STOKISIM"}, {birim, s("Çay ") + birim});
+            f.db.insert("stokhareket", {"FATURAID", "STOKID", "BIRIM2", "MIKTAR2", "FIYAT2", "KDVORAN", "FIYATxMIKTAR", "TUTAR", "TOTAL"},
+                        {fat, stok, birim, 1234.5, 1, 20, 1234.5, 1234.5, 1481.4});
+        }
+        AccountStatement e(f.c.context->data);
+        e.hesapId = f.b;
+        e.baslangic = e.bitis = g(12, 4);
+        QVERIFY(e.hesapAc());
+        QVERIFY(e.ekstreHesapla());
+        db::Dataset t;
+        QVERIFY(finance::kalemliTabloDoldur(f.db, e, t));
+        const core::ListeBaskisi b = finance::ekstreBaskisi(e, finance::EkstreBaskisi::Kalemli, s("DENEME TİCARET"),
+                                                             QDateTime(g(12, 4), QTime(15, 0)), &t);
+        QStringList basilan;
+        for (const core::Sayfa& sayfa : core::listeSayfalari(b))
+            for (const core::SayfaMetni& m : sayfa)
+                basilan << m.metin;
+        for (const QString& birim : birimler)
+            QVERIFY2(basilan.contains(birim), qPrintable(basilan.join(u'|')));
+        QVERIFY2(basilan.contains(QStringLiteral("1234,5")), qPrintable(basilan.join(u'|')));
+    }
+
     void missingCard()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
