@@ -234,6 +234,27 @@ private slots:
                     .contains(s("1.250,50 TL (") + yazi + s(") ALACAK bakiyesi vermektedir.")));
     }
 
+    // A letter whose balance cannot be read (the movements' table out of reach, the card still
+    // readable) is refused with the database's error and shows nothing; it threw through the
+    // window's event and ended the program.
+    void letterWithUnreadableBalance()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.db.exec("ALTER TABLE carihareket RENAME TO carihareket_yedek"));
+        finance::MektupVerisi v;
+        QString hata;
+        QVERIFY(!finance::mektupVerisiOku(f.c.context->data, f.m, true, g(12, 2), s("DENEME TİCARET"), v, &hata));
+        QVERIFY2(hata.contains(QStringLiteral("carihareket")), qPrintable(hata));
+        ui::DialogSeam::instance().setScripted(true);
+        ui::DialogSeam::instance().clear();
+        finance::mektupYazdir(finance::Mektup::Mutabakat, f.a, 0, 0, g(12, 2));
+        QCOMPARE(openertest::shownDialogs().size(), 1);
+        QVERIFY2(openertest::shownDialogs().first().contains(QStringLiteral("carihareket")),
+                 qPrintable(openertest::shownDialogs().first()));
+        QVERIFY(f.db.exec("ALTER TABLE carihareket_yedek RENAME TO carihareket"));
+    }
+
     // The item-detailed print table: an invoice movement followed by its stock lines grouped by
     // code, unit, price and VAT, then its income/expense lines; a movement whose invoice is gone
     // adds none.
