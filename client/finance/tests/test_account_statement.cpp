@@ -480,6 +480,10 @@ private slots:
             f.db.insert("stokhareket", {"FATURAID", "STOKID", "BIRIM2", "MIKTAR2", "FIYAT2", "KDVORAN", "FIYATxMIKTAR", "TUTAR", "TOTAL"},
                         {fat, stok, birim, 1234.5, 1, 20, 1234.5, 1234.5, 1481.4});
         }
+        // The narrower price and amount columns still print a four-place price and big amounts whole.
+        const qint64 pahali = f.db.insert("stoktanim", {"STOKKOD", "STOKISIM"}, {"ALTIN", s("Altın")});
+        f.db.insert("stokhareket", {"FATURAID", "STOKID", "BIRIM2", "MIKTAR2", "FIYAT2", "KDVORAN", "FIYATxMIKTAR", "TUTAR", "TOTAL"},
+                    {fat, pahali, "GR", 100, 12345.6789, 20, 1234567.89, 1234567.89, 1481481.47});
         AccountStatement e(f.c.context->data);
         e.hesapId = f.b;
         e.baslangic = e.bitis = g(12, 4);
@@ -495,7 +499,8 @@ private slots:
                 basilan << m.metin;
         for (const QString& birim : birimler)
             QVERIFY2(basilan.contains(birim), qPrintable(basilan.join(u'|')));
-        QVERIFY2(basilan.contains(QStringLiteral("1234,5")), qPrintable(basilan.join(u'|')));
+        for (const char* metin : {"1234,5", "12.345,6789", "1.234.567,89", "1.481.481,47"})
+            QVERIFY2(basilan.contains(QLatin1String(metin)), qPrintable(basilan.join(u'|')));
     }
 
     void missingCard()
