@@ -4,6 +4,7 @@
 
 #include "client_context.h"
 #include "data.h"
+#include "db_error.h"
 #include "field_binding.h"
 #include "firma_logosu.h"
 #include "formlar.h"
@@ -78,7 +79,13 @@ bool mektupVerisiOku(core::Tdata& data, qint64 chId, bool birlestir, const QDate
     v.vergiNo = k.text(QStringLiteral("VERGINO"));
     v.firma = firma;
     v.tarih = tarih;
-    v.bakiye = data.bakiyeVer(chId, tarih, birlestir);
+    try {
+        v.bakiye = data.bakiyeVer(chId, tarih, birlestir);
+    } catch (const core::DbError& e) { // the balance's query failed: no letter, the reason told
+        if (hata)
+            *hata = e.message();
+        return false;
+    }
     return true;
 }
 

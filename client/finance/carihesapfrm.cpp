@@ -63,6 +63,8 @@ Tcarihesapfrm::Tcarihesapfrm(QWidget* parent)
     kartkodu->setObjectName(QStringLiteral("kartkodu"));
     kartismi = new QLabel(this);
     kartismi->setObjectName(QStringLiteral("kartismi"));
+    // A title of up to 255 characters wraps here instead of widening the window off the screen.
+    kartismi->setWordWrap(true);
     ust->addWidget(new QLabel(s("Cari Kart Kodu"), this));
     ust->addWidget(kartkodu);
     ust->addSpacing(20);

@@ -99,9 +99,11 @@ QList<core::ListeSutunu> sutunlar(EkstreBaskisi tur)
     if (tur == EkstreBaskisi::Devirli)
         r << core::ListeSutunu{s("Bakiye"), 90, true} << core::ListeSutunu{s("B/A"), 45};
     if (tur == EkstreBaskisi::Kalemli)
-        return {{s("Tarih"), 64},       {s("Açıklama"), 142},    {s("İşlem Tipi"), 52},     {s("Evrak No"), 46},
-                {s("Miktar"), 42, true}, {s("Birim"), 32},       {s("Fiyat"), 50, true},    {s("Brüt"), 56, true},
-                {s("Tutar"), 56, true},  {s("Toplam"), 56, true}, {s("Borç"), 62, true},    {s("Alacak"), 62, true}};
+        // The unit column holds a unit of five letters ("PAKET", "LİTRE") whole; the three line
+        // amounts give it the room (a wide amount is drawn smaller, not cut).
+        return {{s("Tarih"), 62},       {s("Açıklama"), 142},    {s("İşlem Tipi"), 52},     {s("Evrak No"), 46},
+                {s("Miktar"), 40, true}, {s("Birim"), 44},       {s("Fiyat"), 48, true},    {s("Brüt"), 54, true},
+                {s("Tutar"), 54, true},  {s("Toplam"), 54, true}, {s("Borç"), 62, true},    {s("Alacak"), 62, true}};
     return r;
 }
 
@@ -121,6 +123,18 @@ QList<QStringList> kalemliSatirlar(const db::Dataset& t)
                                v("BIRIM"), v("FIYAT"), v("FIYATxMIKTAR"), v("TUTAR"), v("TOTAL"), {}, {}};
     }
     return out;
+}
+
+// The summary's balance row: its side after the title, its amount in the column of that side
+// (0,00 under "Borç"), as the totals above it stand. The amount and its side in the title's
+// narrow column cut the side off from a few hundred thousand on.
+QStringList bakiyeOzeti(const AccountStatement& e, int n)
+{
+    QStringList r(n);
+    const QString taraf = e.t4();
+    r[1] = taraf.isEmpty() ? s("Bakiye") : s("Bakiye : ") + taraf;
+    r[taraf == s("Alacak") ? n - 1 : n - 2] = e.t3();
+    return r;
 }
 
 } // namespace
@@ -203,7 +217,7 @@ core::ListeBaskisi ekstreBaskisi(const AccountStatement& e, EkstreBaskisi tur, c
         if (kalemTablosu)
             b.satirlar = kalemliSatirlar(*kalemTablosu);
         b.ozetSatirlari << ozet(s("İlk Har.Tar."), e.ilkTarih(), e.t1(), e.t2()) << ozet(s("Son Har.Tar."), e.sonTarih())
-                        << ozet(s("Har.Sayısı"), e.adet()) << ozet(s("Bakiye"), e.t3() + u' ' + e.t4());
+                        << ozet(s("Har.Sayısı"), e.adet()) << bakiyeOzeti(e, n);
         return b;
     }
     const db::Dataset& d = e.satirlar;
@@ -229,8 +243,7 @@ core::ListeBaskisi ekstreBaskisi(const AccountStatement& e, EkstreBaskisi tur, c
     }
     b.ozetSatirlari << ozet(s("İlk Hareket Tarihi"), e.ilkTarih(), e.t1(), e.t2())
                     << ozet(s("Son Hareket Tarihi"), e.sonTarih())
-                    << ozet(s("Listelenen Hareket Sayısı"), e.adet())
-                    << ozet(s("Bakiye"), e.t3() + u' ' + e.t4());
+                    << ozet(s("Listelenen Hareket Sayısı"), e.adet()) << bakiyeOzeti(e, n);
     return b;
 }
 

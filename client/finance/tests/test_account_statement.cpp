@@ -11,6 +11,7 @@
 #include "opener_recorder.h"
 
 #include "dbupdate/firm_test_database.h"
+#include "grid/number_format.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -233,6 +234,27 @@ private slots:
                     .contains(s("1.250,50 TL (") + yazi + s(") ALACAK bakiyesi vermektedir.")));
     }
 
+    // A letter whose balance cannot be read (the movements' table out of reach, the card still
+    // readable) is refused with the database's error and shows nothing; it threw through the
+    // window's event and ended the program.
+    void letterWithUnreadableBalance()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.db.exec("ALTER TABLE carihareket RENAME TO carihareket_yedek"));
+        finance::MektupVerisi v;
+        QString hata;
+        QVERIFY(!finance::mektupVerisiOku(f.c.context->data, f.m, true, g(12, 2), s("DENEME TİCARET"), v, &hata));
+        QVERIFY2(hata.contains(QStringLiteral("carihareket")), qPrintable(hata));
+        ui::DialogSeam::instance().setScripted(true);
+        ui::DialogSeam::instance().clear();
+        finance::mektupYazdir(finance::Mektup::Mutabakat, f.a, 0, 0, g(12, 2));
+        QCOMPARE(openertest::shownDialogs().size(), 1);
+        QVERIFY2(openertest::shownDialogs().first().contains(QStringLiteral("carihareket")),
+                 qPrintable(openertest::shownDialogs().first()));
+        QVERIFY(f.db.exec("ALTER TABLE carihareket_yedek RENAME TO carihareket"));
+    }
+
     // The item-detailed print table: an invoice movement followed by its stock lines grouped by
     // code, unit, price and VAT, then its income/expense lines; a movement whose invoice is gone
     // adds none.
@@ -348,6 +370,137 @@ private slots:
             }
         }
         QCOMPARE(metinler, satirlar.join(u'\n') + u'\n');
+    }
+
+    // Movements in the day: one late on the last day of the range is listed, one late on the
+    // day before the start is carried over, one just after midnight of the day after is left out.
+    void movementsWithinTheDay()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 k = f.kart("SAAT", 0);
+        f.db.exec("UPDATE chtanim SET ANACHID=ID WHERE ID=?", {k});
+        const auto hareket = [&](const QDateTime& an, double borc, double alacak) {
+            f.db.insert("carihareket", {"CHID", "TARIH", "BORC", "ALACAK"}, {k, an, borc, alacak});
+        };
+        hareket(QDateTime(g(12, 9), QTime(23, 59, 59)), 1234.5, 0);
+        hareket(QDateTime(g(12, 10), QTime(0, 0)), 0, 12.5);
+        hareket(QDateTime(g(12, 12), QTime(17, 45)), 12345678.9, 0);
+        hareket(QDateTime(g(12, 13), QTime(0, 0, 1)), 99, 0);
+        AccountStatement e(f.c.context->data);
+        e.hesapId = k;
+        e.baslangic = g(12, 10);
+        e.bitis = g(12, 12);
+        QVERIFY(e.hesapAc());
+        QVERIFY(e.ekstreHesapla());
+        QCOMPARE(e.devir, 1234.5);
+        QCOMPARE(satirlar(e), (QStringList{"SAAT -12.5 1222 Borç", "SAAT 1.23457e+07 1.23469e+07 Borç"}));
+        QCOMPARE((QStringList{e.t1(), e.t2(), e.t3(), e.t4(), e.ilkTarih(), e.sonTarih()}),
+                 (QStringList{"12.345.678,90", "12,50", "12.346.900,90", s("Borç"), "10.12.2026", "12.12.2026"}));
+    }
+
+    // Big amounts are printed whole in every layout: no value of the rows or the summary band is
+    // cut with "…", and the balance row shows its amount with its side (the item-detailed
+    // layout's narrow title column cut "Alacak" off). Column titles may be shortened.
+    void bigAmountsPrintedWhole_data()
+    {
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<double>("borc");
+        QTest::addColumn<QString>("bakiye");
+        for (const auto& [ad, tur] : {std::pair{"movement report", finance::EkstreBaskisi::HareketRaporu},
+                                      std::pair{"statement", finance::EkstreBaskisi::Ekstre},
+                                      std::pair{"item-detailed", finance::EkstreBaskisi::Kalemli},
+                                      std::pair{"carried over", finance::EkstreBaskisi::Devirli}}) {
+            QTest::addRow("%s, credit balance", ad) << int(tur) << 98765432.1 << s("24.691.357,02 Alacak");
+            QTest::addRow("%s, debit balance", ad) << int(tur) << 123580245.9 << s("123.456,78 Borç");
+            QTest::addRow("%s, no balance", ad) << int(tur) << 123456789.12 << s("0,00");
+        }
+    }
+    void bigAmountsPrintedWhole()
+    {
+        QFETCH(int, tur);
+        QFETCH(double, borc);
+        QFETCH(QString, bakiye);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 k = f.kart("BUYUK", 0);
+        f.db.exec("UPDATE chtanim SET ANACHID=ID WHERE ID=?", {k});
+        for (const auto& [b, a] : {std::pair{borc, 0.0}, std::pair{0.0, 123456789.12}})
+            f.db.insert("carihareket", {"CHID", "TARIH", "BORC", "ALACAK", "ACIKLAMA", "ISLEMTIPIA"},
+                        {k, QDateTime(g(12, 3), QTime(10, 0)), b, a, s("Şükrü Öğün ıslak çay"), s("Fatura")});
+        AccountStatement e(f.c.context->data);
+        e.hesapId = k;
+        e.baslangic = g(12, 1);
+        e.bitis = g(12, 31);
+        QVERIFY(e.hesapAc());
+        QVERIFY(e.ekstreHesapla());
+        db::Dataset t;
+        QVERIFY(finance::kalemliTabloDoldur(f.db, e, t));
+        const core::ListeBaskisi b = finance::ekstreBaskisi(e, finance::EkstreBaskisi(tur), s("DENEME TİCARET"),
+                                                             QDateTime(g(12, 31), QTime(9, 0)), &t);
+        QStringList basliklar, kesik;
+        for (const core::ListeSutunu& c : b.sutunlar)
+            basliklar << c.baslik;
+        QMap<int, QStringList> satirlar; // the printed lines by their height on the page
+        for (const core::Sayfa& sayfa : core::listeSayfalari(b))
+            for (const core::SayfaMetni& m : sayfa) {
+                satirlar[m.y] << m.metin;
+                const bool baslik = std::any_of(basliklar.cbegin(), basliklar.cend(),
+                                                [&m](const QString& c) { return c.startsWith(m.metin.chopped(1)); });
+                if (m.metin.contains(u'…') && !baslik)
+                    kesik << m.metin;
+            }
+        QVERIFY2(kesik.isEmpty(), qPrintable(kesik.join(u'|')));
+        QString son; // the summary's balance row, the last line naming it
+        for (const QStringList& satir : satirlar)
+            if (satir.contains(QStringLiteral("Bakiye"))
+                || std::any_of(satir.cbegin(), satir.cend(), [](const QString& m) { return m.startsWith("Bakiye :"); }))
+                son = satir.join(u' ').simplified();
+        for (const QString& parca : bakiye.split(u' '))
+            QVERIFY2(son.contains(parca), qPrintable(son));
+        QString hepsi;
+        for (const QStringList& satir : satirlar)
+            hepsi += satir.join(u'|') + u'\n';
+        for (const QString& tutar : {grid::formatNumber(borc, 2, true), s("123.456.789,12")})
+            QVERIFY2(hepsi.contains(tutar), qPrintable(hepsi));
+    }
+
+    // The item-detailed statement prints a line's unit whole: "ADET" came out as "AD…" in the
+    // unit column.
+    void itemUnitsPrintedWhole()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 h = f.db.insert("carihareket", {"CHID", "TARIH", "BORC", "ACIKLAMA", "ISLEMTIPIA", "EVRAKNO"},
+                                     {f.b, QDateTime(g(12, 4), QTime(14, 0)), 1234.5, s("Satış"), s("Fatura"), "SF9"});
+        const qint64 fat = f.db.insert("fatura", {"CHISLEMID", "FATURANO", "DURUM"}, {h, "SF9", 1});
+        const QStringList birimler{"ADET", "PAKET", s("KOLİ"), s("LİTRE"), "KG"};
+        for (const QString& birim : birimler) {
+            const qint64 stok = f.db.insert("stoktanim", {"STOKKOD", "STOKISIM"}, {birim, s("Çay ") + birim});
+            f.db.insert("stokhareket", {"FATURAID", "STOKID", "BIRIM2", "MIKTAR2", "FIYAT2", "KDVORAN", "FIYATxMIKTAR", "TUTAR", "TOTAL"},
+                        {fat, stok, birim, 1234.5, 1, 20, 1234.5, 1234.5, 1481.4});
+        }
+        // The narrower price and amount columns still print a four-place price and big amounts whole.
+        const qint64 pahali = f.db.insert("stoktanim", {"STOKKOD", "STOKISIM"}, {"ALTIN", s("Altın")});
+        f.db.insert("stokhareket", {"FATURAID", "STOKID", "BIRIM2", "MIKTAR2", "FIYAT2", "KDVORAN", "FIYATxMIKTAR", "TUTAR", "TOTAL"},
+                    {fat, pahali, "GR", 100, 12345.6789, 20, 1234567.89, 1234567.89, 1481481.47});
+        AccountStatement e(f.c.context->data);
+        e.hesapId = f.b;
+        e.baslangic = e.bitis = g(12, 4);
+        QVERIFY(e.hesapAc());
+        QVERIFY(e.ekstreHesapla());
+        db::Dataset t;
+        QVERIFY(finance::kalemliTabloDoldur(f.db, e, t));
+        const core::ListeBaskisi b = finance::ekstreBaskisi(e, finance::EkstreBaskisi::Kalemli, s("DENEME TİCARET"),
+                                                             QDateTime(g(12, 4), QTime(15, 0)), &t);
+        QStringList basilan;
+        for (const core::Sayfa& sayfa : core::listeSayfalari(b))
+            for (const core::SayfaMetni& m : sayfa)
+                basilan << m.metin;
+        for (const QString& birim : birimler)
+            QVERIFY2(basilan.contains(birim), qPrintable(basilan.join(u'|')));
+        for (const char* metin : {"1234,5", "12.345,6789", "1.234.567,89", "1.481.481,47"})
+            QVERIFY2(basilan.contains(QLatin1String(metin)), qPrintable(basilan.join(u'|')));
     }
 
     void missingCard()

@@ -127,6 +127,33 @@ private slots:
         QCOMPARE(cagrilar, QStringList{QStringLiteral("N2 %1 0 1").arg(f.cari)});
     }
 
+    // A title of the column's whole 255 characters wraps under "Cari Ünvan": the window keeps
+    // its width, so "Kapat" and the balance's side stay on the screen (the one-line title
+    // widened the window past a 1600-pixel screen). A picture of it.
+    void longTitleWraps()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        const QString unvan = (s("ÇAĞLAYAN GIDA İTHALAT İHRACAT SANAYİ VE TİCARET LİMİTED ŞİRKETİ ÜSKÜDAR ŞUBESİ ") +
+                               s("ÖĞRENCİ KANTİNİ VE ÇAY OCAĞI İŞLETMECİLİĞİ TOPTAN VE PERAKENDE SATIŞ MAĞAZASI "))
+                                  .repeated(2)
+                                  .left(255);
+        QVERIFY(f.db.exec("UPDATE chtanim SET CHUNVAN=? WHERE ID=?", {unvan, f.cari}));
+        Tcarihesapfrm w;
+        aralik("01.12.2026", "03.12.2026");
+        QStringList goruldu;
+        pencere::modaldaYap([&](QWidget* p) {
+            goruldu << w.kartismi->text() << w.t4->text();
+            QVERIFY2(w.minimumSizeHint().width() <= 1000, qPrintable(QString::number(w.minimumSizeHint().width())));
+            QVERIFY(w.rect().contains(w.t4->geometry()));
+            QVERIFY(w.rect().contains(w.kapatButon->geometry()));
+            QVERIFY(pencere::ekranGoruntusu(w, "carihesapfrm_uzun_unvan"));
+            static_cast<QDialog*>(p)->accept();
+        });
+        w.hesapAc(f.cari);
+        QCOMPARE(goruldu, (QStringList{unvan, "Alacak"}));
+    }
+
     // The account windows' print entries compute without showing the window and send the
     // statement straight to the printer: here PDF files, read back as text.
     void printEntries()
