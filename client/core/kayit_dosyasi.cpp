@@ -6,6 +6,8 @@
 #include "grid_sheet.h"
 #include "xlsx_writer.h"
 
+#include "grid/grid_export.h"
+#include "grid/group_view.h"
 #include "ui/dialog_seam.h"
 
 #include <QDir>
@@ -50,6 +52,12 @@ QString kayitDosyasiSor(QWidget* sahip, const QString& baslik, const QString& on
 
 bool gridExcelKaydet(QTableView* grid, const QString& dosya, QString* hata)
 {
+    // A grouped list is written as it shows: each group's caption and sums, the rows of the
+    // opened groups, the footer. Walked row by row, its group lines came out blank and the
+    // movements under them were missing.
+    if (const auto* gruplu = qobject_cast<const grid::GroupTableView*>(grid);
+        gruplu && gruplu->groupModel() && !gruplu->groupModel()->grouping().isEmpty())
+        return dbu::writeShownTableFile(grid::shownTable(*gruplu), dosya, hata);
     dbu::XlsxWriter w(dosya);
     if (!w.ok()) {
         if (hata)

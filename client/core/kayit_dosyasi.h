@@ -19,7 +19,8 @@ QString kayitDosyasiSor(QWidget* sahip, const QString& baslik, const QString& on
                         const QString& uzanti);
 
 // The grid's visible columns (captions, widths) and rows as one .xlsx sheet in `dosya`, written
-// whole or not at all; false with the reason in *hata.
+// whole or not at all; false with the reason in *hata. A grouped grid is written as it shows
+// (group captions and sums, the rows of opened groups, the footer).
 bool gridExcelKaydet(QTableView* grid, const QString& dosya, QString* hata);
 
 // "Excel'e Kaydet" of a list window: asks the file (title "Excel'e Kaydet", the proposed name

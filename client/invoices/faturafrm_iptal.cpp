@@ -59,6 +59,7 @@ bool Tfaturafrm::SpeedButton6Click()
     if (!durumKontrol() || !scm_onay(s("Evrak iptal edilecek. Onaylıyor musunuz?")))
         return false;
     InvoiceCancel iptal(store_->connection(), faturaId);
+    iptal.yuklenenKilit(kilitliKayit);
     if (!iptal.oku()) {
         scm_mesaj_kritikdur(iptal.hata());
         return false;

@@ -103,13 +103,15 @@ bool InvoiceCancel::iptalEt(Yol yol)
 
 // The document read again inside the transaction with its row locked, as the save does: a
 // cancel, conversion or change another user committed since oku() stops this cancel, and one
-// that starts later waits for it.
+// that starts later waits for it; so does a lock set since the window loaded it unlocked.
 bool InvoiceCancel::okunaniDenetle()
 {
     const QString tip = evrakTipi_;
     const qint64 hareket = cariIslemId_;
     const bool toplu = topluFatura_, stoklu = stokKalemiVar_;
     if (!faturaDurumuUygun(c_, faturaDurumu(c_, faturaId_, true, irsaliyeMi(tip)), hata_) || !oku())
+        return false;
+    if (!yuklenenKilitli_ && !faturaKilitsiz(c_, faturaId_, hata_))
         return false;
     if (evrakTipi_ == tip && cariIslemId_ == hareket && topluFatura_ == toplu && stokKalemiVar_ == stoklu)
         return true;

@@ -96,7 +96,7 @@ bool InvoiceStore::yukle(qint64 faturaId)
     v.tevkifatUygulandi = i("TEVKIFAT") != 0;
     v.topluFatura = i("TOPLUFATURA") != 0;
     v.yazdirildi = kayitliYazdirildi_ = i("YAZDIRILDI") != 0;
-    v.kilitli = i("KILITLI") != 0;
+    v.kilitli = kayitliKilitli_ = i("KILITLI") != 0;
     v.iskonto1 = n("ISKONTO1ORAN");
     v.iskonto2 = n("ISKONTO2ORAN");
     v.faturaAltiIskonto = n("FATURAALTIISKONTO");

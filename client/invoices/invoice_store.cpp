@@ -68,6 +68,7 @@ void InvoiceStore::yeniEvrak(const QString& evrakTipi)
     toplamlar_ = {};
     cariIslemId_ = 0;
     nakitGerekli_ = false;
+    kayitliKilitli_ = false;
 }
 
 bool InvoiceStore::yeniKaydet(const QString& kullanici)
@@ -120,6 +121,19 @@ bool faturaDurumuUygun(db::Connection& baglanti, int durum, QString& hata)
     }
 }
 
+bool faturaKilitsiz(db::Connection& baglanti, qint64 faturaId, QString& hata)
+{
+    const QVariant kilit = baglanti.scalar(s("SELECT COALESCE(KILITLI,0) FROM fatura WHERE ID=?"), {faturaId});
+    if (!kilit.isValid()) {
+        hata = baglanti.lastError();
+        return false;
+    }
+    if (kilit.toInt() == 0)
+        return true;
+    hata = s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
+    return false;
+}
+
 bool InvoiceStore::kontrol(QString& hata)
 {
     nakitGerekli_ = false;
@@ -141,7 +155,11 @@ bool InvoiceStore::kayitliDurumKontrol(qint64 baslikId, QString& hata)
     // written (the header update would overwrite the state it reads). Read inside the save's
     // transaction with the row locked, so a cancel or conversion committed after the window's
     // own check is seen, and one that starts later waits for this save.
-    return durumUygun(durumOku(baslikId, true, irsaliyeMi(degerler_.evrakTipi)), hata);
+    if (!durumUygun(durumOku(baslikId, true, irsaliyeMi(degerler_.evrakTipi)), hata))
+        return false;
+    // A lock set since the document was loaded (the journal's "Tüm Evrakları Kilitle", another
+    // user) holds: the save would have written the window's changes and its unlocked flag.
+    return kayitliKilitli_ || faturaKilitsiz(connection(), baslikId, hata);
 }
 
 bool InvoiceStore::hareketYazCari(bool yeniKayit, QString& hata)
@@ -400,6 +418,7 @@ void InvoiceStore::yenidenOku()
     // The printed mark as it stands now: a save that left it alone kept another's change.
     if (!yazdirildiOku())
         kayitliYazdirildi_ = degerler_.yazdirildi;
+    kayitliKilitli_ = degerler_.kilitli;
     nakitGerekli_ = !irsaliyeMi(degerler_.evrakTipi) && degerler_.kapaliFatura;
     if (faturalastir_) {
         // The waybill is its invoice now; the conversion posts no cash payment.

@@ -552,6 +552,55 @@ private slots:
         Q_UNUSED(c);
     }
 
+    // Grouped by "Kod", the export writes what the grid shows: each group's caption and sums, the
+    // rows of the opened group with their amounts, and the footer; the sheet had blank lines
+    // in place of the groups and none of the movements.
+    void groupedExport()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        const auto [a, b] = firma.ikiBacak("N1", kGun, firma.cari, firma.portfoy, 12345678.90);
+        const qint64 c = firma.bacak("N2", kGun, firma.cari, 0, 0, 1234.5, 0);
+        auto f = yeniKasa(kGun);
+        f->gruplar->setGrouping({5});
+        QCOMPARE(f->gruplar->groupCount(), 2);
+        f->gruplar->setExpanded(0, true); // N1 open, N2 closed
+        QCOMPARE(f->gruplar->rowCount(), 4);
+        QTemporaryDir klasor;
+        mesajlar();
+        DialogSeam::instance().queueResult(1, klasor.filePath("gruplu"), {}, QStringLiteral("dosyakaydet"));
+        f->exceleKaydet();
+        QCOMPARE(mesajlar().size(), 1); // the file question, no error
+        QVERIFY(QFile::exists(klasor.filePath("gruplu.xlsx")));
+        VELT_REQUIRE_XLSX_READER();
+        const QJsonObject sayfa = testsupport::readXlsxBack(klasor.filePath("gruplu.xlsx"));
+        const auto deger = [&](const QString& adres) {
+            return testsupport::xlsxCell(sayfa, qPrintable(adres)).value("v").toVariant();
+        };
+        QCOMPARE(deger("A1").toString(), QStringLiteral("Tarih"));
+        // Per line: the caption or the account code, and the amounts under "Borç" and "Alacak"
+        // (the grouped "Kod" column is not shown, as in the grid).
+        const QMap<int, QJsonObject> borc = testsupport::xlsxColumn(sayfa, s("Borç"));
+        const QMap<int, QJsonObject> alacak = testsupport::xlsxColumn(sayfa, QStringLiteral("Alacak"));
+        const auto tutar = [](const QMap<int, QJsonObject>& sutun, int r) {
+            return sutun.contains(r) ? QString::number(sutun[r].value("v").toDouble(), 'f', 2) : QString();
+        };
+        QStringList satirlar;
+        for (int r = 2; r <= 10; ++r) {
+            const QString ilk = deger(QStringLiteral("A%1").arg(r)).toString();
+            const QString kod = deger(QStringLiteral("B%1").arg(r)).toString();
+            satirlar << (ilk.startsWith(QStringLiteral("Kod")) ? ilk : kod) + u'|' + tutar(borc, r) + u'|' + tutar(alacak, r);
+        }
+        QCOMPARE(satirlar, (QStringList{"Kod: N1||", "|12345678.90|12345678.90", // caption, sums
+                                        "120.001|0.00|12345678.90", "P1|12345678.90|0.00",
+                                        "Kod: N2||", "|1234.50|0.00", // the closed group
+                                        "|12346913.40|12345678.90",   // the footer
+                                        "||", "||"}));
+        Q_UNUSED(a);
+        Q_UNUSED(b);
+        Q_UNUSED(c);
+    }
+
     void screenshots()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

@@ -26,6 +26,9 @@ public:
 
     // Reads the stored document; false with hata() when it cannot be read.
     bool oku();
+    // The lock as the caller's window loaded the document: unlocked there, a lock set since
+    // (the journal's lock of the day) refuses iptalEt. Not given, the lock is not read.
+    void yuklenenKilit(bool kilitli) { yuklenenKilitli_ = kilitli; }
     const QString& evrakTipi() const { return evrakTipi_; }
     qint64 cariIslemId() const { return cariIslemId_; }
     bool topluFatura() const { return topluFatura_; }
@@ -59,6 +62,7 @@ private:
     QString evrakTipi_;
     qint64 cariIslemId_ = 0;
     bool topluFatura_ = false, stokKalemiVar_ = false;
+    bool yuklenenKilitli_ = true;
     QString hata_;
 };
 

@@ -46,6 +46,9 @@ bool faturaBasligiOku(db::Connection& baglanti, qint64 faturaId, const QString& 
 int faturaDurumu(db::Connection& baglanti, qint64 faturaId, bool kilitle, bool irsaliye);
 // True for faturaDurumu's 0; else the message of a cancelled or invoiced row (or the error).
 bool faturaDurumuUygun(db::Connection& baglanti, int durum, QString& hata);
+// True when the stored header `faturaId` is not locked; else false with the lock message (or the
+// read error). For a document its window loaded unlocked: a lock set since holds.
+bool faturaKilitsiz(db::Connection& baglanti, qint64 faturaId, QString& hata);
 
 class InvoiceStore : public core::DocumentWriter {
 public:
@@ -137,6 +140,7 @@ private:
     int imlecSatiri_ = -1;
     bool birdenFazlaDepo_ = false;
     bool kayitliYazdirildi_ = false; // the printed mark as loaded
+    bool kayitliKilitli_ = false;    // the lock as loaded (or last saved)
     // The running save: per line table, the stored rows' columns the writer does not write, by
     // row ID with the row's stock card; per rx row the ID its insert got (0: not written), set
     // into KAYITID after the commit.

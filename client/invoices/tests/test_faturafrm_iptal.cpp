@@ -271,6 +271,9 @@ private slots:
         QTest::addColumn<QString>("durum");
         QTest::addColumn<QString>("mesaj");
         QTest::newRow("locked") << s("kilitli") << s("hata:Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
+        // Locked from the financial journal while the window was open: the cancel deleted it.
+        QTest::newRow("locked meanwhile")
+            << s("kilitlendi") << s("hata:Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
         QTest::newRow("no delete right") << s("yetkisiz") << QString();
         QTest::newRow("cancelled by another user")
             << s("iptal")
@@ -301,10 +304,16 @@ private slots:
             QVERIFY(o.c.exec(s("UPDATE fatura SET DURUM=-1 WHERE ID=?"), {id}));
         if (durum == s("faturalasti"))
             QVERIFY(o.c.exec(s("UPDATE fatura SET ISLEMTIPI=2 WHERE ID=?"), {id}));
+        if (durum == s("kilitlendi")) { // as the journal's lock writes it: the movement and the header
+            QVERIFY(o.c.exec(s("UPDATE carihareket SET KILITLI=1 WHERE ID=(SELECT CHISLEMID FROM fatura WHERE ID=?)"), {id}));
+            QVERIFY(o.c.exec(s("UPDATE fatura SET KILITLI=1 WHERE ID=?"), {id}));
+        }
         QCOMPARE(w->iptalEylemi->isVisible(), durum != s("yeni"));
         DialogSeam::instance().clear();
         if (durum == s("hayir"))
             onayla({H});
+        if (durum == s("kilitlendi"))
+            onayla({E, E}); // cancel it, its waybills too
         const QList<qint64> once = o.sayilar();
         const QString tip = w->evrakTipi;
         QVERIFY(!w->SpeedButton6Click());
@@ -315,7 +324,10 @@ private slots:
             QCOMPARE(gorulen().last(), mesaj);
         else if (durum == s("yeni"))
             QVERIFY(gorulen().isEmpty());
-        QVERIFY(!gorulen().contains(s("onay:Evrağa bağlı irsaliyeler de iptal edilsin mi?")));
+        if (durum != s("kilitlendi")) // refused before the waybill question
+            QVERIFY(!gorulen().contains(s("onay:Evrağa bağlı irsaliyeler de iptal edilsin mi?")));
+        QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM fatura WHERE ID=? AND COALESCE(DURUM,0)<>-1"), {id}).toInt(),
+                 durum == s("iptal") ? 0 : 1);
     }
 
     // Previous and next skip cancelled documents and other kinds; the ends say so; from a new

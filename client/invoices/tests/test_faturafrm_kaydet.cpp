@@ -850,6 +850,10 @@ private slots:
         QTest::addColumn<QString>("durum");
         QTest::addColumn<QString>("mesaj");
         QTest::newRow("locked") << s("kilitli") << s("hata:Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
+        // Locked from the financial journal while the window was open: the save wrote the
+        // changes and the window's unlocked flag over the lock.
+        QTest::newRow("locked meanwhile")
+            << s("kilitlendi") << s("hata:Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
         QTest::newRow("total -0.01") << s("eksi") << s("hata:- (Eksi) Değerli Evrak Kaydedemezsiniz");
         QTest::newRow("no lines") << s("bos") << s("hata:Herhangibir giriş yapmamışsınız, bu şekilde kaydedilemez");
         QTest::newRow("cancelled meanwhile")
@@ -868,14 +872,15 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
         std::unique_ptr<Tfaturafrm> w;
-        if (durum == s("kilitli") || durum == s("iptal") || durum == s("faturalasti")) {
+        qint64 kayitli = 0;
+        if (durum == s("kilitli") || durum == s("kilitlendi") || durum == s("iptal") || durum == s("faturalasti")) {
             faturaornek::Belge b;
             b.cari = o.cari;
             if (durum == s("faturalasti")) {
                 b.islemTipi = 6;
                 b.hareketTipi.clear();
             }
-            const qint64 id = faturaornek::belge(o.c, b);
+            const qint64 id = kayitli = faturaornek::belge(o.c, b);
             faturaornek::satir(o.c, id, {o.stok, 0, s("Çıkış"), 2, 10});
             if (durum == s("kilitli"))
                 o.c.exec(s("UPDATE fatura SET KILITLI=1 WHERE ID=?"), {id});
@@ -883,6 +888,10 @@ private slots:
             QVERIFY(w->evrakAc(id, false, 0));
             if (durum == s("iptal"))
                 o.c.exec(s("UPDATE fatura SET DURUM=-1 WHERE ID=?"), {id});
+            if (durum == s("kilitlendi")) { // as the journal's lock writes it: the movement and the header
+                QVERIFY(o.c.exec(s("UPDATE carihareket SET KILITLI=1 WHERE ID=(SELECT CHISLEMID FROM fatura WHERE ID=?)"), {id}));
+                QVERIFY(o.c.exec(s("UPDATE fatura SET KILITLI=1 WHERE ID=?"), {id}));
+            }
             if (durum == s("faturalasti"))
                 o.c.exec(s("UPDATE fatura SET ISLEMTIPI=2 WHERE ID=?"), {id});
         } else {
@@ -895,6 +904,12 @@ private slots:
         QVERIFY2(gorulen().contains(mesaj), qPrintable(gorulen().join(u'|')));
         QCOMPARE(o.sayilar(), once);
         QCOMPARE(w->c5->text(), s("değişti"));
+        if (kayitli > 0) {
+            db::Dataset d;
+            QVERIFY(o.c.query(s("SELECT KILITLI,ACIKLAMA FROM fatura WHERE ID=?"), d, {kayitli}));
+            QCOMPARE(d.integer(s("KILITLI")), durum.startsWith(s("kilit")) ? 1 : 0);
+            QVERIFY(d.text(s("ACIKLAMA")) != s("değişti"));
+        }
     }
 
     // A unit name from older data longer than the movement's unit column (15, a package unit 10)
