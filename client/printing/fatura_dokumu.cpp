@@ -64,8 +64,9 @@ void FaturaDokumu::topla(qint64 faturaId)
         net += tutar(QStringLiteral("TUTAR"));
         const double k = tutar(QStringLiteral("KDVMIKTAR"));
         kdv += k;
-        const int oran = int(q.number(QStringLiteral("KDVORAN")));
-        const int yer = oran == 1 ? 0 : oran == 8 ? 1 : oran == 18 ? 2 : oran == 25 ? 3 : -1;
+        // The rate by its hundredths: a rate of 18,5 is none of the four (cut to 18 it was).
+        const qint64 oran = std::llround(q.number(QStringLiteral("KDVORAN")) * 100);
+        const int yer = oran == 100 ? 0 : oran == 800 ? 1 : oran == 1800 ? 2 : oran == 2500 ? 3 : -1;
         if (yer >= 0)
             oranli[yer] += k;
         for (int i = 0; i < 3; ++i)

@@ -3,6 +3,7 @@
 // VAT rate and discounts, an ID without lines, the title through the entry, a database error
 // and a look at a page.
 #include "printing/fatura_dokumu.h"
+#include "printing/fatura_yazdirma_degerleri.h"
 #include "yazdirma_ornekleri.h"
 
 #include "db/connection.h"
@@ -160,6 +161,32 @@ private slots:
             satirlar << QStringList{r[0], r[2], r[9]}.join(u'/');
         std::sort(satirlar.begin(), satirlar.end());
         QCOMPARE(satirlar, (QStringList{"K1/10/1.000,00", "K2/-2/-200,00"}));
+    }
+
+    // The four rate rows take the lines whose stored rate is that rate exactly: a fractional
+    // rate (1,5, 8,9, 18,5, 25,4 where the engine keeps it) belongs to none of them, yet counts
+    // in "KDV Toplam"; an engine that keeps whole rates stores the rounded one.
+    void kesirliOranlar()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Dokum b(tdb->connectionText());
+        printing::FaturaDokumu d(b.c.context->data, b.c.context->data2);
+        const struct { double oran; int satir; const char* baslik; } durumlar[] = {
+            {1, 1, "KDV%1"},     {1.5, 1, "KDV%1"},   {8, 8, "KDV%8"},     {8.9, 8, "KDV%8"},
+            {18, 18, "KDV%18"}, {18.5, 18, "KDV%18"}, {25, 25, "KDV%25"}, {25.4, 25, "KDV%25"},
+        };
+        for (const auto& c : durumlar) {
+            const qint64 id = b.belge();
+            const qint64 satir = b.db().insert("stokhareket", {"FATURAID", "STOKID", "BIRIM2", "MIKTAR2", "FIYAT2", "KDVORAN",
+                                                               "FIYATxMIKTAR", "TUTAR", "KDVMIKTAR", "GC"},
+                                               {id, b.k1, "ADET", 1, 100, c.oran, 100, 100, c.oran, s("Çıkış")});
+            const double kayitli = b.db().scalar(QStringLiteral("SELECT KDVORAN from stokhareket where ID=?"), {satir}).toDouble();
+            d.topla(id);
+            const QString beklenen = printing::tutarMetni(kayitli == c.satir ? c.oran : 0);
+            const QString durum = QString::number(c.oran) + QStringLiteral(" kayıtlı ") + QString::number(kayitli);
+            QVERIFY2(deger(d.toplamlar, c.baslik) == beklenen, qPrintable(durum + u' ' + deger(d.toplamlar, c.baslik)));
+            QVERIFY2(deger(d.toplamlar, "KDV Toplam") == printing::tutarMetni(c.oran), qPrintable(durum));
+        }
     }
 
     // Through the entry: the preview under the given title or an empty one; an ID without
