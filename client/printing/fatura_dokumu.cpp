@@ -32,6 +32,21 @@ const Sutun kSutunlar[] = {{38, 80, false}, {118, 196, false}, {314, 56, true}, 
 
 constexpr int kSatir = 18;
 
+// A header value at the line, wrapped at word breaks and line breaks inside its box when one
+// line does not hold it; the lines it takes.
+int sariliDeger(core::SayfaDizici& d, int x, int en, const QString& t)
+{
+    core::SayfaMetni m{x, d.y, en, t, false, false};
+    m.punto = 10;
+    m.yukseklik = kSatir;
+    m.kaydir = true;
+    const int satir = core::kaplananSatir(m);
+    m.kaydir = satir > 1;
+    m.yukseklik = satir * kSatir;
+    d.sayfalar.last() << m;
+    return satir;
+}
+
 } // namespace
 
 const QStringList& FaturaDokumu::sutunBasliklari()
@@ -64,8 +79,9 @@ void FaturaDokumu::topla(qint64 faturaId)
         net += tutar(QStringLiteral("TUTAR"));
         const double k = tutar(QStringLiteral("KDVMIKTAR"));
         kdv += k;
-        const int oran = int(q.number(QStringLiteral("KDVORAN")));
-        const int yer = oran == 1 ? 0 : oran == 8 ? 1 : oran == 18 ? 2 : oran == 25 ? 3 : -1;
+        // The rate by its hundredths: a rate of 18,5 is none of the four (cut to 18 it was).
+        const qint64 oran = std::llround(q.number(QStringLiteral("KDVORAN")) * 100);
+        const int yer = oran == 100 ? 0 : oran == 800 ? 1 : oran == 1800 ? 2 : oran == 2500 ? 3 : -1;
         if (yer >= 0)
             oranli[yer] += k;
         for (int i = 0; i < 3; ++i)
@@ -147,12 +163,17 @@ QList<core::Sayfa> FaturaDokumu::sayfalar(const QString& baslik, const QDateTime
         metin(core::kSayfaSol, 200, s("Rapor Düzenlenme Tarih ve Saati"), false, false, 10);
         metin(core::kSayfaSol + 200, 200, zaman.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")), true, false, 10);
         d.y += kSatir + 6;
+        // Two pairs a row; a value of several lines (an address typed on two) wraps in its box
+        // and the row is as tall as its taller value.
+        int satir = 1;
         for (int i = 0; i < basBilgileri.size(); ++i) {
             const int x = core::kSayfaSol + (i % 2) * 360;
             metin(x, 90, basBilgileri[i].first, true, false, 8, tahoma);
-            metin(x + 90, 270, basBilgileri[i].second, false, false, 10);
-            if (i % 2 == 1 || i + 1 == basBilgileri.size())
-                d.y += kSatir;
+            satir = std::max(satir, sariliDeger(d, x + 90, 270, basBilgileri[i].second));
+            if (i % 2 == 1 || i + 1 == basBilgileri.size()) {
+                d.y += satir * kSatir;
+                satir = 1;
+            }
         }
         d.y += 6;
         for (int c = 0; c < 10; ++c)

@@ -1,8 +1,9 @@
 // The invoice summary on the run's engine: the totals block over the stock rows (VAT 20 only
 // in "Matrah" and "KDV Toplam", income lines left out), lines grouped per product, unit, price,
-// VAT rate and discounts, an ID without lines, the title through the entry, a database error
-// and a look at a page.
+// VAT rate and discounts, the rate rows for exact rates only, a header value of several lines,
+// an ID without lines, the title through the entry, a database error and a look at a page.
 #include "printing/fatura_dokumu.h"
+#include "printing/fatura_yazdirma_degerleri.h"
 #include "yazdirma_ornekleri.h"
 
 #include "db/connection.h"
@@ -160,6 +161,86 @@ private slots:
             satirlar << QStringList{r[0], r[2], r[9]}.join(u'/');
         std::sort(satirlar.begin(), satirlar.end());
         QCOMPARE(satirlar, (QStringList{"K1/10/1.000,00", "K2/-2/-200,00"}));
+    }
+
+    // The four rate rows take the lines whose stored rate is that rate exactly: a fractional
+    // rate (1,5, 8,9, 18,5, 25,4 where the engine keeps it) belongs to none of them, yet counts
+    // in "KDV Toplam"; an engine that keeps whole rates stores the rounded one.
+    void kesirliOranlar()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Dokum b(tdb->connectionText());
+        printing::FaturaDokumu d(b.c.context->data, b.c.context->data2);
+        const struct { double oran; int satir; const char* baslik; } durumlar[] = {
+            {1, 1, "KDV%1"},     {1.5, 1, "KDV%1"},   {8, 8, "KDV%8"},     {8.9, 8, "KDV%8"},
+            {18, 18, "KDV%18"}, {18.5, 18, "KDV%18"}, {25, 25, "KDV%25"}, {25.4, 25, "KDV%25"},
+        };
+        for (const auto& c : durumlar) {
+            const qint64 id = b.belge();
+            const qint64 satir = b.db().insert("stokhareket", {"FATURAID", "STOKID", "BIRIM2", "MIKTAR2", "FIYAT2", "KDVORAN",
+                                                               "FIYATxMIKTAR", "TUTAR", "KDVMIKTAR", "GC"},
+                                               {id, b.k1, "ADET", 1, 100, c.oran, 100, 100, c.oran, s("Çıkış")});
+            const double kayitli = b.db().scalar(QStringLiteral("SELECT KDVORAN from stokhareket where ID=?"), {satir}).toDouble();
+            d.topla(id);
+            const QString beklenen = printing::tutarMetni(kayitli == c.satir ? c.oran : 0);
+            const QString durum = QString::number(c.oran) + QStringLiteral(" kayıtlı ") + QString::number(kayitli);
+            QVERIFY2(deger(d.toplamlar, c.baslik) == beklenen, qPrintable(durum + u' ' + deger(d.toplamlar, c.baslik)));
+            QVERIFY2(deger(d.toplamlar, "KDV Toplam") == printing::tutarMetni(c.oran), qPrintable(durum));
+        }
+    }
+
+    // A header value longer than one line (the address as typed on two lines, a long title)
+    // wraps inside its box, the box as tall as its lines and the next pairs below it, on every
+    // page; drawn on one row it was cut through the middle of both lines.
+    void uzunBasBilgisi()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Dokum b(tdb->connectionText());
+        const struct { const char* adres; int satir; } durumlar[] = {
+            {"Ulus Mah. 5", 1},
+            {"Alsancak Mah. Kıbrıs Şehitleri Cad.\nNo: 40 Konak", 2},
+            {"Atatürk Organize Sanayi Bölgesi 10001 Sokak No: 12 Çiğli İzmir Türkiye", 2},
+        };
+        for (const auto& c : durumlar) {
+            const qint64 id = b.belge();
+            QVERIFY(b.db().exec(QStringLiteral("UPDATE fatura set CH_ADRES=? where ID=?"), {s(c.adres), id}));
+            for (int i = 0; i < 60; ++i)
+                b.satir(id, b.k1, 1, 1 + i, 18);
+            printing::FaturaDokumu d(b.c.context->data, b.c.context->data2);
+            d.topla(id);
+            const QList<core::Sayfa> sayfalar = d.sayfalar(s("Satış Faturası Dökümü"), QDateTime(QDate(2024, 4, 3), QTime(9, 0)));
+            QVERIFY(sayfalar.size() >= 2);
+            for (const core::Sayfa& sayfa : sayfalar) {
+                const auto bul = [&](const QString& t) {
+                    return std::find_if(sayfa.begin(), sayfa.end(), [&](const core::SayfaMetni& m) { return m.metin == t; });
+                };
+                const auto adres = bul(s(c.adres));
+                QVERIFY2(adres != sayfa.end(), c.adres);
+                QCOMPARE(core::kaplananSatir(*adres), c.satir);
+                QVERIFY2(adres->kaydir == (c.satir > 1), c.adres);
+                QVERIFY2(adres->yukseklik >= c.satir * core::kSayfaSatiri, c.adres);
+                // The next pairs and the headings start below the address's box.
+                for (const char* sonraki : {"İrsaliye No", "Stok Kodu"}) {
+                    const auto m = bul(s(sonraki));
+                    QVERIFY2(m != sayfa.end() && m->y >= adres->y + adres->yukseklik, sonraki);
+                }
+            }
+            if (c.satir > 1) { // a look at the first page's header
+                QImage resim(core::kSayfaEni, core::kSayfaBoyu, QImage::Format_RGB32);
+                resim.fill(Qt::white);
+                QPainter p(&resim);
+                core::sayfaCiz(p, sayfalar.first());
+                p.end();
+                const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
+                QDir().mkpath(klasor);
+                QVERIFY(resim.save(klasor + QStringLiteral("/fatura_dokumu_adres_%1.png").arg(int(&c - durumlar))));
+            }
+            // Every line once over the pages.
+            int satirlar = 0;
+            for (const core::Sayfa& sayfa : sayfalar)
+                satirlar += int(std::count_if(sayfa.begin(), sayfa.end(), [](const core::SayfaMetni& m) { return m.metin == s("K1"); }));
+            QCOMPARE(satirlar, 60);
+        }
     }
 
     // Through the entry: the preview under the given title or an empty one; an ID without
