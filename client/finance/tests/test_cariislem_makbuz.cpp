@@ -9,6 +9,7 @@
 
 #include "islem_firmalari.h"
 #include "metin_yazici_cikisi.h"
+#include "pencere_testi.h"
 
 #include "dbupdate/firm_test_database.h"
 #include "testsupport/screenshot_dir.h"
@@ -23,6 +24,7 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 using finance::MakbuzVerisi;
@@ -313,6 +315,52 @@ private slots:
             QCOMPARE(v.value("CHKOD").toString() + v.value("CHUNVAN").toString() + v.value("ADRES").toString()
                          + v.value("ILI").toString(),
                      QString());
+    }
+
+    // The design button edits the layout that "Yazdır" prints. A dot-matrix file left there by
+    // another program is not ours: the print previews the page layout, so the editor opens that
+    // one, saves the moved field into it, and the foreign file keeps its bytes.
+    void designerEditsThePrintedLayout()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        const QByteArray yabanciBaytlar("<?xml version=\"1.0\"?><TfrxReport/>");
+        QFile yabanci(noktaDosyasi("N2"));
+        QVERIFY(yabanci.open(QIODevice::WriteOnly));
+        yabanci.write(yabanciBaytlar);
+        yabanci.close();
+        finance::MakbuzDuzeni sayfa = finance::yerlesikMakbuzDuzeni(s("CARI_MAKBUZ"));
+        sayfa.ogeler[0].metin = s("ÖZEL TAHSİLAT MAKBUZU");
+        sayfa.ogeler[0].punto = 18;
+        QVERIFY(finance::makbuzDuzeniYaz(sayfaDosyasi("N2"), sayfa));
+        Tcariislemfrm f;
+        hazirla(f, s("N2"), firma.cari, 12345678.9);
+
+        QString ilkMetin;
+        pencere::modaldaYap([&ilkMetin](QWidget* w) {
+            auto* e = qobject_cast<finance::Tmakbuzdizaynfrm*>(w);
+            QVERIFY(e);
+            ilkMetin = e->tablo()->item(0, 0)->text();
+            e->tablo()->item(0, 2)->setText(s("90")); // the title moved down
+            e->findChild<QPushButton*>(s("kaydet"))->click();
+        });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(s("PRINTLAYOUT_DOT_CHAR_N2.fr3 okunmadı")));
+        f.findChild<QToolButton*>(s("btn_yazdirdizayn"))->click();
+        QCOMPARE(ilkMetin, s("ÖZEL TAHSİLAT MAKBUZU"));
+
+        QVERIFY(yabanci.open(QIODevice::ReadOnly));
+        QCOMPARE(yabanci.readAll(), yabanciBaytlar);
+        yabanci.close();
+        const std::optional<finance::MakbuzDuzeni> kayitli = finance::makbuzDuzeniOku(sayfaDosyasi("N2"));
+        QVERIFY(kayitli);
+        sayfa.ogeler[0].y = 90;
+        QCOMPARE(*kayitli, sayfa); // moved, its size kept
+
+        DialogSeam::instance().clear();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(s("PRINTLAYOUT_DOT_CHAR_N2.fr3 okunmadı")));
+        yazdir(f);
+        QCOMPARE(DialogSeam::instance().last().kind + u':' + DialogSeam::instance().last().caption,
+                 s("onizleme:Nakit Tahsilat Makbuzu"));
     }
 
     // The layout editor's save, the first text typed over: Turkish letters and the euro sign are
