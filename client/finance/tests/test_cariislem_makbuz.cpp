@@ -19,7 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -315,6 +317,62 @@ private slots:
             QCOMPARE(v.value("CHKOD").toString() + v.value("CHUNVAN").toString() + v.value("ADRES").toString()
                          + v.value("ILI").toString(),
                      QString());
+    }
+
+    // A collection typed as a clerk types it: the built-in receipt, written as the preview's PDF,
+    // reads the amount as typed beside the title, the account and the date; saved through the
+    // window afterwards, the account's stored credit is that amount.
+    void typedAmountPrintedAndSaved_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<double>("tutar");
+        QTest::addColumn<QString>("basilan");
+        QTest::newRow("decimal comma") << s("12,5") << 12.5 << s("12,50");
+        QTest::newRow("grouped") << s("1.234,50") << 1234.5 << s("1.234,50");
+        QTest::newRow("millions") << s("12.345.678,90") << 12345678.9 << s("12.345.678,90");
+        QTest::newRow("kuruş only") << s("0,05") << 0.05 << s("0,05");
+    }
+    void typedAmountPrintedAndSaved()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(double, tutar);
+        QFETCH(QString, basilan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        firma.haklar({"N2"});
+        firma.c.login->values.insert(s("KULLANICI"), s("AYŞE"));
+        const qint64 kasa = firma.db.scalar("SELECT ID FROM chtanim WHERE CHKOD='K001'").toLongLong();
+        Tcariislemfrm f;
+        f.yeniHazirla(s("N2"), kBugun, false);
+        QVERIFY(islemtest::goster(f));
+        f.kartSec(s("c1a2"), firma.cari);
+        f.kartSec(s("n1a2"), kasa);
+        QLineEdit* d8 = islemtest::kutu(f, "d8");
+        d8->setFocus();
+        d8->selectAll();
+        QTest::keyClicks(d8, yazilan);
+
+        QTemporaryDir pdf;
+        const QString ini = program() + s("/VELTEntegre.ini");
+        QSettings(ini, QSettings::IniFormat).setValue(s("Yazdirma/OnizlemePdfKlasoru"), pdf.path());
+        yazdir(f);
+        QSettings(ini, QSettings::IniFormat).remove(s("Yazdirma/OnizlemePdfKlasoru"));
+        const ui::ShownDialog onizleme = DialogSeam::instance().last();
+        QCOMPARE(onizleme.kind, s("onizleme"));
+        QProcess p;
+        p.start(s("pdftotext"), {s("-layout"), onizleme.details.value(0), s("-")});
+        QVERIFY2(p.waitForFinished(30000) && p.exitCode() == 0, "pdftotext (poppler-utils) must be installed");
+        const QString metin = QString::fromUtf8(p.readAllStandardOutput());
+        for (const QString& parca : {s("Nakit Tahsilat Makbuzu"), s("DENEME TİCARET"), s("Sn. ÇAYCI AHMET"),
+                                     basilan + s(" TL Hesabınıza ALACAK olarak işlenmiştir."),
+                                     kBugun.toString(s("dd.MM.yyyy"))})
+            QVERIFY2(metin.contains(parca), qPrintable(parca + s(" in\n") + metin));
+
+        f.kayitbutonClick();
+        QVERIFY2(!f.isVisible(), qPrintable(DialogSeam::instance().last().text));
+        const QVariant alacak =
+            firma.db.scalar("SELECT ALACAK FROM carihareket WHERE ISLEMID=? AND CHID=?", {f.sonuc(), firma.cari});
+        QCOMPARE(alacak.toDouble(), tutar);
     }
 
     // The design button edits the layout that "Yazdır" prints. A dot-matrix file left there by
