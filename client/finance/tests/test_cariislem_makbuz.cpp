@@ -375,6 +375,43 @@ private slots:
         QCOMPARE(alacak.toDouble(), tutar);
     }
 
+    // An amount mistyped ("1.234,5o") prints no receipt of 0,00: "Yazdır" says the amount is not
+    // valid, as the save does, on both layouts, and the focus goes back to the amount.
+    void mistypedAmountPrintsNothing_data()
+    {
+        QTest::addColumn<bool>("nokta");
+        QTest::newRow("page layout") << false;
+        QTest::newRow("dot-matrix layout") << true;
+    }
+    void mistypedAmountPrintsNothing()
+    {
+        QFETCH(bool, nokta);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        if (nokta)
+            QVERIFY(finance::makbuzDuzeniYaz(noktaDosyasi("N1"), finance::yerlesikMakbuzDuzeni(s("CARI_MAKBUZ"))));
+        Tcariislemfrm f;
+        f.yeniHazirla(s("N1"), kBugun, false);
+        QVERIFY(islemtest::goster(f));
+        f.kartSec(s("c1a2"), firma.cari);
+        QLineEdit* d8 = islemtest::kutu(f, "d8");
+        d8->setFocus();
+        d8->selectAll();
+        QTest::keyClicks(d8, s("1.234,5o"));
+        QTemporaryDir isler;
+        const QString ini = program() + s("/VELTEntegre.ini");
+        QSettings(ini, QSettings::IniFormat).setValue(s("Yazdirma/MetinKlasoru"), isler.path());
+        QTest::mouseClick(f.findChild<QPushButton*>(s("yazdirbuton")), Qt::LeftButton);
+        QSettings(ini, QSettings::IniFormat).remove(s("Yazdirma/MetinKlasoru"));
+        QStringList gorulen;
+        for (const ui::ShownDialog& d : DialogSeam::instance().shown())
+            gorulen << d.kind + u':' + (d.kind == QLatin1String("hata") ? d.text : d.caption);
+        QCOMPARE(gorulen, QStringList{s("hata:Tutar geçerli değil")});
+        QCOMPARE(QDir(isler.path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(d8->text(), s("1.234,5o"));
+        QCOMPARE(QApplication::focusWidget(), d8);
+    }
+
     // The design button edits the layout that "Yazdır" prints. A dot-matrix file left there by
     // another program is not ours: the print previews the page layout, so the editor opens that
     // one, saves the moved field into it, and the foreign file keeps its bytes.
