@@ -122,12 +122,8 @@ MakbuzVerisi Tcariislemfrm::makbuzVerisiHazirla(bool noktaVuruslu) const
 
 void Tcariislemfrm::yazdirbutonClick()
 {
-    // A mistyped amount would print as 0,00: it stops the print as it stops the save.
-    if (!d8_->text().trimmed().isEmpty() && !core::sayiCoz(d8_->text(), 2)) {
-        scm_mesaj_kritikdur(QStringLiteral("Tutar geçerli değil"));
-        d8_->setFocus();
+    if (!makbuzTutariGecerli(d8_))
         return;
-    }
     if (const std::optional<MakbuzDuzeni> nokta = noktaDuzeni(noktaDosyasi(tip_))) {
         QStringList kesilenler;
         const QStringList satirlar = makbuzMetinSatirlari(*nokta, makbuzVerisiHazirla(true), &kesilenler);
