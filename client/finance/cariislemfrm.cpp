@@ -34,6 +34,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace finance {
 namespace {
 
@@ -569,6 +571,15 @@ void Tcariislemfrm::btnnakitsayClick()
     const double toplam = scm_nakitgiris_ac(satirlar);
     if (toplam < 0)
         return;
+    // An amount that cannot be typed (a whole cheque's or note's) is not changed by a count
+    // either: a count of another total is not used.
+    const double tutar = core::sayiCoz(d8_->text(), 2).value_or(0.0);
+    if (d8_->isReadOnly() && std::llround(toplam * 100) != std::llround(tutar * 100)) {
+        scm_mesaj_kritikdur(QStringLiteral("Sayılan tutar %1, işlemin tutarı %2: bu işlemde tutar değiştirilemez, "
+                                           "sayım kullanılmadı")
+                                .arg(core::FieldBindings::tutarMetni(toplam), core::FieldBindings::tutarMetni(tutar)));
+        return;
+    }
     tutarYaz(toplam);
     CashCount yeni;
     if (auto sonuc = scm_ver_nakitgirissonuc())

@@ -122,6 +122,8 @@ MakbuzVerisi Tcariislemfrm::makbuzVerisiHazirla(bool noktaVuruslu) const
 
 void Tcariislemfrm::yazdirbutonClick()
 {
+    if (!makbuzTutariGecerli(d8_))
+        return;
     if (const std::optional<MakbuzDuzeni> nokta = noktaDuzeni(noktaDosyasi(tip_))) {
         QStringList kesilenler;
         const QStringList satirlar = makbuzMetinSatirlari(*nokta, makbuzVerisiHazirla(true), &kesilenler);
@@ -142,11 +144,13 @@ void Tcariislemfrm::yazdirbutonClick()
 
 void Tcariislemfrm::btn_yazdirdizaynClick()
 {
-    const QString nokta = noktaDosyasi(tip_);
-    const bool noktaVuruslu = QFile::exists(nokta);
-    const QString dosya = noktaVuruslu ? nokta : sayfaDosyasi(tip_);
+    // The layout "Yazdır" prints: our dot-matrix file, else the page file or the built-in one. A
+    // dot-matrix file that is not ours is not printed, so it is neither edited nor written over.
+    const std::optional<MakbuzDuzeni> nokta = noktaDuzeni(noktaDosyasi(tip_));
+    const QString dosya = nokta ? noktaDosyasi(tip_) : sayfaDosyasi(tip_);
     QDir().mkpath(QFileInfo(dosya).absolutePath());
-    Tmakbuzdizaynfrm editor(dosya, makbuzDuzeniSec(dosya, kYerlesikMakbuz), makbuzVerisiHazirla(noktaVuruslu), this);
+    Tmakbuzdizaynfrm editor(dosya, nokta ? *nokta : makbuzDuzeniSec(dosya, kYerlesikMakbuz),
+                            makbuzVerisiHazirla(nokta.has_value()), this);
     editor.exec();
 }
 

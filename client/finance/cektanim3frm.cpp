@@ -59,6 +59,8 @@ void Tcektanim3frm::yazdirbutonClick()
 {
     if (!tarihleriTamamla()) // a date typed in part prints completed, not empty
         return;
+    if (auto* tutar = qobject_cast<QLineEdit*>(alan(QStringLiteral("d8"))); tutar && !makbuzTutariGecerli(tutar))
+        return;
     makbuzOnizle(QStringLiteral("Çek Tediye Makbuzu"), makbuzDuzeniSec(makbuzDosyasi(), kMakbuzAdi), makbuzVerisiHazirla(),
                  this);
 }

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -316,6 +317,15 @@ void makbuzOnizle(const QString& baslik, const MakbuzDuzeni& d, const MakbuzVeri
         scm_mesaj_kritikdur(makbuzKesikSayiMesaji(kesik.first(), true));
     const core::Sayfa sayfa = makbuzSayfasi(d, veri);
     core::sayfalariOnizle(baslik, QStringLiteral("%1 alan").arg(sayfa.size()), {sayfa}, sahip);
+}
+
+bool makbuzTutariGecerli(QLineEdit* tutar)
+{
+    if (tutar->text().trimmed().isEmpty() || core::sayiCoz(tutar->text(), 2))
+        return true;
+    scm_mesaj_kritikdur(QStringLiteral("Tutar geçerli değil"));
+    tutar->setFocus();
+    return false;
 }
 
 QString makbuzKesikSayiMesaji(const QString& metin, bool onizleme)

@@ -16,6 +16,7 @@
 
 #include <optional>
 
+class QLineEdit;
 class QWidget;
 
 namespace finance {
@@ -75,6 +76,9 @@ QString makbuzKesikSayiMesaji(const QString& metin, bool onizleme = false);
 // The page's texts that hold an amount or a date and would lose digits where their box clips
 // them (the page draws a text clipped at its box).
 QStringList makbuzSayfaKesikleri(const MakbuzDuzeni& duzen, const MakbuzVerisi& veri);
+// Whether the amount field holds a number (or nothing) to print; a mistyped amount, which would
+// print as 0,00, gets "Tutar geçerli değil" and the focus, as the save refuses it.
+bool makbuzTutariGecerli(QLineEdit* tutar);
 // The preview `baslik` of the receipt; a number the page would clip is told first, and the
 // page is still shown.
 void makbuzOnizle(const QString& baslik, const MakbuzDuzeni& duzen, const MakbuzVerisi& veri, QWidget* sahip);

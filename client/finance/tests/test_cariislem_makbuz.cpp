@@ -9,6 +9,7 @@
 
 #include "islem_firmalari.h"
 #include "metin_yazici_cikisi.h"
+#include "pencere_testi.h"
 
 #include "dbupdate/firm_test_database.h"
 #include "testsupport/screenshot_dir.h"
@@ -18,11 +19,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 using finance::MakbuzVerisi;
@@ -313,6 +317,145 @@ private slots:
             QCOMPARE(v.value("CHKOD").toString() + v.value("CHUNVAN").toString() + v.value("ADRES").toString()
                          + v.value("ILI").toString(),
                      QString());
+    }
+
+    // A collection typed as a clerk types it: the built-in receipt, written as the preview's PDF,
+    // reads the amount as typed beside the title, the account and the date; saved through the
+    // window afterwards, the account's stored credit is that amount.
+    void typedAmountPrintedAndSaved_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<double>("tutar");
+        QTest::addColumn<QString>("basilan");
+        QTest::newRow("decimal comma") << s("12,5") << 12.5 << s("12,50");
+        QTest::newRow("grouped") << s("1.234,50") << 1234.5 << s("1.234,50");
+        QTest::newRow("millions") << s("12.345.678,90") << 12345678.9 << s("12.345.678,90");
+        QTest::newRow("kuruş only") << s("0,05") << 0.05 << s("0,05");
+    }
+    void typedAmountPrintedAndSaved()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(double, tutar);
+        QFETCH(QString, basilan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        firma.haklar({"N2"});
+        firma.c.login->values.insert(s("KULLANICI"), s("AYŞE"));
+        const qint64 kasa = firma.db.scalar("SELECT ID FROM chtanim WHERE CHKOD='K001'").toLongLong();
+        Tcariislemfrm f;
+        f.yeniHazirla(s("N2"), kBugun, false);
+        QVERIFY(islemtest::goster(f));
+        f.kartSec(s("c1a2"), firma.cari);
+        f.kartSec(s("n1a2"), kasa);
+        QLineEdit* d8 = islemtest::kutu(f, "d8");
+        d8->setFocus();
+        d8->selectAll();
+        QTest::keyClicks(d8, yazilan);
+
+        QTemporaryDir pdf;
+        const QString ini = program() + s("/VELTEntegre.ini");
+        QSettings(ini, QSettings::IniFormat).setValue(s("Yazdirma/OnizlemePdfKlasoru"), pdf.path());
+        yazdir(f);
+        QSettings(ini, QSettings::IniFormat).remove(s("Yazdirma/OnizlemePdfKlasoru"));
+        const ui::ShownDialog onizleme = DialogSeam::instance().last();
+        QCOMPARE(onizleme.kind, s("onizleme"));
+        QProcess p;
+        p.start(s("pdftotext"), {s("-layout"), onizleme.details.value(0), s("-")});
+        QVERIFY2(p.waitForFinished(30000) && p.exitCode() == 0, "pdftotext (poppler-utils) must be installed");
+        const QString metin = QString::fromUtf8(p.readAllStandardOutput());
+        for (const QString& parca : {s("Nakit Tahsilat Makbuzu"), s("DENEME TİCARET"), s("Sn. ÇAYCI AHMET"),
+                                     basilan + s(" TL Hesabınıza ALACAK olarak işlenmiştir."),
+                                     kBugun.toString(s("dd.MM.yyyy"))})
+            QVERIFY2(metin.contains(parca), qPrintable(parca + s(" in\n") + metin));
+
+        f.kayitbutonClick();
+        QVERIFY2(!f.isVisible(), qPrintable(DialogSeam::instance().last().text));
+        const QVariant alacak =
+            firma.db.scalar("SELECT ALACAK FROM carihareket WHERE ISLEMID=? AND CHID=?", {f.sonuc(), firma.cari});
+        QCOMPARE(alacak.toDouble(), tutar);
+    }
+
+    // An amount mistyped ("1.234,5o") prints no receipt of 0,00: "Yazdır" says the amount is not
+    // valid, as the save does, on both layouts, and the focus goes back to the amount.
+    void mistypedAmountPrintsNothing_data()
+    {
+        QTest::addColumn<bool>("nokta");
+        QTest::newRow("page layout") << false;
+        QTest::newRow("dot-matrix layout") << true;
+    }
+    void mistypedAmountPrintsNothing()
+    {
+        QFETCH(bool, nokta);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        if (nokta)
+            QVERIFY(finance::makbuzDuzeniYaz(noktaDosyasi("N1"), finance::yerlesikMakbuzDuzeni(s("CARI_MAKBUZ"))));
+        Tcariislemfrm f;
+        f.yeniHazirla(s("N1"), kBugun, false);
+        QVERIFY(islemtest::goster(f));
+        f.kartSec(s("c1a2"), firma.cari);
+        QLineEdit* d8 = islemtest::kutu(f, "d8");
+        d8->setFocus();
+        d8->selectAll();
+        QTest::keyClicks(d8, s("1.234,5o"));
+        QTemporaryDir isler;
+        const QString ini = program() + s("/VELTEntegre.ini");
+        QSettings(ini, QSettings::IniFormat).setValue(s("Yazdirma/MetinKlasoru"), isler.path());
+        QTest::mouseClick(f.findChild<QPushButton*>(s("yazdirbuton")), Qt::LeftButton);
+        QSettings(ini, QSettings::IniFormat).remove(s("Yazdirma/MetinKlasoru"));
+        QStringList gorulen;
+        for (const ui::ShownDialog& d : DialogSeam::instance().shown())
+            gorulen << d.kind + u':' + (d.kind == QLatin1String("hata") ? d.text : d.caption);
+        QCOMPARE(gorulen, QStringList{s("hata:Tutar geçerli değil")});
+        QCOMPARE(QDir(isler.path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(d8->text(), s("1.234,5o"));
+        QCOMPARE(QApplication::focusWidget(), d8);
+    }
+
+    // The design button edits the layout that "Yazdır" prints. A dot-matrix file left there by
+    // another program is not ours: the print previews the page layout, so the editor opens that
+    // one, saves the moved field into it, and the foreign file keeps its bytes.
+    void designerEditsThePrintedLayout()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        const QByteArray yabanciBaytlar("<?xml version=\"1.0\"?><TfrxReport/>");
+        QFile yabanci(noktaDosyasi("N2"));
+        QVERIFY(yabanci.open(QIODevice::WriteOnly));
+        yabanci.write(yabanciBaytlar);
+        yabanci.close();
+        finance::MakbuzDuzeni sayfa = finance::yerlesikMakbuzDuzeni(s("CARI_MAKBUZ"));
+        sayfa.ogeler[0].metin = s("ÖZEL TAHSİLAT MAKBUZU");
+        sayfa.ogeler[0].punto = 18;
+        QVERIFY(finance::makbuzDuzeniYaz(sayfaDosyasi("N2"), sayfa));
+        Tcariislemfrm f;
+        hazirla(f, s("N2"), firma.cari, 12345678.9);
+
+        QString ilkMetin;
+        pencere::modaldaYap([&ilkMetin](QWidget* w) {
+            auto* e = qobject_cast<finance::Tmakbuzdizaynfrm*>(w);
+            QVERIFY(e);
+            ilkMetin = e->tablo()->item(0, 0)->text();
+            e->tablo()->item(0, 2)->setText(s("90")); // the title moved down
+            e->findChild<QPushButton*>(s("kaydet"))->click();
+        });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(s("PRINTLAYOUT_DOT_CHAR_N2.fr3 okunmadı")));
+        f.findChild<QToolButton*>(s("btn_yazdirdizayn"))->click();
+        QCOMPARE(ilkMetin, s("ÖZEL TAHSİLAT MAKBUZU"));
+
+        QVERIFY(yabanci.open(QIODevice::ReadOnly));
+        QCOMPARE(yabanci.readAll(), yabanciBaytlar);
+        yabanci.close();
+        const std::optional<finance::MakbuzDuzeni> kayitli = finance::makbuzDuzeniOku(sayfaDosyasi("N2"));
+        QVERIFY(kayitli);
+        sayfa.ogeler[0].y = 90;
+        QCOMPARE(*kayitli, sayfa); // moved, its size kept
+
+        DialogSeam::instance().clear();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(s("PRINTLAYOUT_DOT_CHAR_N2.fr3 okunmadı")));
+        yazdir(f);
+        QCOMPARE(DialogSeam::instance().last().kind + u':' + DialogSeam::instance().last().caption,
+                 s("onizleme:Nakit Tahsilat Makbuzu"));
     }
 
     // The layout editor's save, the first text typed over: Turkish letters and the euro sign are

@@ -682,6 +682,41 @@ private slots:
         QVERIFY(f.nakit().bos());
     }
 
+    // Where the amount is the whole cheque's and cannot be typed (N8), a count of another total
+    // leaves the amount and the counts as they were and says why; a count of the cheque's amount
+    // is kept, and the saved legs carry that amount and the count.
+    void cashCountOfFixedAmount()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        const qint64 cek = firma.db.insert("cektanim", {"CEKNO", "TUTAR", "DURUM", "CHID"}, {"C-1", 450.0, "M1", firma.cari});
+        Tcariislemfrm f;
+        QVERIFY(yeniGoster(f, "N8"));
+        f.kartSec("m1a2", cek);
+        f.kartSec("n1a2", firma.kasa);
+        QVERIFY(kutu(f, "d8")->isReadOnly());
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(0, QStringList{"200TL=2", "5KR=4"}, {}, scm::tur::nakit);
+        f.btnnakitsayClick();
+        QCOMPARE(kutu(f, "d8")->text(), QStringLiteral("450,00"));
+        QVERIFY(f.nakit().bos());
+        QCOMPARE(shown().last(), s("hata:Sayılan tutar 400,20, işlemin tutarı 450,00: bu işlemde tutar değiştirilemez, "
+                                   "sayım kullanılmadı"));
+
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(0, QStringList{"200TL=2", "50TL=1"}, {}, scm::tur::nakit);
+        f.btnnakitsayClick();
+        QCOMPARE(kutu(f, "d8")->text(), QStringLiteral("450,00"));
+        QCOMPARE(f.nakit().nakitDagilimYaz(), QStringLiteral("200TL=2/50TL=1/"));
+        f.kayitbutonClick();
+        QVERIFY2(f.sonuc() > 0, qPrintable(metinler().join(u'\n')));
+        db::Dataset d = firma.db.query("SELECT BORC,NAKITDAGILIM FROM carihareket WHERE ISLEMID=? AND CHID=?",
+                                       {f.sonuc(), firma.kasa});
+        d.first();
+        QCOMPARE(d.number("BORC"), 450.0);
+        QCOMPARE(d.text("NAKITDAGILIM"), QStringLiteral("200TL=2/50TL=1/"));
+    }
+
     void screenshots()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

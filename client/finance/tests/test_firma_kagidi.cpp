@@ -386,6 +386,27 @@ private slots:
         QCOMPARE(DialogSeam::instance().last().kind, QStringLiteral("onizleme"));
     }
 
+    // An amount mistyped by a letter prints no receipt of 0,00: "Yazdır" refuses it as the save
+    // does and gives the amount the focus.
+    void receiptWithMistypedAmount()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        Tcektanim3frm f;
+        f.yeniHazirla(QDate(2026, 12, 1));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        doldur(f, firma, "fc-79", "250");
+        kutu(f, "d8")->setFocus();
+        kutu(f, "d8")->selectAll();
+        QTest::keyClicks(kutu(f, "d8"), "1.234,5o");
+        DialogSeam::instance().clear();
+        QTest::mouseClick(f.findChild<QPushButton*>("yazdirbuton"), Qt::LeftButton);
+        QCOMPARE(DialogSeam::instance().shown().size(), 1);
+        QCOMPARE(DialogSeam::instance().last().kind + u':' + DialogSeam::instance().last().text, s("hata:Tutar geçerli değil"));
+        QCOMPARE(QApplication::focusWidget(), kutu(f, "d8"));
+    }
+
     void receipt()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
