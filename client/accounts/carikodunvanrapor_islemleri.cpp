@@ -188,7 +188,7 @@ bool Tcarikodunvanraporfrm::kartlaraYaz(Kapsam kapsam, const QString& onay, cons
     const core::TopluSonuc sonuc = core::topluKartIslemi(kapsamKartlari(kapsam), islem);
     if (!sonuc.yapildi)
         return false;
-    if (sonuc.hatali == 0 && sonuc.reddedilen == 0 && !basari.isEmpty())
+    if (sonuc.hepsiIslendi() && !basari.isEmpty())
         notBasarili(basari);
     return true;
 }

@@ -564,8 +564,9 @@ private slots:
     }
 
     // Special codes: the current card without a confirmation; the selected ones through the
-    // list confirmation with the waits, a card of another centre skipped and counted, the
-    // current card kept; without the change right nothing; a cancelled picker nothing.
+    // list confirmation with the waits, a card of another centre skipped and counted (and then
+    // no success note), the current card kept; without the change right nothing; a cancelled
+    // picker nothing.
     void specialCodeScopes()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -600,7 +601,7 @@ private slots:
         QCOMPARE(d.deger(c, "OZELKOD2").toString(), QStringLiteral("YENI"));
         QCOMPARE(d.deger(b, "OZELKOD2").toString(), QString()); // centre 5: refused
         QCOMPARE(metinler(scm::tur::hata), QStringList{s("1 kart için işlem yapılmadı. Sorumluluk Merkezi Yetkiniz Yok")});
-        QCOMPARE(metinler(core::yerel::basarili2), QStringList{s("Seçili kartlar YENI grubuna taşındı")});
+        QVERIFY(metinler(core::yerel::basarili2).isEmpty()); // a card was left unchanged: no note says all moved
         QCOMPARE(mevcutKod(w), QStringLiteral("S003"));
 
         // No selected rows: nothing written, the note still shown.
