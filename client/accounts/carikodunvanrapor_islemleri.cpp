@@ -12,6 +12,7 @@
 #include "client_context.h"
 #include "data2.h"
 #include "db_error.h"
+#include "field_binding.h"
 #include "formlar.h"
 #include "liste_araclari.h"
 #include "mesajfrm.h"
@@ -217,6 +218,8 @@ void Tcarikodunvanraporfrm::ozelKodDegistir(int n, Kapsam kapsam)
         break;
     }
     const QString alan = QStringLiteral("OZELKOD%1").arg(n);
+    if (!core::metinSigiyor(QStringLiteral("chtanim"), alan, rapor_.ozelKodBasligi(n), t))
+        return;
     kartlaraYaz(kapsam, onay, [this, alan, t](qint64 id) { chtanimYaz(id, alan, t); }, basari);
 }
 

@@ -133,6 +133,8 @@ void Tstokkodunvanraporfrm::ozelKodDegistir(int n, Kapsam kapsam)
     if (!ozelKodSor(n, kod))
         return;
     const QString alan = QStringLiteral("OZELKOD%1").arg(n);
+    if (!core::metinSigiyor(QStringLiteral("stoktanim"), alan, ozelKodAdlari_[n - 1], kod))
+        return;
     const auto yaz = [alan, kod](qint64 id) {
         return yazildi([&] { stokAlaniYaz(baglam().data2, id, alan, kod); });
     };

@@ -628,6 +628,46 @@ private slots:
         QCOMPARE(d.f.sayi("SELECT COUNT(*) FROM stoktanim WHERE OZELKOD1='YASAK'"), 0);
     }
 
+    // A special code as wide as its column (100 characters, Turkish letters one each) goes in
+    // whole; one more is refused once, under the list's own caption, before any confirmation,
+    // and no card changes on either engine (one engine would store it whole, the other fail
+    // per card).
+    void specialCodeAtItsWidth_data()
+    {
+        QTest::addColumn<int>("kapsam");
+        QTest::addColumn<int>("fazla");
+        QTest::newRow("this card, the column's width") << int(Kapsam::BuKart) << 0;
+        QTest::newRow("this card, one over") << int(Kapsam::BuKart) << 1;
+        QTest::newRow("selected, the column's width") << int(Kapsam::Secili) << 0;
+        QTest::newRow("all listed, one over") << int(Kapsam::Tumu) << 1;
+    }
+    void specialCodeAtItsWidth()
+    {
+        QFETCH(int, kapsam);
+        QFETCH(int, fazla);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Rapor d(tdb->connection(), tdb->connectionText());
+        d.basliklar(s("Raf Yeri"), QString(), QString());
+        const qint64 a = d.kart("S001", "ALFA", "ADET", "ESKI");
+        const qint64 b = d.kart("S002", "BETA", "ADET", "ESKI");
+        Tstokkodunvanraporfrm& w = d.ac();
+        sec(w, {"S002", "S001"});
+        const QString kod = s("ÇAY OCAĞI İÇİN ŞİŞE ÜÇ GÖZLÜ ").repeated(4).left(100) + QString(fazla, u'ş');
+        const bool cokluKapsam = Kapsam(kapsam) != Kapsam::BuKart;
+        ozelKodSecilir(kod);
+        if (cokluKapsam && !fazla)
+            listeOnay(true);
+        w.ozelKodDegistir(1, Kapsam(kapsam));
+        QCOMPARE(gorulen(scm::tur::listeonay).size(), cokluKapsam && !fazla ? 1 : 0);
+        QCOMPARE(metinler(scm::tur::hata),
+                 fazla ? QStringList{s("Raf Yeri en fazla 100 karakter olabilir; girilen metin 101 karakter. Lütfen kısaltın.")}
+                       : QStringList());
+        QVERIFY(metinler(QStringLiteral("mesaj")).isEmpty()); // no "Hata" per card
+        QCOMPARE(d.deger(b, "OZELKOD1").toString(), fazla ? QStringLiteral("ESKI") : kod);
+        QCOMPARE(d.deger(a, "OZELKOD1").toString(), fazla || !cokluKapsam ? QStringLiteral("ESKI") : kod);
+        QCOMPARE(metinler(core::yerel::basarili2).size(), fazla ? 0 : 1);
+    }
+
     // All listed cards filtered by their old code: the list is empty afterwards; a failed
     // write shows "Hata", the walk goes on and no note says the cards were moved.
     void specialCodeAllListed()
