@@ -243,6 +243,17 @@ private slots:
         f->kartTanimi();
         QCOMPARE(metinler("hata"), QStringList{s("Giriş Seçilmedi ya da Liste Boş")});
         QVERIFY(r_.calls.isEmpty());
+        // A selected collapsed group row holds no card: a bulk change lists none, as with no
+        // selection, and changes none.
+        f->gruplar->collapseAll();
+        f->gorunum->selectionModel()->select(f->gruplar->index(0, 0),
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        listeOnay(true);
+        f->aktifPasifAyarla(0);
+        QCOMPARE(gorulen("listeonay").value(0).details, QStringList());
+        QCOMPARE(c().scalar(QStringLiteral("SELECT COUNT(*) from chtanim where AKTIF=0")).toInt(), 0);
+        f->grubaEkle();
+        QCOMPARE(metinler("hata").last(), s("Hiçbir Cari Kart Seçilmedi"));
         // Find reaches a row inside a collapsed group.
         f->gruplar->collapseAll();
         metin(QStringLiteral("GAMA"));
