@@ -14,6 +14,7 @@
 #include "bind_scm.h"
 #include "client_context.h"
 #include "db_error.h"
+#include "field_binding.h"
 #include "form_openers.h"
 #include "formliste.h"
 #include "grid_sheet.h"
@@ -315,6 +316,8 @@ void Tcarikodunvanfrm::ozelKodDegistir(int kodNo)
         return;
     if (kod.isNull())
         kod = QStringLiteral("");
+    if (!core::metinSigiyor(QStringLiteral("chtanim"), QString::fromLatin1(alan), u8("Özel Kod ") + no, kod))
+        return;
     topluCalistir(
         u8("Seçili Kartların Özel Kod ") + no + u8(" Alanları ") + kod + u8(" Olarak Değiştirilecek. Onaylıyor musunuz?"),
         [this, alan, no](int k) {

@@ -12,6 +12,7 @@
 #include "client_context.h"
 #include "data2.h"
 #include "db_error.h"
+#include "field_binding.h"
 #include "formlar.h"
 #include "liste_araclari.h"
 #include "mesajfrm.h"
@@ -188,7 +189,7 @@ bool Tcarikodunvanraporfrm::kartlaraYaz(Kapsam kapsam, const QString& onay, cons
     const core::TopluSonuc sonuc = core::topluKartIslemi(kapsamKartlari(kapsam), islem);
     if (!sonuc.yapildi)
         return false;
-    if (sonuc.hatali == 0 && sonuc.reddedilen == 0 && !basari.isEmpty())
+    if (sonuc.hepsiIslendi() && !basari.isEmpty())
         notBasarili(basari);
     return true;
 }
@@ -217,6 +218,8 @@ void Tcarikodunvanraporfrm::ozelKodDegistir(int n, Kapsam kapsam)
         break;
     }
     const QString alan = QStringLiteral("OZELKOD%1").arg(n);
+    if (!core::metinSigiyor(QStringLiteral("chtanim"), alan, rapor_.ozelKodBasligi(n), t))
+        return;
     kartlaraYaz(kapsam, onay, [this, alan, t](qint64 id) { chtanimYaz(id, alan, t); }, basari);
 }
 

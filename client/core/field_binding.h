@@ -166,6 +166,9 @@ QString uzunlukMetni(const QString& etiket, int genislik, qsizetype uzunluk);
 // uzunlukMetni for `metin` when it is longer than the column `kolon` of `tablo` in the current
 // firm schema; empty when it fits or the column has no width.
 QString metinUzunlukHatasi(const QString& tablo, const QString& kolon, const QString& etiket, const QString& metin);
+// metinUzunlukHatasi shown as a critical stop; true when `metin` fits. Asked once before a bulk
+// write, so that a text too long for its column is written to no card on any engine.
+bool metinSigiyor(const QString& tablo, const QString& kolon, const QString& etiket, const QString& metin);
 // Typing in a text field or editable combo box stops at `genislik` (a column's width, 0: no
 // limit); a box's list item longer than that stays choosable whole, for the save to name.
 void metinAlaniSiniri(QWidget* alan, int genislik);

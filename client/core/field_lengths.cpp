@@ -79,6 +79,14 @@ QString metinUzunlukHatasi(const QString& tablo, const QString& kolon, const QSt
     return uzunlukMetni(etiket, genislik, metin.size());
 }
 
+bool metinSigiyor(const QString& tablo, const QString& kolon, const QString& etiket, const QString& metin)
+{
+    const QString hata = metinUzunlukHatasi(tablo, kolon, etiket, metin);
+    if (!hata.isEmpty())
+        scm_mesaj_kritikdur(hata);
+    return hata.isEmpty();
+}
+
 void FieldBindings::uzunluklariSinirla(const QString& tablo)
 {
     for (BagliAlan& b : baglar_) {

@@ -34,6 +34,10 @@ struct TopluSonuc {
     int islenen = 0;      // statements that succeeded
     int hatali = 0;       // statements that failed
     int reddedilen = 0;   // cards refused by the centre check
+
+    // Every card got its statement: nothing refused, nothing failed. Only then may a note say
+    // the change was made on the cards (an empty selection, walked, counts as done).
+    bool hepsiIslendi() const { return yapildi && hatali == 0 && reddedilen == 0; }
 };
 
 // The refusal text for `adet` cards.

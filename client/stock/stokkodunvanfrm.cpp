@@ -8,6 +8,7 @@
 #include "bind_scm.h"
 #include "client_context.h"
 #include "db_error.h"
+#include "field_binding.h"
 #include "form_openers.h"
 #include "formliste.h"
 #include "kayit_dosyasi.h"
@@ -168,6 +169,8 @@ void Tstokkodunvanfrm::ozelKodDegistir(int kodNo)
         return;
     if (kod.isNull())
         kod = QStringLiteral(""); // an empty choice clears the field, it does not make it NULL
+    if (!core::metinSigiyor(QStringLiteral("stoktanim"), QString::fromLatin1(alan), u8("Özel Kod ") + no, kod))
+        return;
     topluCalistir(u8("Seçili Kartların Özel Kod ") + no + u8(" Alanları ") + kod
                       + u8(" Olarak Değiştirilecek. Onaylıyor musunuz?"),
                   [this, alan, no](int k) {

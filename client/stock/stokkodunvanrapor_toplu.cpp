@@ -120,9 +120,9 @@ bool Tstokkodunvanraporfrm::topluYaz(const QList<int>& kaynaklar, const QString&
     islem.deyim = yaz;
     islem.yenile = [this] { listeYenile(); };
     islem.yenidenCiz = [this] { repaint(); };
-    // A card whose write failed was told as "Hata": no note then says the change was made.
-    const core::TopluSonuc sonuc = core::topluKartIslemi(kartlar, islem);
-    return sonuc.yapildi && sonuc.hatali == 0;
+    // A card whose write failed was told as "Hata", a refused one counted in the stop box: no
+    // note then says the change was made.
+    return core::topluKartIslemi(kartlar, islem).hepsiIslendi();
 }
 
 void Tstokkodunvanraporfrm::ozelKodDegistir(int n, Kapsam kapsam)
@@ -133,6 +133,8 @@ void Tstokkodunvanraporfrm::ozelKodDegistir(int n, Kapsam kapsam)
     if (!ozelKodSor(n, kod))
         return;
     const QString alan = QStringLiteral("OZELKOD%1").arg(n);
+    if (!core::metinSigiyor(QStringLiteral("stoktanim"), alan, ozelKodAdlari_[n - 1], kod))
+        return;
     const auto yaz = [alan, kod](qint64 id) {
         return yazildi([&] { stokAlaniYaz(baglam().data2, id, alan, kod); });
     };

@@ -243,6 +243,17 @@ private slots:
         f->kartTanimi();
         QCOMPARE(metinler("hata"), QStringList{s("Giriş Seçilmedi ya da Liste Boş")});
         QVERIFY(r_.calls.isEmpty());
+        // A selected collapsed group row holds no card: a bulk change lists none, as with no
+        // selection, and changes none.
+        f->gruplar->collapseAll();
+        f->gorunum->selectionModel()->select(f->gruplar->index(0, 0),
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        listeOnay(true);
+        f->aktifPasifAyarla(0);
+        QCOMPARE(gorulen("listeonay").value(0).details, QStringList());
+        QCOMPARE(c().scalar(QStringLiteral("SELECT COUNT(*) from chtanim where AKTIF=0")).toInt(), 0);
+        f->grubaEkle();
+        QCOMPARE(metinler("hata").last(), s("Hiçbir Cari Kart Seçilmedi"));
         // Find reaches a row inside a collapsed group.
         f->gruplar->collapseAll();
         metin(QStringLiteral("GAMA"));
@@ -630,6 +641,39 @@ private slots:
         QVERIFY(metinler("mesaj").isEmpty()); // no "Hata" per card
         for (qint64 id : {a, b})
             QCOMPARE(alan(id, "ACIKLAMA2").toString(), yazilir ? girdi : QStringLiteral("eski"));
+    }
+
+    // A special code fills its column (100 characters, Turkish letters one each) on every
+    // selected card; one more is refused once with its limit before the confirmation list,
+    // and no card changes on either engine (no "Hata" per card).
+    void specialCodeAtItsWidth_data()
+    {
+        QTest::addColumn<int>("fazla");
+        QTest::newRow("the column's width") << 0;
+        QTest::newRow("one over") << 1;
+    }
+    void specialCodeAtItsWidth()
+    {
+        QFETCH(int, fazla);
+        const qint64 a = kart("C001", "ALFA", s("Alıcı"), 0, {"OZELKOD4"}, {"eski"});
+        const qint64 b = kart("C002", "BETA", s("Alıcı"), 0, {"OZELKOD4"}, {"eski"});
+        Tcarikodunvanfrm* f = ac();
+        sec(*f, {"C001", "C002"});
+        const QString kod = s("ÇAY OCAĞI İÇİN ŞİŞE ÜÇ GÖZLÜ ").repeated(4).left(100) + QString(fazla, u'İ');
+        f->ozelKodSecici = [kod](int, const QString&, QString& k) {
+            k = kod;
+            return true;
+        };
+        if (!fazla)
+            listeOnay(true);
+        f->ozelKodDegistir(4);
+        QCOMPARE(gorulen("listeonay").size(), fazla ? 0 : 1);
+        QCOMPARE(metinler("hata"),
+                 fazla ? QStringList{s("Özel Kod 4 en fazla 100 karakter olabilir; girilen metin 101 karakter. Lütfen kısaltın.")}
+                       : QStringList());
+        QVERIFY(metinler("mesaj").isEmpty());
+        for (qint64 id : {a, b})
+            QCOMPARE(alan(id, "OZELKOD4").toString(), fazla ? QStringLiteral("eski") : kod);
     }
 
     // A failing statement shows "Hata" and the walk goes on with the next card.

@@ -600,6 +600,40 @@ private slots:
         QCOMPARE(deger(3, "ACIKLAMA2").toString(), elli);
     }
 
+    // A special code as wide as its column (100 characters, Turkish letters one each) goes in
+    // whole; one more is refused once with its limit before any confirmation, and no card
+    // changes on either engine.
+    void specialCodeAtItsWidth_data()
+    {
+        QTest::addColumn<int>("kapsam");
+        QTest::addColumn<int>("fazla");
+        QTest::newRow("this card, one over") << int(Kapsam::Bu) << 1;
+        QTest::newRow("selected, the column's width") << int(Kapsam::Secili) << 0;
+        QTest::newRow("selected, one over") << int(Kapsam::Secili) << 1;
+        QTest::newRow("all listed, one over") << int(Kapsam::Tumu) << 1;
+    }
+    void specialCodeAtItsWidth()
+    {
+        QFETCH(int, kapsam);
+        QFETCH(int, fazla);
+        kart(2, "A001", "BIR", s("Alıcı"), {"OZELKOD3"}, {QStringLiteral("ESKI")});
+        kart(3, "A002", "IKI", s("Alıcı"), {"OZELKOD3"}, {QStringLiteral("ESKI")});
+        Tcarikodunvanraporfrm* f = ac();
+        sec(*f, {"A002", "A001"});
+        secilenKod_ = s("ÇAY OCAĞI İÇİN ŞİŞE ÜÇ GÖZLÜ ").repeated(4).left(100) + QString(fazla, u'ğ');
+        if (!fazla)
+            evet();
+        f->ozelKodDegistir(3, Kapsam(kapsam));
+        QCOMPARE(metinler(core::yerel::onay).size(), fazla ? 0 : 1);
+        QCOMPARE(metinler("hata"),
+                 fazla ? QStringList{s("Özel Kod 3 en fazla 100 karakter olabilir; girilen metin 101 karakter. Lütfen kısaltın.")}
+                       : QStringList());
+        QVERIFY(metinler("mesaj").isEmpty()); // no "Hata" per card
+        for (qint64 id : {2, 3})
+            QCOMPARE(deger(id, "OZELKOD3").toString(), fazla ? QStringLiteral("ESKI") : secilenKod_);
+        QCOMPARE(metinler(core::yerel::basarili2).size(), fazla ? 0 : 1);
+    }
+
     // Statements and letters through the recording printers; the statement window by kind.
     void prints()
     {

@@ -454,6 +454,39 @@ private slots:
         QCOMPARE(alan(d, alanAdi.toLatin1().constData()).toString(), QStringLiteral("ESKI"));
     }
 
+    // A special code fills its column (100 characters, Turkish letters one each) on every
+    // selected card; one more is refused once with its limit before the confirmation list,
+    // and no card changes on either engine (no "Hata" per card).
+    void bulkSpecialCodeAtItsWidth_data()
+    {
+        QTest::addColumn<int>("fazla");
+        QTest::newRow("the column's width") << 0;
+        QTest::newRow("one over") << 1;
+    }
+    void bulkSpecialCodeAtItsWidth()
+    {
+        QFETCH(int, fazla);
+        const qint64 a = kart("A100", "Elma", 0, 0, {"OZELKOD5"}, {"ESKI"});
+        const qint64 b = kart("B200", "Armut", 0, 0, {"OZELKOD5"}, {"ESKI"});
+        Tstokkodunvanfrm* f = ac();
+        sec(*f, {"A100", "B200"});
+        const QString kod = s("ÇAY OCAĞI İÇİN ŞİŞE ÜÇ GÖZLÜ ").repeated(4).left(100) + QString(fazla, u'Ö');
+        f->ozelKodSecici = [kod](int, const QString&, QString& k) {
+            k = kod;
+            return true;
+        };
+        if (!fazla)
+            listeOnay(true);
+        f->ozelKodDegistir(5);
+        QCOMPARE(gorulen("listeonay").size(), fazla ? 0 : 1);
+        QCOMPARE(metinler("hata"),
+                 fazla ? QStringList{s("Özel Kod 5 en fazla 100 karakter olabilir; girilen metin 101 karakter. Lütfen kısaltın.")}
+                       : QStringList());
+        QVERIFY(metinler("mesaj").isEmpty());
+        for (qint64 id : {a, b})
+            QCOMPARE(alan(id, "OZELKOD5").toString(), fazla ? QStringLiteral("ESKI") : kod);
+    }
+
     // "Excel'e Kaydet": the proposed name, the visible columns in the .xlsx; .xls becomes .xlsx.
     void exportWorkbook()
     {

@@ -564,8 +564,9 @@ private slots:
     }
 
     // Special codes: the current card without a confirmation; the selected ones through the
-    // list confirmation with the waits, a card of another centre skipped and counted, the
-    // current card kept; without the change right nothing; a cancelled picker nothing.
+    // list confirmation with the waits, a card of another centre skipped and counted (and then
+    // no success note), the current card kept; without the change right nothing; a cancelled
+    // picker nothing.
     void specialCodeScopes()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -600,7 +601,7 @@ private slots:
         QCOMPARE(d.deger(c, "OZELKOD2").toString(), QStringLiteral("YENI"));
         QCOMPARE(d.deger(b, "OZELKOD2").toString(), QString()); // centre 5: refused
         QCOMPARE(metinler(scm::tur::hata), QStringList{s("1 kart için işlem yapılmadı. Sorumluluk Merkezi Yetkiniz Yok")});
-        QCOMPARE(metinler(core::yerel::basarili2), QStringList{s("Seçili kartlar YENI grubuna taşındı")});
+        QVERIFY(metinler(core::yerel::basarili2).isEmpty()); // a card was left unchanged: no note says all moved
         QCOMPARE(mevcutKod(w), QStringLiteral("S003"));
 
         // No selected rows: nothing written, the note still shown.
@@ -625,6 +626,46 @@ private slots:
         listeOnay(false);
         w.ozelKodDegistir(1, Kapsam::Tumu);
         QCOMPARE(d.f.sayi("SELECT COUNT(*) FROM stoktanim WHERE OZELKOD1='YASAK'"), 0);
+    }
+
+    // A special code as wide as its column (100 characters, Turkish letters one each) goes in
+    // whole; one more is refused once, under the list's own caption, before any confirmation,
+    // and no card changes on either engine (one engine would store it whole, the other fail
+    // per card).
+    void specialCodeAtItsWidth_data()
+    {
+        QTest::addColumn<int>("kapsam");
+        QTest::addColumn<int>("fazla");
+        QTest::newRow("this card, the column's width") << int(Kapsam::BuKart) << 0;
+        QTest::newRow("this card, one over") << int(Kapsam::BuKart) << 1;
+        QTest::newRow("selected, the column's width") << int(Kapsam::Secili) << 0;
+        QTest::newRow("all listed, one over") << int(Kapsam::Tumu) << 1;
+    }
+    void specialCodeAtItsWidth()
+    {
+        QFETCH(int, kapsam);
+        QFETCH(int, fazla);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Rapor d(tdb->connection(), tdb->connectionText());
+        d.basliklar(s("Raf Yeri"), QString(), QString());
+        const qint64 a = d.kart("S001", "ALFA", "ADET", "ESKI");
+        const qint64 b = d.kart("S002", "BETA", "ADET", "ESKI");
+        Tstokkodunvanraporfrm& w = d.ac();
+        sec(w, {"S002", "S001"});
+        const QString kod = s("ÇAY OCAĞI İÇİN ŞİŞE ÜÇ GÖZLÜ ").repeated(4).left(100) + QString(fazla, u'ş');
+        const bool cokluKapsam = Kapsam(kapsam) != Kapsam::BuKart;
+        ozelKodSecilir(kod);
+        if (cokluKapsam && !fazla)
+            listeOnay(true);
+        w.ozelKodDegistir(1, Kapsam(kapsam));
+        QCOMPARE(gorulen(scm::tur::listeonay).size(), cokluKapsam && !fazla ? 1 : 0);
+        QCOMPARE(metinler(scm::tur::hata),
+                 fazla ? QStringList{s("Raf Yeri en fazla 100 karakter olabilir; girilen metin 101 karakter. Lütfen kısaltın.")}
+                       : QStringList());
+        QVERIFY(metinler(QStringLiteral("mesaj")).isEmpty()); // no "Hata" per card
+        QCOMPARE(d.deger(b, "OZELKOD1").toString(), fazla ? QStringLiteral("ESKI") : kod);
+        QCOMPARE(d.deger(a, "OZELKOD1").toString(), fazla || !cokluKapsam ? QStringLiteral("ESKI") : kod);
+        QCOMPARE(metinler(core::yerel::basarili2).size(), fazla ? 0 : 1);
     }
 
     // All listed cards filtered by their old code: the list is empty afterwards; a failed
