@@ -8,6 +8,7 @@
 #include "schema_update.h"
 
 #include "db/dialect.h"
+#include "dbupdate/firm_schema.h"
 #include "testsupport/test_database.h"
 
 #include <QTest>
@@ -501,6 +502,68 @@ private slots:
         const bool postgres = c.engine() == db::Engine::Postgres;
         QCOMPARE(liveType(c, "chtanim", "CHKOD"), postgres ? schemachecks::expectedType(c.dialect(), "nvarchar(150)") : wide);
         QCOMPARE(c.scalar("SELECT CHKOD FROM chtanim WHERE ID = ?", {account}).toString(), QStringLiteral("C-UZUN"));
+    }
+
+    // A column of another kind in an older database (a date, a number) becomes the text column
+    // it is now when its stored values fit, each value kept in its text form; a number whose
+    // text is longer than the new width keeps its column and is reported. On
+    // SQLite declared types stay, and so do the values.
+    void columnOfAnotherKindBecomesText_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("oldType");
+        QTest::addColumn<QVariant>("typed");
+        QTest::addColumn<QString>("asText"); // empty: the value does not fit
+        const QDateTime transfer(QDate(2024, 1, 5), QTime(10, 30, 15));
+        QTest::newRow("transfer date and time") << "terminal" << "SONAKTARIMTARIH" << "datetime" << QVariant(transfer)
+                                                << "2024-01-05 10:30:15";
+        QTest::newRow("date with milliseconds") << "terminal" << "SONGERIALTARIH" << "datetime"
+                                                << QVariant(transfer.addMSecs(123)) << "2024-01-05 10:30:15.123";
+        QTest::newRow("account number") << "cektanim" << "HESAPNO" << "bigint" << QVariant(qint64(12345678901)) << "12345678901";
+        QTest::newRow("number longer than the width") << "terminal" << "VERITABANI" << "float"
+                                                      << QVariant(1.2345678901234567e300) << QString();
+        QTest::newRow("Turkish title at a narrower width") << "chtanim" << "CHUNVAN" << "nvarchar(60)"
+                                                           << QVariant(QStringLiteral("Çağdaş İnşaat Şişli Ürün Gıda Öğütücü Ltd. Şti. ığüşöçİĞÜŞÖÇ"))
+                                                           << "Çağdaş İnşaat Şişli Ürün Gıda Öğütücü Ltd. Şti. ığüşöçİĞÜŞÖÇ";
+    }
+    void columnOfAnotherKindBecomesText()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, oldType);
+        QFETCH(QVariant, typed);
+        QFETCH(QString, asText);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
+        const QString old = column + QStringLiteral("_ESKI");
+        QVERIFY(c.exec(QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(table, old, c.dialect().columnType(oldType)))
+                && c.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, column))
+                && c.exec(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(table, old, column)));
+        const QString before = liveType(c, table, column);
+        const qint64 row = c.insert(table, {column}, {typed});
+        const qint64 empty = c.insert(table, {column}, {QVariant()});
+        QVERIFY(row > 0 && empty > 0);
+        const QString read = QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(column, table);
+        SchemaUpdate update;
+        QVERIFY2(update.run(c), qPrintable(update.error()));
+        const bool postgres = c.engine() == db::Engine::Postgres;
+        const FailedStep* failure = failureOf(update, table, column);
+        QVERIFY(c.scalar(read, {empty}).isNull());
+        if (!postgres || asText.isEmpty()) {
+            QCOMPARE(liveType(c, table, column), before);
+            const QVariant kept = c.scalar(read, {row});
+            if (typed.typeId() == QMetaType::QDateTime)
+                QCOMPARE(kept.toDateTime(), typed.toDateTime());
+            else
+                QCOMPARE(kept.toString(), typed.toString());
+            QVERIFY(!postgres || (failure && failure->message.startsWith(QStringLiteral("1 değer"))));
+            return;
+        }
+        QVERIFY2(!failure, failure ? qPrintable(failure->message) : "");
+        QCOMPARE(liveType(c, table, column), schemachecks::expectedType(c.dialect(), currentFirmColumnType(table, column)));
+        QCOMPARE(c.scalar(read, {row}).toString(), asText);
+        verifyRun(update, c);
+        QCOMPARE(update.changed(), 0);
     }
 
     void oldTerminalColumnsAreDropped()
