@@ -556,7 +556,11 @@ private slots:
                 QCOMPARE(kept.toDateTime(), typed.toDateTime());
             else
                 QCOMPARE(kept.toString(), typed.toString());
-            QVERIFY(!postgres || (failure && failure->message.startsWith(QStringLiteral("1 değer"))));
+            // A value whose text is too long is reported on both engines, as a long text is.
+            if (asText.isEmpty())
+                QVERIFY(failure && failure->message.startsWith(QStringLiteral("1 değer")));
+            else
+                QVERIFY2(!failure, failure ? qPrintable(failure->message) : "");
             return;
         }
         QVERIFY2(!failure, failure ? qPrintable(failure->message) : "");
