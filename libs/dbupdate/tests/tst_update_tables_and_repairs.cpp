@@ -570,6 +570,76 @@ private slots:
         QCOMPARE(update.changed(), 0);
     }
 
+    // An older firm whose columns have their old types and hold a clerk's values: one run
+    // brings every column to its current type on PostgreSQL (declared types stay on SQLite),
+    // and every value reads back as typed, NULLs as NULL; a second run changes nothing.
+    void olderFirmKeepsEveryValue()
+    {
+        struct Value {
+            const char* table;
+            const char* column;
+            const char* oldType;
+            QVariant typed;
+            QVariant read; // as the current type gives it back on PostgreSQL
+        };
+        const QString longText = QStringLiteral("Şubat ayı çay ve şeker siparişi; İzmir Öğretmenler Çarşısı ığüşöç") + QString(35, u'İ');
+        const QDateTime transfer(QDate(2024, 1, 5), QTime(10, 30, 15));
+        const QList<Value> values{
+            {"chtanim", "CHUNVAN", "nvarchar(100)", QStringLiteral("Çağdaş İnşaat Şişli Ürün Gıda Öğütücü Ltd. Şti."), {}},
+            {"chtanim", "CHTEL1", "nvarchar(30)", QStringLiteral("0 (232) 444 55 66 dahili 12"), {}},
+            {"fatura", "FATURANO", "nvarchar(20)", QStringLiteral("ĞŞ-2024/000123"), {}},
+            {"fatura", "ACIKLAMA", "nvarchar(100)", longText, {}},
+            {"fatura", "ISKONTO1ORAN", "float", 12.5, {}},
+            {"stokhareket", "FIYAT", "float", 12345678.9012, {}},
+            {"stokhareket", "TUTAR", "numeric(18,2)", 1234.5, {}},
+            {"stokhareket", "ACIKLAMA1", "nvarchar(50)", QStringLiteral("Çay 1.234,50 kg"), {}},
+            {"carihareket", "EVRAKNO", "nvarchar(30)", QStringLiteral("İRS-001"), {}},
+            {"carihareket", "ACIKLAMA", "nvarchar(100)", QStringLiteral("Ödeme; Şubat ayı"), {}},
+            {"gelirgiderkalem", "MIKTAR", "float", 12.5, {}},
+            {"terminal", "SONAKTARIMTARIH", "datetime", transfer, QStringLiteral("2024-01-05 10:30:15")},
+        };
+        QCOMPARE(longText.size(), 100);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
+        const bool postgres = c.engine() == db::Engine::Postgres;
+        QHash<QString, QStringList> columns;
+        QHash<QString, QVariantList> typed;
+        for (const Value& v : values) {
+            if (postgres)
+                QVERIFY2(c.exec(c.dialect().alterColumnTypeSql(v.table, v.column, c.dialect().columnType(v.oldType))),
+                         qPrintable(c.lastError()));
+            columns[v.table] << v.column;
+            typed[v.table] << v.typed;
+        }
+        QHash<QString, qint64> rows, empty;
+        for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
+            rows[it.key()] = c.insert(it.key(), it.value(), typed[it.key()]);
+            empty[it.key()] = c.insert(it.key(), {it.value().first()}, {QVariant()});
+            QVERIFY(rows[it.key()] > 0 && empty[it.key()] > 0);
+        }
+        SchemaUpdate update;
+        for (int run = 1; run <= 2; ++run) {
+            verifyRun(update, c);
+            for (const Value& v : values) {
+                const QString read = QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(v.column, v.table);
+                const QVariant kept = c.scalar(read, {rows[v.table]});
+                const QString where = QStringLiteral("%1.%2, run %3").arg(v.table, v.column).arg(run);
+                if (postgres) {
+                    const QString current = schemachecks::expectedType(c.dialect(), currentFirmColumnType(v.table, v.column));
+                    QVERIFY2(liveType(c, v.table, v.column) == current, qPrintable(where));
+                }
+                const QVariant want = postgres && v.read.isValid() ? v.read : v.typed;
+                if (want.typeId() == QMetaType::Double)
+                    QVERIFY2(kept.toDouble() == want.toDouble(), qPrintable(where + u' ' + kept.toString()));
+                else if (want.typeId() == QMetaType::QDateTime)
+                    QVERIFY2(kept.toDateTime() == want.toDateTime(), qPrintable(where + u' ' + kept.toString()));
+                else
+                    QVERIFY2(kept.toString() == want.toString(), qPrintable(where + u' ' + kept.toString()));
+                QVERIFY2(c.scalar(read, {empty[v.table]}).isNull(), qPrintable(where));
+            }
+        }
+        QCOMPARE(update.changed(), 0);
+    }
+
     void oldTerminalColumnsAreDropped()
     {
         VELT_OPEN_BASE_DATABASE(tdb, c);
