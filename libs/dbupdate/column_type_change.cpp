@@ -19,8 +19,10 @@ QString unfitTest(const db::Dialect& dialect, const TypeChange& change)
     static const QRegularExpression text(QStringLiteral("^n?varchar\\((\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression number(QStringLiteral("^numeric\\((\\d+),(\\d+)\\)$"), QRegularExpression::CaseInsensitiveOption);
     const QString name = columnName(dialect, change.column);
+    // Measured as text: an older column of another kind (a date, a number) becomes the text
+    // that its values give, which PostgreSQL's cast would cut at the new width.
     if (const auto m = text.match(change.type); m.hasMatch())
-        return QStringLiteral("LENGTH(%1) > %2").arg(name, m.captured(1));
+        return QStringLiteral("LENGTH(CAST(%1 AS text)) > %2").arg(name, m.captured(1));
     if (const auto m = number.match(change.type); m.hasMatch()) {
         const int scale = m.captured(2).toInt();
         const int integerDigits = m.captured(1).toInt() - scale;

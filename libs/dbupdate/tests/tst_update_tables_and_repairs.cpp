@@ -8,6 +8,7 @@
 #include "schema_update.h"
 
 #include "db/dialect.h"
+#include "dbupdate/firm_schema.h"
 #include "testsupport/test_database.h"
 
 #include <QTest>
@@ -501,6 +502,142 @@ private slots:
         const bool postgres = c.engine() == db::Engine::Postgres;
         QCOMPARE(liveType(c, "chtanim", "CHKOD"), postgres ? schemachecks::expectedType(c.dialect(), "nvarchar(150)") : wide);
         QCOMPARE(c.scalar("SELECT CHKOD FROM chtanim WHERE ID = ?", {account}).toString(), QStringLiteral("C-UZUN"));
+    }
+
+    // A column of another kind in an older database (a date, a number) becomes the text column
+    // it is now when its stored values fit, each value kept in its text form; a number whose
+    // text is longer than the new width keeps its column and is reported. On
+    // SQLite declared types stay, and so do the values.
+    void columnOfAnotherKindBecomesText_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("oldType");
+        QTest::addColumn<QVariant>("typed");
+        QTest::addColumn<QString>("asText"); // empty: the value does not fit
+        const QDateTime transfer(QDate(2024, 1, 5), QTime(10, 30, 15));
+        QTest::newRow("transfer date and time") << "terminal" << "SONAKTARIMTARIH" << "datetime" << QVariant(transfer)
+                                                << "2024-01-05 10:30:15";
+        QTest::newRow("date with milliseconds") << "terminal" << "SONGERIALTARIH" << "datetime"
+                                                << QVariant(transfer.addMSecs(123)) << "2024-01-05 10:30:15.123";
+        QTest::newRow("account number") << "cektanim" << "HESAPNO" << "bigint" << QVariant(qint64(12345678901)) << "12345678901";
+        QTest::newRow("number longer than the width") << "terminal" << "VERITABANI" << "float"
+                                                      << QVariant(1.2345678901234567e300) << QString();
+        QTest::newRow("Turkish title at a narrower width") << "chtanim" << "CHUNVAN" << "nvarchar(60)"
+                                                           << QVariant(QStringLiteral("Çağdaş İnşaat Şişli Ürün Gıda Öğütücü Ltd. Şti. ığüşöçİĞÜŞÖÇ"))
+                                                           << "Çağdaş İnşaat Şişli Ürün Gıda Öğütücü Ltd. Şti. ığüşöçİĞÜŞÖÇ";
+    }
+    void columnOfAnotherKindBecomesText()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, oldType);
+        QFETCH(QVariant, typed);
+        QFETCH(QString, asText);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
+        const QString old = column + QStringLiteral("_ESKI");
+        QVERIFY(c.exec(QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(table, old, c.dialect().columnType(oldType)))
+                && c.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, column))
+                && c.exec(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(table, old, column)));
+        const QString before = liveType(c, table, column);
+        const qint64 row = c.insert(table, {column}, {typed});
+        const qint64 empty = c.insert(table, {column}, {QVariant()});
+        QVERIFY(row > 0 && empty > 0);
+        const QString read = QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(column, table);
+        SchemaUpdate update;
+        QVERIFY2(update.run(c), qPrintable(update.error()));
+        const bool postgres = c.engine() == db::Engine::Postgres;
+        const FailedStep* failure = failureOf(update, table, column);
+        QVERIFY(c.scalar(read, {empty}).isNull());
+        if (!postgres || asText.isEmpty()) {
+            QCOMPARE(liveType(c, table, column), before);
+            const QVariant kept = c.scalar(read, {row});
+            if (typed.typeId() == QMetaType::QDateTime)
+                QCOMPARE(kept.toDateTime(), typed.toDateTime());
+            else
+                QCOMPARE(kept.toString(), typed.toString());
+            // A value whose text is too long is reported on both engines, as a long text is.
+            if (asText.isEmpty())
+                QVERIFY(failure && failure->message.startsWith(QStringLiteral("1 değer")));
+            else
+                QVERIFY2(!failure, failure ? qPrintable(failure->message) : "");
+            return;
+        }
+        QVERIFY2(!failure, failure ? qPrintable(failure->message) : "");
+        QCOMPARE(liveType(c, table, column), schemachecks::expectedType(c.dialect(), currentFirmColumnType(table, column)));
+        QCOMPARE(c.scalar(read, {row}).toString(), asText);
+        verifyRun(update, c);
+        QCOMPARE(update.changed(), 0);
+    }
+
+    // An older firm whose columns have their old types and hold a clerk's values: one run
+    // brings every column to its current type on PostgreSQL (declared types stay on SQLite),
+    // and every value reads back as typed, NULLs as NULL; a second run changes nothing.
+    void olderFirmKeepsEveryValue()
+    {
+        struct Value {
+            const char* table;
+            const char* column;
+            const char* oldType;
+            QVariant typed;
+            QVariant read; // as the current type gives it back on PostgreSQL
+        };
+        const QString longText = QStringLiteral("Şubat ayı çay ve şeker siparişi; İzmir Öğretmenler Çarşısı ığüşöç") + QString(35, u'İ');
+        const QDateTime transfer(QDate(2024, 1, 5), QTime(10, 30, 15));
+        const QList<Value> values{
+            {"chtanim", "CHUNVAN", "nvarchar(100)", QStringLiteral("Çağdaş İnşaat Şişli Ürün Gıda Öğütücü Ltd. Şti."), {}},
+            {"chtanim", "CHTEL1", "nvarchar(30)", QStringLiteral("0 (232) 444 55 66 dahili 12"), {}},
+            {"fatura", "FATURANO", "nvarchar(20)", QStringLiteral("ĞŞ-2024/000123"), {}},
+            {"fatura", "ACIKLAMA", "nvarchar(100)", longText, {}},
+            {"fatura", "ISKONTO1ORAN", "float", 12.5, {}},
+            {"stokhareket", "FIYAT", "float", 12345678.9012, {}},
+            {"stokhareket", "TUTAR", "numeric(18,2)", 1234.5, {}},
+            {"stokhareket", "ACIKLAMA1", "nvarchar(50)", QStringLiteral("Çay 1.234,50 kg"), {}},
+            {"carihareket", "EVRAKNO", "nvarchar(30)", QStringLiteral("İRS-001"), {}},
+            {"carihareket", "ACIKLAMA", "nvarchar(100)", QStringLiteral("Ödeme; Şubat ayı"), {}},
+            {"gelirgiderkalem", "MIKTAR", "float", 12.5, {}},
+            {"terminal", "SONAKTARIMTARIH", "datetime", transfer, QStringLiteral("2024-01-05 10:30:15")},
+        };
+        QCOMPARE(longText.size(), 100);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
+        const bool postgres = c.engine() == db::Engine::Postgres;
+        QHash<QString, QStringList> columns;
+        QHash<QString, QVariantList> typed;
+        for (const Value& v : values) {
+            if (postgres)
+                QVERIFY2(c.exec(c.dialect().alterColumnTypeSql(v.table, v.column, c.dialect().columnType(v.oldType))),
+                         qPrintable(c.lastError()));
+            columns[v.table] << v.column;
+            typed[v.table] << v.typed;
+        }
+        QHash<QString, qint64> rows, empty;
+        for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
+            rows[it.key()] = c.insert(it.key(), it.value(), typed[it.key()]);
+            empty[it.key()] = c.insert(it.key(), {it.value().first()}, {QVariant()});
+            QVERIFY(rows[it.key()] > 0 && empty[it.key()] > 0);
+        }
+        SchemaUpdate update;
+        for (int run = 1; run <= 2; ++run) {
+            verifyRun(update, c);
+            for (const Value& v : values) {
+                const QString read = QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(v.column, v.table);
+                const QVariant kept = c.scalar(read, {rows[v.table]});
+                const QString where = QStringLiteral("%1.%2, run %3").arg(v.table, v.column).arg(run);
+                if (postgres) {
+                    const QString current = schemachecks::expectedType(c.dialect(), currentFirmColumnType(v.table, v.column));
+                    QVERIFY2(liveType(c, v.table, v.column) == current, qPrintable(where));
+                }
+                const QVariant want = postgres && v.read.isValid() ? v.read : v.typed;
+                if (want.typeId() == QMetaType::Double)
+                    QVERIFY2(kept.toDouble() == want.toDouble(), qPrintable(where + u' ' + kept.toString()));
+                else if (want.typeId() == QMetaType::QDateTime)
+                    QVERIFY2(kept.toDateTime() == want.toDateTime(), qPrintable(where + u' ' + kept.toString()));
+                else
+                    QVERIFY2(kept.toString() == want.toString(), qPrintable(where + u' ' + kept.toString()));
+                QVERIFY2(c.scalar(read, {empty[v.table]}).isNull(), qPrintable(where));
+            }
+        }
+        QCOMPARE(update.changed(), 0);
     }
 
     void oldTerminalColumnsAreDropped()
