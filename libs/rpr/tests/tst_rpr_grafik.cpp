@@ -672,6 +672,8 @@ void TstRprGrafik::bosEtiketlerVeDegerler()
         QVERIFY(eksen->min() <= -9.25);
         QVERIFY(eksen->max() >= 12345678.9);
     }
+    if (!toplanmis)
+        QVERIFY(p[0]->grab().save(resimKlasoru() + QStringLiteral("/grafik_bos_etiketler.png")));
 }
 
 QTEST_MAIN(TstRprGrafik)
