@@ -46,6 +46,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QValueAxis>
 #include <QtTest>
 
 using kayitli_scm::kayit;
@@ -97,6 +98,22 @@ QPair<QString, double> ilkSeri(rpr::Tgrafikfrm* g)
     return {k->label(), k->at(0)};
 }
 
+// Every value of the first series, flat or in 3-D.
+QList<double> ilkSeriDegerleri(rpr::Tgrafikfrm* g)
+{
+    QList<double> d;
+    if (g->Chart3B) {
+        const QBarDataRow* satir = g->Chart3B->seriesList().value(0)->dataProxy()->rowAt(0);
+        for (int i = 0; satir && i < satir->size(); ++i)
+            d << satir->at(i).value();
+        return d;
+    }
+    const QBarSet* k = seriler(g)->barSets().value(0);
+    for (int i = 0; i < k->count(); ++i)
+        d << k->at(i);
+    return d;
+}
+
 QList<rpr::Tgrafikfrm*> grafikPencereleri()
 {
     QList<rpr::Tgrafikfrm*> p;
@@ -140,6 +157,8 @@ private slots:
     void tanimGrafikleri();
     void gosterilenSatirlar();
     void tarihliEtiketler();
+    void bosEtiketlerVeDegerler_data();
+    void bosEtiketlerVeDegerler();
 
 private:
     rpr::Tsqlraporfrm* ac(const QStringList& satirlar);
@@ -605,6 +624,56 @@ void TstRprGrafik::tarihliEtiketler()
     QCOMPARE(p.size(), 1);
     QCOMPARE(kategoriler(p[0]), (QStringList{"25.12.2026", "31.12.2026"}));
     QCOMPARE(ilkSeri(p[0]), (QPair<QString, double>{"Tutar", 125.0}));
+}
+
+// Rows without a label (NULL or an empty text, as a product without a group shows blank), labels
+// with Turkish letters, negative, fractional and large values, on either engine: the chart has
+// one label per bar, each bar under its own row's label, and the value axis reaches the negative
+// bar. The flat chart's category axis used to drop a NULL label, so every later label moved one
+// bar to the left.
+void TstRprGrafik::bosEtiketlerVeDegerler_data()
+{
+    QTest::addColumn<bool>("toplanmis");
+    QTest::addColumn<QStringList>("etiketler");
+    QTest::addColumn<QList<double>>("degerler");
+    QTest::newRow("one per row") << false << QStringList{"", "Çay Şekeri", "", "İĞNE ığne", ""}
+                                 << QList<double>{-12.5, 12345678.9, 0.25, 1234.5, 3};
+    QTest::newRow("summed: blank labels in one") << true << QStringList{"", "Çay Şekeri", "İĞNE ığne"}
+                                                 << QList<double>{-9.25, 12345678.9, 1234.5};
+}
+
+void TstRprGrafik::bosEtiketlerVeDegerler()
+{
+    QFETCH(bool, toplanmis);
+    QFETCH(QStringList, etiketler);
+    QFETCH(QList<double>, degerler);
+    QVERIFY(tdb_->connection().exec(QStringLiteral("DROP TABLE IF EXISTS grafikbos")));
+    const QString hata = deneme_tablosu::kur(
+        tdb_->connection(), QStringLiteral("grafikbos"), QStringLiteral("SIRA int, GRUP varchar(20), TUTAR double precision"),
+        {QStringLiteral("1, NULL, -12.5"), QStringLiteral("2, 'Çay Şekeri', 12345678.9"), QStringLiteral("3, '', 0.25"),
+         QStringLiteral("4, 'İĞNE ığne', 1234.5"), QStringLiteral("5, NULL, 3")});
+    QVERIFY2(hata.isEmpty(), qPrintable(hata));
+    rpr::Tsqlraporfrm* r = ac({"<VELTTicari Rapor Tanımı>", "RAPORISIM=Grup Tutarları", "FORMBASLIK=Gruplar",
+                               "Basla ALANTANIM", "@GRUP,80,Grup,Normal", "@TUTAR,70,Tutar,Normal", "Bitir",
+                               "Basla SQLKOD", "@SELECT GRUP, TUTAR FROM grafikbos ORDER BY SIRA", "Bitir",
+                               "Basla GRAFIKLER", "@Tutarlar,x,GRUP|,TUTAR@Tutar|", "Bitir GRAFIKLER", "Bitir Rapor"});
+    QVERIFY(r);
+    if (toplanmis)
+        ui::DialogSeam::instance().queueResult(1, true, {0, 3}, QLatin1String(rpr::tur::grafikolustur)); // Grup, Tutar
+    (toplanmis ? r->GrafikOlutur1 : r->grafik1)->trigger();
+    const QList<rpr::Tgrafikfrm*> p = grafikPencereleri();
+    QCOMPARE(p.size(), 1);
+    QCOMPARE(kategoriler(p[0]), etiketler);
+    QCOMPARE(ilkSeriDegerleri(p[0]), degerler);
+    if (!p[0]->Chart3B) {
+        const QList<QAbstractAxis*> e = p[0]->Chart1->chart()->axes(Qt::Vertical);
+        auto* eksen = e.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(e[0]);
+        QVERIFY(eksen);
+        QVERIFY(eksen->min() <= -9.25);
+        QVERIFY(eksen->max() >= 12345678.9);
+    }
+    if (!toplanmis)
+        QVERIFY(p[0]->grab().save(resimKlasoru() + QStringLiteral("/grafik_bos_etiketler.png")));
 }
 
 QTEST_MAIN(TstRprGrafik)

@@ -86,6 +86,7 @@ private slots:
     void tumunuKapat();
     void ekranGoruntuleri();
     void sorguZamanAsimi();
+    void sonucMetinleri();
 
 private:
     rpr::Tsupergridfrm* editorla(const QStringList& sql);
@@ -474,6 +475,34 @@ void TstRprSerbestSorgu::ekranGoruntuleri()
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QVERIFY(f.grab().save(resimKlasoru() + "/raporlama_ayarlari.png"));
+}
+
+// A typed query's values as the grid shows them on either engine: a long text whole with its
+// Turkish letters, dates in the day's form, a numeric column's fraction with the decimal comma,
+// a negative whole number. A statement that changes rows runs and reports no rows.
+void TstRprSerbestSorgu::sonucMetinleri()
+{
+    db::Connection& c = tdb_->connection();
+    const QString uzun = QString(300, QChar(u'ş')) + QStringLiteral("İĞÜÖÇı SON");
+    QVERIFY(c.exec(QStringLiteral("DROP TABLE IF EXISTS sorgubicim")));
+    const QString hata = deneme_tablosu::kur(
+        c, QStringLiteral("sorgubicim"), QStringLiteral("SIRA int, ACIKLAMA varchar(400), TARIH datetime, FIYAT numeric(18,4), ADET int"),
+        {QStringLiteral("1, '%1', {2026-12-25}, 12345678.9, 3").arg(uzun), QStringLiteral("2, 'Çay', {2026-01-02}, 12.5, -4")});
+    QVERIFY2(hata.isEmpty(), qPrintable(hata));
+    rpr::Tsupergridfrm* p = editorla({"SELECT ACIKLAMA, TARIH, FIYAT, ADET", "FROM sorgubicim ORDER BY SIRA"});
+    p->sorgubutton->click();
+    QCOMPARE(p->Label4->text(), QStringLiteral("2"));
+    const QStringList beklenen[] = {{uzun, "25.12.2026", "12345678,9", "3"}, {"Çay", "02.01.2026", "12,5", "-4"}};
+    for (int r = 0; r < 2; ++r) {
+        QStringList gorunen;
+        for (int k = 0; k < 4; ++k)
+            gorunen << p->satirModeli()->displayText(p->satirModeli()->sourceRow(r), k);
+        QCOMPARE(gorunen, beklenen[r]);
+    }
+    p->sorgu->setPlainText("UPDATE sorgubicim SET ADET = 7");
+    p->sorgubutton->click();
+    QVERIFY2(p->Label6->text().startsWith("Sorgu Başarılı, 0 sonuca "), qPrintable(p->Label6->text()));
+    QCOMPARE(db::Dataset::toNumber(c.query("SELECT SUM(ADET) FROM sorgubicim").allRows().value(0).value(0)), 14.0);
 }
 
 QTEST_MAIN(TstRprSerbestSorgu)
