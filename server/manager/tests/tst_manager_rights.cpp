@@ -138,8 +138,14 @@ private slots:
         const QString file = QDir(server_.folder()).filePath(QStringLiteral("ModulYetki.VELTSYS"));
         if (unwritable) // a folder in the file's place
             QVERIFY(QFile::remove(file) && QDir().mkpath(file + QStringLiteral("/engel")));
+        // The row names the module as the rights are kept and the other lists show it.
+        const int row = position(w, QStringLiteral("VELT_APPEXT_TestYetki.so"));
+        QStringList rowTexts;
+        for (const QLabel* label : w->satirlar.at(row)->findChildren<QLabel*>())
+            rowTexts << label->text();
+        QVERIFY2(rowTexts.contains(kModule + QStringLiteral(" [S:1.2]")), qPrintable(rowTexts.join(u'/')));
         reset();
-        w->duzenle(position(w, QStringLiteral("VELT_APPEXT_TestYetki.so")));
+        w->duzenle(row);
         if (unwritable)
             QVERIFY(QDir(file).removeRecursively());
         QFile f(log());
