@@ -41,12 +41,17 @@ bool rightsChannelFailed(const QString& reply)
 
 // The service keeps a right as "key=value" between "$" and the login hands it on ending the
 // value at the next "=": a "$" anywhere or a second "=" in a pair would be stored or read cut.
+// It splits the pairs at "|" and stops at an empty one, so every pair but the closing empty
+// one holds exactly one "=": a "|" inside a value would store its tail as a right of its own.
 bool rightsKeptWhole(const QString& rights)
 {
     if (rights.contains(u'$'))
         return false;
-    for (const QString& pair : rights.split(u'|'))
-        if (pair.count(u'=') > 1)
+    QStringList pairs = rights.split(u'|');
+    if (pairs.last().isEmpty())
+        pairs.removeLast();
+    for (const QString& pair : std::as_const(pairs))
+        if (pair.count(u'=') != 1)
             return false;
     return true;
 }
@@ -146,7 +151,7 @@ bool appext_yetkiDuzenle(int key, const QString& display, const AppExtensionEntr
     if (!rightsKeptWhole(result)) {
         bekleme_kapat();
         library.unload();
-        mesaj_kritikdur(QStringLiteral("Modül Yetkileri Güncellenemedi! Yetki değerleri \"=\" ve \"$\" "
+        mesaj_kritikdur(QStringLiteral("Modül Yetkileri Güncellenemedi! Yetki değerleri \"=\", \"|\" ve \"$\" "
                                        "karakterlerini içeremez; değişiklikler kaydedilmedi."));
         return false;
     }

@@ -86,16 +86,16 @@ void Teklentifrm::listeyiKur()
         bold.setBold(true);
         run->setFont(bold);
         run->setGeometry(2, 2, 54, 51);
-        connect(run, &QPushButton::clicked, this, [this, i] { calistirClick(i); });
+        connect(run, &QPushButton::clicked, this, [this, file = entry.fileName] { calistirClick(file); });
         runButtons << run;
         line->addWidget(right);
         rows->insertWidget(rows->count() - 1, row);
     }
 }
 
-void Teklentifrm::calistirClick(int position)
+void Teklentifrm::calistirClick(const QString& fileName)
 {
-    if (!srvext_calistir(position))
+    if (!srvext_calistir(fileName))
         mesaj_kritikdur(QStringLiteral("Eklenti Bozuldu!"));
 }
 

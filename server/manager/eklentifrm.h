@@ -22,7 +22,8 @@ public:
     QList<QLabel*> nameLabels, fileLabels, descriptionLabels;
 
 private:
-    void calistirClick(int position);
+    // Runs the row's own file: the entry list may have been rebuilt since the window was filled.
+    void calistirClick(const QString& fileName);
     QWidget* content_ = nullptr;
 };
 

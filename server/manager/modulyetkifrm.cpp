@@ -151,7 +151,8 @@ QWidget* Tmodulyetkifrm::satir(int position)
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
     texts->addWidget(fontLabel(e.name, 8, true, row));
-    texts->addWidget(fontLabel(e.fileName + QStringLiteral(" [S:") + e.version + u']', 8, false, row));
+    // The module as its rights are kept ("VELT_APPEXT_X.dll"), not the file on disk.
+    texts->addWidget(fontLabel(moduleName(e.fileName) + QStringLiteral(" [S:") + e.version + u']', 8, false, row));
     texts->addWidget(fontLabel(e.description, 7, false, row));
     layout->addLayout(texts, 1);
     auto* button = namedButton(QStringLiteral("Düzenle"), "btn_duzenle", row);

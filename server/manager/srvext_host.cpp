@@ -92,9 +92,14 @@ const QList<SrvextEntry>& srvextEntries() { return entries(); }
 
 bool srvext_calistir(int position)
 {
+    return srvext_calistir(position >= 0 && position < entries().size() ? entries().at(position).fileName : QString());
+}
+
+bool srvext_calistir(const QString& fileName)
+{
     QLibrary library;
-    if (position >= 0 && position < entries().size())
-        library.setFileName(diskPath(entries().at(position).fileName));
+    if (!fileName.isEmpty())
+        library.setFileName(diskPath(fileName));
     if (library.fileName().isEmpty() || !library.load()) {
         mesaj_kritikdur(QStringLiteral("Sunucu Eklenti Başlatma Prosedürü Yüklenemedi!"));
         return false;
@@ -129,7 +134,7 @@ QList<ServerAppShortcut> srvextShortcuts()
     srvext_tara();
     for (int i = 0; i < entries().size(); ++i)
         if (entries().at(i).shortcut)
-            shortcuts.append({entries().at(i).name, [i] { srvext_calistir(i); }});
+            shortcuts.append({entries().at(i).name, [file = entries().at(i).fileName] { srvext_calistir(file); }});
     return shortcuts;
 }
 

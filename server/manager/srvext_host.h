@@ -28,6 +28,9 @@ int srvext_tara();
 const QList<SrvextEntry>& srvextEntries();
 // Runs entry `position` (from 0); false, after the critical stop, when it cannot be loaded.
 bool srvext_calistir(int position);
+// Runs the plug-in of an entry by its logical file name, so that a list window or a tray item
+// runs the file it shows even when a later scan has rebuilt the entry list.
+bool srvext_calistir(const QString& fileName);
 // The command callback handed to the plug-ins: the tray window's channel; the reply lives
 // until the next call.
 extern "C" const char* srvext_komut(const char* command);

@@ -107,11 +107,18 @@ private slots:
                                        << false;
         // A value holding "=" or "$" was stored cut ("12" of "12=5", "1" of "1$2") and the
         // window said "Güncellendi": it is refused whole, the stored rights kept.
-        const QStringList cut{QStringLiteral("Modül Yetkileri Güncellenemedi! Yetki değerleri \"=\" ve \"$\" "
+        const QStringList cut{QStringLiteral("Modül Yetkileri Güncellenemedi! Yetki değerleri \"=\", \"|\" ve \"$\" "
                                              "karakterlerini içeremez; değişiklikler kaydedilmedi.")};
         QTest::newRow("value holding =") << "A=0|İSKONTO=12=5|//" << before << QStringList() << cut << false;
         QTest::newRow("value holding $") << "A=0|NOT=Çay$Şeker|//" << before << QStringList() << cut << false;
         QTest::newRow("key holding $") << "A=0|K$Ü=1|//" << before << QStringList() << cut << false;
+        // The service splits the pairs at "|" and stops at an empty one: a value holding "|" was
+        // stored cut with its tail as a right of its own ("Şeker" with no value), and the pairs
+        // after an empty one were dropped, while the window said "Güncellendi".
+        QTest::newRow("value holding |") << "A=0|NOT=Çay|Şeker|//" << before << QStringList() << cut << false;
+        QTest::newRow("empty pair before others") << "A=0||C=1|//" << before << QStringList() << cut << false;
+        QTest::newRow("no rights at all") << "//" << "MODULYETKI$" << QStringList{QStringLiteral("Modül Yetkileri Güncellendi")}
+                                          << QStringList() << false;
         QTest::newRow("Turkish letters and a comma kept") << "A=0|NOT=Çay, şeker; 1.234,50|//"
                                                           << "MODULYETKI$A=0$NOT=Çay, şeker; 1.234,50$"
                                                           << QStringList{QStringLiteral("Modül Yetkileri Güncellendi")}
@@ -138,8 +145,14 @@ private slots:
         const QString file = QDir(server_.folder()).filePath(QStringLiteral("ModulYetki.VELTSYS"));
         if (unwritable) // a folder in the file's place
             QVERIFY(QFile::remove(file) && QDir().mkpath(file + QStringLiteral("/engel")));
+        // The row names the module as the rights are kept and the other lists show it.
+        const int row = position(w, QStringLiteral("VELT_APPEXT_TestYetki.so"));
+        QStringList rowTexts;
+        for (const QLabel* label : w->satirlar.at(row)->findChildren<QLabel*>())
+            rowTexts << label->text();
+        QVERIFY2(rowTexts.contains(kModule + QStringLiteral(" [S:1.2]")), qPrintable(rowTexts.join(u'/')));
         reset();
-        w->duzenle(position(w, QStringLiteral("VELT_APPEXT_TestYetki.so")));
+        w->duzenle(row);
         if (unwritable)
             QVERIFY(QDir(file).removeRecursively());
         QFile f(log());

@@ -177,6 +177,56 @@ private slots:
         QVERIFY(!srvext_calistir(5));
     }
 
+    // A row runs the plug-in it shows, though another window's scan or the tray menu's opening
+    // rebuilt the list after one of the files went: the row of the gone file says it cannot be
+    // loaded and runs no other plug-in, the row of the one left runs it.
+    void rowRunsItsOwnPluginAfterARescan()
+    {
+        for (const QString& copy : {QStringLiteral("VELT_SRVEXT_Birinci"), QStringLiteral("VELT_SRVEXT_Ikinci")})
+            QVERIFY(QFile::copy(QStringLiteral(VELT_SRVEXT_TEST_DIR "/VELT_SRVEXT_TestLong.so"), pluginPath(copy)));
+        QVERIFY(QFile::copy(QStringLiteral(VELT_SRVEXT_TEST_DIR "/VELT_SRVEXT_TestShortcut.so"),
+                            pluginPath(QStringLiteral("VELT_SRVEXT_Kisayol"))));
+        auto tray = trayFor(freePort());
+        tray->setServerApplications(srvextShortcuts);
+        tray->menuAcilis();
+        QAction* shortcut = appsMenu(*tray)->actions().value(0);
+        QVERIFY(shortcut && shortcut->text() == QStringLiteral("Kısayol Uygulaması"));
+
+        Teklentifrm* window = eklenti_ac();
+        QCOMPARE(window->runButtons.size(), 3);
+        const int kisayolRow = entryOf(QStringLiteral("VELT_SRVEXT_Kisayol.dll"));
+        const int firstRow = kisayolRow == 0 ? 1 : 0;
+        const QString gone = window->fileLabels.at(firstRow)->text().section(u'.', 0, 0);
+        QVERIFY(QFile::remove(pluginPath(gone)));
+        QCOMPARE(srvext_tara(), 2); // as the tray menu's next opening or a second list window scans
+
+        // Each row of the window of the first scan: the gone file's and the others'.
+        for (int row = 0; row < 3; ++row) {
+            QFile::remove(runLog_);
+            reset();
+            window->runButtons.at(row)->click();
+            if (row == firstRow) {
+                QCOMPARE(shownTexts(QStringLiteral("hata")), (QStringList{QStringLiteral("Sunucu Eklenti Başlatma Prosedürü Yüklenemedi!"),
+                                                                          QStringLiteral("Eklenti Bozuldu!")}));
+                QVERIFY2(runLines().isEmpty(), "another plug-in ran in place of the gone one");
+            } else {
+                QVERIFY2(shownTexts(QStringLiteral("hata")).isEmpty(), qPrintable(window->fileLabels.at(row)->text()));
+                QCOMPARE(runLines().value(0), QStringLiteral("1"));
+            }
+        }
+        window->close();
+
+        // The tray item of the menu built before runs its own plug-in after the list changed.
+        QVERIFY(QFile::remove(pluginPath(QStringLiteral("VELT_SRVEXT_Kisayol"))));
+        QVERIFY(QFile::copy(QStringLiteral(VELT_SRVEXT_TEST_DIR "/VELT_SRVEXT_TestLong.so"), pluginPath(gone)));
+        QCOMPARE(srvext_tara(), 2);
+        QFile::remove(runLog_);
+        reset();
+        shortcut->trigger();
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("Sunucu Eklenti Başlatma Prosedürü Yüklenemedi!")});
+        QVERIFY2(runLines().isEmpty(), "the tray item ran another plug-in");
+    }
+
     // The system's own plug-ins as the build stages them: only the backup asks for a tray item.
     void realPlugins()
     {
