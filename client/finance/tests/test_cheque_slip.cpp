@@ -1,7 +1,8 @@
 // Deposit and endorsement slips on the run's engine, without a window: numbers per kind, the legs
 // and card states of a new slip of each kind, the checks, adding, the summary, a stored slip
 // changed line by line, the cancel, the later-movement and lock refusals, a line deleted elsewhere
-// while the slip was open, a forced failure that leaves nothing behind, and the print data.
+// while the slip was open, a card moved by another user during a cancel or save, a forced failure
+// that leaves nothing behind, and the print data.
 #include "finance/bordro_baskisi.h"
 #include "finance/cheque_slip.h"
 #include "finance/paper_movement_delete.h"
