@@ -200,6 +200,19 @@ qint64 ChequeSlip::bacakSay(const QVariantList& bacaklar, const QString& kosul) 
     return n;
 }
 
+// A stored slip's cards locked in ID order before its save's or cancel's checks (the new lines'
+// too with `eklenenlerle`): another user's posting that moves one of them meanwhile is waited
+// for and seen by the checks, not overwritten by the rewrite or the undo that follows.
+void ChequeSlip::kartlariKilitle(bool eklenenlerle) const
+{
+    const int ck = rx_.fieldIndex(QStringLiteral("CEKID"));
+    QList<qint64> kartlar;
+    for (int i = 0; i < rx_.recordCount(); ++i)
+        if (eklenenlerle || mod(i) != Eklenen)
+            kartlar << rx_.valueAt(i, ck).toLongLong();
+    kartlariOku(baglanti_, tur_.kartTablosu(), kartlar, true);
+}
+
 bool ChequeSlip::kilitliSatirVar() const
 {
     return bacakSay(kayitliBacaklar(), QStringLiteral("COALESCE(KILITLI,0)<>0 AND")) > 0;
@@ -451,6 +464,8 @@ ChequeSlip::Sonuc ChequeSlip::kaydet(qint64 no)
         fail(baglanti_.lastError());
         return Sonuc::Hata;
     }
+    if (!yeni_)
+        kartlariKilitle(true);
     QString mesaj;
     if (!kontrolIcinde(no, mesaj)) {
         fail(mesaj);
@@ -628,6 +643,7 @@ bool ChequeSlip::iptal()
     db::Transaction t(baglanti_);
     if (!t.started())
         return fail(baglanti_.lastError());
+    kartlariKilitle(false);
     if (sonradanHareketGormus())
         return fail(s("Bordrodaki evraklardan biri veya birkaçı bordronun önceki kaydedilişinden sonra hareket görmüş. "
                       "Bu bordroyu değiştiremezsiniz"));

@@ -140,6 +140,11 @@ bool PaperEntry::duzeltKaydet(qint64 islemId, const PaperEntryInput& g, bool yuk
         const qint64 kart = yazici_.carihareket.integer(kartKolonu());
         if (!yuklenenKilitli && islemKilitli(baglanti_, islemId))
             return fail(kilitMesaji());
+        // The card locked before the moved test: another user's posting that moves it meanwhile
+        // is waited for and seen, so the edit keeps the amount and links that movement carried.
+        baglanti_.query(QStringLiteral("SELECT ID FROM ") + tablo() + QStringLiteral(" WHERE ID=?") +
+                            baglanti_.dialect().forUpdate(),
+                        {kart});
         const bool hareketli = hareketGormus(kart);
         yazici_.listeleriSifirla();
         kartYaz(g, false, hareketli);

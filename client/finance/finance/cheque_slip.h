@@ -118,6 +118,7 @@ private:
     bool satirDuzelt(qint64 no);
     bool satirGeriAl();
     bool kartDegistir(qint64 kart);
+    void kartlariKilitle(bool eklenenlerle) const;
     bool kontrolIcinde(qint64 no, QString& mesaj) const;
     bool fail(const QString& mesaj);
 

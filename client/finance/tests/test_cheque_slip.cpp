@@ -1,7 +1,8 @@
 // Deposit and endorsement slips on the run's engine, without a window: numbers per kind, the legs
 // and card states of a new slip of each kind, the checks, adding, the summary, a stored slip
 // changed line by line, the cancel, the later-movement and lock refusals, a line deleted elsewhere
-// while the slip was open, a forced failure that leaves nothing behind, and the print data.
+// while the slip was open, a card moved by another user during a cancel or save, a forced failure
+// that leaves nothing behind, and the print data.
 #include "finance/bordro_baskisi.h"
 #include "finance/cheque_slip.h"
 #include "finance/paper_movement_delete.h"
@@ -329,6 +330,55 @@ private slots:
         QCOMPARE(f.bacaklar("M3", 8), 6);
         QCOMPARE(f.hal(false, a), QStringLiteral("M3|1|%1").arg(f.p1));
         QCOMPARE(f.hal(false, b), QStringLiteral("M3|1|%1").arg(f.p1));
+    }
+
+    // A stored slip cancelled or saved while another user's posting, not yet committed, collects
+    // one of its cheques at the bank. The cancel or save waits for it and finds the cheque moved:
+    // the collection keeps its state and legs, the slip all of its own. Without the wait the
+    // cancel put the collected cheque back in the portfolio beside its collection.
+    void storedSlipWhileAnotherUserMovesACard_data()
+    {
+        QTest::addColumn<bool>("iptal");
+        QTest::newRow("cancel") << true;
+        QTest::newRow("save with a line marked") << false;
+    }
+    void storedSlipWhileAnotherUserMovesACard()
+    {
+        QFETCH(bool, iptal);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection());
+        const qint64 a = f.kart(false, "125", "M1", 1234.5), b = f.kart(false, "126", "M1", 12345678.9);
+        ChequeSlip slip = f.slip(1, f.p2);
+        QCOMPARE(slip.evraklariEkle({a, b}), 2);
+        QCOMPARE(slip.kaydet(3), ChequeSlip::Sonuc::Tamam);
+        ChequeSlip acik(f.c, 1, s("AYŞE"));
+        QVERIFY(acik.eskiBordroAc(3));
+        acik.satirIsaretle(0, true);
+
+        std::promise<QString> basladi;
+        std::thread baska([&] {
+            db::Connection c;
+            if (!c.open(tdb->connectionText()) || !c.begin() ||
+                !c.exec("UPDATE cektanim SET DURUM='M4', ODENDIMI=1 WHERE ID=?", {b}) ||
+                c.insert("carihareket", {"TIP", "SIRA", "CEKID", "PORTFOYID"}, {"M4", 1, b, f.p2}) <= 0) {
+                basladi.set_value(c.lastError());
+                return;
+            }
+            basladi.set_value({});
+            std::this_thread::sleep_for(std::chrono::milliseconds(800)); // the slip's cancel or save runs now
+            c.commit();
+        });
+        const QString hata = basladi.get_future().get();
+        const bool gecti = iptal ? acik.iptal() : acik.kaydet(3) == ChequeSlip::Sonuc::Tamam;
+        baska.join();
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QVERIFY(!gecti);
+        QCOMPARE(acik.hata(), s("Bordrodaki evraklardan biri veya birkaçı bordronun önceki kaydedilişinden sonra hareket "
+                                "görmüş. Bu bordroyu değiştiremezsiniz"));
+        QCOMPARE(f.hal(false, b), QStringLiteral("M4|1|%1").arg(f.p2));
+        QCOMPARE(f.hal(false, a), QStringLiteral("M2|0|%1").arg(f.p2));
+        QCOMPARE(f.bacaklar("M2", 3), 4);
+        QCOMPARE(f.c.scalar("SELECT COUNT(*) FROM carihareket WHERE TIP='M4'").toInt(), 1);
     }
 
     // Adding: cards on the slip are skipped, unknown IDs too, the chosen order is kept, and a

@@ -1,7 +1,7 @@
 // The customer cheque and note entry without a window, on the run's engine: a new cheque and
 // note with their card and two linked legs, the checks in their order, the edit of an unmoved
-// and a moved card, a failure or a lock taken meanwhile writing nothing, the delete, loading and
-// the proposals.
+// and a moved card, an edit while another user's payment moves the card, a failure or a lock
+// taken meanwhile writing nothing, the delete, loading and the proposals.
 #include "finance/paper_entry.h"
 
 #include "islem_firmalari.h"
@@ -10,6 +10,10 @@
 #include "dbupdate/firm_test_database.h"
 
 #include <QtTest>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 using finance::PaperEntry;
 using finance::PaperEntryInput;
@@ -259,6 +263,57 @@ private slots:
         b.next();
         QCOMPARE(b.integer("PORTFOYID"), f.portfoy);
         QCOMPARE(b.number("BORC"), 1500.0);
+    }
+
+    // A company cheque edited while another user's payment of it, not yet committed, has taken
+    // the card: the edit waits for it and finds the card moved, so the amount, account and
+    // portfolio stay those the payment moved, on the card and on the entry's legs. Without the
+    // wait the edit wrote the new amount beside a payment of the old one.
+    void editWhileAnotherUserPays()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        PaperEntry cek = f.giris("K1");
+        const qint64 c = cek.yeniKaydet(f.girdi(12345678.9));
+        const qint64 kart = f.bacaklar(c).integer("CEKID");
+        std::promise<QString> basladi;
+        std::thread baska([&] {
+            db::Connection b;
+            const auto bacak = [&](int sira) {
+                return b.insert("carihareket", {"TIP", "SIRA", "CEKID", "ALACAK", "BORC"},
+                                {"K2", sira, kart, sira == 1 ? 12345678.9 : 0.0, sira == 1 ? 0.0 : 12345678.9}) > 0;
+            };
+            if (!b.open(tdb->connectionText()) || !b.begin() ||
+                !b.exec("UPDATE cektanim SET DURUM='F2', ODENDIMI=1 WHERE ID=?", {kart}) || !bacak(1) || !bacak(2)) {
+                basladi.set_value(b.lastError());
+                return;
+            }
+            basladi.set_value({});
+            std::this_thread::sleep_for(std::chrono::milliseconds(800)); // the edit runs now
+            b.commit();
+        });
+        const QString hata = basladi.get_future().get();
+        PaperEntryInput g = f.girdi(99);
+        g.cari = f.cari2;
+        g.portfoy = f.portfoy2;
+        g.no = "YENI-1";
+        const bool kaydedildi = cek.duzeltKaydet(c, g);
+        baska.join();
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QVERIFY2(kaydedildi, qPrintable(cek.hata()));
+        db::Dataset ck = f.kart("cektanim", kart);
+        QCOMPARE(ck.number("TUTAR"), 12345678.9);
+        QCOMPARE(ck.integer("CHID"), f.cari);
+        QCOMPARE(ck.integer("PORTFOYID"), f.portfoy);
+        QCOMPARE(ck.text("DURUM"), QStringLiteral("F2"));
+        QCOMPARE(ck.text("CEKNO"), QStringLiteral("YENI-1"));
+        db::Dataset b = f.bacaklar(c);
+        b.first();
+        QCOMPARE(b.integer("PORTFOYID"), f.portfoy);
+        QCOMPARE(b.number("ALACAK"), 12345678.9);
+        b.next();
+        QCOMPARE(b.integer("CHID"), f.cari);
+        QCOMPARE(b.number("BORC"), 12345678.9);
     }
 
     // A failing leg update or a lock taken after the load leaves card, legs and log as they were;

@@ -1,6 +1,7 @@
 // Cheque and note movements posted on the run's engine: per code the card's state, paid flag and
 // portfolio after, each leg's card and side, the due dates and kinds of the legs; notes paid in
-// parts; a portfolio without a bank, a card moved meanwhile and a failing leg writing nothing.
+// parts; a portfolio without a bank, a card moved meanwhile and a failing leg writing nothing; a
+// delete refused while another user's posting moves the card.
 #include "finance/paper_movement_delete.h"
 #include "finance/transaction_poster.h"
 
@@ -10,6 +11,10 @@
 #include "dbupdate/firm_test_database.h"
 
 #include <QtTest>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -258,6 +263,43 @@ private slots:
                 QCOMPARE(f.satirlar(), satirOnce);
             }
         }
+    }
+
+    // A deposit deleted while another user's collection of the cheque at the bank, not yet
+    // committed, has taken the card: the delete waits for it and is refused as a movement with a
+    // later one, so the collected cheque is not put back in the portfolio beside its collection.
+    void deleteWhileAnotherUserMovesTheCard()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection());
+        const qint64 kart = f.kartYaz(false, "M1", "p1", 12345678.9);
+        f.giris(false, kart, "M1");
+        const qint64 tevdi = f.poster.yeniKaydet(f.girdi("M2", false, kart, "p2", 12345678.9));
+        QVERIFY2(tevdi > 0, qPrintable(f.poster.hata()));
+        std::promise<QString> basladi;
+        std::thread baska([&] {
+            db::Connection b;
+            qint64 bir = 0;
+            if (!b.open(tdb->connectionText()) || !b.begin() ||
+                !b.exec("UPDATE cektanim SET DURUM='M4', ODENDIMI=1 WHERE ID=?", {kart}) ||
+                (bir = b.insert("carihareket", {"TIP", "SIRA", "CEKID"}, {"M4", 1, kart})) <= 0 ||
+                !b.exec("UPDATE carihareket SET ISLEMID=ID WHERE ID=?", {bir})) {
+                basladi.set_value(b.lastError());
+                return;
+            }
+            basladi.set_value({});
+            std::this_thread::sleep_for(std::chrono::milliseconds(800)); // the delete runs now
+            b.commit();
+        });
+        const QString hata = basladi.get_future().get();
+        finance::PaperMovementDelete silici(f.c);
+        const bool silindi = silici.cekHareketiSil(tevdi);
+        baska.join();
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QVERIFY(!silindi);
+        QCOMPARE(silici.hata(), s("Çek kartı bu hareketten sonra hareket görmüş, hareket silinemedi"));
+        QCOMPARE(f.durum(false, kart), s("M4|1|p2"));
+        QCOMPARE(f.c.scalar("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=?", {tevdi}).toInt(), 2);
     }
 
     // Refusals write nothing: a bank collection from a portfolio without a bank account, a card
