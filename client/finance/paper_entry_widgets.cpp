@@ -24,9 +24,11 @@ namespace {
 
 constexpr int kKagitLogTuru = 151;
 
-QLineEdit* kutu(const QString& ad, int genislik, bool saltOkunur = false, bool buyukHarf = false)
+// Made on the window itself, so Tab takes the fields in the order they are made, which is
+// their order on the form (one the layout reparents later would join the end of the chain).
+QLineEdit* kutu(QWidget* ebeveyn, const QString& ad, int genislik, bool saltOkunur = false, bool buyukHarf = false)
 {
-    QLineEdit* e = alanKutusu(nullptr, ad, genislik, saltOkunur);
+    QLineEdit* e = alanKutusu(ebeveyn, ad, genislik, saltOkunur);
     if (buyukHarf) // typed upper case, as the paper shows it
         QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
             const int yer = e->cursorPosition();
@@ -96,19 +98,19 @@ void PaperEntryWindow::kur(const QString& baslik)
     };
     d1_ = tarihKutusu(this, QStringLiteral("d1"));
     ekle(QStringLiteral("Tarih"), {d1_});
-    c1_ = kutu(QStringLiteral("c1"), 100, false, true);
-    c2_ = kutu(QStringLiteral("c2"), 0, true);
-    c3_ = kutu(QStringLiteral("c3"), 100, true);
+    c1_ = kutu(this, QStringLiteral("c1"), 100, false, true);
+    c2_ = kutu(this, QStringLiteral("c2"), 0, true);
+    c3_ = kutu(this, QStringLiteral("c3"), 100, true);
     c3_->setAlignment(Qt::AlignRight);
     QToolButton* cariDetay = ucNokta(this, QStringLiteral("caridetay"), QStringLiteral("Cari Hesap Hareket Detayı"));
     ekle(QStringLiteral("Cari Hesap"), {c1_, c2_, c3_, cariDetay});
     if (!firma) { // the firm's own paper has no register number, endorsement or debtor
-        r1_ = kutu(QStringLiteral("r1"), 100);
+        r1_ = kutu(this, QStringLiteral("r1"), 100);
         r1_->setAlignment(Qt::AlignRight);
         ekle(QStringLiteral("Kayıt No"), {r1_});
     }
-    p1_ = kutu(QStringLiteral("p1"), 100, false, true);
-    p2_ = kutu(QStringLiteral("p2"), 0, true);
+    p1_ = kutu(this, QStringLiteral("p1"), 100, false, true);
+    p2_ = kutu(this, QStringLiteral("p2"), 0, true);
     ekle(firma ? QStringLiteral("Çıkış Portföyü") : QStringLiteral("Giriş Portföyü"), {p1_, p2_});
     if (!firma) {
         cirolu_ = new QComboBox(this);
@@ -116,30 +118,30 @@ void PaperEntryWindow::kur(const QString& baslik)
         cirolu_->addItems({QStringLiteral("Hayır"), QStringLiteral("Evet")});
         cirolu_->setFixedWidth(100);
         ekle(cek ? QStringLiteral("Cirolu Çek") : QStringLiteral("Cirolu Senet"), {cirolu_});
-        borclu_ = kutu(QStringLiteral("MaskEdit7"), 0, false, true);
+        borclu_ = kutu(this, QStringLiteral("MaskEdit7"), 0, false, true);
         ekle(QStringLiteral("Borçlusu"), {borclu_});
     }
     if (cek) {
-        e1_ = kutu(QStringLiteral("e1"), 100, false, true);
-        e2_ = kutu(QStringLiteral("e2"), 0, true);
+        e1_ = kutu(this, QStringLiteral("e1"), 100, false, true);
+        e2_ = kutu(this, QStringLiteral("e2"), 0, true);
         ekle(QStringLiteral("Banka"), {e1_, e2_});
-        e3_ = kutu(QStringLiteral("e3"), 0, false, true);
+        e3_ = kutu(this, QStringLiteral("e3"), 0, false, true);
         ekle(QStringLiteral("Şube"), {e3_});
     }
-    s1_ = kutu(QStringLiteral("s1"), 160, false, true);
+    s1_ = kutu(this, QStringLiteral("s1"), 160, false, true);
     ekle(cek ? QStringLiteral("Çek No") : QStringLiteral("Senet No"), {s1_});
     if (cek) {
-        s2_ = kutu(QStringLiteral("s2"), 0, false, true);
+        s2_ = kutu(this, QStringLiteral("s2"), 0, false, true);
         ekle(QStringLiteral("IBAN No"), {s2_});
     }
     s3_ = tarihKutusu(this, QStringLiteral("s3"));
     ekle(QStringLiteral("Vade Tarihi"), {s3_});
     s4_ = tarihKutusu(this, QStringLiteral("s4"));
     ekle(QStringLiteral("Valör"), {s4_});
-    a1_ = kutu(QStringLiteral("a1"), 0);
+    a1_ = kutu(this, QStringLiteral("a1"), 0);
     a1_->setMaxLength(255);
     ekle(QStringLiteral("Açıklama"), {a1_});
-    d8_ = kutu(QStringLiteral("d8"), 140);
+    d8_ = kutu(this, QStringLiteral("d8"), 140);
     d8_->setAlignment(Qt::AlignRight);
     ekle(QStringLiteral("Tutar"), {d8_});
     izgara->setColumnStretch(2, 1);

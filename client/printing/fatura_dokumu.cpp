@@ -23,11 +23,12 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 QString genelSayi(double v) { return QString::number(v, 'g', 15).replace(u'.', u','); }
 
 // The ten columns: left edge and width in report units across the printable width, right-aligned.
+// "KDV%" in its bold heading needs 50.
 struct Sutun {
     int sol, genislik;
     bool sag;
 };
-const Sutun kSutunlar[] = {{38, 80, false}, {118, 196, false}, {314, 56, true}, {370, 40, false}, {410, 40, true},
+const Sutun kSutunlar[] = {{38, 80, false}, {118, 186, false}, {304, 56, true}, {360, 40, false}, {400, 50, true},
                            {450, 72, true}, {522, 36, true}, {558, 36, true}, {594, 36, true}, {630, 126, true}};
 
 constexpr int kSatir = 18;

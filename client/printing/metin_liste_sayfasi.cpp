@@ -136,7 +136,8 @@ QStringList MetinListeSayfasi::sayfa(int k)
         satirlar << r;
     }
     siradaki_ += alinacak;
-    araclar_.satirlariYaz(nakli, nakliToplam, kNakliYekun, satirlar, [this](const FaturaSatiri& r) { return kayit(r); });
+    araclar_.satirlariYaz(nakli, nakliToplam, kNakliYekun, satirlar, [this](const FaturaSatiri& r) { return kayit(r); },
+                          liste_.depoFisi);
 
     for (int n = 44; n <= 47; ++n)
         araclar_.qz(n).gorunur = son && liste_.goster[n];

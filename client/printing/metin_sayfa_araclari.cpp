@@ -13,6 +13,7 @@
 #include "text/turkish_case.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace printing {
 namespace {
@@ -177,8 +178,10 @@ QString MetinSayfaAraclari::sayiMetni(double v) { return QString::number(v, 'g',
 
 void MetinSayfaAraclari::satirlariYaz(bool nakli, double nakliToplam, const QString& nakliMetni,
                                       const QList<FaturaSatiri>& satirlar,
-                                      const std::function<KarakterKaydi(const FaturaSatiri&)>& kayit)
+                                      const std::function<KarakterKaydi(const FaturaSatiri&)>& kayit, bool dordeYuvarla)
 {
+    // std::nearbyint in the default rounding mode takes a tie to the even neighbour.
+    const auto dortBasamak = [dordeYuvarla](double v) { return dordeYuvarla ? std::nearbyint(v * 1e4) / 1e4 : v; };
     QList<FaturaSatiri> sayfa;
     if (nakli) {
         FaturaSatiri n;
@@ -194,8 +197,8 @@ void MetinSayfaAraclari::satirlariYaz(bool nakli, double nakliToplam, const QStr
     for (int i = 0; i < sayfa.size(); ++i) {
         const FaturaSatiri& r = sayfa[i];
         KarakterKaydi kaydi = nakli && i == 0 ? KarakterKaydi{{QStringLiteral("ISIM"), turkceKarakterCevir(nakliMetni)}} : kayit(r);
-        kaydi.insert(QStringLiteral("FIYATS"), grid::formatNumber(yuvarla(r.FIYAT, -basamak), basamak, true));
-        kaydi.insert(QStringLiteral("TUTARS"), tutarMetni(r.TUTAR));
+        kaydi.insert(QStringLiteral("FIYATS"), grid::formatNumber(yuvarla(dortBasamak(r.FIYAT), -basamak), basamak, true));
+        kaydi.insert(QStringLiteral("TUTARS"), tutarMetni(dortBasamak(r.TUTAR)));
         kaydi.insert(QStringLiteral("MIKTARS"), sayiMetni(r.MIKTAR));
         zrp.rx << kaydi;
     }

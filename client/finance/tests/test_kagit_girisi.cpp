@@ -741,6 +741,64 @@ private slots:
         QCOMPARE(k->sonuc(), 0);
     }
 
+    // Tab follows the fields as they stand on the form: from "Tarih" the next field is the
+    // account code, and the fields come in their order (buttons between them allowed), so a
+    // code typed after Tab lands in its field and is stored.
+    void tabFollowsTheFields()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        const struct { const char* tur; QStringList alanlar; } durumlar[] = {
+            {"M1", {"d1", "c1", "r1", "p1", "ComboBox2", "MaskEdit7", "e1", "e3", "s1", "s2", "s3", "s4", "a1", "d8"}},
+            {"Z1", {"d1", "c1", "r1", "p1", "ComboBox2", "MaskEdit7", "s1", "s3", "s4", "a1", "d8"}},
+            {"K1", {"d1", "c1", "p1", "e1", "e3", "s1", "s2", "s3", "s4", "a1", "d8"}},
+            {"Q1", {"d1", "c1", "p1", "s1", "s3", "s4", "a1", "d8"}},
+        };
+        for (const auto& d : durumlar) {
+            const QString tur = QLatin1String(d.tur);
+            std::unique_ptr<finance::PaperEntryWindow> f;
+            if (tur == "M1")
+                f = std::make_unique<Tcektanim2frm>();
+            else if (tur == "Z1")
+                f = std::make_unique<Tsenettanim2frm>();
+            else if (tur == "K1")
+                f = std::make_unique<finance::Tcektanim3frm>();
+            else
+                f = std::make_unique<finance::Tsenettanim3frm>();
+            f->yeniHazirla(kBugun);
+            f->show();
+            QVERIFY(QTest::qWaitForWindowActive(f.get()));
+            f->alan("d1")->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(odakAdi() == "c1", qPrintable(tur + QStringLiteral(": Tab from d1 -> ") + odakAdi()));
+            f->alan("d1")->setFocus();
+            QStringList gezilen{odakAdi()};
+            for (int i = 0; i < 40 && gezilen.size() < d.alanlar.size(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                if (d.alanlar.contains(odakAdi()) && !gezilen.contains(odakAdi()))
+                    gezilen << odakAdi();
+            }
+            QCOMPARE(gezilen, d.alanlar);
+        }
+        // A clerk's note: date, Tab, the account code typed and picked by Enter, saved.
+        Tsenettanim2frm n;
+        n.yeniHazirla(kBugun);
+        n.show();
+        QVERIFY(QTest::qWaitForWindowActive(&n));
+        n.alan("d1")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("c1"));
+        QCOMPARE(kutu(n, "c1")->text(), QStringLiteral("C1"));
+        n.kartSec("c1", firma.cari); // what the picker answers for the typed code
+        n.kartSec("p1", firma.portfoy);
+        kutu(n, "s1")->setText(QStringLiteral("S-7"));
+        kutu(n, "d8")->setText(QStringLiteral("12,5"));
+        n.kayitbutonClick();
+        QVERIFY2(n.sonuc() > 0, qPrintable(shown().join(u'\n')));
+        QCOMPARE(firma.db.scalar("SELECT CHID FROM senettanim").toLongLong(), firma.cari);
+        QCOMPARE(firma.db.scalar("SELECT TUTAR FROM senettanim").toDouble(), 12.5);
+    }
+
     void screenshots()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

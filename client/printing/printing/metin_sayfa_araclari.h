@@ -55,8 +55,10 @@ public:
     // The rows of one page into `zrp.rx`: with `nakli` first the carry row (price and quantity
     // 0, amount `nakliToplam`, only its name `nakliMetni`), then `satirlar` by `kayit`; each row
     // with FIYATS at the decimals the page's prices need (2 to 6), TUTARS and MIKTARS.
+    // `dordeYuvarla` (the warehouse slip): the price and the amount are first rounded to 4
+    // decimals, ties to even, so a price's fifth and sixth decimals print as 0.
     void satirlariYaz(bool nakli, double nakliToplam, const QString& nakliMetni, const QList<FaturaSatiri>& satirlar,
-                      const std::function<KarakterKaydi(const FaturaSatiri&)>& kayit);
+                      const std::function<KarakterKaydi(const FaturaSatiri&)>& kayit, bool dordeYuvarla = false);
     // The box shown with `metin` at IRSALIYEICERIK_X, _Y, _W, _H of `duzen`, or hidden.
     void irsaliyeIcerikHazirla(bool goster, const QString& metin = {}, const core::LayoutTable* duzen = nullptr);
     // false: the fourteen attribute columns and the weight total hidden; true: from M1..M7

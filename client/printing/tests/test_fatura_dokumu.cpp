@@ -1,13 +1,15 @@
 // The invoice summary on the run's engine: the totals block over the stock rows (VAT 20 only
 // in "Matrah" and "KDV Toplam", income lines left out), lines grouped per product, unit, price,
 // VAT rate and discounts, the rate rows for exact rates only, a header value of several lines,
-// an ID without lines, the title through the entry, a database error and a look at a page.
+// an ID without lines, the title through the entry, a database error, headings that print
+// whole and a look at a page.
 #include "printing/fatura_dokumu.h"
 #include "printing/fatura_yazdirma_degerleri.h"
 #include "yazdirma_ornekleri.h"
 
 #include "db/connection.h"
 #include "dbupdate/firm_test_database.h"
+#include "grid/number_font.h"
 #include "ui/dialog_seam.h"
 
 #include <QImage>
@@ -139,6 +141,39 @@ private slots:
         const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
         QDir().mkpath(klasor);
         QVERIFY(resim.save(klasor + QStringLiteral("/fatura_dokumu.png")));
+    }
+
+    // Every column heading prints whole in its bold box ("KDV%" was cut to "KD…"), the ten boxes
+    // side by side from the left margin to the right one; the page is drawn for a look.
+    void basliklarSigiyor()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Dokum b(tdb->connectionText());
+        const qint64 id = b.belge();
+        b.satir(id, b.k1, 12.5, 1234.5, 18, 10);
+        printing::FaturaDokumu d(b.c.context->data, b.c.context->data2);
+        d.topla(id);
+        const core::Sayfa sayfa = d.sayfalar(s("Satış Faturası Dökümü"), QDateTime(QDate(2024, 4, 3), QTime(9, 0))).first();
+        const QStringList& basliklar = printing::FaturaDokumu::sutunBasliklari();
+        int sag = core::kSayfaSol;
+        for (const QString& baslik : basliklar) {
+            const auto m = std::find_if(sayfa.begin(), sayfa.end(), [&](const core::SayfaMetni& t) { return t.metin == baslik; });
+            QVERIFY2(m != sayfa.end(), qPrintable(baslik));
+            QVERIFY2(m->kalin && m->kenarli, qPrintable(baslik));
+            QCOMPARE(m->x, sag);
+            sag = m->x + m->genislik;
+            const QString basilan = grid::cellText(core::sayfaYazisi(*m), m->metin, m->genislik - 4);
+            QVERIFY2(basilan == baslik, qPrintable(baslik + QStringLiteral(" -> ") + basilan));
+        }
+        QCOMPARE(sag, core::kSayfaSag);
+        QImage resim(core::kSayfaEni, core::kSayfaBoyu / 3, QImage::Format_RGB32);
+        resim.fill(Qt::white);
+        QPainter p(&resim);
+        core::sayfaCiz(p, sayfa);
+        p.end();
+        const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
+        QDir().mkpath(klasor);
+        QVERIFY(resim.save(klasor + QStringLiteral("/fatura_dokumu_basliklar.png")));
     }
 
     // A returned line of a sales invoice (stored without a sign, GC "Giriş") counts against the

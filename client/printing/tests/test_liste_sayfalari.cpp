@@ -386,6 +386,29 @@ private slots:
         }
     }
 
+    // A slip's text page rounds a price to 4 decimals (ties to even) before it prints it with the
+    // decimals the page's prices need, so a fifth or sixth decimal prints as 0; the line list
+    // above keeps them.
+    void fisFiyatiDortBasamak()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fis f(tdb->connectionText());
+        f.duzen(QStringLiteral("KALEMSAYISI=2"));
+        // `kayitli`: what the page prints where the engine stores the price at 4 decimals.
+        const struct { double fiyat; const char* metin, *kayitli; } durumlar[] = {
+            {1.23456, "1,23460", "1,2346"}, {0.123456, "0,123500", "0,1235"}, {1234.5, "1.234,50", "1.234,50"},
+            {1.2345, "1,2345", "1,2345"},
+        };
+        for (const auto& d : durumlar) {
+            const qint64 no = f.fis(5, {{"K1", f.hedef, "ADET", 2, d.fiyat}});
+            const double kayitli = f.db().scalar(QStringLiteral("SELECT FIYAT2 FROM stokhareket WHERE DFISNO=?"), {no}).toDouble();
+            const QString beklenen = s(kayitli == d.fiyat ? d.metin : d.kayitli);
+            f.yazdir(*f.metin, no);
+            const QString basilan = hucre(f.metin->sonSayfalar.value(0), 6, 34, 10);
+            QVERIFY2(basilan == beklenen, qPrintable(QString::number(d.fiyat, 'g', 10) + QStringLiteral(" -> ") + basilan));
+        }
+    }
+
     // The warehouse waybill's list: the warehouse in 1-4, the heading in 5, today in 7 and 10,
     // the time in 11, 6 its caption alone; every amount and carry sum 0.
     void depoIrsaliyesi()
