@@ -200,6 +200,13 @@ void GroupTableView::setModels(GridModel* rows, GroupModel* groups)
     connect(groups, &QAbstractItemModel::modelReset, this, &GroupTableView::reapplyColumns);
     connect(rows, &QAbstractItemModel::modelReset, this, &GroupTableView::reapplyColumns); // after the base view's
     connect(groups, &GroupModel::groupingChanged, this, &GroupTableView::reapplyColumns);
+    // Grouping or ungrouping rebuilds the shown rows: the current one is shown again, its groups
+    // opened, instead of the cursor falling back to the top.
+    connect(groups, &QAbstractItemModel::modelAboutToBeReset, this, [this] { rowBeforeReset_ = currentSourceRow(); });
+    connect(groups, &GroupModel::groupingChanged, this, [this] {
+        if (rowBeforeReset_ >= 0)
+            revealSourceRow(rowBeforeReset_);
+    });
     connect(groups, &GroupModel::summariesRecomputed, this, &GridView::updateFooter);
     connect(groups, &QAbstractItemModel::dataChanged, this, &GridView::updateFooter);
     reapplyColumns();

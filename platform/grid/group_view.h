@@ -69,6 +69,7 @@ private:
     GroupModel* groups_ = nullptr;
     QString emptyText_;
     QString valueFilter_;
+    int rowBeforeReset_ = -1; // the current dataset row as the grouping layer was last rebuilt
 };
 
 class GroupGrid : public QWidget {

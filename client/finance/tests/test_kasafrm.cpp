@@ -601,6 +601,35 @@ private slots:
         Q_UNUSED(c);
     }
 
+    // Grouping by "Kod" and ungrouping again keep the current movement, its group opened; the
+    // cursor fell back to the top row.
+    void groupingKeepsCurrentRow()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        firma.ikiBacak("N1", kGun, firma.cari, firma.portfoy, 100);
+        const qint64 aranan = firma.bacak("N2", kGun, firma.cari, 0, 0, 1234.5, 0);
+        firma.ikiBacak("N1", kGun, firma.cari, firma.portfoy, 200);
+        auto f = yeniKasa(kGun);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        const auto idSatiri = [&] {
+            const db::Dataset& d = *f->model->dataset();
+            for (int r = 0; r < d.recordCount(); ++r)
+                if (d.valueAt(r, d.fieldIndex(QStringLiteral("ID"))).toLongLong() == aranan)
+                    return r;
+            return -1;
+        };
+        const int satir = idSatiri();
+        QVERIFY(satir > 0);
+        QVERIFY(f->gorunum->setCurrentSourceRow(satir));
+        for (const QList<int>& gruplama : {QList<int>{5}, QList<int>{}}) {
+            f->gruplar->setGrouping(gruplama);
+            QCOMPARE(f->gorunum->currentSourceRow(), satir);
+            QCOMPARE(f->gruplar->rowKind(f->gorunum->currentRow()), grid::RowKind::Data);
+        }
+    }
+
     void screenshots()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
