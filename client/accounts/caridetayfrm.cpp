@@ -27,11 +27,13 @@
 #include "db/connection.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "grid/number_width.h"
 #include "text/cp1254.h"
 #include "text/save_file.h"
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -76,9 +78,11 @@ grid::ColumnDef sutun(const char* alan, const char* baslik, int genislik, bool k
 
 enum Sutun { kTarih, kAltHesap, kAciklama, kKod, kIslemTipi, kEvrakNo, kBorc, kAlacak, kBorcBakiye, kAlacakBakiye };
 
+constexpr int kTarihSutunEni = 85;
+
 QList<grid::ColumnDef> ledgerSutunlari()
 {
-    QList<grid::ColumnDef> s{sutun("TARIH", "Tarih", 85, true),         sutun("ALTHESAP", "Alt Hesap", 103, false),
+    QList<grid::ColumnDef> s{sutun("TARIH", "Tarih", kTarihSutunEni, true),         sutun("ALTHESAP", "Alt Hesap", 103, false),
                              sutun("ACIKLAMA", "Açıklama", 120, false),  sutun("TIP", "Kod", 35, true),
                              sutun("TIPA", "İşlem Tipi", 150, false),    sutun("EVRAKNO", "Evrak No", 90, false),
                              sutun("BORC", "Borç", 95, true, true),      sutun("ALACAK", "Alacak", 95, true, true),
@@ -86,6 +90,27 @@ QList<grid::ColumnDef> ledgerSutunlari()
                              sutun("ALACAKBAKIYE", "Alacak Bakiye", 95, true, true)};
     s[kBorc].summary = s[kAlacak].summary = grid::Summary::Sum;
     return s;
+}
+
+// The date column as wide as its longest date in the cell's bold font: a movement that carries a
+// time shows it ("18.09.2026 14:35:00"), which the usual width cut to "18.09.2026 1...".
+int tarihSutunuEni(const grid::GridView* g, const grid::GridModel& m)
+{
+    const db::Dataset* d = m.dataset();
+    int enUzun = -1;
+    qsizetype uzunluk = 10; // "dd.MM.yyyy" fits the usual width
+    for (int r = 0; d && r < d->recordCount(); ++r)
+        if (const qsizetype n = m.displayText(r, kTarih).size(); n > uzunluk) {
+            uzunluk = n;
+            enUzun = r;
+        }
+    if (enUzun < 0)
+        return kTarihSutunEni;
+    const QString metin = m.displayText(enUzun, kTarih);
+    QFont kalin = g->font();
+    kalin.setBold(true);
+    const int fark = QFontMetrics(kalin).horizontalAdvance(metin) - QFontMetrics(g->font()).horizontalAdvance(metin);
+    return qMax(kTarihSutunEni, grid::cellWidth(g, metin) + qMax(0, fark));
 }
 
 QToolButton* menuButonu(const QString& metin, QMenu*& menu, QWidget* sahip)
@@ -479,6 +504,8 @@ void Tcaridetayfrm::hareketleriYukle()
         baslangic_ = ekstre.baslangic;
     hareketler_ = std::move(okunan);
     model->setDataset(&hareketler_);
+    model->setColumnWidth(kTarih, tarihSutunuEni(grid, *model));
+    grid->applyColumns();
     if (!ok) {
         duz_mesaj(QStringLiteral("SQL HATA:") + ekstre.hata());
         hataDosyasiYaz(ekstre.komutlar());

@@ -725,6 +725,45 @@ private slots:
         QCOMPARE(f->hareketler().recordCount(), 2);
     }
 
+    // A movement that carries a time shows it whole in the bold "Tarih" cell; a ledger of
+    // midnight dates keeps the usual width.
+    void dateColumnFitsTimes_data()
+    {
+        QTest::addColumn<QTime>("saat");
+        QTest::addColumn<QString>("gorunen");
+        QTest::newRow("afternoon") << QTime(14, 35, 12) << s("18.09.2026 14:35:12");
+        QTest::newRow("midnight") << QTime(0, 0) << s("18.09.2026");
+    }
+    void dateColumnFitsTimes()
+    {
+        QFETCH(QTime, saat);
+        QFETCH(QString, gorunen);
+        const qint64 cari = kart(s("Çağlar Şekerci"), 1);
+        hareket(cari, 1, 10, 0);
+        const qint64 h = hareket(cari, 2, 12345678.9, 0);
+        QVERIFY(c().exec(QStringLiteral("UPDATE carihareket SET TARIH=? WHERE ID=?"),
+                         {QDateTime(QDate(2026, 9, 18), saat), h}));
+        std::unique_ptr<Tcaridetayfrm> f(ac(cari, 1));
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        grid::GridModel* m = f->model;
+        int satir = -1;
+        for (int r = 0; r < f->hareketler().recordCount(); ++r)
+            if (m->value(r, QStringLiteral("ID")).toLongLong() == h)
+                satir = r;
+        QVERIFY(satir >= 0);
+        QCOMPARE(m->displayText(satir, 0), gorunen);
+        QFont kalin = f->grid->font();
+        kalin.setBold(true);
+        const int gereken = QFontMetrics(kalin).horizontalAdvance(gorunen);
+        const int en = f->grid->columnWidth(m->modelColumnOf(0));
+        QVERIFY2(en >= gereken + 6, qPrintable(QString::number(en) + u'<' + QString::number(gereken)));
+        if (saat == QTime(0, 0))
+            QCOMPARE(en, 85);
+        else
+            QVERIFY(pencere::ekranGoruntusu(*f, "caridetayfrm_saatli"));
+    }
+
     // A failing ledger: "SQL HATA:" and the statements in KARTDETAY_HATA.txt; the grid empty,
     // the balance shown. A folder that cannot be written loses the file and nothing else.
     void failingLedger()
