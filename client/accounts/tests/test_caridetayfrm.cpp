@@ -725,16 +725,17 @@ private slots:
         QCOMPARE(f->hareketler().recordCount(), 2);
     }
 
-    // A movement that carries a time shows it whole in the bold "Tarih" cell; a ledger of
-    // midnight dates keeps the usual width.
-    void dateColumnFitsTimes_data()
+    // A movement that carries a time shows it whole in the bold "Tarih" cell (a ledger of
+    // midnight dates keeps the usual width); a big amount, its running balance and the footer
+    // sum show whole in their bold cells.
+    void columnsFitValues_data()
     {
         QTest::addColumn<QTime>("saat");
         QTest::addColumn<QString>("gorunen");
         QTest::newRow("afternoon") << QTime(14, 35, 12) << s("18.09.2026 14:35:12");
         QTest::newRow("midnight") << QTime(0, 0) << s("18.09.2026");
     }
-    void dateColumnFitsTimes()
+    void columnsFitValues()
     {
         QFETCH(QTime, saat);
         QFETCH(QString, gorunen);
@@ -752,12 +753,22 @@ private slots:
             if (m->value(r, QStringLiteral("ID")).toLongLong() == h)
                 satir = r;
         QVERIFY(satir >= 0);
+        const auto sigiyor = [&](int sutun, const QString& metin) {
+            const QFont yazi = m->index(0, m->modelColumnOf(sutun)).data(Qt::FontRole).value<QFont>();
+            QVERIFY(yazi.bold());
+            const int gereken = QFontMetrics(yazi).horizontalAdvance(metin);
+            const int en = f->grid->columnWidth(m->modelColumnOf(sutun));
+            QVERIFY2(en >= gereken + 6, qPrintable(metin + u' ' + QString::number(en) + u'<' + QString::number(gereken)));
+        };
         QCOMPARE(m->displayText(satir, 0), gorunen);
-        QFont kalin = f->grid->font();
-        kalin.setBold(true);
-        const int gereken = QFontMetrics(kalin).horizontalAdvance(gorunen);
+        sigiyor(0, gorunen);
         const int en = f->grid->columnWidth(m->modelColumnOf(0));
-        QVERIFY2(en >= gereken + 6, qPrintable(QString::number(en) + u'<' + QString::number(gereken)));
+        QCOMPARE(m->displayText(satir, 6), s("12.345.678,90"));
+        QCOMPARE(m->displayText(satir, 8), s("12.345.688,90"));
+        sigiyor(6, s("12.345.678,90"));
+        sigiyor(8, s("12.345.688,90"));
+        QCOMPARE(m->footerText(m->modelColumnOf(6)), s("12.345.688,90"));
+        sigiyor(6, m->footerText(m->modelColumnOf(6)));
         if (saat == QTime(0, 0))
             QCOMPARE(en, 85);
         else
