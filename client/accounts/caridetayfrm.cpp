@@ -84,7 +84,7 @@ constexpr int kTutarSutunEni = 95;
 
 QList<grid::ColumnDef> ledgerSutunlari()
 {
-    QList<grid::ColumnDef> s{sutun("TARIH", "Tarih", kTarihSutunEni, true),         sutun("ALTHESAP", "Alt Hesap", 103, false),
+    QList<grid::ColumnDef> s{sutun("TARIH", "Tarih", kTarihSutunEni, true), sutun("ALTHESAP", "Alt Hesap", 103, false),
                              sutun("ACIKLAMA", "Açıklama", 120, false),  sutun("TIP", "Kod", 35, true),
                              sutun("TIPA", "İşlem Tipi", 150, false),    sutun("EVRAKNO", "Evrak No", 90, false),
                              sutun("BORC", "Borç", kTutarSutunEni, true, true),
@@ -101,7 +101,8 @@ int hucreEni(const grid::GridView* g, const grid::GridModel& m, int sutun, const
 {
     const QVariant yazi = m.rowCount() > 0 ? m.index(0, m.modelColumnOf(sutun)).data(Qt::FontRole) : QVariant();
     const QFont hucre = yazi.isValid() ? yazi.value<QFont>() : g->font();
-    const qreal fark = QFontMetricsF(hucre).horizontalAdvance(metin) - QFontMetricsF(g->font()).horizontalAdvance(metin);
+    const qreal fark =
+        QFontMetricsF(hucre).horizontalAdvance(metin) - QFontMetricsF(g->font()).horizontalAdvance(metin);
     return grid::cellWidth(g, metin) + qMax(0, int(std::ceil(fark)) + 1); // + 1: the two widths' roundings
 }
 
@@ -120,7 +121,8 @@ int tarihSutunuEni(const grid::GridView* g, const grid::GridModel& m)
     return enUzun < 0 ? kTarihSutunEni : qMax(kTarihSutunEni, hucreEni(g, m, kTarih, m.displayText(enUzun, kTarih)));
 }
 
-// An amount column as wide as its footer sum and its largest and most negative values (12.345.678,90 was cut to "12.345.678...").
+// An amount column as wide as its footer sum and its largest and most negative values
+// (12.345.678,90 was cut to "12.345.678...").
 int tutarSutunuEni(const grid::GridView* g, const grid::GridModel& m, int sutun)
 {
     const db::Dataset* d = m.dataset();

@@ -758,7 +758,8 @@ private slots:
             QVERIFY(yazi.bold());
             const int gereken = QFontMetrics(yazi).horizontalAdvance(metin);
             const int en = f->grid->columnWidth(m->modelColumnOf(sutun));
-            QVERIFY2(en >= gereken + 6, qPrintable(metin + u' ' + QString::number(en) + u'<' + QString::number(gereken)));
+            QVERIFY2(en >= gereken + 6,
+                     qPrintable(metin + u' ' + QString::number(en) + u'<' + QString::number(gereken)));
         };
         QCOMPARE(m->displayText(satir, 0), gorunen);
         sigiyor(0, gorunen);

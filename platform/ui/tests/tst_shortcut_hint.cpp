@@ -23,7 +23,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         kod->setFocus();
         QPointer<QWidget> slot;
-        QWidget* panel = ui::kisayol_goster(slot, kod, &w, ui::HintPlacement::Below, QStringLiteral("Enter/Kodu Bul|F2/Listeden Seç"));
+        QWidget* panel =
+            ui::kisayol_goster(slot, kod, &w, ui::HintPlacement::Below, QStringLiteral("Enter/Kodu Bul|F2/Listeden Seç"));
         QVERIFY(panel && panel->isVisible());
         panel->move(ad->pos()); // over the other field, as in a crowded window
         const QRect ortak = panel->geometry().intersected(ad->geometry());
