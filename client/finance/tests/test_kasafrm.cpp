@@ -601,8 +601,9 @@ private slots:
         Q_UNUSED(c);
     }
 
-    // Grouping by "Kod" and ungrouping again keep the current movement, its group opened; the
-    // cursor fell back to the top row.
+    // Grouping by "Kod" puts the cursor on the collapsed group of the current movement (no group
+    // opened, so an export keeps its layout); ungrouping puts it back on the movement; with its
+    // group open it stays on the movement. The cursor fell back to the top row.
     void groupingKeepsCurrentRow()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -613,21 +614,31 @@ private slots:
         auto f = yeniKasa(kGun);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
-        const auto idSatiri = [&] {
-            const db::Dataset& d = *f->model->dataset();
-            for (int r = 0; r < d.recordCount(); ++r)
-                if (d.valueAt(r, d.fieldIndex(QStringLiteral("ID"))).toLongLong() == aranan)
-                    return r;
-            return -1;
-        };
-        const int satir = idSatiri();
+        const db::Dataset& d = *f->model->dataset();
+        int satir = -1;
+        for (int r = 0; r < d.recordCount(); ++r)
+            if (d.valueAt(r, d.fieldIndex(QStringLiteral("ID"))).toLongLong() == aranan)
+                satir = r;
         QVERIFY(satir > 0);
         QVERIFY(f->gorunum->setCurrentSourceRow(satir));
-        for (const QList<int>& gruplama : {QList<int>{5}, QList<int>{}}) {
-            f->gruplar->setGrouping(gruplama);
-            QCOMPARE(f->gorunum->currentSourceRow(), satir);
-            QCOMPARE(f->gruplar->rowKind(f->gorunum->currentRow()), grid::RowKind::Data);
-        }
+        grid::GroupModel* g = f->gruplar;
+        g->setGrouping({5});
+        QCOMPARE(g->rowKind(f->gorunum->currentRow()), grid::RowKind::Group);
+        QCOMPARE(g->groupText(g->rowGroup(f->gorunum->currentRow())), QStringLiteral("N2"));
+        QCOMPARE(g->rowCount(), 2); // both groups closed
+        g->setGrouping({});
+        QCOMPARE(f->gorunum->currentSourceRow(), satir);
+        g->setGrouping({5});
+        QVERIFY(f->gorunum->revealSourceRow(satir));
+        g->setGrouping({5, 1});
+        QCOMPARE(g->rowKind(f->gorunum->currentRow()), grid::RowKind::Group);
+        g->setGrouping({});
+        QCOMPARE(f->gorunum->currentSourceRow(), satir);
+        // A group row chosen by the user is not traded for the movement left before.
+        g->setGrouping({5});
+        f->gorunum->setCurrentRow(0);
+        g->setGrouping({});
+        QVERIFY(f->gorunum->currentSourceRow() != satir);
     }
 
     void screenshots()
