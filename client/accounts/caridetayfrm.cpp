@@ -27,11 +27,13 @@
 #include "db/connection.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "grid/number_width.h"
 #include "text/cp1254.h"
 #include "text/save_file.h"
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -50,6 +52,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <functional>
 
 namespace accounts {
@@ -76,16 +79,72 @@ grid::ColumnDef sutun(const char* alan, const char* baslik, int genislik, bool k
 
 enum Sutun { kTarih, kAltHesap, kAciklama, kKod, kIslemTipi, kEvrakNo, kBorc, kAlacak, kBorcBakiye, kAlacakBakiye };
 
+constexpr int kTarihSutunEni = 85;
+constexpr int kTutarSutunEni = 95;
+
 QList<grid::ColumnDef> ledgerSutunlari()
 {
-    QList<grid::ColumnDef> s{sutun("TARIH", "Tarih", 85, true),         sutun("ALTHESAP", "Alt Hesap", 103, false),
+    QList<grid::ColumnDef> s{sutun("TARIH", "Tarih", kTarihSutunEni, true), sutun("ALTHESAP", "Alt Hesap", 103, false),
                              sutun("ACIKLAMA", "Açıklama", 120, false),  sutun("TIP", "Kod", 35, true),
                              sutun("TIPA", "İşlem Tipi", 150, false),    sutun("EVRAKNO", "Evrak No", 90, false),
-                             sutun("BORC", "Borç", 95, true, true),      sutun("ALACAK", "Alacak", 95, true, true),
-                             sutun("BORCBAKIYE", "Borç Bakiye", 95, true, true),
-                             sutun("ALACAKBAKIYE", "Alacak Bakiye", 95, true, true)};
+                             sutun("BORC", "Borç", kTutarSutunEni, true, true),
+                             sutun("ALACAK", "Alacak", kTutarSutunEni, true, true),
+                             sutun("BORCBAKIYE", "Borç Bakiye", kTutarSutunEni, true, true),
+                             sutun("ALACAKBAKIYE", "Alacak Bakiye", kTutarSutunEni, true, true)};
     s[kBorc].summary = s[kAlacak].summary = grid::Summary::Sum;
     return s;
+}
+
+// The width `metin` takes in a cell of column `sutun` of `g`, drawn in that cell's font (the
+// ledger's bold columns take the model's font, not the grid's).
+int hucreEni(const grid::GridView* g, const grid::GridModel& m, int sutun, const QString& metin)
+{
+    const QVariant yazi = m.rowCount() > 0 ? m.index(0, m.modelColumnOf(sutun)).data(Qt::FontRole) : QVariant();
+    const QFont hucre = yazi.isValid() ? yazi.value<QFont>() : g->font();
+    const qreal fark =
+        QFontMetricsF(hucre).horizontalAdvance(metin) - QFontMetricsF(g->font()).horizontalAdvance(metin);
+    return grid::cellWidth(g, metin) + qMax(0, int(std::ceil(fark)) + 1); // + 1: the two widths' roundings
+}
+
+// The date column as wide as its longest date: a movement that carries a time shows it
+// ("18.09.2026 14:35:00"), which the usual width cut to "18.09.2026 1...".
+int tarihSutunuEni(const grid::GridView* g, const grid::GridModel& m)
+{
+    const db::Dataset* d = m.dataset();
+    int enUzun = -1;
+    qsizetype uzunluk = 10; // "dd.MM.yyyy" fits the usual width
+    for (int r = 0; d && r < d->recordCount(); ++r)
+        if (const qsizetype n = m.displayText(r, kTarih).size(); n > uzunluk) {
+            uzunluk = n;
+            enUzun = r;
+        }
+    return enUzun < 0 ? kTarihSutunEni : qMax(kTarihSutunEni, hucreEni(g, m, kTarih, m.displayText(enUzun, kTarih)));
+}
+
+// An amount column as wide as its footer sum and its largest and most negative values
+// (12.345.678,90 was cut to "12.345.678...").
+int tutarSutunuEni(const grid::GridView* g, const grid::GridModel& m, int sutun)
+{
+    const db::Dataset* d = m.dataset();
+    const int alan = d ? d->fieldIndex(m.columns().at(sutun).field) : -1;
+    int buyuk = -1, eksi = -1;
+    double enBuyuk = 0, enEksi = 0;
+    for (int r = 0; alan >= 0 && r < d->recordCount(); ++r) {
+        const double v = db::Dataset::toNumber(d->valueAt(r, alan));
+        if (v > enBuyuk) {
+            enBuyuk = v;
+            buyuk = r;
+        }
+        if (v < enEksi) {
+            enEksi = v;
+            eksi = r;
+        }
+    }
+    int en = qMax(kTutarSutunEni, hucreEni(g, m, sutun, m.footerText(m.modelColumnOf(sutun))));
+    for (int r : {buyuk, eksi})
+        if (r >= 0)
+            en = qMax(en, hucreEni(g, m, sutun, m.displayText(r, sutun)));
+    return en;
 }
 
 QToolButton* menuButonu(const QString& metin, QMenu*& menu, QWidget* sahip)
@@ -479,6 +538,10 @@ void Tcaridetayfrm::hareketleriYukle()
         baslangic_ = ekstre.baslangic;
     hareketler_ = std::move(okunan);
     model->setDataset(&hareketler_);
+    model->setColumnWidth(kTarih, tarihSutunuEni(grid, *model));
+    for (int c : {kBorc, kAlacak, kBorcBakiye, kAlacakBakiye})
+        model->setColumnWidth(c, tutarSutunuEni(grid, *model, c));
+    grid->applyColumns();
     if (!ok) {
         duz_mesaj(QStringLiteral("SQL HATA:") + ekstre.hata());
         hataDosyasiYaz(ekstre.komutlar());

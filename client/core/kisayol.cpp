@@ -40,6 +40,9 @@ void kisayol_goster(QPointer<QWidget>& panel, QWidget* kontrol, QWidget* kap, in
     p->setObjectName(QStringLiteral("kisayolpanel"));
     p->hide();
     p->setAutoFillBackground(true);
+    // Where it lies over another field, a click goes to that field: the panel took it, the focus
+    // stayed in the field left and what was typed next went there.
+    p->setAttribute(Qt::WA_TransparentForMouseEvents);
     QPalette renk = p->palette();
     renk.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0)); // sky blue
     p->setPalette(renk);

@@ -20,6 +20,7 @@
 #include "grid/column_def.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "grid/number_width.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -39,6 +40,9 @@ const QColor kMoneyGreen(192, 220, 192);
 // Beside the header, a little wider than the account panel it replaces; the grid's small font as
 // that panel's, so the seven columns fit without scrolling sideways.
 constexpr int kPanelGenisligi = 400;
+// "Borç" and "Alacak": usual width, wider when an amount needs it.
+constexpr int kTutarSutunEni = 48;
+constexpr int kTutarSutunlari[] = {5, 6};
 
 } // namespace
 
@@ -57,8 +61,9 @@ void Tfaturafrm::kurOdemeler()
     QList<grid::ColumnDef> sutunlar{grid::column("TARIH", "Tarih", 66),        grid::column("CHKOD", "Hes.Kod", 50),
                                     grid::column("CHUNVAN", "Cari Ünvan/Hesap İsmi", 60),
                                     grid::column("ACIKLAMA", "Açıklama", 46),  grid::column("TIPA", "İşlem Tipi", 78),
-                                    grid::column("BORC", "Borç", 48, 2),       grid::column("ALACAK", "Alacak", 48, 2)};
-    for (int i : {5, 6})
+                                    grid::column("BORC", "Borç", kTutarSutunEni, 2),
+                                    grid::column("ALACAK", "Alacak", kTutarSutunEni, 2)};
+    for (int i : kTutarSutunlari)
         sutunlar[i].thousands = true;
     hareketModeli_->setColumns(sutunlar);
     // The legs of one transaction share a colour; every column but the first.
@@ -104,6 +109,10 @@ void Tfaturafrm::cqAc(qint64 konum)
     if (!hareketler_->ac(yeniEvrak ? 0 : faturaId, borcTarafiMi()))
         scm_mesaj_kritikdur(hareketler_->hata());
     hareketModeli_->setDataset(&hareketler_->cq());
+    // An amount of 12.345.678,90 was cut to "12.345..." in the usual width.
+    for (int c : kTutarSutunlari)
+        hareketModeli_->setColumnWidth(c, qMax(kTutarSutunEni, grid::numberColumnWidth(DBGrid1, *hareketModeli_, c)));
+    DBGrid1->applyColumns();
     wcariislemtoplam->setText(core::FieldBindings::tutarMetni(hareketler_->odenen()));
     db::Dataset& cq = hareketler_->cq();
     if (konum > 0 && cq.locate(s("ID"), konum))

@@ -551,6 +551,23 @@ int GroupModel::rowOfSource(int source) const
     return -1;
 }
 
+int GroupModel::shownRowOfSource(int sourceRow) const
+{
+    if (const int r = rowOfSource(sourceRow); r >= 0)
+        return r;
+    const int gridRow = rows_->viewRow(sourceRow);
+    for (int g = 0; gridRow >= 0 && g < groups_.size(); ++g) {
+        if (!groups_[g].members.contains(gridRow))
+            continue;
+        int closed = -1;
+        for (int p = g; p >= 0; p = groups_[p].parent)
+            if (!groups_[p].expanded)
+                closed = p;
+        return closed < 0 ? -1 : rowOfGroup(closed);
+    }
+    return -1;
+}
+
 int GroupModel::rowOfGroup(int group) const
 {
     for (int r = 0; r < view_.size(); ++r)

@@ -119,6 +119,9 @@ public:
     int sourceRow(int row) const; // data rows: the dataset row; -1 otherwise
     int rowOfSource(int sourceRow) const;
     int rowOfGroup(int group) const; // -1 when hidden under a collapsed parent
+    // The row showing a dataset row: its data row, else the outermost collapsed group above it;
+    // -1 when the row is filtered out.
+    int shownRowOfSource(int sourceRow) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

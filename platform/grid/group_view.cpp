@@ -200,6 +200,16 @@ void GroupTableView::setModels(GridModel* rows, GroupModel* groups)
     connect(groups, &QAbstractItemModel::modelReset, this, &GroupTableView::reapplyColumns);
     connect(rows, &QAbstractItemModel::modelReset, this, &GroupTableView::reapplyColumns); // after the base view's
     connect(groups, &GroupModel::groupingChanged, this, &GroupTableView::reapplyColumns);
+    // Grouping or ungrouping rebuilds the shown rows: the cursor goes back to the current row, or
+    // to the collapsed group holding it, instead of falling back to the top; no group is opened.
+    connect(rows, &QAbstractItemModel::modelAboutToBeReset, this, [this] { keptSourceRow_ = -1; });
+    connect(groups, &GroupModel::groupingChanged, this, [this] {
+        if (keptSourceRow_ < 0)
+            return;
+        restoring_ = true;
+        setCurrentRow(groups_->shownRowOfSource(keptSourceRow_));
+        restoring_ = false;
+    });
     connect(groups, &GroupModel::summariesRecomputed, this, &GridView::updateFooter);
     connect(groups, &QAbstractItemModel::dataChanged, this, &GridView::updateFooter);
     reapplyColumns();
@@ -464,6 +474,8 @@ void GroupTableView::keyPressEvent(QKeyEvent* event)
 void GroupTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     GridView::currentChanged(current, previous);
+    if (!restoring_ && current.isValid() && groups_)
+        keptSourceRow_ = groups_->sourceRow(current.row());
     if (auto* indicator = dynamic_cast<RowIndicator*>(verticalHeader())) {
         indicator->current = current.isValid() ? current.row() : -1;
         indicator->viewport()->update();

@@ -69,6 +69,10 @@ private:
     GroupModel* groups_ = nullptr;
     QString emptyText_;
     QString valueFilter_;
+    // The dataset row last made current, shown again (or the collapsed group holding it) when
+    // the grouping changes; -1 after a group row was chosen or the rows were read anew.
+    int keptSourceRow_ = -1;
+    bool restoring_ = false;
 };
 
 class GroupGrid : public QWidget {

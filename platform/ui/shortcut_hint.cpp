@@ -113,6 +113,8 @@ QWidget* kisayol_goster(QPointer<QWidget>& slot, QWidget* control, QWidget* owne
     auto* panel = new QFrame(owner);
     panel->setObjectName(QStringLiteral("kisayol"));
     panel->setAutoFillBackground(true);
+    // Where it lies over another field, a click goes to that field instead of being lost on it.
+    panel->setAttribute(Qt::WA_TransparentForMouseEvents);
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0)); // sky blue
     panel->setPalette(palette);

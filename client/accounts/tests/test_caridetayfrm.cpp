@@ -725,6 +725,57 @@ private slots:
         QCOMPARE(f->hareketler().recordCount(), 2);
     }
 
+    // A movement that carries a time shows it whole in the bold "Tarih" cell (a ledger of
+    // midnight dates keeps the usual width); a big amount, its running balance and the footer
+    // sum show whole in their bold cells.
+    void columnsFitValues_data()
+    {
+        QTest::addColumn<QTime>("saat");
+        QTest::addColumn<QString>("gorunen");
+        QTest::newRow("afternoon") << QTime(14, 35, 12) << s("18.09.2026 14:35:12");
+        QTest::newRow("midnight") << QTime(0, 0) << s("18.09.2026");
+    }
+    void columnsFitValues()
+    {
+        QFETCH(QTime, saat);
+        QFETCH(QString, gorunen);
+        const qint64 cari = kart(s("Çağlar Şekerci"), 1);
+        hareket(cari, 1, 10, 0);
+        const qint64 h = hareket(cari, 2, 12345678.9, 0);
+        QVERIFY(c().exec(QStringLiteral("UPDATE carihareket SET TARIH=? WHERE ID=?"),
+                         {QDateTime(QDate(2026, 9, 18), saat), h}));
+        std::unique_ptr<Tcaridetayfrm> f(ac(cari, 1));
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        grid::GridModel* m = f->model;
+        int satir = -1;
+        for (int r = 0; r < f->hareketler().recordCount(); ++r)
+            if (m->value(r, QStringLiteral("ID")).toLongLong() == h)
+                satir = r;
+        QVERIFY(satir >= 0);
+        const auto sigiyor = [&](int sutun, const QString& metin) {
+            const QFont yazi = m->index(0, m->modelColumnOf(sutun)).data(Qt::FontRole).value<QFont>();
+            QVERIFY(yazi.bold());
+            const int gereken = QFontMetrics(yazi).horizontalAdvance(metin);
+            const int en = f->grid->columnWidth(m->modelColumnOf(sutun));
+            QVERIFY2(en >= gereken + 6,
+                     qPrintable(metin + u' ' + QString::number(en) + u'<' + QString::number(gereken)));
+        };
+        QCOMPARE(m->displayText(satir, 0), gorunen);
+        sigiyor(0, gorunen);
+        const int en = f->grid->columnWidth(m->modelColumnOf(0));
+        QCOMPARE(m->displayText(satir, 6), s("12.345.678,90"));
+        QCOMPARE(m->displayText(satir, 8), s("12.345.688,90"));
+        sigiyor(6, s("12.345.678,90"));
+        sigiyor(8, s("12.345.688,90"));
+        QCOMPARE(m->footerText(m->modelColumnOf(6)), s("12.345.688,90"));
+        sigiyor(6, m->footerText(m->modelColumnOf(6)));
+        if (saat == QTime(0, 0))
+            QCOMPARE(en, 85);
+        else
+            QVERIFY(pencere::ekranGoruntusu(*f, "caridetayfrm_saatli"));
+    }
+
     // A failing ledger: "SQL HATA:" and the statements in KARTDETAY_HATA.txt; the grid empty,
     // the balance shown. A folder that cannot be written loses the file and nothing else.
     void failingLedger()

@@ -799,6 +799,44 @@ private slots:
         QCOMPARE(firma.db.scalar("SELECT TUTAR FROM senettanim").toDouble(), 12.5);
     }
 
+    // A click on a field that the shortcut hint of the field left covers takes the typing there:
+    // the hint of "Banka" lies over "Cirolu Çek" and "Borçlusu", and a click on the debtor there
+    // left the focus in the bank code, so the debtor typed went into it.
+    void clickThroughTheHint()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        Tcektanim2frm f;
+        f.yeniHazirla(kBugun);
+        QVERIFY(goster(f));
+        QLineEdit* banka = kutu(f, "e1");
+        QLineEdit* borclu = kutu(f, "MaskEdit7");
+        QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, banka->geometry().center());
+        QCOMPARE(odakAdi(), QStringLiteral("e1"));
+        QWidget* ipucu = nullptr;
+        for (QWidget* p : f.findChildren<QWidget*>(QStringLiteral("kisayolpanel")))
+            if (p->isVisible())
+                ipucu = p;
+        QVERIFY(ipucu);
+        const QRect ortak = ipucu->geometry().intersected(borclu->geometry());
+        QVERIFY2(!ortak.isEmpty(), "the hint no longer covers the debtor: the test shows nothing");
+        // Through the window, as a click reaches the widget under the pointer.
+        QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, ortak.center());
+        QCOMPARE(odakAdi(), QStringLiteral("MaskEdit7"));
+        QVERIFY(!ipucu->isVisible());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("veli"));
+        QCOMPARE(borclu->text(), s("VELİ"));
+        QCOMPARE(banka->text(), QString());
+        QVERIFY(pencere::ekranGoruntusu(f, "cektanim2frm_ipucu"));
+        doldur(f, firma);
+        f.kayitbutonClick();
+        QVERIFY2(f.sonuc() > 0, qPrintable(shown().join(u'\n')));
+        db::Dataset k = firma.db.query("SELECT * FROM cektanim");
+        k.first();
+        QCOMPARE(k.text("BORCLUADI"), s("VELİ"));
+        QCOMPARE(k.text("BANKAISIM"), s("ZİRAAT"));
+    }
+
     void screenshots()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

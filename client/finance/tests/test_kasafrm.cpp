@@ -601,6 +601,46 @@ private slots:
         Q_UNUSED(c);
     }
 
+    // Grouping by "Kod" puts the cursor on the collapsed group of the current movement (no group
+    // opened, so an export keeps its layout); ungrouping puts it back on the movement; with its
+    // group open it stays on the movement. The cursor fell back to the top row.
+    void groupingKeepsCurrentRow()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        firma.ikiBacak("N1", kGun, firma.cari, firma.portfoy, 100);
+        const qint64 aranan = firma.bacak("N2", kGun, firma.cari, 0, 0, 1234.5, 0);
+        firma.ikiBacak("N1", kGun, firma.cari, firma.portfoy, 200);
+        auto f = yeniKasa(kGun);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        const db::Dataset& d = *f->model->dataset();
+        int satir = -1;
+        for (int r = 0; r < d.recordCount(); ++r)
+            if (d.valueAt(r, d.fieldIndex(QStringLiteral("ID"))).toLongLong() == aranan)
+                satir = r;
+        QVERIFY(satir > 0);
+        QVERIFY(f->gorunum->setCurrentSourceRow(satir));
+        grid::GroupModel* g = f->gruplar;
+        g->setGrouping({5});
+        QCOMPARE(g->rowKind(f->gorunum->currentRow()), grid::RowKind::Group);
+        QCOMPARE(g->groupText(g->rowGroup(f->gorunum->currentRow())), QStringLiteral("N2"));
+        QCOMPARE(g->rowCount(), 2); // both groups closed
+        g->setGrouping({});
+        QCOMPARE(f->gorunum->currentSourceRow(), satir);
+        g->setGrouping({5});
+        QVERIFY(f->gorunum->revealSourceRow(satir));
+        g->setGrouping({5, 1});
+        QCOMPARE(g->rowKind(f->gorunum->currentRow()), grid::RowKind::Group);
+        g->setGrouping({});
+        QCOMPARE(f->gorunum->currentSourceRow(), satir);
+        // A group row chosen by the user is not traded for the movement left before.
+        g->setGrouping({5});
+        f->gorunum->setCurrentRow(0);
+        g->setGrouping({});
+        QVERIFY(f->gorunum->currentSourceRow() != satir);
+    }
+
     void screenshots()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

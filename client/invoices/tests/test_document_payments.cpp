@@ -16,6 +16,7 @@
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "grid/number_width.h"
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
 
@@ -456,6 +457,34 @@ private slots:
         std::unique_ptr<Tfaturafrm> yeni(o.yeni(s("F2")));
         yeni->blabel2Click();
         QVERIFY(yeni->gpanel5->isHidden() && !yeni->gpanel2->isHidden());
+    }
+
+    // "Borç" and "Alacak" show a big amount whole and go back to their usual width for small ones.
+    void bigAmounts()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tfaturafrm> w(o.kayitli(s("F2"), 2));
+        const qint64 id = o.islem(s("N2"), 12345678.90, true, w->faturaId);
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->blabel2Click();
+        grid::GridView* g = w->DBGrid1;
+        grid::GridModel* m = g->gridModel();
+        QCOMPARE(w->hareketler().cq().recordCount(), 1);
+        const auto butun = [&](int sutun, const QString& metin) {
+            QCOMPARE(m->displayText(0, sutun), metin);
+            QVERIFY2(g->columnWidth(m->modelColumnOf(sutun)) >= grid::cellWidth(g, metin), qPrintable(metin));
+        };
+        butun(6, s("12.345.678,90"));
+        butun(5, s("0,00"));
+        QVERIFY(pencere::ekranGoruntusu(*w, "faturafrm_odemeler_buyuk"));
+
+        o.c.exec(s("UPDATE carihareket SET ALACAK=18 WHERE ID=?"), {id});
+        w->blabel2Click();
+        w->blabel2Click();
+        butun(6, s("18,00"));
+        QCOMPARE(g->columnWidth(m->modelColumnOf(6)), g->columnWidth(m->modelColumnOf(5)));
     }
 
     // The amount the next entry is offered: the payable total (less the bottom discount) less
