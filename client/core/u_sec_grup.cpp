@@ -137,11 +137,9 @@ bool sec_harozelkod(const QString& ilkMetin, QString& kod, QString& tamMetin)
     auto secim = istemciSecimi(harOzelKodTanimi(), ilkMetin);
     // A code typed free is stored in the movements' HAROZELKOD: a longer one is named and not
     // taken (SQLite kept it whole, PostgreSQL refused the document's save with its own error).
-    const int genislik = kolonGenisligi(QStringLiteral("carihareket"), QStringLiteral("HAROZELKOD"));
-    if (secim && genislik > 0 && secim->deger.size() > genislik) {
-        scm_mesaj_kritikdur(uzunlukMetni(QStringLiteral("Özel Kod"), genislik, secim->deger.size()));
+    if (secim && !metinSigiyor(QStringLiteral("carihareket"), QStringLiteral("HAROZELKOD"), QStringLiteral("Özel Kod"),
+                               secim->deger))
         secim.reset();
-    }
     kod = secim ? secim->deger : QString();
     tamMetin = secim ? secim->metin : QString();
     return secim.has_value();

@@ -106,8 +106,8 @@ private:
     bool ozelKodSor(int n, QString& kod);
     QList<int> seciliKaynaklar() const;
     QList<int> kapsamKaynaklari(Kapsam kapsam) const;
-    // One write per card of `kaynaklar` through the shared bulk walk; true when it ran and no
-    // write failed.
+    // One write per card of `kaynaklar` through the shared bulk walk; true when it ran, no card
+    // was refused by the centre check and no write failed.
     bool topluYaz(const QList<int>& kaynaklar, const QString& onay, bool onaySor, const std::function<bool(qint64)>& yaz);
 
     StokRaporDurumu durum_ = StokRaporDurumu::varsayilan();
