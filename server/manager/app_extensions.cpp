@@ -96,14 +96,18 @@ QList<AppExtensionEntry> appext_tara()
     return entries;
 }
 
-QStringList modulyetki_listesi(int key, const QString& module)
+std::optional<QStringList> modulyetki_listesi(int key, const QString& module)
 {
     const QString reply = komut(QStringLiteral("MODULYETKILISTESIVER$") + QString::number(key) + u'$' + module + u'$');
     if (rightsChannelFailed(reply))
-        return {};
+        return std::nullopt;
     QStringList lines = dollarItems(reply);
-    if (!lines.isEmpty())
-        lines.removeFirst(); // the word "MODULYETKI"
+    // Any other reply (the empty line of a command that failed on the service) is no list either.
+    if (lines.isEmpty() || lines.first() != QStringLiteral("MODULYETKI")) {
+        rightsChannelFailed(QStringLiteral("X"));
+        return std::nullopt;
+    }
+    lines.removeFirst();
     return lines;
 }
 
@@ -131,8 +135,15 @@ bool appext_yetkiDuzenle(int key, const QString& display, const AppExtensionEntr
     }
     bekleme_goster();
     const QString module = moduleName(entry.fileName);
+    // The editor's result replaces every stored right of the key and module: an editor opened
+    // over rights that could not be read would erase them all once the service answers again.
+    const std::optional<QStringList> stored = modulyetki_listesi(key, module);
+    if (!stored) {
+        library.unload();
+        return false;
+    }
     QString rights;
-    for (const QString& line : modulyetki_listesi(key, module))
+    for (const QString& line : *stored)
         rights += line + u'|';
     const char* answered = editor(display.toUtf8().constData(), rights.toUtf8().constData());
     QString result = answered ? QString::fromUtf8(answered) : QString(); // copied before any other call

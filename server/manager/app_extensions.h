@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace manager {
 
@@ -26,13 +27,14 @@ QString moduleName(const QString& fileName);
 // Every VELT_APPEXT_*.so file that loads and has either editor export, each unloaded after.
 QList<AppExtensionEntry> appext_tara();
 
-// "MODULYETKILISTESIVER$key$module$" as "key=value" lines; empty (after a shown stop) on a channel code.
-QStringList modulyetki_listesi(int key, const QString& module);
+// "MODULYETKILISTESIVER$key$module$" as "key=value" lines; none (after a shown stop) on a channel
+// code or any reply that is not the list.
+std::optional<QStringList> modulyetki_listesi(int key, const QString& module);
 // "MODULYETKILISTESIYAZ$key|module$rights"; the reply.
 QString modulyetki_yaz(int key, const QString& module, const QString& rights);
 
 // Loads the entry's library, hands the editor the stored rights, writes its result back and
-// frees the library; true when the rights were written.
+// frees the library; true when the rights were written. Rights that cannot be read open no editor.
 bool appext_yetkiDuzenle(int key, const QString& display, const AppExtensionEntry& entry);
 
 } // namespace manager

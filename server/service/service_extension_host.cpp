@@ -143,7 +143,9 @@ int ServiceExtensionHost::start(int index)
     QMutexLocker lock(&mutex_);
     if (index < 0 || size_t(index) >= extensions_.size())
         return NoSuchExtension;
-    const int result = startLocked(index);
+    // An entry whose module is not there loads nothing: a start by command says so ("DLLERR")
+    // rather than "started", so the panel keeps showing it stopped as the list does.
+    const int result = extensions_.at(size_t(index))->moduleMatched ? startLocked(index) : NotLoadable;
     logSvc(statusLine(QStringLiteral("Servis Eklentisi "), index) + startOutcome(result));
     return result;
 }

@@ -25,7 +25,8 @@ public:
 
     void reload(const Tables& tables);
     int count() const;
-    // Index from 0; NoSuchExtension outside the table. Both log the status line.
+    // Index from 0; NoSuchExtension outside the table. Both log the status line. A start of an
+    // entry without a matched module is NotLoadable (the reload's auto-start counts it started).
     int start(int index);
     int stop(int index);
 

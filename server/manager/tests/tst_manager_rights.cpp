@@ -3,6 +3,7 @@
 // the editor's cancelled and malformed results, hidden rows and a library gone before "Düzenle".
 #include "manager_fixture.h"
 
+#include "admin_channel.h"
 #include "app_extensions.h"
 #include "mainfrm.h"
 #include "manager_form.h"
@@ -88,6 +89,11 @@ private slots:
         for (const QPointer<Tmodulyetkifrm>& w : windows_)
             delete w.data();
         windows_.clear();
+        // A test that stopped the service and failed before starting it again leaves it running.
+        if (send(QStringLiteral("KONTROL")) != QStringLiteral("OK"))
+            QVERIFY(server_.start());
+        reset();
+        answer(kAccept, kAdminLogin);
         send(QStringLiteral("KULLANICIGRUPLISTESIYAZ|"));
     }
 
@@ -165,6 +171,52 @@ private slots:
         QCOMPARE(shownTexts(QStringLiteral("bilgi2")), notes);
         QCOMPARE(shownTexts(QStringLiteral("hata")), stops);
         QVERIFY(!loaded(QStringLiteral("VELT_APPEXT_TestYetki.so")));
+    }
+
+    // The editor's result replaces every stored right of the key: opened over rights that could
+    // not be read (service stopped, login cancelled) it started empty, and once the service
+    // answered the write it erased them all. A failed read shows its stop and opens no editor.
+    void failedReadOpensNoEditor_data()
+    {
+        QTest::addColumn<bool>("serviceStopped");
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("service stopped") << true << QStringLiteral("Servise Ulaşılamıyor");
+        QTest::newRow("login cancelled, given at the write") << false << QStringLiteral("Servis Bilgisi Alınamıyor");
+    }
+    void failedReadOpensNoEditor()
+    {
+        install("VELT_APPEXT_TestYetki");
+        send(QStringLiteral("KULLANICIGRUPLISTESIYAZ|5$Satış|"));
+        const QString before = QStringLiteral("MODULYETKI$A=1$İSKONTO=12,5$");
+        send(QStringLiteral("MODULYETKILISTESIYAZ$-5|") + kModule + QStringLiteral("$A=1|İSKONTO=12,5|"));
+        QCOMPARE(stored(-5), before);
+        qputenv("VELT_TEST_APPEXT_ANSWER", "A=0|//");
+        Tmodulyetkifrm* w = open();
+        w->rb_grup->click();
+        const int row = position(w, QStringLiteral("VELT_APPEXT_TestYetki.so"));
+        QFETCH(bool, serviceStopped);
+        reset();
+        if (serviceStopped) {
+            server_.stop();
+        } else {
+            // The read's login is cancelled; the stop is acknowledged; the next login is given.
+            main_->channel().forgetToken();
+            answer(0);
+            answer(0);
+            answer(kAccept, kAdminLogin);
+        }
+        w->duzenle(row);
+        QFETCH(QString, stop);
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{stop});
+        QCOMPARE(shownTexts(QStringLiteral("bilgi2")), QStringList());
+        QVERIFY(!QFile::exists(log()));
+        QVERIFY(!loaded(QStringLiteral("VELT_APPEXT_TestYetki.so")));
+        if (serviceStopped) {
+            QVERIFY(server_.start());
+            answer(kAccept, kAdminLogin);
+        }
+        QCOMPARE(stored(-5), before);
+        send(QStringLiteral("MODULYETKILISTESIYAZ$-5|") + kModule + u'$');
     }
 
     void usersWithoutAdminAndTheUserKey()

@@ -302,6 +302,36 @@ private slots:
         QCOMPARE(logLines(panel), QStringList(3, QStringLiteral("Servise Ulaşılamıyor")));
     }
 
+    // An entry whose module is not in PLG/ loads nothing on "start": the panel said "Çalışıyor"
+    // until it was reopened. It shows the library failure and keeps the row stopped, as the
+    // list the service answers afterwards does; the entry with its module still starts.
+    void extensionWithoutItsModuleStaysStopped()
+    {
+        server_.writeSettings(QStringLiteral("SvcServer.VELTSYS"),
+                              {QStringLiteral("VELTSERVERSVCSERVIS|FIRMA=0|OTOMATIKBASLAT=0|DLL=VELT_SVCEXT_Yok.dll|"),
+                               QStringLiteral("VELTSERVERSVCSERVIS|FIRMA=0|OTOMATIKBASLAT=0|DLL=VELT_SVCEXT_TestWorker.dll|")});
+        answer(kAccept, kPassword);
+        QCOMPARE(main_->komutGonder(QStringLiteral("SYNC")), QStringLiteral("OK"));
+        reset();
+        Tsvcyonetimfrm* panel = Tsvcyonetimfrm::ac();
+        QVERIFY(panel);
+        QCOMPARE(panel->rows.size(), 2);
+        reset();
+        panel->rows[0].baslat->click();
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("Servis Eklentisi Kütüphane Hatası")});
+        QCOMPARE(panel->rows[0].durum->text(), QStringLiteral("Durduruldu"));
+        QVERIFY(!panel->rows[0].baslat->isHidden() && panel->rows[0].durdur->isHidden());
+        QVERIFY(main_->komutGonder(QStringLiteral("SVCSERVERLISTESIVER")).startsWith(QStringLiteral("|||||-1|[]|0|0$")));
+        panel->rows[1].baslat->click();
+        screenshot(panel, QStringLiteral("svcyonetimfrm_modulsuz"));
+        QCOMPARE(panel->rows[1].durum->text(), QStringLiteral("Çalışıyor"));
+        panel->rows[1].durdur->click();
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("Servis Eklentisi Kütüphane Hatası")});
+        panel->close();
+        QVERIFY(server_.logEvents().contains(QStringLiteral(
+            "SVC|SVC|Servis Eklentisi 0:MODUL:<Tanımlı Olmayan Modul>,DB:<Tanımlı Olmayan Firma>,,Başlatılamıyor (Modül Bulunamıyor)")));
+    }
+
     void serviceExtensionPanel()
     {
         server_.writeSettings(QStringLiteral("SvcServer.VELTSYS"),

@@ -455,7 +455,12 @@ private slots:
         QCOMPARE(a.command(QStringLiteral("SVCSERVERSTOP|2|")), QStringLiteral("ERR")); // no stop function
         QVERIFY(a.command(QStringLiteral("SVCSERVERLISTESIVER")).contains(noStop + QStringLiteral("0|0$")));
         QCOMPARE(a.command(QStringLiteral("SVCSERVERSTOP|3|")), QStringLiteral("ERR")); // no module
-        QCOMPARE(a.command(QStringLiteral("SVCSERVERSTART|3|")), QStringLiteral("OK"));
+        // Its start loaded nothing yet answered "OK", and the panel showed it running: it answers
+        // the library failure, logs why and stays listed stopped.
+        QCOMPARE(a.command(QStringLiteral("SVCSERVERSTART|3|")), QStringLiteral("DLLERR"));
+        QVERIFY(a.command(QStringLiteral("SVCSERVERLISTESIVER")).endsWith(QStringLiteral("$|||||-1|[]|0|1$")));
+        QVERIFY(folder.logEvents().contains(QStringLiteral(
+            "SVC|SVC|Servis Eklentisi 2:MODUL:<Tanımlı Olmayan Modul>,DB:<Tanımlı Olmayan Firma>,,Başlatılamıyor (Modül Bulunamıyor)")));
         QCOMPARE(a.command(QStringLiteral("SVCSERVERSTART|0|")), QStringLiteral("FL"));
         QCOMPARE(a.command(QStringLiteral("SVCSERVERSTART|4|")), QStringLiteral("ERR"));
         QVERIFY(QFile::remove(folder.path(QStringLiteral("PLG/VELT_SVCEXT_TestWorker.so"))));
