@@ -406,6 +406,22 @@ void TstRprRaporlarim::yazilamayanKarakter()
     QVERIFY(dosya.contains(QStringLiteral("@Şeker, çay")));
     QVERIFY(!dosya.filter(QStringLiteral(",Tutar €,")).isEmpty());
     QVERIFY(dosya.filter(QStringLiteral("?")).isEmpty());
+    // A value typed into the parameter dialog goes into the saved definition: refused alike.
+    kayit().olaylar.clear();
+    kayit().parametreCevabi = {"'Kasa ₺',Kasa ₺"};
+    rpr::Tsqlraporfrm* p = ac(kaynak, {"SQL_SRM,0,,SqlSecimTamsayi"});
+    QVERIFY(p);
+    rpr::Tsqlraporduzenlefrm g(p);
+    g.ac(p, false);
+    QTest::keyClicks(g.e1, QStringLiteral("Parametreli"));
+    const QString parametreli = klasor_.filePath(QStringLiteral("Parametreli.velt"));
+    ui::DialogSeam::instance().queueResult(1, parametreli, {}, QLatin1String(rpr::tur::dosyakaydet));
+    g.KaydetClick();
+    QVERIFY2(kayit().olaylar.contains(QStringLiteral("kritik:Rapor tanımındaki '₺' karakteri rapor dosyasına yazılamaz.")),
+             qPrintable(kayit().olaylar.join(" | ")));
+    QVERIFY(!QFile::exists(parametreli));
+    QCOMPARE(g.result(), 0);
+    ui::DialogSeam::instance().clear();
 }
 
 void TstRprRaporlarim::agacYenilenir()
