@@ -55,7 +55,10 @@ void KayitFormu::ortakAlanlariDoldur(const QStringList& parametreler, const Rapo
 
 void KayitFormu::dosyayaKaydet()
 {
-    raporuKaydet(this, e1, e2, [this] { return satirlar(); });
+    const QList<YazilanAlan> alanlar{{QStringLiteral("Rapor ismindeki"), e2->text(), e2},
+                                     {QStringLiteral("Alt bilgideki"), e3->text(), e3},
+                                     {QStringLiteral("Yardım metnindeki"), m1->toPlainText(), m1}};
+    raporuKaydet(this, e1, e2, alanlar, [this] { return satirlar(); });
 }
 
 QString KayitFormu::raporIsmi() const { return e2->text(); }

@@ -40,6 +40,8 @@ const QHash<char16_t, unsigned char>& reverseTable()
     return table;
 }
 
+bool inCodePage(QChar c) { return c.unicode() < 0x80 || reverseTable().contains(c.unicode()); }
+
 } // namespace
 
 QChar cp1254Char(unsigned char byte) { return QChar(codePoint(byte)); }
@@ -52,6 +54,18 @@ char cp1254Byte(QChar c)
     const auto& table = reverseTable();
     const auto it = table.constFind(u);
     return it == table.constEnd() ? '?' : static_cast<char>(it.value());
+}
+
+QString firstOutsideCp1254(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (inCodePage(c))
+            continue;
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        return text.mid(i, pair ? 2 : 1);
+    }
+    return {};
 }
 
 QString fromCp1254(const char* data, qsizetype size)

@@ -15,6 +15,11 @@ QString fromCp1254(const char* data, qsizetype size);
 // A character the code page cannot hold becomes '?'.
 QByteArray toCp1254(const QString& text);
 
+// The first character of `text` the code page cannot hold (a surrogate pair as one character),
+// or an empty text when every character fits: lets a writer refuse a typed text before
+// toCp1254 would store '?' in its place.
+QString firstOutsideCp1254(const QString& text);
+
 // One character to its byte ('?' when outside the code page), and one byte to its character.
 char cp1254Byte(QChar c);
 QChar cp1254Char(unsigned char byte);

@@ -61,6 +61,7 @@ private slots:
     void virgulluDegerler();
     void bicimler();
     void hatalar();
+    void yazilamayanKarakter();
     void agacYenilenir();
 
 private:
@@ -347,6 +348,82 @@ QStringList kokAdlari(const rpr::Traporlamamdifrm& t)
 } // namespace
 
 // The open report browser lists a report saved into its folder at once, and opens it from there.
+// A character the file's code page lacks, typed into a field or come in as a column caption:
+// the save names the field and the character and writes nothing, the form stays; with the text
+// changed it saves, and the code page's own letters and "€" read back as typed.
+void TstRprRaporlarim::yazilamayanKarakter()
+{
+    const QString kaynak = klasor_.filePath(QStringLiteral("kaynak.velt"));
+    QVERIFY(rapor_dosyasi::yaz(kaynak, kRapor));
+    kayit().parametreCevabi = {"'',Hepsi"};
+    rpr::Tsqlraporfrm* r = ac(kaynak, {"SQL_SRM,0,,SqlSecimTamsayi"});
+    QVERIFY(r);
+    rpr::Tsqlraporduzenlefrm f(r);
+    f.ac(r, false);
+    QTest::keyClicks(f.e1, QStringLiteral("Kasa"));
+    const QString yol = klasor_.filePath(QStringLiteral("Kasa.velt"));
+    struct Durum {
+        QString rapor, alt, yardim, baslik, mesaj;
+    };
+    const QList<Durum> durumlar{
+        {"Kasa ₺", "", "", "Kod", "Rapor ismindeki '₺' karakteri rapor dosyasına yazılamaz."},
+        {"Kasa", "Tutar 1.234,50 ₺", "", "Kod", "Alt bilgideki '₺' karakteri rapor dosyasına yazılamaz."},
+        {"Kasa", "", "Şəki şubesi\nçay 😀", "Kod", "Yardım metnindeki 'ə' karakteri rapor dosyasına yazılamaz."},
+        {"Kasa", "", "çay 😀", "Kod", "Yardım metnindeki '😀' karakteri rapor dosyasına yazılamaz."},
+        {"Kasa", "", "", "Tutar ₺", "Rapor tanımındaki '₺' karakteri rapor dosyasına yazılamaz."},
+    };
+    for (const Durum& d : durumlar) {
+        kayit().olaylar.clear();
+        f.e2->setText(d.rapor);
+        f.e3->setText(d.alt);
+        f.m1->setPlainText(d.yardim);
+        grid::ColumnDef c = r->anaModel()->columns()[0];
+        c.caption = d.baslik;
+        r->anaModel()->setColumnDef(0, c);
+        ui::DialogSeam::instance().queueResult(1, yol, {}, QLatin1String(rpr::tur::dosyakaydet));
+        f.KaydetClick();
+        QVERIFY2(kayit().olaylar.contains(QStringLiteral("kritik:") + d.mesaj), qPrintable(kayit().olaylar.join(" | ")));
+        QVERIFY(!kayit().olaylar.contains(QStringLiteral("tamam:Rapor Dosyası Oluşturuldu")));
+        QVERIFY(!QFile::exists(yol));
+        QCOMPARE(f.result(), 0);
+        ui::DialogSeam::instance().clear();
+    }
+    // Changed to what the code page holds: saved, and read back as typed.
+    kayit().olaylar.clear();
+    grid::ColumnDef c = r->anaModel()->columns()[0];
+    c.caption = QStringLiteral("Tutar €");
+    r->anaModel()->setColumnDef(0, c);
+    f.e2->setText(QStringLiteral("Kasa İıŞşĞğÜüÖöÇç"));
+    f.e3->setText(QStringLiteral("Tutar 12.345.678,90 €"));
+    f.m1->setPlainText(QStringLiteral("Şeker, çay"));
+    ui::DialogSeam::instance().queueResult(1, yol, {}, QLatin1String(rpr::tur::dosyakaydet));
+    f.KaydetClick();
+    QVERIFY(kayit().olaylar.contains(QStringLiteral("tamam:Rapor Dosyası Oluşturuldu")));
+    QCOMPARE(f.result(), 1);
+    const QStringList dosya = rapor_dosyasi::oku(yol);
+    QVERIFY(dosya.contains(QStringLiteral("RAPORISIM=Kasa İıŞşĞğÜüÖöÇç")));
+    QVERIFY(dosya.contains(QStringLiteral("OZELACIKLAMA=Tutar 12.345.678,90 €")));
+    QVERIFY(dosya.contains(QStringLiteral("@Şeker, çay")));
+    QVERIFY(!dosya.filter(QStringLiteral(",Tutar €,")).isEmpty());
+    QVERIFY(dosya.filter(QStringLiteral("?")).isEmpty());
+    // A value typed into the parameter dialog goes into the saved definition: refused alike.
+    kayit().olaylar.clear();
+    kayit().parametreCevabi = {"'Kasa ₺',Kasa ₺"};
+    rpr::Tsqlraporfrm* p = ac(kaynak, {"SQL_SRM,0,,SqlSecimTamsayi"});
+    QVERIFY(p);
+    rpr::Tsqlraporduzenlefrm g(p);
+    g.ac(p, false);
+    QTest::keyClicks(g.e1, QStringLiteral("Parametreli"));
+    const QString parametreli = klasor_.filePath(QStringLiteral("Parametreli.velt"));
+    ui::DialogSeam::instance().queueResult(1, parametreli, {}, QLatin1String(rpr::tur::dosyakaydet));
+    g.KaydetClick();
+    QVERIFY2(kayit().olaylar.contains(QStringLiteral("kritik:Rapor tanımındaki '₺' karakteri rapor dosyasına yazılamaz.")),
+             qPrintable(kayit().olaylar.join(" | ")));
+    QVERIFY(!QFile::exists(parametreli));
+    QCOMPARE(g.result(), 0);
+    ui::DialogSeam::instance().clear();
+}
+
 void TstRprRaporlarim::agacYenilenir()
 {
     const QString kaynak = klasor_.filePath(QStringLiteral("kaynak.velt"));

@@ -604,6 +604,15 @@ void TstRprSuperKomutlar::kaydetHatalari()
     QVERIFY(!kayit().olaylar.filter(QStringLiteral("kritik:Rapor Oluşturma Hatası. ERR:")).isEmpty());
     QVERIFY(!kayit().olaylar.contains(QStringLiteral("tamam:Rapor Dosyası Oluşturuldu")));
     QCOMPARE(f.result(), 0);
+    // A report name with "₺", which the file's code page lacks: named, nothing written.
+    const QString yol = klasor_.filePath(QStringLiteral("a.velt"));
+    f.e2->setText(QStringLiteral("Kasa ₺"));
+    ui::DialogSeam::instance().queueResult(1, yol, {}, QLatin1String(rpr::tur::dosyakaydet));
+    f.SpeedButton1Click();
+    QVERIFY(kayit().olaylar.contains(QStringLiteral("kritik:Rapor ismindeki '₺' karakteri rapor dosyasına yazılamaz.")));
+    QVERIFY(!QFile::exists(yol));
+    QCOMPARE(f.result(), 0);
+    ui::DialogSeam::instance().clear();
     // "Rapor Oluştur" of the window opens the form through the seam; unanswered, it closes.
     r->RaporuKaydet1->trigger();
     QCOMPARE(ui::DialogSeam::instance().last().kind, QLatin1String(rpr::tur::raporkaydet));

@@ -53,6 +53,29 @@ private Q_SLOTS:
         QCOMPARE(text::toCp1254(QString()), QByteArray());
     }
 
+    // What a writer of typed text asks before saving: the first character the code page lacks.
+    void firstOutside_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("outside");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("turkish letters") << QStringLiteral("İıŞşĞğÜüÖöÇç 1.234,50 ?") << QString();
+        QTest::newRow("euro fits") << QStringLiteral("12,5 €") << QString();
+        QTest::newRow("every byte fits") << text::fromCp1254(QByteArray("\x80\x81\x9f\xfd\xff", 5)) << QString();
+        QTest::newRow("lira sign") << QStringLiteral("Tutar 12,5 ₺") << QStringLiteral("₺");
+        QTest::newRow("schwa among letters") << QStringLiteral("Şəki ₺") << QStringLiteral("ə");
+        QTest::newRow("emoji whole") << QStringLiteral("çay 😀 ₺") << QStringLiteral("😀");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD83D)) + u'a' << QString(QChar(0xD83D));
+    }
+    void firstOutside()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, outside);
+        QCOMPARE(text::firstOutsideCp1254(typed), outside);
+        // It answers exactly when the bytes would not read back as typed.
+        QCOMPARE(outside.isEmpty(), text::fromCp1254(text::toCp1254(typed)) == typed);
+    }
+
     void turkishCase_data()
     {
         QTest::addColumn<QString>("mixed");
