@@ -1,5 +1,6 @@
 // The client's shortcut-hint panel, laid out label by label: keys in red bold at left 8, texts
-// after the widest key, 15 pixels a line, placed by the control's position within its form.
+// after the widest key, 15 pixels a line, entries read up to the first empty one. The panel's
+// shell (sky blue, letting clicks through) and its place beside the control are ui's.
 #include "kisayol.h"
 
 #include "ui/shortcut_hint.h"
@@ -39,13 +40,7 @@ void kisayol_goster(QPointer<QWidget>& panel, QWidget* kontrol, QWidget* kap, in
     auto* p = new QWidget(kap);
     p->setObjectName(QStringLiteral("kisayolpanel"));
     p->hide();
-    p->setAutoFillBackground(true);
-    // Where it lies over another field, a click goes to that field: the panel took it, the focus
-    // stayed in the field left and what was typed next went there.
-    p->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QPalette renk = p->palette();
-    renk.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0)); // sky blue
-    p->setPalette(renk);
+    ui::prepareHintPanel(p);
     int k = 0, g = 0, satir = 0;
     QList<QLabel*> aciklamalar;
     for (int i = 1;; ++i) {
@@ -66,16 +61,9 @@ void kisayol_goster(QPointer<QWidget>& panel, QWidget* kontrol, QWidget* kap, in
     // Beside the control inside the window, leaving the control, the next field and the buttons
     // free (the form is where the control's window lies, the container holds the panel).
     Q_UNUSED(form);
-    p->move(ui::hintPosition(kontrol, kap, p->size(), ui::HintPlacement(qBound(0, yerlesim, 2))));
-    p->raise();
-    p->show();
-    panel = p;
+    ui::showHintPanel(panel, p, kontrol, kap, ui::HintPlacement(qBound(0, yerlesim, 2)));
 }
 
-void kisayol_gizle(QPointer<QWidget>& panel)
-{
-    if (panel)
-        panel->hide();
-}
+void kisayol_gizle(QPointer<QWidget>& panel) { ui::kisayol_gizle(panel); }
 
 } // namespace core

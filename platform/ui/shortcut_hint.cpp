@@ -106,18 +106,30 @@ QPoint hintPosition(QWidget* control, QWidget* owner, const QSize& size, HintPla
     return best;
 }
 
+void prepareHintPanel(QWidget* panel)
+{
+    panel->setAutoFillBackground(true);
+    panel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0)); // sky blue
+    panel->setPalette(palette);
+}
+
+void showHintPanel(QPointer<QWidget>& slot, QWidget* panel, QWidget* control, QWidget* owner, HintPlacement placement)
+{
+    panel->move(hintPosition(control, owner, panel->size(), placement));
+    panel->raise();
+    panel->show();
+    slot = panel;
+}
+
 QWidget* kisayol_goster(QPointer<QWidget>& slot, QWidget* control, QWidget* owner, HintPlacement placement,
                         const QString& entries)
 {
     delete slot.data();
     auto* panel = new QFrame(owner);
     panel->setObjectName(QStringLiteral("kisayol"));
-    panel->setAutoFillBackground(true);
-    // Where it lies over another field, a click goes to that field instead of being lost on it.
-    panel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0)); // sky blue
-    panel->setPalette(palette);
+    prepareHintPanel(panel);
     panel->setFrameShape(QFrame::Box);
     QFont font(QStringLiteral("Arial"), 8);
     panel->setFont(font);
@@ -131,10 +143,7 @@ QWidget* kisayol_goster(QPointer<QWidget>& slot, QWidget* control, QWidget* owne
     }
     panel->adjustSize();
     panel->resize(panel->sizeHint().width(), rows * kRowHeight + 4);
-    panel->move(hintPosition(control, owner, panel->size(), placement));
-    panel->raise();
-    panel->show();
-    slot = panel;
+    showHintPanel(slot, panel, control, owner, placement);
     return panel;
 }
 
