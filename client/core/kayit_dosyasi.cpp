@@ -61,7 +61,7 @@ bool gridExcelKaydet(QTableView* grid, const QString& dosya, QString* hata)
     dbu::XlsxWriter w(dosya);
     if (!w.ok()) {
         if (hata)
-            *hata = QStringLiteral("Dosya oluşturulamadı: ") + dosya;
+            *hata = dbu::fileNotCreated(dosya);
         return false;
     }
     return dbu::writeGridSheet(w, grid, 0, hata) && w.close(hata);

@@ -3,7 +3,9 @@
 // then the scale form (the text's item-code stretch, cut in the database by the card's positions,
 // equals the barcode), so only cards with a scale barcode are compared stretch by stretch. A card
 // whose scale flag was never set (NULL) has an ordinary barcode. A negative stretch length
-// counts 0 (PostgreSQL refuses a negative one for the whole statement, SQLite reads backwards).
+// counts 0 (PostgreSQL refuses a negative one for the whole statement, SQLite reads backwards);
+// a stretch with a negative start is NULL, so it matches nothing and reads no quantity on either
+// engine (SQLite would count it from the end of the barcode, PostgreSQL from before its start).
 #include "u_genel_barkod.h"
 
 #include "client_context.h"
@@ -12,8 +14,14 @@
 namespace core {
 namespace {
 
-// The length column `kolon` of a stretch, a negative value as 0 (NULL stays NULL).
-QString boy(const QString& kolon) { return QStringLiteral("CASE WHEN %1<0 THEN 0 ELSE %1 END").arg(kolon); }
+// The stretch of the scanned text (the parameter) at the card's start and length columns
+// `onEk` + BASLANGIC/BOY: NULL for a negative start, a negative length as 0.
+QString parca(const QString& onEk)
+{
+    return QStringLiteral("CASE WHEN %1BASLANGIC>=0"
+                          " THEN SUBSTR(?,%1BASLANGIC,CASE WHEN %1BOY<0 THEN 0 ELSE %1BOY END) END")
+        .arg(onEk);
+}
 
 QString slotSql(int n, bool ekBarkod)
 {
@@ -22,16 +30,15 @@ QString slotSql(int n, bool ekBarkod)
     const QString secim =
         QStringLiteral("SELECT st.ID,"
                        " CASE WHEN COALESCE(%1TERAZIVAR,0)=0 THEN %1MIKTAR END AS MIKTARNUMERIC,"
-                       " CASE WHEN COALESCE(%1TERAZIVAR,0)=1 THEN SUBSTR(?,%1MIKTARBASLANGIC,%4) END"
+                       " CASE WHEN COALESCE(%1TERAZIVAR,0)=1 THEN %4 END"
                        " AS MIKTARSTRING,"
                        " %1BIRIMID AS BIRIMNO, COALESCE(%1TERAZICARPAN,0) AS CARPAN,"
                        " COALESCE(%1TERAZIVAR,0) AS TERAZIVAR FROM stoktanim st%2 WHERE %3")
             .arg(st, ekBarkod ? QStringLiteral(", barkod b") : QString(),
-                 ekBarkod ? QStringLiteral("b.STOKID=st.ID AND ") : QString(), boy(st + QStringLiteral("MIKTARBOY")));
+                 ekBarkod ? QStringLiteral("b.STOKID=st.ID AND ") : QString(), parca(st + QStringLiteral("MIKTAR")));
     const QString dolu = QStringLiteral(" AND %1<>'' AND %1 IS NOT NULL").arg(barkod);
-    const QString kodBoyu = boy(st + QStringLiteral("KODBOY"));
     return secim + QStringLiteral("%1=? AND COALESCE(%2TERAZIVAR,0)=0").arg(barkod, st) + dolu + QStringLiteral(" UNION ALL ")
-        + secim + QStringLiteral("%1TERAZIVAR=1 AND SUBSTR(?,%1KODBASLANGIC,%3)=%2").arg(st, barkod, kodBoyu) + dolu
+        + secim + QStringLiteral("%1TERAZIVAR=1 AND %3=%2").arg(st, barkod, parca(st + QStringLiteral("KOD"))) + dolu
         + QStringLiteral(" LIMIT 1");
 }
 

@@ -99,7 +99,7 @@ bool BulkCash::yetki(int seviye, const char* mesaj)
 qint64 BulkCash::islemKaydet(const NakitGirisi& g, const QDate& tarih, qint64 yerine)
 {
     hata_.clear();
-    yerineSilinmis_ = false;
+    baskasiSilmis_ = false;
     if (const Eksik e = eksik(g); e != Eksik::Yok)
         return basarisiz(eksikMesaji(e));
     if (!yetki(3, "Yeni Cari Hareket Kaydetme Yetkiniz Yok"))
@@ -127,7 +127,9 @@ qint64 BulkCash::islemKaydet(const NakitGirisi& g, const QDate& tarih, qint64 ye
         y.ekleAlanD(QStringLiteral("VADETARIH"), tarih);
         return y.carihareketEkle();
     };
-    if (yerine > 0 && !ciftiSil(yerine, true))
+    if (yerine > 0
+        && !ciftiSil(yerine, "Düzeltilen hareket başka bir kullanıcı tarafından silinmiş ya da değiştirilmiş; "
+                             "giriş kaydedilmedi"))
         return 0;
     qint64 hesap = 0;
     try {
@@ -145,17 +147,16 @@ qint64 BulkCash::islemKaydet(const NakitGirisi& g, const QDate& tarih, qint64 ye
 // The account row, its cash row (when there is one) and the income/expense lines tied to it.
 // The delete itself tells whether the account row was still stored: a check read before it
 // would pass for two users replacing the same pair at once.
-bool BulkCash::ciftiSil(qint64 id, bool kayitliOlmali)
+bool BulkCash::ciftiSil(qint64 id, const char* yoksa)
 {
     core::Tdata2 y(baglanti_);
     try {
         const bool kasaVar = y.carihareketIslemAc(id);
         const qint64 kasa = kasaVar ? y.carihareket.integer(QStringLiteral("ID")) : 0;
         y.carihareketSil(id);
-        if (kayitliOlmali && baglanti_.rowsAffected() == 0) {
-            yerineSilinmis_ = true;
-            return basarisiz(s("Düzeltilen hareket başka bir kullanıcı tarafından silinmiş ya da değiştirilmiş; "
-                               "giriş kaydedilmedi"));
+        if (baglanti_.rowsAffected() == 0) {
+            baskasiSilmis_ = true;
+            return basarisiz(s(yoksa));
         }
         if (kasa > 0)
             y.carihareketSil(kasa);
@@ -170,12 +171,13 @@ bool BulkCash::ciftiSil(qint64 id, bool kayitliOlmali)
 bool BulkCash::sil(qint64 id)
 {
     hata_.clear();
+    baskasiSilmis_ = false;
     if (!yetki(5, "Cari Hareketleri Silme Yetkiniz Yok"))
         return false;
     db::Transaction t(baglanti_);
     if (!t.started())
         return basarisiz(baglanti_.lastError());
-    if (!ciftiSil(id))
+    if (!ciftiSil(id, "Hareket başka bir kullanıcı tarafından silinmiş; hiçbir kayıt silinmedi, liste yenilendi"))
         return false;
     return t.commit() || basarisiz(baglanti_.lastError());
 }

@@ -278,7 +278,7 @@ void Ttoplunakithareketfrm::islemKaydet()
     }
     if (nakit_->islemKaydet(g, tarih_, tasinan_) <= 0) {
         scm_mesaj_kritikdur(nakit_->hata());
-        if (nakit_->yerineSilinmis()) {
+        if (nakit_->baskasiSilmis()) {
             // Nothing left to replace: the list shows what the other user left, and the entry
             // line, kept as typed, posts as a new pair only when the clerk presses Enter again.
             tasinan_ = 0;
@@ -322,7 +322,10 @@ void Ttoplunakithareketfrm::HareketiSil1Click()
     if (!core::onayfrm().onayIste(s("Hareket silinecek, onaylıyor musunuz?       ")))
         return;
     if (!nakit_->sil(id)) {
-        scm_mesaj_kritikdur(nakit_->hata());
+        const QString hata = nakit_->hata(); // the reload starts a fresh one
+        if (nakit_->baskasiSilmis())
+            listeYukle(); // the list behind the message shows what the other user left
+        scm_mesaj_kritikdur(hata);
         return;
     }
     listeYukle();

@@ -531,25 +531,30 @@ private slots:
         }
     }
 
-    // A scale card whose code or quantity length was typed negative ("-7") stops no scan: every
-    // scale card's code stretch is cut in each lookup, and PostgreSQL refused the whole statement
-    // ("negative substring length not allowed"), so no barcode of the firm resolved any more. The
-    // broken code stretch matches nothing; a broken quantity stretch reads 0.
-    void scaleCardWithNegativeLength()
+    // A scale card whose code or quantity length or start was typed negative ("-7") stops no
+    // scan: every scale card's code stretch is cut in each lookup, and PostgreSQL refused the
+    // whole statement ("negative substring length not allowed"), so no barcode of the firm
+    // resolved any more. A negative start was read from the end of the barcode on SQLite and
+    // from before its start on PostgreSQL, so the same scan found a card on one engine only.
+    // The broken code stretch matches nothing; a broken quantity stretch reads 0.
+    void scaleCardWithNegativeStretch()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Firma f(tdb->connectionText());
-        const auto kart = [&f](const char* kod, const char* barkod, int terazi, int kodBoy, int miktarBoy) {
+        const auto kart = [&f](const char* kod, const char* barkod, int terazi, int kodBas, int kodBoy, int miktarBas,
+                               int miktarBoy) {
             return f.ekle("stoktanim",
                           {"STOKKOD", "BARKOD1", "BARKOD1TERAZIVAR", "BARKOD1KODBASLANGIC", "BARKOD1KODBOY",
                            "BARKOD1MIKTARBASLANGIC", "BARKOD1MIKTARBOY", "BARKOD1TERAZICARPAN", "BARKOD1MIKTAR"},
-                          {kod, barkod, terazi, 1, kodBoy, 8, miktarBoy, 1, 2});
+                          {kod, barkod, terazi, kodBas, kodBoy, miktarBas, miktarBoy, 1, 2});
         };
-        kart("BOZUKKOD", "2800999", 1, -7, 5);
-        const qint64 bozukMiktar = kart("BOZUKMIKTAR", "2800888", 1, 7, -5);
-        const qint64 terazi = kart("TERAZI", "2800123", 1, 7, 5);
-        const qint64 sabit = kart("SABIT", "8690000000012", 0, 7, 5);
-        const qint64 ek = kart("EK", "", 0, 7, 5);
+        kart("BOZUKKOD", "2800999", 1, 1, -7, 8, 5);
+        const qint64 bozukMiktar = kart("BOZUKMIKTAR", "2800888", 1, 1, 7, 8, -5);
+        kart("EKSIKODBAS", "2800777", 1, -13, 7, 8, 5); // the first 7 of 13, counted from the end
+        const qint64 eksiMiktarBas = kart("EKSIMIKTARBAS", "2800666", 1, 1, 7, -5, 5);
+        const qint64 terazi = kart("TERAZI", "2800123", 1, 1, 7, 8, 5);
+        const qint64 sabit = kart("SABIT", "8690000000012", 0, 1, 7, 8, 5);
+        const qint64 ek = kart("EK", "", 0, 1, 7, 8, 5);
         f.ekle("barkod", {"STOKID", "BARKOD1", "BARKOD2"}, {ek, "08690504001234", ""});
         struct Case {
             const char* barkod;
@@ -561,6 +566,8 @@ private slots:
             {"08690504001234", ek, 2},
             {"2800888012505", bozukMiktar, 0},
             {"2800999012505", 0, -1},
+            {"2800777012505", 0, -1},
+            {"2800666012505", eksiMiktarBas, 0},
         };
         for (const Case& k : cases) {
             unsigned char slot = 7;

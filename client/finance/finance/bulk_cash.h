@@ -58,11 +58,13 @@ public:
     // Posts the pair on `tarih`: the account row's ID, or 0 with hata(). With `yerine` (the
     // account row of a pair taken back, whose take-back asked the delete right) that pair is
     // deleted in the same transaction; when another user deleted it meanwhile (or took it back
-    // too and posted it corrected) nothing is written and yerineSilinmis() says so, since the
+    // too and posted it corrected) nothing is written and baskasiSilmis() says so, since the
     // entry in its place would double the movement.
     qint64 islemKaydet(const NakitGirisi& g, const QDate& tarih, qint64 yerine = 0);
-    bool yerineSilinmis() const { return yerineSilinmis_; }
-    // Deletes the pair of the account row `id` (and the income/expense lines tied to it).
+    // Whether the last islemKaydet or sil failed because the pair was no longer stored.
+    bool baskasiSilmis() const { return baskasiSilmis_; }
+    // Deletes the pair of the account row `id` (and the income/expense lines tied to it); false
+    // with hata() and baskasiSilmis() when another user deleted it meanwhile.
     bool sil(qint64 id);
     // Reads the pair of `id` into `g` (the cash desk from its cash row), under the delete right;
     // the pair stays stored until islemKaydet posts the entry with `yerine` = `id`.
@@ -74,14 +76,14 @@ public:
 private:
     double toplam(const QString& alan) const;
     bool yetki(int seviye, const char* mesaj);
-    // False with hata() on a failure, and when `kayitliOlmali` and the account row is gone.
-    bool ciftiSil(qint64 id, bool kayitliOlmali = false);
+    // False with hata() on a failure, and with `yoksa` when the account row is already gone.
+    bool ciftiSil(qint64 id, const char* yoksa);
     bool basarisiz(const QString& mesaj);
 
     db::Connection& baglanti_;
     db::Dataset liste_;
     QString hata_;
-    bool yerineSilinmis_ = false;
+    bool baskasiSilmis_ = false;
 };
 
 } // namespace finance

@@ -247,11 +247,30 @@ private slots:
         QCOMPARE(ben.islemKaydet(benim, kGun, cift), 0);
         QCOMPARE(ben.hata(), s("Düzeltilen hareket başka bir kullanıcı tarafından silinmiş ya da değiştirilmiş; "
                                "giriş kaydedilmedi"));
-        QVERIFY(ben.yerineSilinmis());
+        QVERIFY(ben.baskasiSilmis());
         QCOMPARE(f.satirlar(0), oncesi);
         QVERIFY(ben.islemKaydet(benim, kGun) > 0); // posted on its own, it is a new pair
-        QVERIFY(!ben.yerineSilinmis());
+        QVERIFY(!ben.baskasiSilmis());
         QCOMPARE(f.sayi(), duzeltildi ? 4 : 2);
+    }
+
+    // Deleting a pair another user deleted first fails and says so; the next delete is clean.
+    void deletedPairGoneMeanwhile()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        Firma f(c);
+        BulkCash ben(c), oteki(c);
+        const qint64 cift = ben.islemKaydet(f.giris(100, 0), kGun);
+        const qint64 diger = ben.islemKaydet(f.giris(0, 40), kGun);
+        QVERIFY(oteki.sil(cift));
+        QVERIFY(!ben.sil(cift));
+        QCOMPARE(ben.hata(), s("Hareket başka bir kullanıcı tarafından silinmiş; hiçbir kayıt silinmedi, liste yenilendi"));
+        QVERIFY(ben.baskasiSilmis());
+        QCOMPARE(f.sayi(), 2);
+        QVERIFY(ben.sil(diger));
+        QVERIFY(!ben.baskasiSilmis() && ben.hata().isEmpty());
+        QCOMPARE(f.sayi(), 0);
     }
 
     // The drop-down's desks: active ones by code.

@@ -601,6 +601,32 @@ private slots:
         Q_UNUSED(c);
     }
 
+    // A file that cannot be created (its folder is missing) is reported in the same words whether the
+    // list is grouped or not, and nothing is written.
+    void exportToUncreatableFile_data()
+    {
+        QTest::addColumn<bool>("gruplu");
+        QTest::newRow("plain list") << false;
+        QTest::newRow("grouped list") << true;
+    }
+    void exportToUncreatableFile()
+    {
+        QFETCH(bool, gruplu);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        firma.bacak("N1", kGun, firma.cari, 0, 0, 1234.5, 0);
+        auto f = yeniKasa(kGun);
+        if (gruplu)
+            f->gruplar->setGrouping({5});
+        QTemporaryDir klasor;
+        const QString dosya = klasor.filePath(s("yok/Döküm"));
+        mesajlar();
+        DialogSeam::instance().queueResult(1, dosya, {}, QStringLiteral("dosyakaydet"));
+        f->exceleKaydet();
+        QCOMPARE(mesajlar().value(1), s("Dosya oluşturulamadı: ") + dosya + QStringLiteral(".xlsx"));
+        QVERIFY(QDir(klasor.path()).isEmpty());
+    }
+
     // Grouping by "Kod" puts the cursor on the collapsed group of the current movement (no group
     // opened, so an export keeps its layout); ungrouping puts it back on the movement; with its
     // group open it stays on the movement. The cursor fell back to the top row.

@@ -869,6 +869,49 @@ private slots:
         QCOMPARE(f.model->sourceRowCount(), 1);
     }
 
+    // "Hareketi Sil" on a pair another user deleted meanwhile: nothing is deleted, the message says
+    // so instead of the success box, the list shows the day as it stands; the other pair deletes.
+    void cashDeleteGoneMeanwhile()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        firma.yatir(firma.kasa, 2000);
+        firma.c.table().chseckucuk.cariSec = [&](int, int, int, const QString&, bool) -> qint64 { return firma.cari1; };
+        Ttoplunakithareketfrm f;
+        f.hazirla(kGun);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        for (const char* tutar : {"100", "1.234,50"}) {
+            f.Edit1->setFocus();
+            pencere::yaz(QStringLiteral("120"));
+            pencere::tus(Qt::Key_Return);
+            metin(s("çay ocağı"));
+            for (const char* alan : {"", "M-1", tutar, ""}) {
+                pencere::yaz(QString::fromUtf8(alan));
+                pencere::tus(Qt::Key_Return);
+            }
+        }
+        mesajlar();
+        QCOMPARE(f.model->sourceRowCount(), 2);
+        const qint64 ilk = firma.db.scalar("SELECT MIN(ID) FROM carihareket WHERE ISLEMTIPI=11").toLongLong();
+        QVERIFY(firma.db.exec("DELETE FROM carihareket WHERE ID=? OR CHISLEMID=?", {ilk, ilk}));
+        f.DBGrid2->setCurrentSourceRow(0);
+        DialogSeam::instance().queueResult(core::kEvet, {}, {}, core::yerel::onay);
+        f.HareketiSil1Click();
+        QCOMPARE(mesajlar(), (QStringList{s("Hareket silinecek, onaylıyor musunuz?       "),
+                                          s("Hareket başka bir kullanıcı tarafından silinmiş; hiçbir kayıt silinmedi, "
+                                            "liste yenilendi")}));
+        QCOMPARE(firma.bacaklar(), 2);
+        QCOMPARE(f.model->sourceRowCount(), 1);
+        QCOMPARE(f.odemeToplami->text(), QStringLiteral("1.234,50"));
+        f.DBGrid2->setCurrentSourceRow(0);
+        DialogSeam::instance().queueResult(core::kEvet, {}, {}, core::yerel::onay);
+        f.HareketiSil1Click();
+        QCOMPARE(mesajlar().last(), s("Nakit hareketi silindi"));
+        QCOMPARE(firma.bacaklar(), 0);
+        QCOMPARE(f.model->sourceRowCount(), 0);
+    }
+
     void bulkCash()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

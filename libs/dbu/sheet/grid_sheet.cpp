@@ -49,7 +49,7 @@ bool writeShownTableFile(const grid::ShownTable& table, const QString& file, QSt
     XlsxWriter writer(file);
     if (!writer.ok()) {
         if (error)
-            *error = QStringLiteral("%1 yazılamıyor").arg(file);
+            *error = fileNotCreated(file);
         return false;
     }
     XlsxSink sink(writer);
@@ -175,7 +175,7 @@ QString writeNewWorkbook(const QString& folder, const QString& title, const Shee
     {
         XlsxWriter writer(file);
         if (!writer.ok())
-            *error = QStringLiteral("%1 yazılamıyor").arg(file);
+            *error = fileNotCreated(file);
         else
             ok = body(writer, error) && writer.close(error);
     }

@@ -92,6 +92,8 @@ QString cellError(lxw_row_t row, lxw_col_t column, lxw_error rc)
 
 } // namespace
 
+QString fileNotCreated(const QString& file) { return QStringLiteral("Dosya oluşturulamadı: ") + file; }
+
 XlsxWriter::XlsxWriter(const QString& file) : file_(file)
 {
     book_ = workbook_new(QFile::encodeName(file).constData());
@@ -192,7 +194,9 @@ bool XlsxWriter::close(QString* error)
     const lxw_error rc = workbook_close(book_);
     book_ = nullptr; // workbook_close frees it
     sheet_ = nullptr;
-    if (rc != LXW_NO_ERROR)
+    if (rc == LXW_ERROR_CREATING_XLSX_FILE)
+        *error = fileNotCreated(file_);
+    else if (rc != LXW_NO_ERROR)
         *error = QString::fromUtf8(lxw_strerror(rc));
     else if (!writtenWhole())
         *error = QStringLiteral("Excel dosyası diske tam yazılamadı (disk dolu olabilir): %1").arg(file_);

@@ -12,6 +12,10 @@ struct lxw_format;
 
 namespace dbu {
 
+// What an export says when its workbook `file` cannot be created (a missing folder, no right to
+// write there), whether it failed on opening or on writing the file out.
+QString fileNotCreated(const QString& file);
+
 class XlsxWriter {
 public:
     enum class Style { Title, HeaderLine, Caption, Data, Bold };
@@ -28,7 +32,8 @@ public:
     void write(int row, int column, const QVariant& value, Style style, const QString& numberFormat = {});
     void setTitleRow(int row); // the title row is 20 points high
     void setColumnWidth(int column, double width);
-    // Writes the file; false with the library's message. A value the sheet could not take (a
+    // Writes the file; false with fileNotCreated() when the file cannot be created, else with the
+    // library's message. A value the sheet could not take (a
     // text over 32.767 characters, a row or column past the sheet's last) writes no file and
     // answers false with its cell and reason, so an export never passes for whole without it.
     // A workbook that does not read back whole (the disk full under it) is removed, false.
