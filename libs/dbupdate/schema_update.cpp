@@ -7,6 +7,7 @@
 #include "closing_steps.h"
 #include "column_type_change.h"
 #include "ddl.h"
+#include "lock_wait.h"
 #include "one_time_repairs.h"
 #include "repair_probe.h"
 
@@ -287,7 +288,8 @@ private:
         if (column == existing->end() || column.value() == type)
             return true;
         qint64 unfit = 0;
-        switch (changeColumnType(connection_, change, &unfit)) {
+        QString error;
+        switch (changeColumnType(connection_, change, &unfit, &error)) {
         case TypeChangeOutcome::Made:
             column.value() = type;
             return true;
@@ -298,10 +300,13 @@ private:
                                                QStringLiteral("%1 değer %2 tipine sığmıyor; sütun %3 olarak kaldı")
                                                    .arg(unfit).arg(change.type, column.value())});
             return true;
+        case TypeChangeOutcome::TableInUse:
+            owner_.failures_.append(FailedStep{0, change.table, change.column, tableInUseMessage(change.table)});
+            return true;
         case TypeChangeOutcome::Failed:
             break;
         }
-        return keepFailure(0, change.table, change.column);
+        return keepFailure(0, change.table, change.column, error);
     }
 
     // One guarded block: the statements run in order until the first that fails.
@@ -500,8 +505,10 @@ bool SchemaUpdate::run(db::Connection* connection, const UpdateOptions& options)
         return false;
     }
     // A column type change or an index over a large table may take minutes: the update runs
-    // unbounded, as an administrator's job that must finish.
+    // unbounded, as an administrator's job that must finish. Only its waits for a table that
+    // clients hold are bounded, so that a client's open transaction cannot hold it for ever.
     const db::CommandTimeoutScope unbounded(*connection, std::chrono::milliseconds(0));
+    const LockWaitScope lockWait(*connection, options.lockWait);
     Run run(*this, *connection, options);
     return run.execute();
 }
