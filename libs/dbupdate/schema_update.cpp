@@ -108,6 +108,14 @@ private:
         return true;
     }
 
+    // The message of a statement that failed on a table: on PostgreSQL a table that other
+    // connections hold (the statement ran past the lock wait) is named as in use.
+    QString failureOn(const QString& table)
+    {
+        const QString message = connection_.lastError();
+        return heldByOthers(connection_, table) ? tableInUseMessage(table) : message;
+    }
+
     // A firm database made while every role could connect to it is closed to all but the firm's
     // own; one the card's user has no right to close stays in the run's failures.
     void closeDatabase()
@@ -161,7 +169,7 @@ private:
             column.defaultValue = syncUrl_;
         if (!existing->contains(column.name)) {
             if (!connection_.exec(addColumnSql(dialect_, step.table, column)))
-                return keepFailure(step.number, step.table, column.name);
+                return keepFailure(step.number, step.table, column.name, failureOn(step.table));
             existing->insert(column.name, liveType(column.type));
             ++owner_.changed_;
         }
@@ -263,7 +271,7 @@ private:
         if (!existing->contains(column))
             return true;
         if (!connection_.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, columnName(dialect_, column))))
-            return keepFailure(0, table, column);
+            return keepFailure(0, table, column, failureOn(table));
         existing->remove(column);
         return true;
     }

@@ -504,18 +504,35 @@ private slots:
         QCOMPARE(c.scalar("SELECT CHKOD FROM chtanim WHERE ID = ?", {account}).toString(), QStringLiteral("C-UZUN"));
     }
 
-    // A type change while a clerk's transaction holds the table gives up after the run's lock
-    // wait instead of waiting for ever: the step is reported with the table's name, the column
-    // and its values stay, the rest of the run completes, and a run after the clerk is done
-    // makes the change. SQLite alters no column; its run's writes wait for the file's lock
-    // within the busy limit, so the clerk giving up lets the run complete.
-    void typeChangeOfATableInUse()
+    // A step while a clerk's transaction holds its table gives up after the run's lock wait
+    // instead of waiting for ever: the step is reported with the table's name, the columns and
+    // their values stay, the rest of the run completes, and a run after the clerk is done makes
+    // the step. SQLite alters no column type; its run's writes wait for the file's lock within
+    // the busy limit, so the clerk giving up lets the run complete.
+    void stepOnATableInUse_data()
     {
+        QTest::addColumn<QString>("column");
+        QTest::newRow("type change") << "CHKOD";
+        QTest::newRow("added column") << "";
+    }
+    void stepOnATableInUse()
+    {
+        QFETCH(QString, column);
         VELT_OPEN_BASE_DATABASE(tdb, c);
         SchemaUpdate update;
         verifyRun(update, c);
-        QVERIFY(c.exec("ALTER TABLE chtanim ADD CHKODX varchar(200)") && c.exec("UPDATE chtanim SET CHKODX = CHKOD")
-                && c.exec("ALTER TABLE chtanim DROP COLUMN CHKOD") && c.exec("ALTER TABLE chtanim RENAME COLUMN CHKODX TO CHKOD"));
+        const bool typeChange = !column.isEmpty();
+        if (typeChange) {
+            QVERIFY(c.exec("ALTER TABLE chtanim ADD CHKODX varchar(200)") && c.exec("UPDATE chtanim SET CHKODX = CHKOD")
+                    && c.exec("ALTER TABLE chtanim DROP COLUMN CHKOD") && c.exec("ALTER TABLE chtanim RENAME COLUMN CHKODX TO CHKOD"));
+        } else {
+            // A column that a step adds to the accounts, as an older database lacks it.
+            for (const AddColumnStep& s : def.steps)
+                if (s.table == u"chtanim" && !def.baseTable("chtanim")->column(s.column.name) && column.isEmpty())
+                    column = s.column.name;
+            QVERIFY(!column.isEmpty());
+            QVERIFY2(c.exec(QStringLiteral("ALTER TABLE chtanim DROP COLUMN %1").arg(column)), qPrintable(c.lastError()));
+        }
         const qint64 account = c.insert("chtanim", {"CHKOD"}, {QStringLiteral("120.01 Şişeci Gıda")});
         const QString wide = schemachecks::expectedType(c.dialect(), "nvarchar(200)");
         db::Connection clerk;
@@ -539,11 +556,12 @@ private slots:
         QCOMPARE(c.scalar("SELECT COUNT(*) FROM chtanim WHERE CHKOD = '120.02 Çağlayan'").toInt(), 0);
         if (postgres) {
             QCOMPARE(update.failures().size(), 1);
-            const FailedStep* failure = failureOf(update, "chtanim", "CHKOD");
+            const FailedStep* failure = failureOf(update, "chtanim", column);
             QVERIFY(failure);
             QCOMPARE(failure->message, QStringLiteral("chtanim tablosu başka bir bağlantı tarafından kullanılıyor; "
                                                       "istemciler kapatıldıktan sonra güncellemeyi tekrarlayın"));
-            QCOMPARE(liveType(c, "chtanim", "CHKOD"), wide);
+            QCOMPARE(liveType(c, "chtanim", "CHKOD"), typeChange ? wide : schemachecks::expectedType(c.dialect(), "nvarchar(150)"));
+            QCOMPARE(c.columnExists("chtanim", column), typeChange);
             // The session's own lock wait is back as it was before the run.
             QCOMPARE(c.scalar("SHOW lock_timeout").toString(), QStringLiteral("0"));
         } else {
@@ -551,7 +569,9 @@ private slots:
         }
 
         verifyRun(update, c, options);
-        QCOMPARE(liveType(c, "chtanim", "CHKOD"), postgres ? schemachecks::expectedType(c.dialect(), "nvarchar(150)") : wide);
+        QVERIFY(c.columnExists("chtanim", column));
+        QCOMPARE(liveType(c, "chtanim", "CHKOD"),
+                 postgres || !typeChange ? schemachecks::expectedType(c.dialect(), "nvarchar(150)") : wide);
         QCOMPARE(c.scalar("SELECT CHKOD FROM chtanim WHERE ID = ?", {account}).toString(), QStringLiteral("120.01 Şişeci Gıda"));
     }
 
