@@ -3,11 +3,14 @@
 #include "column_type_change.h"
 
 #include "ddl.h"
+#include "lock_wait.h"
 
 #include "db/connection.h"
 #include "db/dialect.h"
 
 #include <QRegularExpression>
+
+#include <optional>
 
 namespace dbupdate {
 
@@ -36,17 +39,36 @@ QString unfitTest(const db::Dialect& dialect, const TypeChange& change)
     return {};
 }
 
+// A failed outcome with the statement's message, read before a rollback or a later query.
+TypeChangeOutcome failed(db::Connection& connection, QString* error)
+{
+    *error = connection.lastError();
+    return TypeChangeOutcome::Failed;
+}
+
 } // namespace
 
-TypeChangeOutcome changeColumnType(db::Connection& connection, const TypeChange& change, qint64* unfit)
+TypeChangeOutcome changeColumnType(db::Connection& connection, const TypeChange& change, qint64* unfit, QString* error)
 {
     const db::Dialect& dialect = connection.dialect();
     *unfit = 0;
+    // SQLite alters nothing and only counts: no transaction, which there would take the write lock.
+    std::optional<db::Transaction> transaction;
+    if (dialect.engine() == db::Engine::Postgres) {
+        transaction.emplace(connection);
+        if (!transaction->started())
+            return failed(connection, error);
+        if (!connection.exec(QStringLiteral("LOCK TABLE %1 IN ACCESS EXCLUSIVE MODE").arg(change.table))) {
+            failed(connection, error);
+            transaction->rollback(); // before the question about the lock's holders
+            return heldByOthers(connection, change.table) ? TypeChangeOutcome::TableInUse : TypeChangeOutcome::Failed;
+        }
+    }
     const QString test = unfitTest(dialect, change);
     if (!test.isEmpty()) {
         db::Dataset result;
         if (!connection.query(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(change.table, test), result))
-            return TypeChangeOutcome::Failed;
+            return failed(connection, error);
         result.first();
         *unfit = result.isEmpty() ? 0 : db::Dataset::toInteger(result.value(0));
         if (*unfit > 0)
@@ -55,8 +77,8 @@ TypeChangeOutcome changeColumnType(db::Connection& connection, const TypeChange&
     const QString sql = dialect.alterColumnTypeSql(change.table, change.column, dialect.columnType(change.type));
     if (sql.isEmpty())
         return TypeChangeOutcome::NotNeeded;
-    if (!connection.exec(sql))
-        return TypeChangeOutcome::Failed;
+    if (!connection.exec(sql) || (transaction && !transaction->commit()))
+        return failed(connection, error);
     return TypeChangeOutcome::Made;
 }
 

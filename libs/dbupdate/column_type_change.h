@@ -14,13 +14,15 @@ enum class TypeChangeOutcome {
     Made,       // PostgreSQL took the new type
     NotNeeded,  // SQLite: declared types stay, and every value fits the new one
     DoesNotFit, // stored values longer, larger or finer than the new type holds; nothing changed
-    Failed,     // a database error (see the connection's lastError())
+    TableInUse, // PostgreSQL: other connections held the table past the lock wait; nothing changed
+    Failed,     // a database error (its message in `error`)
 };
 
 // Changes a column whose type differs from the change's. `unfit` gets the number of values
 // that the new type cannot hold (texts longer than its length, numbers with more integer
 // digits than it has or, on PostgreSQL, more decimals than its scale; other types are left to
-// the database).
-TypeChangeOutcome changeColumnType(db::Connection& connection, const TypeChange& change, qint64* unfit);
+// the database). On PostgreSQL the count and the change run in one transaction under the
+// table's lock, so no value saved in between escapes the count.
+TypeChangeOutcome changeColumnType(db::Connection& connection, const TypeChange& change, qint64* unfit, QString* error);
 
 } // namespace dbupdate

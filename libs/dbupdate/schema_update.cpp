@@ -7,6 +7,7 @@
 #include "closing_steps.h"
 #include "column_type_change.h"
 #include "ddl.h"
+#include "lock_wait.h"
 #include "one_time_repairs.h"
 #include "repair_probe.h"
 
@@ -107,6 +108,14 @@ private:
         return true;
     }
 
+    // The message of a statement that failed on a table: on PostgreSQL a table that other
+    // connections hold (the statement ran past the lock wait) is named as in use.
+    QString failureOn(const QString& table)
+    {
+        const QString message = connection_.lastError();
+        return heldByOthers(connection_, table) ? tableInUseMessage(table) : message;
+    }
+
     // A firm database made while every role could connect to it is closed to all but the firm's
     // own; one the card's user has no right to close stays in the run's failures.
     void closeDatabase()
@@ -160,7 +169,7 @@ private:
             column.defaultValue = syncUrl_;
         if (!existing->contains(column.name)) {
             if (!connection_.exec(addColumnSql(dialect_, step.table, column)))
-                return keepFailure(step.number, step.table, column.name);
+                return keepFailure(step.number, step.table, column.name, failureOn(step.table));
             existing->insert(column.name, liveType(column.type));
             ++owner_.changed_;
         }
@@ -262,7 +271,7 @@ private:
         if (!existing->contains(column))
             return true;
         if (!connection_.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, columnName(dialect_, column))))
-            return keepFailure(0, table, column);
+            return keepFailure(0, table, column, failureOn(table));
         existing->remove(column);
         return true;
     }
@@ -287,7 +296,8 @@ private:
         if (column == existing->end() || column.value() == type)
             return true;
         qint64 unfit = 0;
-        switch (changeColumnType(connection_, change, &unfit)) {
+        QString error;
+        switch (changeColumnType(connection_, change, &unfit, &error)) {
         case TypeChangeOutcome::Made:
             column.value() = type;
             return true;
@@ -298,10 +308,13 @@ private:
                                                QStringLiteral("%1 değer %2 tipine sığmıyor; sütun %3 olarak kaldı")
                                                    .arg(unfit).arg(change.type, column.value())});
             return true;
+        case TypeChangeOutcome::TableInUse:
+            owner_.failures_.append(FailedStep{0, change.table, change.column, tableInUseMessage(change.table)});
+            return true;
         case TypeChangeOutcome::Failed:
             break;
         }
-        return keepFailure(0, change.table, change.column);
+        return keepFailure(0, change.table, change.column, error);
     }
 
     // One guarded block: the statements run in order until the first that fails.
@@ -500,8 +513,10 @@ bool SchemaUpdate::run(db::Connection* connection, const UpdateOptions& options)
         return false;
     }
     // A column type change or an index over a large table may take minutes: the update runs
-    // unbounded, as an administrator's job that must finish.
+    // unbounded, as an administrator's job that must finish. Only its waits for a table that
+    // clients hold are bounded, so that a client's open transaction cannot hold it for ever.
     const db::CommandTimeoutScope unbounded(*connection, std::chrono::milliseconds(0));
+    const LockWaitScope lockWait(*connection, options.lockWait);
     Run run(*this, *connection, options);
     return run.execute();
 }

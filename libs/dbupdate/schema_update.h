@@ -5,6 +5,7 @@
 
 #include "schema_definition.h"
 
+#include <chrono>
 #include <functional>
 
 namespace db {
@@ -26,6 +27,9 @@ struct FailedStep {
 struct UpdateOptions {
     // Host of the mobile synchronisation web service, the default address of terminals.
     QString mobileSyncHost = QStringLiteral("localhost");
+    // PostgreSQL: how long a statement of the run waits for a table's lock that other
+    // connections hold before its step is reported as not made (zero: no limit).
+    std::chrono::milliseconds lockWait{std::chrono::seconds(10)};
     // Called after every add-column step with its number (progress; tests use it as a seam).
     std::function<void(int step)> afterStep;
 };

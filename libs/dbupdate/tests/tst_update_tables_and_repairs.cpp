@@ -504,6 +504,77 @@ private slots:
         QCOMPARE(c.scalar("SELECT CHKOD FROM chtanim WHERE ID = ?", {account}).toString(), QStringLiteral("C-UZUN"));
     }
 
+    // A step while a clerk's transaction holds its table gives up after the run's lock wait
+    // instead of waiting for ever: the step is reported with the table's name, the columns and
+    // their values stay, the rest of the run completes, and a run after the clerk is done makes
+    // the step. SQLite alters no column type; its run's writes wait for the file's lock within
+    // the busy limit, so the clerk giving up lets the run complete.
+    void stepOnATableInUse_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::newRow("type change") << "CHKOD";
+        QTest::newRow("added column") << "";
+    }
+    void stepOnATableInUse()
+    {
+        QFETCH(QString, column);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
+        SchemaUpdate update;
+        verifyRun(update, c);
+        const bool typeChange = !column.isEmpty();
+        if (typeChange) {
+            QVERIFY(c.exec("ALTER TABLE chtanim ADD CHKODX varchar(200)") && c.exec("UPDATE chtanim SET CHKODX = CHKOD")
+                    && c.exec("ALTER TABLE chtanim DROP COLUMN CHKOD") && c.exec("ALTER TABLE chtanim RENAME COLUMN CHKODX TO CHKOD"));
+        } else {
+            // A column that a step adds to the accounts, as an older database lacks it.
+            for (const AddColumnStep& s : def.steps)
+                if (s.table == u"chtanim" && !def.baseTable("chtanim")->column(s.column.name) && column.isEmpty())
+                    column = s.column.name;
+            QVERIFY(!column.isEmpty());
+            QVERIFY2(c.exec(QStringLiteral("ALTER TABLE chtanim DROP COLUMN %1").arg(column)), qPrintable(c.lastError()));
+        }
+        const qint64 account = c.insert("chtanim", {"CHKOD"}, {QStringLiteral("120.01 Şişeci Gıda")});
+        const QString wide = schemachecks::expectedType(c.dialect(), "nvarchar(200)");
+        db::Connection clerk;
+        QVERIFY2(clerk.open(tdb->connectionText()), qPrintable(clerk.lastError()));
+        auto saving = std::make_unique<db::Transaction>(clerk);
+        QVERIFY(saving->started());
+        QVERIFY(clerk.insert("chtanim", {"CHKOD"}, {QStringLiteral("120.02 Çağlayan")}) > 0);
+
+        UpdateOptions options;
+        options.lockWait = std::chrono::milliseconds(500);
+        bool completed = false;
+        std::unique_ptr<QThread> run(QThread::create([&] { completed = update.run(c, options); }));
+        run->start();
+        const bool ended = run->wait(20000);
+        saving.reset(); // the clerk gives up the save, which frees a run still waiting
+        QVERIFY(run->wait(120000));
+        const bool postgres = c.engine() == db::Engine::Postgres;
+        QVERIFY2(ended || !postgres, "the run waited for the clerk's transaction");
+        QVERIFY2(completed, qPrintable(update.error()));
+        QCOMPARE(c.scalar("SELECT CHKOD FROM chtanim WHERE ID = ?", {account}).toString(), QStringLiteral("120.01 Şişeci Gıda"));
+        QCOMPARE(c.scalar("SELECT COUNT(*) FROM chtanim WHERE CHKOD = '120.02 Çağlayan'").toInt(), 0);
+        if (postgres) {
+            QCOMPARE(update.failures().size(), 1);
+            const FailedStep* failure = failureOf(update, "chtanim", column);
+            QVERIFY(failure);
+            QCOMPARE(failure->message, QStringLiteral("chtanim tablosu başka bir bağlantı tarafından kullanılıyor; "
+                                                      "istemciler kapatıldıktan sonra güncellemeyi tekrarlayın"));
+            QCOMPARE(liveType(c, "chtanim", "CHKOD"), typeChange ? wide : schemachecks::expectedType(c.dialect(), "nvarchar(150)"));
+            QCOMPARE(c.columnExists("chtanim", column), typeChange);
+            // The session's own lock wait is back as it was before the run.
+            QCOMPARE(c.scalar("SHOW lock_timeout").toString(), QStringLiteral("0"));
+        } else {
+            QVERIFY(update.failures().isEmpty());
+        }
+
+        verifyRun(update, c, options);
+        QVERIFY(c.columnExists("chtanim", column));
+        QCOMPARE(liveType(c, "chtanim", "CHKOD"),
+                 postgres || !typeChange ? schemachecks::expectedType(c.dialect(), "nvarchar(150)") : wide);
+        QCOMPARE(c.scalar("SELECT CHKOD FROM chtanim WHERE ID = ?", {account}).toString(), QStringLiteral("120.01 Şişeci Gıda"));
+    }
+
     // A column of another kind in an older database (a date, a number) becomes the text column
     // it is now when its stored values fit, each value kept in its text form; a number whose
     // text is longer than the new width keeps its column and is reported. On
