@@ -125,25 +125,9 @@ int tarihSutunuEni(const grid::GridView* g, const grid::GridModel& m)
 // (12.345.678,90 was cut to "12.345.678...").
 int tutarSutunuEni(const grid::GridView* g, const grid::GridModel& m, int sutun)
 {
-    const db::Dataset* d = m.dataset();
-    const int alan = d ? d->fieldIndex(m.columns().at(sutun).field) : -1;
-    int buyuk = -1, eksi = -1;
-    double enBuyuk = 0, enEksi = 0;
-    for (int r = 0; alan >= 0 && r < d->recordCount(); ++r) {
-        const double v = db::Dataset::toNumber(d->valueAt(r, alan));
-        if (v > enBuyuk) {
-            enBuyuk = v;
-            buyuk = r;
-        }
-        if (v < enEksi) {
-            enEksi = v;
-            eksi = r;
-        }
-    }
     int en = qMax(kTutarSutunEni, hucreEni(g, m, sutun, m.footerText(m.modelColumnOf(sutun))));
-    for (int r : {buyuk, eksi})
-        if (r >= 0)
-            en = qMax(en, hucreEni(g, m, sutun, m.displayText(r, sutun)));
+    for (int r : grid::extremeNumberRows(m, sutun))
+        en = qMax(en, hucreEni(g, m, sutun, m.displayText(r, sutun)));
     return en;
 }
 

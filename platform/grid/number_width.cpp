@@ -24,10 +24,8 @@ int cellWidth(const QWidget* view, const QString& text)
     return view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &o, QSize(), view).width() + 1;
 }
 
-int numberColumnWidth(const QWidget* view, const GridModel& model, int defColumn, const QString& sample)
+QList<int> extremeNumberRows(const GridModel& model, int defColumn)
 {
-    const QFontMetrics yazi(view->font());
-    QString en = sample;
     const db::Dataset* rx = model.dataset();
     const int alan = rx ? rx->fieldIndex(model.columns().at(defColumn).field) : -1;
     int buyuk = -1, eksi = -1;
@@ -43,9 +41,19 @@ int numberColumnWidth(const QWidget* view, const GridModel& model, int defColumn
             eksi = r;
         }
     }
+    QList<int> satirlar;
     for (int r : {buyuk, eksi})
-        if (const QString d = r < 0 ? QString() : model.displayText(r, defColumn);
-            yazi.horizontalAdvance(d) > yazi.horizontalAdvance(en))
+        if (r >= 0)
+            satirlar << r;
+    return satirlar;
+}
+
+int numberColumnWidth(const QWidget* view, const GridModel& model, int defColumn, const QString& sample)
+{
+    const QFontMetrics yazi(view->font());
+    QString en = sample;
+    for (int r : extremeNumberRows(model, defColumn))
+        if (const QString d = model.displayText(r, defColumn); yazi.horizontalAdvance(d) > yazi.horizontalAdvance(en))
             en = d;
     return cellWidth(view, en);
 }

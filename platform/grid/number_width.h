@@ -3,6 +3,7 @@
 // view's font, laid out as the view's style lays out a cell.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -13,6 +14,10 @@ class GridModel;
 
 // The width a cell of `view` needs to show `text` whole, the grid line included.
 int cellWidth(const QWidget* view, const QString& text);
+
+// The rows holding the largest and the most negative number of `defColumn` (none when every
+// value is 0 or there are no rows): the values whose shown text is the widest.
+QList<int> extremeNumberRows(const GridModel& model, int defColumn);
 
 // The width `defColumn` of `model` needs in `view` for its widest value, at least that of
 // `sample` (empty: none). One pass over the numbers, two values formatted.
