@@ -210,7 +210,7 @@ void ChequeSlip::kartlariKilitle(bool eklenenlerle) const
     for (int i = 0; i < rx_.recordCount(); ++i)
         if (eklenenlerle || mod(i) != Eklenen)
             kartlar << rx_.valueAt(i, ck).toLongLong();
-    kartlariOku(baglanti_, tur_.kartTablosu(), kartlar, true);
+    kagitKartlariniKilitle(baglanti_, tur_.kartTablosu(), kartlar);
 }
 
 bool ChequeSlip::kilitliSatirVar() const

@@ -2,6 +2,7 @@
 // one transaction each (card, account leg credited, portfolio leg debited, links, stamp), the
 // load of a stored entry and the proposals.
 #include "finance/paper_entry.h"
+#include "finance/paper_movement_delete.h"
 
 #include "finance/transaction_lock.h"
 
@@ -142,9 +143,7 @@ bool PaperEntry::duzeltKaydet(qint64 islemId, const PaperEntryInput& g, bool yuk
             return fail(kilitMesaji());
         // The card locked before the moved test: another user's posting that moves it meanwhile
         // is waited for and seen, so the edit keeps the amount and links that movement carried.
-        baglanti_.query(QStringLiteral("SELECT ID FROM ") + tablo() + QStringLiteral(" WHERE ID=?") +
-                            baglanti_.dialect().forUpdate(),
-                        {kart});
+        kagitKartlariniKilitle(baglanti_, tablo(), {kart});
         const bool hareketli = hareketGormus(kart);
         yazici_.listeleriSifirla();
         kartYaz(g, false, hareketli);

@@ -151,18 +151,6 @@ void geriDonus(db::Connection& c, qint64 kart, qint64 islemId, const QString& ko
 
 QString kartTablosu(bool senet) { return senet ? QStringLiteral("senettanim") : QStringLiteral("cektanim"); }
 
-// The cards locked in ID order before their movements are read: another user's posting that moves
-// one meanwhile is waited for and its movement seen, not undone under it.
-void kartlariKilitle(db::Connection& c, bool senet, QList<qint64> kartlar)
-{
-    std::sort(kartlar.begin(), kartlar.end());
-    for (qsizetype i = 0; i < kartlar.size(); i += kParti) {
-        const QList<qint64> parca = kartlar.mid(i, kParti);
-        c.query(QStringLiteral("SELECT ID FROM ") + kartTablosu(senet) + QStringLiteral(" WHERE ID") + icinde(parca.size()) +
-                    QStringLiteral(" ORDER BY ID") + c.dialect().forUpdate(),
-                degerler(parca));
-    }
-}
 
 } // namespace
 
@@ -275,7 +263,7 @@ bool PaperMovementDelete::topluSil(bool senet, const QList<qint64>& islemIdler)
             gorulen.insert(kart);
             kartlar << kart;
         }
-    kartlariKilitle(baglanti_, senet, kartlar);
+    kagitKartlariniKilitle(baglanti_, kartTablosu(senet), kartlar); // before their movements are read
     const QHash<qint64, QList<KartHareketi>> hareketler = kartHareketleri(baglanti_, senet, kartlar, islemIdler);
     QHash<QString, KartGrubu> gruplar; // by the SET clause and its values as text
     for (qint64 islem : islemIdler) {
@@ -319,6 +307,17 @@ bool PaperMovementDelete::kartlariYaz(bool senet, const KartGrubu& g)
             return fail(baglanti_.lastError());
     }
     return true;
+}
+
+void kagitKartlariniKilitle(db::Connection& c, const QString& tablo, QList<qint64> kartlar)
+{
+    std::sort(kartlar.begin(), kartlar.end());
+    for (qsizetype i = 0; i < kartlar.size(); i += kParti) {
+        const QList<qint64> parca = kartlar.mid(i, kParti);
+        c.query(QStringLiteral("SELECT ID FROM ") + tablo + QStringLiteral(" WHERE ID") + icinde(parca.size()) +
+                    QStringLiteral(" ORDER BY ID") + c.dialect().forUpdate(),
+                degerler(parca));
+    }
 }
 
 } // namespace finance

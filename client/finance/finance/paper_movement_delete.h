@@ -12,6 +12,12 @@ namespace db { class Connection; }
 
 namespace finance {
 
+// The cards `kartlar` of `tablo` (cektanim or senettanim) locked to the end of the caller's
+// transaction, in ID order and in batches: another user's posting that moves one meanwhile is
+// waited for and seen by the checks that follow, and two callers crossing the same cards wait
+// for each other instead of deadlocking.
+void kagitKartlariniKilitle(db::Connection& c, const QString& tablo, QList<qint64> kartlar);
+
 class PaperMovementDelete {
 public:
     explicit PaperMovementDelete(db::Connection& baglanti);
