@@ -5,6 +5,7 @@
 #include "db/dataset.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace core {
 FieldNotFound::FieldNotFound(const QString& field)
@@ -44,7 +45,13 @@ QDateTime ver_alantarihsaat(const db::Dataset& data, const QString& field) { ret
 
 double yuvarla(double value, int position)
 {
-    const double scale = std::pow(10.0, -position);
+    // The powers a save rounds to, exact as doubles: the same as std::pow gives, without its cost
+    // on every value of every row.
+    static constexpr double kOnunKuvvetleri[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double scale = position <= 0 && -position < int(std::size(kOnunKuvvetleri))
+                             ? kOnunKuvvetleri[-position]
+                             : std::pow(10.0, -position);
     const double scaled = std::fabs(value) * scale;
     qint64 whole = qint64(scaled);
     if (scaled - double(whole) >= 0.499999)

@@ -10,7 +10,9 @@
 
 #include "dbupdate/firm_schema.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace core {
 namespace {
@@ -46,40 +48,94 @@ const char* tasinanEtiket(const QString& kolon)
     return nullptr;
 }
 
-QString uzunlukHatasi(const QString& tablo, const QStringList& kolonlar, const QVariantList& degerler)
+// What a save checks of one column of a row: the scale a fraction is rounded to (-1: none, with
+// 10 to that power) and, for a text carried from a wider source, its label and width.
+struct KolonKurali {
+    int olcek = -1;
+    double carpan = 1;
+    const char* etiket = nullptr;
+    int genislik = 0;
+};
+
+// The rules of a column list, found once per list: a document's rows name the same literal
+// columns row after row, so a recent list is matched by its names' addresses before their texts.
+// The kept copies hold the names, so an address cannot come back with other text.
+struct SatirSekli {
+    QString tablo;
+    QStringList kolonlar;
+    std::vector<KolonKurali> kurallar;
+};
+
+bool ayniAd(const QString& a, const QString& b)
 {
-    for (qsizetype i = 0; i < kolonlar.size() && i < degerler.size(); ++i) {
-        const char* etiket = tasinanEtiket(kolonlar.at(i));
-        if (!etiket)
-            continue;
-        const QString metin = db::Dataset::toText(degerler.at(i));
-        const int genislik = metin.isEmpty() ? 0 : kolonGenisligi(tablo, kolonlar.at(i));
-        if (genislik > 0 && metin.size() > genislik)
-            return uzunlukMetni(QStringLiteral("%1 \"%2\"").arg(QString::fromUtf8(etiket), metin), genislik, metin.size());
-    }
-    return {};
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
 }
 
-// A fraction bound to a numeric column of a fixed scale, rounded half up to that scale: PostgreSQL
-// rounds it so, SQLite would keep every digit of the double (a second unit's price, a quantity
-// by a price), and the same row would read back differently on the two engines. Only doubles
-// are looked at, so whole numbers and texts cost nothing.
-QVariantList olcegeYuvarla(const QString& tablo, const QStringList& kolonlar, const QVariantList& degerler)
+bool ayniSekil(const SatirSekli& s, const QString& tablo, const QStringList& kolonlar)
 {
-    QVariantList out = degerler; // shared until a value changes
+    if (s.tablo.isNull() || s.kolonlar.size() != kolonlar.size() || !ayniAd(s.tablo, tablo))
+        return false;
+    for (qsizetype i = 0; i < kolonlar.size(); ++i)
+        if (!ayniAd(s.kolonlar.at(i), kolonlar.at(i)))
+            return false;
+    return true;
+}
+
+const std::vector<KolonKurali>& kolonKurallari(const QString& tablo, const QStringList& kolonlar)
+{
+    thread_local std::array<SatirSekli, 8> sonlar;
+    thread_local size_t sonraki = 0;
+    for (const SatirSekli& s : sonlar)
+        if (ayniSekil(s, tablo, kolonlar))
+            return s.kurallar;
+    SatirSekli& s = sonlar[sonraki];
+    sonraki = (sonraki + 1) % sonlar.size();
+    s.tablo = tablo;
+    s.kolonlar = kolonlar;
+    s.kurallar.clear();
+    for (const QString& k : kolonlar) {
+        KolonKurali r;
+        r.olcek = dbupdate::currentFirmColumnScale(tablo, k);
+        r.carpan = r.olcek >= 0 ? std::pow(10.0, r.olcek) : 1;
+        if ((r.etiket = tasinanEtiket(k)))
+            r.genislik = kolonGenisligi(tablo, k);
+        s.kurallar.push_back(r);
+    }
+    return s.kurallar;
+}
+
+// The values of a row as they are bound. A carried text longer than its column is refused
+// (named with its limit, which PostgreSQL would refuse with its own error and SQLite keep whole).
+// A fraction bound to a numeric column of a fixed scale is rounded half up to that scale:
+// PostgreSQL rounds it so, SQLite would keep every digit of the double (a second unit's price, a
+// quantity by a price), and the same row would read back differently on the two engines. Only
+// doubles are rounded, so whole numbers and texts cost nothing.
+bool degerleriHazirla(const QString& tablo, const QStringList& kolonlar, const QVariantList& degerler,
+                      QVariantList& out, QString& hata)
+{
+    const std::vector<KolonKurali>& kurallar = kolonKurallari(tablo, kolonlar);
+    out = degerler; // shared until a value changes
     for (qsizetype i = 0; i < kolonlar.size() && i < degerler.size(); ++i) {
+        const KolonKurali& r = kurallar[size_t(i)];
         const QVariant& v = degerler.at(i);
-        if (v.typeId() != QMetaType::Double)
+        if (r.etiket && r.genislik > 0) {
+            const QString metin = db::Dataset::toText(v);
+            if (metin.size() > r.genislik) {
+                hata = uzunlukMetni(QStringLiteral("%1 \"%2\"").arg(QString::fromUtf8(r.etiket), metin), r.genislik,
+                                    metin.size());
+                return false;
+            }
+        }
+        if (r.olcek < 0 || v.typeId() != QMetaType::Double)
             continue;
         const double d = v.toDouble();
-        const int olcek = dbupdate::currentFirmColumnScale(tablo, kolonlar.at(i));
         // Past 1e15 a double holds no fraction a scale could cut.
-        if (olcek < 0 || !std::isfinite(d) || std::fabs(d) * std::pow(10.0, olcek) >= 1e15)
+        if (!std::isfinite(d) || std::fabs(d) * r.carpan >= 1e15)
             continue;
-        if (const double r = yuvarla(d, -olcek); r != d)
-            out[i] = r;
+        if (const double y = yuvarla(d, -r.olcek); y != d)
+            out[i] = y;
     }
-    return out;
+    return true;
 }
 
 } // namespace
@@ -134,11 +190,12 @@ qint64 satirEkle(db::Connection& c, const QString& tablo, const QVariantMap& deg
 qint64 satirEkle(db::Connection& c, const QString& tablo, const QStringList& kolonlar, const QVariantList& degerler,
                  QString& hata, const QString& anahtar, const QStringList& sunucuZamani)
 {
-    if (hata = uzunlukHatasi(tablo, kolonlar, degerler); !hata.isEmpty())
+    QVariantList baglanan;
+    if (!degerleriHazirla(tablo, kolonlar, degerler, baglanan, hata))
         return -1;
     qint64 id = -1;
     if (sunucuZamani.isEmpty()) {
-        id = c.insert(tablo, kolonlar, olcegeYuvarla(tablo, kolonlar, degerler), anahtar);
+        id = c.insert(tablo, kolonlar, baglanan, anahtar);
     } else {
         QStringList hepsi = kolonlar;
         QStringList yerler(kolonlar.size(), QStringLiteral("?"));
@@ -146,7 +203,7 @@ qint64 satirEkle(db::Connection& c, const QString& tablo, const QStringList& kol
             hepsi << k;
             yerler << c.dialect().now();
         }
-        id = c.insert(tablo, hepsi, olcegeYuvarla(tablo, kolonlar, degerler), anahtar, yerler.join(u','));
+        id = c.insert(tablo, hepsi, baglanan, anahtar, yerler.join(u','));
     }
     if (id < 0)
         hata = c.lastError();
@@ -164,14 +221,14 @@ int satirGuncelle(db::Connection& c, const QString& tablo, const QString& anahta
 {
     if (kolonlar.isEmpty() && sunucuZamani.isEmpty())
         return 1;
-    if (hata = uzunlukHatasi(tablo, kolonlar, degerler); !hata.isEmpty())
+    QVariantList params;
+    if (!degerleriHazirla(tablo, kolonlar, degerler, params, hata))
         return -1;
     QStringList atamalar;
     for (const QString& k : kolonlar)
         atamalar << k + QStringLiteral("=?");
     for (const QString& k : sunucuZamani)
         atamalar << k + u'=' + c.dialect().now();
-    QVariantList params = olcegeYuvarla(tablo, kolonlar, degerler);
     params << id;
     if (!c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3=?").arg(tablo, atamalar.join(u','), anahtar), params)) {
         hata = c.lastError();
