@@ -1,4 +1,6 @@
-// Reading and writing the desktop notes file, bytes in Windows-1254 split into lines first.
+// Reading and writing the desktop notes file, bytes in Windows-1254 split into lines first. A
+// note holding a character the code page lacks ("₺", an emoji) would come back as "?": such a
+// file is written in UTF-8 behind its byte-order mark, which the reading looks for.
 #include "masaustu_notlari.h"
 
 #include "text/cp1254.h"
@@ -10,6 +12,18 @@
 #include <QSaveFile>
 
 namespace core {
+namespace {
+const QByteArray kUtf8Isareti("\xEF\xBB\xBF");
+
+bool kodSayfasinaSigar(const QList<MasaustuNotu>& notlar)
+{
+    for (const MasaustuNotu& n : notlar)
+        for (const QString& satir : n.satirlar)
+            if (!text::firstOutsideCp1254(satir).isEmpty())
+                return false;
+    return true;
+}
+} // namespace
 
 QString notDosyasi(const QString& programKlasoru)
 {
@@ -23,10 +37,14 @@ QList<MasaustuNotu> notDosyasiOku(const QString& dosya)
     if (!f.open(QIODevice::ReadOnly))
         return notlar;
     bool gecerli = false; // a note is current: lines join it
-    for (QByteArray satir : f.readAll().split('\n')) {
+    QByteArray veri = f.readAll();
+    const bool utf8 = veri.startsWith(kUtf8Isareti);
+    if (utf8)
+        veri.remove(0, kUtf8Isareti.size());
+    for (QByteArray satir : veri.split('\n')) {
         if (satir.endsWith('\r'))
             satir.chop(1);
-        const QString metin = text::fromCp1254(satir);
+        const QString metin = utf8 ? QString::fromUtf8(satir) : text::fromCp1254(satir);
         const int esit = metin.indexOf(u'=');
         if (esit >= 0 && metin.left(esit) == QLatin1String("@PAR")) {
             const QStringList d = metin.mid(esit + 1).split(u',');
@@ -49,12 +67,13 @@ bool notDosyasiYaz(const QString& dosya, const QList<MasaustuNotu>& notlar)
 {
     if (!QDir().mkpath(QFileInfo(dosya).absolutePath()))
         return false;
-    QByteArray veri;
+    const bool utf8 = !kodSayfasinaSigar(notlar);
+    QByteArray veri = utf8 ? kUtf8Isareti : QByteArray();
     for (const MasaustuNotu& n : notlar) {
         const QRect& a = n.alan;
         veri += QStringLiteral("@PAR=%1,%2,%3,%4\r\n").arg(a.left()).arg(a.top()).arg(a.width()).arg(a.height()).toLatin1();
         for (const QString& satir : n.satirlar)
-            veri += text::toCp1254(satir) + "\r\n";
+            veri += (utf8 ? satir.toUtf8() : text::toCp1254(satir)) + "\r\n";
     }
     QSaveFile f(dosya);
     return f.open(QIODevice::WriteOnly) && text::saveFileWhole(f, veri);

@@ -1,6 +1,7 @@
 // Card notes on the run's engine (rows in order with their stamp, one transaction per save, the
-// closing question) and the desktop notes file (restart, skipped lines, zero sizes, the folder
-// under the program folder, an unwritable folder, a change of user), with their screenshots.
+// closing question) and the desktop notes file (restart, skipped lines, zero sizes, a character
+// outside the code page, the folder under the program folder, an unwritable folder, a change of
+// user), with their screenshots.
 #include "core_openers.h"
 #include "kart_notlari.h"
 #include "masaustu_not_listesi.h"
@@ -270,6 +271,25 @@ private slots:
         // A second start-up (a change of user) keeps the open notes and reads nothing again.
         liste.notlariYukle();
         QCOMPARE(liste.acikNotlar().size(), 2);
+    }
+
+    // A note with a character the code page lacks comes back as typed: that file is UTF-8 behind
+    // its mark; a file of code-page text stays in the code page, byte for byte.
+    void kodSayfasiDisiKarakter()
+    {
+        QTemporaryDir program;
+        const QString yol = core::notDosyasi(program.path());
+        const QList<core::MasaustuNotu> notlar{{QRect(10, 20, 200, 150), {s("Kira 12.500 ₺"), s("çığ 🙂")}},
+                                              {QRect(30, 40, 120, 90), {s("İade")}}};
+        QVERIFY(core::notDosyasiYaz(yol, notlar));
+        QVERIFY(dosyaIcerigi(yol).startsWith("\xEF\xBB\xBF@PAR=10,20,200,150\r\n"));
+        const QList<core::MasaustuNotu> n = core::notDosyasiOku(yol);
+        QCOMPARE(n.size(), 2);
+        QCOMPARE(n[0].satirlar, (QStringList{s("Kira 12.500 ₺"), s("çığ 🙂")}));
+        QCOMPARE(n[1].alan, QRect(30, 40, 120, 90));
+        QCOMPARE(n[1].satirlar, QStringList{s("İade")});
+        QVERIFY(core::notDosyasiYaz(yol, {{QRect(1, 2, 30, 40), {s("çığ")}}}));
+        QCOMPARE(dosyaIcerigi(yol), "@PAR=1,2,30,40\r\n" + text::toCp1254(s("çığ")) + "\r\n");
     }
 
     // An unwritable folder fails silently.
