@@ -35,6 +35,16 @@ public:
     {
     }
     QString alan(int n) const { return delimited::field(line_, n, QStringLiteral("|")); }
+    // Field n and everything after it: the last field of a line whose texts may hold a "|"
+    // (a note the field user typed), which field n alone would cut there.
+    QString alanSonuna(int n) const
+    {
+        qsizetype at = 0;
+        for (int i = 1; i < n && at >= 0; ++i)
+            if ((at = line_.indexOf(u'|', at)) >= 0)
+                ++at;
+        return at < 0 ? QString() : line_.mid(at);
+    }
 
     void yaz(const QString& text) const { yazBytes(text::toCp1254(text)); }
     void yazBytes(const QByteArray& bytes) const { peer_->writeLine(bytes.constData()); }
@@ -237,7 +247,7 @@ void Komut::satirTesti() const
 
 void Komut::ekle() const
 {
-    const QString vt = turkce_sadelestir(alan(2)), istenen = turkce_sadelestir(alan(3)), degerler = alan(4);
+    const QString vt = turkce_sadelestir(alan(2)), istenen = turkce_sadelestir(alan(3)), degerler = alanSonuna(4);
     if (!degisebilir(istenen))
         return;
     try {

@@ -284,6 +284,22 @@ private slots:
                  stream.value(3).constData());
     }
 
+    // A note the field user typed with the line's separator in it: the values are the rest of
+    // the line, so the visit is stored whole, not refused as a list cut at its "|".
+    void insertKeepsASeparatorInsideAText()
+    {
+        db::Connection& c = tdb->connection();
+        QVERIFY(run(QStringLiteral("D|%1|terminalziyaret").arg(firmDb)) == QByteArrayList{"E"});
+        const QString line = QStringLiteral("K|%1|terminalziyaret|8,3,'2026-12-15 10:30:00','2026-12-15 10:45:00',1,2,"
+                                            "'Dükkân kapalı | yarın uğranacak','','2026-12-15',NULL,NULL");
+        QCOMPARE(run(line.arg(firmDb)), QByteArrayList{});
+        const db::Dataset r = c.query(QStringLiteral("SELECT SONUCSTR,SONTARIH FROM terminalziyaret WHERE CHID=8"));
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.text(QStringLiteral("SONUCSTR")), QStringLiteral("Dukkân kapali | yarin ugranacak"));
+        QCOMPARE(r.dateTime(QStringLiteral("SONTARIH")), QDateTime(QDate(2026, 12, 15), QTime(0, 0)));
+        QVERIFY(run(QStringLiteral("D|%1|terminalziyaret").arg(firmDb)) == QByteArrayList{"E"});
+    }
+
     void servedColumnsKeepSecrets()
     {
         const QByteArrayList stream = run(QStringLiteral("VERTABLODATA|%1|chtanim").arg(firmDb));
