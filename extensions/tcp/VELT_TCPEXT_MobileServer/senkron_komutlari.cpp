@@ -271,6 +271,9 @@ void Komut::ekle() const
             // A date text goes in as a date: SQLite would keep any text, which no reader takes for one.
             if (!tarihDegeri(&values[i], tipler[i]))
                 throw tcpext::KayitHatasi(QStringLiteral("Tarih okunamadı: ") + columns[i]);
+            // So too a bit or a number: SQLite would keep a text as it came, PostgreSQL refuse it.
+            if (!sayiDegeri(&values[i], tipler[i]))
+                throw tcpext::KayitHatasi(QStringLiteral("Sayı okunamadı: ") + columns[i]);
         }
         tcpext::sutunlaraUydur(name, columns, values);
         if (c.insert(quoted(name), columns, values, QString()) < 0)
