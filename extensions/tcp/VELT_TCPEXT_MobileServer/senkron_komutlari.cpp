@@ -35,15 +35,22 @@ public:
     {
     }
     QString alan(int n) const { return delimited::field(line_, n, QStringLiteral("|")); }
-    // Field n and everything after it: the last field of a line whose texts may hold a "|"
-    // (a note the field user typed), which field n alone would cut there.
-    QString alanSonuna(int n) const
+    // Field n of a line of SQL literals: a "|" inside a quoted text (a note the field user
+    // typed) does not end it, as it would end field n.
+    QString literalAlani(int n) const
     {
         qsizetype at = 0;
         for (int i = 1; i < n && at >= 0; ++i)
             if ((at = line_.indexOf(u'|', at)) >= 0)
                 ++at;
-        return at < 0 ? QString() : line_.mid(at);
+        if (at < 0)
+            return {};
+        bool tirnakta = false;
+        qsizetype son = at;
+        for (; son < line_.size() && (tirnakta || line_.at(son) != u'|'); ++son)
+            if (line_.at(son) == u'\'')
+                tirnakta = !tirnakta; // a doubled quote turns it off and on again
+        return line_.mid(at, son - at);
     }
 
     void yaz(const QString& text) const { yazBytes(text::toCp1254(text)); }
@@ -247,7 +254,7 @@ void Komut::satirTesti() const
 
 void Komut::ekle() const
 {
-    const QString vt = turkce_sadelestir(alan(2)), istenen = turkce_sadelestir(alan(3)), degerler = alanSonuna(4);
+    const QString vt = turkce_sadelestir(alan(2)), istenen = turkce_sadelestir(alan(3)), degerler = literalAlani(4);
     if (!degisebilir(istenen))
         return;
     try {

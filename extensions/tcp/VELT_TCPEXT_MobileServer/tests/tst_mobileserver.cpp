@@ -284,8 +284,9 @@ private slots:
                  stream.value(3).constData());
     }
 
-    // A note the field user typed with the line's separator in it: the values are the rest of
-    // the line, so the visit is stored whole, not refused as a list cut at its "|".
+    // A note the field user typed with the line's separator in it: a "|" inside a quoted text
+    // does not end the values, so the visit is stored whole, not refused as a list cut there.
+    // A "|" after the values still ends them.
     void insertKeepsASeparatorInsideAText()
     {
         db::Connection& c = tdb->connection();
@@ -297,6 +298,9 @@ private slots:
         QCOMPARE(r.recordCount(), 1);
         QCOMPARE(r.text(QStringLiteral("SONUCSTR")), QStringLiteral("Dukkân kapali | yarin ugranacak"));
         QCOMPARE(r.dateTime(QStringLiteral("SONTARIH")), QDateTime(QDate(2026, 12, 15), QTime(0, 0)));
+        QCOMPARE(run(QStringLiteral("K|%1|terminalziyaret|9,3,NULL,NULL,1,2,'a|''b''|c','',NULL,NULL,NULL|T1").arg(firmDb)),
+                 QByteArrayList{});
+        QCOMPARE(c.scalar(QStringLiteral("SELECT SONUCSTR FROM terminalziyaret WHERE CHID=9")).toString(), QStringLiteral("a|'b'|c"));
         QVERIFY(run(QStringLiteral("D|%1|terminalziyaret").arg(firmDb)) == QByteArrayList{"E"});
     }
 
