@@ -36,6 +36,7 @@ namespace {
 constexpr int kMetinUzunlugu = 255; // ALAN and DEGER are nvarchar(255)
 const QString kDegisiklikSorusu = QStringLiteral("Değiştirilen Bilgiler Kaydedilmedi. Şimdi Kaydedilsin mi?");
 const QString kKisiSecilmedi = QStringLiteral("Kişi Seçilmedi");
+const QString kKisiSilinmis = QStringLiteral("Kişi Başka Bir Kullanıcı Tarafından Silinmiş, Kaydedilemedi");
 
 QTableWidget* grid(QWidget* sahip, const char* ad, const QStringList& basliklar)
 {
@@ -307,20 +308,37 @@ void Tmainfrm::detayDegisti(int satir, int kolon)
     degisti_ = true;
 }
 
-bool Tmainfrm::detayKaydet()
+// Lines or a name saved under a deleted person would reach no one, though the save said it
+// stored them.
+bool Tmainfrm::silinmisKisi(qint64 id)
+{
+    if (kayitlar_.kisiVar(id))
+        return false;
+    k::mesaj_kritikdur(kKisiSilinmis);
+    degisti_ = false; // the lines have no person left to go to
+    return true;
+}
+
+// Moving on or closing after a person another user deleted goes ahead: its lines cannot be kept.
+bool Tmainfrm::detayKaydet() { return detaylariYaz() != Kayit::Reddedildi; }
+
+Tmainfrm::Kayit Tmainfrm::detaylariYaz()
 {
     if (saltOkunur_)
-        return true;
+        return Kayit::Tamam;
     if (kisiId_ == 0) {
         degisti_ = false;
-        return true;
+        return Kayit::Tamam;
     }
+    if (silinmisKisi(kisiId_))
+        return Kayit::KisiYok;
     k::bekleme_goster();
     const bool tamam = kayitlar_.detayKaydet(kisiId_, detaylar_);
     k::bekleme_kapat();
-    if (tamam)
-        degisti_ = false; // a refused save keeps the lines marked changed
-    return tamam;
+    if (!tamam)
+        return Kayit::Reddedildi; // a refused save keeps the lines marked changed
+    degisti_ = false;
+    return Kayit::Tamam;
 }
 
 void Tmainfrm::kaydetClick()
@@ -329,8 +347,11 @@ void Tmainfrm::kaydetClick()
         return;
     if (kisiId_ == 0) // nothing to store the lines under: no "saved" for a save that did nothing
         return k::mesaj_kritikdur(kKisiSecilmedi);
-    if (detayKaydet())
-        k::mesaj_tamam(QStringLiteral("Kişi Bilgileri Kaydedildi"));
+    switch (detaylariYaz()) {
+    case Kayit::Tamam: return k::mesaj_tamam(QStringLiteral("Kişi Bilgileri Kaydedildi"));
+    case Kayit::KisiYok: return kisileriYukle();
+    case Kayit::Reddedildi: return;
+    }
 }
 
 void Tmainfrm::kisiEkleClick()
@@ -355,7 +376,11 @@ void Tmainfrm::duzeltClick()
         return;
     const qint64 id = kisiGrid->item(satir, 0)->data(Qt::UserRole).toLongLong();
     QString isim = kisiGrid->item(satir, 0)->text(), aciklama = kisiGrid->item(satir, 1)->text();
-    if (!Teklefrm::kisiSor(this, isim, aciklama) || !kayitlar_.kisiDuzelt(id, isim, aciklama))
+    if (!Teklefrm::kisiSor(this, isim, aciklama))
+        return;
+    if (silinmisKisi(id))
+        return kisileriYukle();
+    if (!kayitlar_.kisiDuzelt(id, isim, aciklama))
         return;
     k::bekleme_goster();
     kisileriYukle(id);

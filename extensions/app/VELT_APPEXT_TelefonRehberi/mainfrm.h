@@ -35,6 +35,7 @@ public:
     void kisileriYukle(qint64 secilecek = 0);  // requery, then move to that person (0: the first)
     void detayYukle(qint64 id, const QString& isim);
     bool detayKaydet();                         // false when the database refused the lines
+                                                // (a person deleted meanwhile: said, dropped, true)
     void kaydetClick();                         // "Kaydet": save and say so
     void kisiEkleClick();
     void duzeltClick();
@@ -67,6 +68,10 @@ private:
     void acikHucreyiAl(); // a cell still being typed in posts its text, as leaving it would
     void kisiyeDon(); // back to the current person's row without loading it // the next (+1) or previous (-1) visible person
     int seciliKisiSatiri() const;
+    enum class Kayit { Tamam, Reddedildi, KisiYok };
+    Kayit detaylariYaz();
+    // Another user deleted person `id`: says so and drops the edits made for it.
+    bool silinmisKisi(qint64 id);
 
     appframe::EklentiAyarlari& ayarlar_;
     RehberKayitlari kayitlar_;

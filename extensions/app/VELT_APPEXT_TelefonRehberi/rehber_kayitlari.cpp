@@ -25,6 +25,14 @@ QList<RehberKisi> RehberKayitlari::kisiler()
     return l;
 }
 
+bool RehberKayitlari::kisiVar(qint64 id)
+{
+    db::Dataset q;
+    if (!baglanti_.query(QStringLiteral("SELECT ID from reh_isim where ID=?"), q, {id}))
+        return true;
+    return !q.eof();
+}
+
 bool RehberKayitlari::detayEkle(qint64 id, const RehberDetay& satir, bool yeniKisi)
 {
     k::dbu_hazirla();

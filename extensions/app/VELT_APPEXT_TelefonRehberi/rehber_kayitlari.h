@@ -29,6 +29,9 @@ public:
 
     // In key order; empty when the query fails.
     QList<RehberKisi> kisiler();
+    // Whether the person is still stored (another user may have deleted it); true when the
+    // read itself fails, so that the write that follows reports the database's error.
+    bool kisiVar(qint64 id);
     // The person with the five empty lines "Telefon", "Gsm Tel.", "Fax", "E-Posta", "Web".
     qint64 kisiEkle(const QString& isim, const QString& aciklama);
     bool kisiDuzelt(qint64 id, const QString& isim, const QString& aciklama);

@@ -7,6 +7,11 @@
 #include "db/connection.h"
 #include "db/dataset.h"
 
+#include <QCollator>
+#include <QLocale>
+
+#include <algorithm>
+
 namespace terminalyetki {
 
 namespace k = appframe::kutuphaneler;
@@ -38,6 +43,10 @@ std::optional<QStringList> YetkiKaydi::aciklamalar(db::Connection& baglanti)
     for (r.first(); !r.eof(); r.next())
         if (const QString a = r.text(QStringLiteral("ACIKLAMA")); !a.isEmpty())
             l << a;
+    // The engines order by their own collation (SQLite by code, after Z for Ç, Ö, Ş): the list
+    // is put in the Turkish alphabet's order here.
+    const QCollator turkce{QLocale(QLocale::Turkish, QLocale::Turkey)};
+    std::stable_sort(l.begin(), l.end(), [&turkce](const QString& a, const QString& b) { return turkce.compare(a, b) < 0; });
     return l;
 }
 

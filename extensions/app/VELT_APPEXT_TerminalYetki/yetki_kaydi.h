@@ -21,7 +21,8 @@ public:
     // day of `an`, SAAT its time; false after the library showed the database's error. A reason
     // wider than its column is refused with a message before anything is written.
     static bool yaz(qint64 terminalId, qint64 chId, int yetki, const QString& aciklama, const QDateTime& an);
-    // The distinct reasons logged so far, sorted, without empty ones; none when the read fails.
+    // The distinct reasons logged so far in Turkish alphabetical order, without empty ones; none
+    // when the read fails.
     static std::optional<QStringList> aciklamalar(db::Connection& baglanti);
 };
 

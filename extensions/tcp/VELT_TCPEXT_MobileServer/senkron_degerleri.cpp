@@ -137,6 +137,41 @@ bool tarihDegeri(QVariant* value, int tipKodu)
     return true;
 }
 
+bool sayiDegeri(QVariant* value, int tipKodu)
+{
+    const bool bit = isBit(tipKodu), whole = isWhole(tipKodu);
+    if ((!bit && !whole && !isDecimal(tipKodu)) || value->isNull())
+        return true;
+    QVariant v = *value;
+    if (v.typeId() == QMetaType::QString) {
+        const QString text = v.toString().trimmed();
+        if (text.isEmpty()) {
+            *value = QVariant();
+            return true;
+        }
+        const bool dogru = text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+        if (bit && (dogru || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)) {
+            *value = qint64(dogru ? 1 : 0);
+            return true;
+        }
+        QVariantList sayi;
+        if (!sayiLiterali(text, &sayi))
+            return false;
+        v = sayi.first();
+    }
+    if (bit) {
+        *value = qint64(v.toDouble() != 0 ? 1 : 0);
+    } else if (whole && v.typeId() == QMetaType::Double) {
+        const double kesik = std::trunc(v.toDouble());
+        if (!(std::fabs(kesik) < 9.2e18))
+            return false;
+        *value = qint64(kesik);
+    } else {
+        *value = v;
+    }
+    return true;
+}
+
 bool sqlLiteralleri(const QString& text, QVariantList* values)
 {
     static const QRegularExpression literal(

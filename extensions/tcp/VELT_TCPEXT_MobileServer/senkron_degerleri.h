@@ -27,6 +27,13 @@ QString betikDegeri(const QVariant& value, int tipKodu);
 // script's form of no date, becomes NULL. False for a text that names no date.
 bool tarihDegeri(QVariant* value, int tipKodu);
 
+// A literal bound to a bit or number column as the value that column holds, as the terminals'
+// own server took it: for a bit 'True' or 'False' (any case) or a number (any but 0 is 1); for a
+// whole number a fraction cut toward zero or a text that reads as a number; for a decimal a text
+// that reads as one. An empty text is no value. False for a text that names no such number; a
+// NULL and the values of other columns stay as they are.
+bool sayiDegeri(QVariant* value, int tipKodu);
+
 // A list of SQL literals separated by ",": texts in single quotes (a doubled quote standing for
 // one), numbers and NULL. False when the text is not such a list.
 bool sqlLiteralleri(const QString& text, QVariantList* values);

@@ -35,6 +35,23 @@ public:
     {
     }
     QString alan(int n) const { return delimited::field(line_, n, QStringLiteral("|")); }
+    // Field n of a line of SQL literals: a "|" inside a quoted text (a note the field user
+    // typed) does not end it, as it would end field n.
+    QString literalAlani(int n) const
+    {
+        qsizetype at = 0;
+        for (int i = 1; i < n && at >= 0; ++i)
+            if ((at = line_.indexOf(u'|', at)) >= 0)
+                ++at;
+        if (at < 0)
+            return {};
+        bool tirnakta = false;
+        qsizetype son = at;
+        for (; son < line_.size() && (tirnakta || line_.at(son) != u'|'); ++son)
+            if (line_.at(son) == u'\'')
+                tirnakta = !tirnakta; // a doubled quote turns it off and on again
+        return line_.mid(at, son - at);
+    }
 
     void yaz(const QString& text) const { yazBytes(text::toCp1254(text)); }
     void yazBytes(const QByteArray& bytes) const { peer_->writeLine(bytes.constData()); }
@@ -237,7 +254,7 @@ void Komut::satirTesti() const
 
 void Komut::ekle() const
 {
-    const QString vt = turkce_sadelestir(alan(2)), istenen = turkce_sadelestir(alan(3)), degerler = alan(4);
+    const QString vt = turkce_sadelestir(alan(2)), istenen = turkce_sadelestir(alan(3)), degerler = literalAlani(4);
     if (!degisebilir(istenen))
         return;
     try {
@@ -261,6 +278,9 @@ void Komut::ekle() const
             // A date text goes in as a date: SQLite would keep any text, which no reader takes for one.
             if (!tarihDegeri(&values[i], tipler[i]))
                 throw tcpext::KayitHatasi(QStringLiteral("Tarih okunamadı: ") + columns[i]);
+            // So too a bit or a number: SQLite would keep a text as it came, PostgreSQL refuse it.
+            if (!sayiDegeri(&values[i], tipler[i]))
+                throw tcpext::KayitHatasi(QStringLiteral("Sayı okunamadı: ") + columns[i]);
         }
         tcpext::sutunlaraUydur(name, columns, values);
         if (c.insert(quoted(name), columns, values, QString()) < 0)

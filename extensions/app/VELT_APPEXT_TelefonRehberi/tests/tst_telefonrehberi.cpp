@@ -555,6 +555,52 @@ private slots:
         QVERIFY(!p.w->degisti());
     }
 
+    // A person another user deleted while this window showed it: saving its lines or its name
+    // says so and stores nothing, and after "Kaydet" or "Düzelt" the person leaves the list.
+    // Before, the lines went into reh_detay under a person no one can reach, and the window said
+    // "Kişi Bilgileri Kaydedildi"; a rename vanished without a word.
+    void baskasininSildigiKisi_data()
+    {
+        QTest::addColumn<int>("yol"); // 0 "Kaydet", 1 "Düzelt", 2 moving on to the next person
+        QTest::newRow("lines saved") << 0;
+        QTest::newRow("name edited") << 1;
+        QTest::newRow("moving on, saved") << 2;
+    }
+    void baskasininSildigiKisi()
+    {
+        QFETCH(int, yol);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        ornekKisiler(c);
+        Pencere p(c);
+        QVERIFY(p.goster());
+        const qint64 id = p.w->kisiId();
+        QCOMPARE(p.w->Label3->text(), s("AHMET YILMAZ"));
+        p.w->detayGrid->item(0, 2)->setText(s("0216 555 44 33"));
+        QVERIFY(p.w->degisti());
+        QVERIFY(RehberKayitlari(c).kisiSil(id)); // the other user
+        seam().clear();
+        if (yol == 1) {
+            seam().queueResult(QDialog::Accepted, QStringList{s("ahmet yılmaz"), s("çay ocağı müdürü")}, {}, QStringLiteral("kisiekle"));
+            p.w->duzeltClick();
+        } else if (yol == 2) {
+            seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+            p.sec(1);
+        } else {
+            QTest::mouseClick(p.w->kaydetButon, Qt::LeftButton);
+        }
+        for (const ui::ShownDialog& d : seam().shown())
+            QVERIFY2(d.text != s("Kişi Bilgileri Kaydedildi"), "a save that reached no person said it saved");
+        QCOMPARE(seam().last().kind, QStringLiteral("hata"));
+        QCOMPARE(seam().last().text, s("Kişi Başka Bir Kullanıcı Tarafından Silinmiş, Kaydedilemedi"));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM reh_detay WHERE ISIMID=?"), {id}).toInt(), 0);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM reh_isim WHERE ID=?"), {id}).toInt(), 0);
+        if (yol != 2)
+            QCOMPARE(p.gorunenler(), (QStringList{s("ÇAYCI İSMAİL"), s("AYŞE DEMİR")}));
+        QCOMPARE(p.w->Label3->text(), s("ÇAYCI İSMAİL"));
+        QVERIFY(p.w->kisiId() != id && !p.w->degisti());
+    }
+
     // A value typed into a line's cell is stored as the cell shows it: the editor takes no more
     // than the column holds, so nothing is cut behind the clerk's back on saving.
     // Lines of one kind come back in the order they were stored, also after a row was rewritten

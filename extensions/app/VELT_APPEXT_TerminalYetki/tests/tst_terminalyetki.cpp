@@ -581,9 +581,17 @@ private slots:
         QVERIFY(c.exec(QStringLiteral("INSERT INTO logterminalyetki (TERMINALID,CHID,YETKI,ACIKLAMA) VALUES "
                                       "(3,0,1,'Müşteri iadesi'),(3,0,1,''),(3,0,1,NULL),(3,0,2,'Müşteri iadesi'),(3,0,2,'Fiyat hatası')")));
         QCOMPARE(*YetkiKaydi::aciklamalar(c), (QStringList{s("Fiyat hatası"), s("Müşteri iadesi")}));
+        // In the Turkish alphabet's order on both engines: SQLite's own order put every reason
+        // that starts with Ç, Ö or Ş after Z, and İ among the I.
+        for (const char* a : {"Zam farkı", "Çay ocağı", "Şube iadesi", "İade", "Iskonto hatası", "Ödeme", "Sipariş iptali"})
+            QVERIFY(c.exec(QStringLiteral("INSERT INTO logterminalyetki (TERMINALID,CHID,YETKI,ACIKLAMA) VALUES (3,0,1,?)"), {s(a)}));
+        QCOMPARE(*YetkiKaydi::aciklamalar(c),
+                 (QStringList{s("Çay ocağı"), s("Fiyat hatası"), s("Iskonto hatası"), s("İade"), s("Müşteri iadesi"), s("Ödeme"),
+                              s("Sipariş iptali"), s("Şube iadesi"), s("Zam farkı")}));
         Pencere p(c);
         p.w->show();
-        QCOMPARE(p.w->aciklamacombo->count(), 2);
+        QCOMPARE(p.w->aciklamacombo->count(), 9);
+        QCOMPARE(p.w->aciklamacombo->itemText(0), s("Çay ocağı"));
         for (int i = 0; i < p.w->aciklamacombo->count(); ++i)
             QVERIFY(!p.w->aciklamacombo->itemText(i).isEmpty());
     }

@@ -284,6 +284,59 @@ private slots:
                  stream.value(3).constData());
     }
 
+    // A note the field user typed with the line's separator in it: a "|" inside a quoted text
+    // does not end the values, so the visit is stored whole, not refused as a list cut there.
+    // A "|" after the values still ends them.
+    void insertKeepsASeparatorInsideAText()
+    {
+        db::Connection& c = tdb->connection();
+        QVERIFY(run(QStringLiteral("D|%1|terminalziyaret").arg(firmDb)) == QByteArrayList{"E"});
+        const QString line = QStringLiteral("K|%1|terminalziyaret|8,3,'2026-12-15 10:30:00','2026-12-15 10:45:00',1,2,"
+                                            "'Dükkân kapalı | yarın uğranacak','','2026-12-15',NULL,NULL");
+        QCOMPARE(run(line.arg(firmDb)), QByteArrayList{});
+        const db::Dataset r = c.query(QStringLiteral("SELECT SONUCSTR,SONTARIH FROM terminalziyaret WHERE CHID=8"));
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.text(QStringLiteral("SONUCSTR")), QStringLiteral("Dukkân kapali | yarin ugranacak"));
+        QCOMPARE(r.dateTime(QStringLiteral("SONTARIH")), QDateTime(QDate(2026, 12, 15), QTime(0, 0)));
+        QCOMPARE(run(QStringLiteral("K|%1|terminalziyaret|9,3,NULL,NULL,1,2,'a|''b''|c','',NULL,NULL,NULL|T1").arg(firmDb)),
+                 QByteArrayList{});
+        QCOMPARE(c.scalar(QStringLiteral("SELECT SONUCSTR FROM terminalziyaret WHERE CHID=9")).toString(), QStringLiteral("a|'b'|c"));
+        QVERIFY(run(QStringLiteral("D|%1|terminalziyaret").arg(firmDb)) == QByteArrayList{"E"});
+    }
+
+    // Values as a terminal's own server took them for their columns: 'True' and 'False' for a
+    // bit, a quoted number for a whole-number column, a fraction for one (cut as that server
+    // cuts it). Both engines store the same numbers; before, SQLite kept the texts and the
+    // fraction as they came and PostgreSQL refused the visit or rounded the kilometres up. A
+    // text that is no number is refused on both.
+    void insertTakesValuesAsTheirColumnsHold()
+    {
+        db::Connection& c = tdb->connection();
+        for (const char* t : {"terminalziyaret", "terminalarackm"})
+            QVERIFY(run(QStringLiteral("D|%1|%2").arg(firmDb, QString::fromLatin1(t))) == QByteArrayList{"E"});
+        const QString ziyaret = QStringLiteral("K|%1|terminalziyaret|%2,3,'2026-12-15 10:30:00','2026-12-15 10:45:00',%3,%4,'x','',"
+                                               "'2026-12-15',NULL,NULL");
+        QCOMPARE(run(ziyaret.arg(firmDb, QStringLiteral("10"), QStringLiteral("'True'"), QStringLiteral("' 2'"))), QByteArrayList{});
+        QCOMPARE(run(ziyaret.arg(firmDb, QStringLiteral("11"), QStringLiteral("'false'"), QStringLiteral("3.0"))), QByteArrayList{});
+        QCOMPARE(run(ziyaret.arg(firmDb, QStringLiteral("12"), QStringLiteral("'Belki'"), QStringLiteral("1"))), QByteArrayList{});
+        QCOMPARE(run(QStringLiteral("K|%1|terminalarackm|3,'2026-12-15',12345.6,'12350'").arg(firmDb)), QByteArrayList{});
+        QCOMPARE(run(QStringLiteral("K|%1|terminalarackm|3,'2026-12-15','on iki',12").arg(firmDb)), QByteArrayList{});
+        QVERIFY(log().contains(QStringLiteral("HATA:SORGUCALISTIR=insert into %1.dbo.terminalarackm values(3,'2026-12-15','on iki',12)")
+                                   .arg(firmDb)));
+        QVERIFY(log().contains(QStringLiteral("HATA:SORGUCALISTIR=insert into %1.dbo.terminalziyaret values(12,").arg(firmDb)));
+        const db::Dataset z = c.query(QStringLiteral("SELECT CHID,GPSONAY,SONUC FROM terminalziyaret ORDER BY CHID"));
+        QStringList ziyaretler;
+        for (db::Dataset r = z; !r.eof(); r.next())
+            ziyaretler << r.value(QStringLiteral("CHID")).toString() + u'/' + r.value(QStringLiteral("GPSONAY")).toString() + u'/'
+                              + r.value(QStringLiteral("SONUC")).toString();
+        QCOMPARE(ziyaretler, (QStringList{QStringLiteral("10/1/2"), QStringLiteral("11/0/3")}));
+        const QByteArrayList km = run(QStringLiteral("VERTABLODATA|%1|terminalarackm").arg(firmDb));
+        QCOMPARE(km.size(), 5);
+        QVERIFY2(km[3].endsWith("|3|15.12.2026|12345|12350\xB5"), km[3].constData());
+        for (const char* t : {"terminalziyaret", "terminalarackm"})
+            QVERIFY(run(QStringLiteral("D|%1|%2").arg(firmDb, QString::fromLatin1(t))) == QByteArrayList{"E"});
+    }
+
     void servedColumnsKeepSecrets()
     {
         const QByteArrayList stream = run(QStringLiteral("VERTABLODATA|%1|chtanim").arg(firmDb));

@@ -85,6 +85,42 @@ private slots:
         QCOMPARE(senkron::betikDegeri(value, senkron::tipKodu(type)), text);
     }
 
+    void numberValue_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QVariant>("stored");
+        const QVariant none;
+        QTest::newRow("bit True") << "bit" << QVariant(QStringLiteral("True")) << true << QVariant(qint64(1));
+        QTest::newRow("bit FALSE") << "bit" << QVariant(QStringLiteral(" FALSE ")) << true << QVariant(qint64(0));
+        QTest::newRow("bit quoted 1") << "bit" << QVariant(QStringLiteral("1")) << true << QVariant(qint64(1));
+        QTest::newRow("bit 5") << "bit" << QVariant(qint64(5)) << true << QVariant(qint64(1));
+        QTest::newRow("bit word") << "bit" << QVariant(QStringLiteral("Evet")) << false << none;
+        QTest::newRow("int quoted") << "int" << QVariant(QStringLiteral(" 12 ")) << true << QVariant(qint64(12));
+        QTest::newRow("int fraction cut") << "int" << QVariant(12345.6) << true << QVariant(qint64(12345));
+        QTest::newRow("int negative fraction cut") << "bigint" << QVariant(-2.7) << true << QVariant(qint64(-2));
+        QTest::newRow("int quoted fraction") << "int" << QVariant(QStringLiteral("7.9")) << true << QVariant(qint64(7));
+        QTest::newRow("int beyond 64 bits") << "bigint" << QVariant(1e19) << false << none;
+        QTest::newRow("int word") << "int" << QVariant(QStringLiteral("on iki")) << false << none;
+        QTest::newRow("int empty") << "int" << QVariant(QStringLiteral("")) << true << none;
+        QTest::newRow("numeric quoted") << "numeric" << QVariant(QStringLiteral("12.5")) << true << QVariant(12.5);
+        QTest::newRow("numeric decimal comma") << "numeric" << QVariant(QStringLiteral("12,5")) << false << none;
+        QTest::newRow("numeric whole") << "numeric" << QVariant(qint64(3)) << true << QVariant(qint64(3));
+        QTest::newRow("null") << "int" << none << true << none;
+        QTest::newRow("text column") << "nvarchar" << QVariant(QStringLiteral("True")) << true << QVariant(QStringLiteral("True"));
+    }
+    void numberValue()
+    {
+        QFETCH(QString, type);
+        QFETCH(QVariant, value);
+        QFETCH(bool, ok);
+        QFETCH(QVariant, stored);
+        QCOMPARE(senkron::sayiDegeri(&value, senkron::tipKodu(type)), ok);
+        if (ok)
+            QCOMPARE(value, stored);
+    }
+
     void literals_data()
     {
         QTest::addColumn<QString>("text");
