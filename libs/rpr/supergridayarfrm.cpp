@@ -77,6 +77,17 @@ grid::ContentStyle icerikStili(const QString& stil)
     return grid::ContentStyle::Regular;
 }
 
+QString stilKelimesi(grid::ContentStyle stil)
+{
+    switch (stil) {
+    case grid::ContentStyle::Bold: return QStringLiteral("Kalin");
+    case grid::ContentStyle::Italic: return QStringLiteral("Italic");
+    case grid::ContentStyle::BoldItalic: return QStringLiteral("KalinItalic");
+    case grid::ContentStyle::Regular: break;
+    }
+    return QStringLiteral("Normal");
+}
+
 bool ozetTuru(const QString& kelime, Summary* tur)
 {
     const int i = int(ozetKelimeleri().indexOf(kelime));

@@ -535,6 +535,14 @@ void TstRprSuperKomutlar::superKaydet()
     r->grupModeli()->setGrouping({0, 1});
     r->AyaGreGrupla1->trigger();
     r->satirModeli()->setColumnVisible(4, false);
+    // Font styles chosen in the column editor: KAR in italic; DEPO keeps its bold from the file.
+    {
+        rpr::Tsqlsuperraporkolonduzenlefrm k(r);
+        k.ac(r, false);
+        k.clb->item(3)->setCheckState(Qt::Checked);
+        k.f[1]->setChecked(true);
+        k.SpeedButton1Click();
+    }
     rpr::Tsqlsuperraporduzenlefrm f(r);
     f.kaydetAc(r, false);
     QCOMPARE(f.windowTitle(), QStringLiteral("VELT Rapor Kaydet"));
@@ -564,6 +572,8 @@ void TstRprSuperKomutlar::superKaydet()
     QVERIFY(dosya.filter(QStringLiteral("SQL_")).filter(QStringLiteral("ACIKLAMALAR")).isEmpty());
     QVERIFY(dosya.contains(QStringLiteral("   @SEHIR,120,Şehir,Normal,Normal,,Gosterme,1,<Yok>,Kayıt Sayısı,<Yok>,")));
     QVERIFY(dosya.filter(QStringLiteral("@TARIH,")).isEmpty());
+    QVERIFY(dosya.contains(QStringLiteral("   @DEPO,70,Depo,Kalin,Normal,,,0,<Yok>,<Yok>,<Yok>,")));
+    QVERIFY(dosya.contains(QStringLiteral("   @KAR,80,Kar,Italic,Normal,$2,,,Toplam,Toplam,<Yok>,")));
     QVERIFY(dosya.contains(QStringLiteral("   @YOK/|Eski şablon")));
     // Reopened: nothing is asked, the same rows come back; the unticked column stays hidden.
     r->close();
@@ -576,6 +586,9 @@ void TstRprSuperKomutlar::superKaydet()
     QCOMPARE(yeni->grupModeli()->grouping(), (QList<int>{0, 1}));
     QCOMPARE(yeni->grupModeli()->dateGrouping(), grid::DateGrouping::Month);
     QVERIFY(!yeni->satirModeli()->columns()[1].visible);
+    QCOMPARE(yeni->grupModeli()->contentStyle(0), grid::ContentStyle::Bold);
+    QCOMPARE(yeni->grupModeli()->contentStyle(3), grid::ContentStyle::Italic);
+    QCOMPARE(yeni->grupModeli()->contentStyle(2), grid::ContentStyle::Regular);
     // Saved again with the parameter ticked: the reopened report asks it.
     rpr::Tsqlsuperraporduzenlefrm f2(yeni);
     f2.kaydetAc(yeni, false);
