@@ -3,6 +3,7 @@
 // the fill and apply routines of the column settings over the grid's models.
 #include "supergridayarfrm.h"
 
+#include "kolon_bicimi.h"
 #include "rapor_gorunumu.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "rapor_kutuphanesi.h"
@@ -339,8 +340,12 @@ bool ayarlariUygula(const Tsupergridayarfrm& f, grid::GridModel& satirlar, grid:
         k.visible = db::Dataset::toBoolean(alan(s, "GOSTER"));
         k.caption = db::Dataset::toText(alan(s, "FIELDTITLE"));
         const QString bicim = kOndalikBicimleri.value(int(ondalikSecenekleri().indexOf(db::Dataset::toText(alan(s, "OZETONDALIK")))));
+        // A numeric field's display format follows the summaries'; a text field (codes such as
+        // "00120") takes none, its cells stay as stored.
+        if (!satirlar.dataset() || !sayisalAlan(*satirlar.dataset(), k.field))
+            continue;
         const int ondalik = grid::summaryFormatDecimals(bicim);
-        k.decimals = ondalik; // the field's display format follows the summaries'
+        k.decimals = ondalik;
         k.thousands = ondalik >= 0;
     }
     satirlar.setColumns(kolonlar);

@@ -128,6 +128,7 @@ private slots:
     void hesapliOzetGrafigi();
     void satirOzetModlari();
     void kolonlariDuzenle();
+    void kolonAyarlariMetinKolonu();
     void tamEkranVeKayitPenceresi();
     void disaAktarim();
     void disaAktarimSayilari_data();
@@ -534,6 +535,31 @@ void TstRprSuperPencere::kolonlariDuzenle()
     QCOMPARE(g->summaryFormat(3), QStringLiteral(",0.0"));
     QCOMPARE(g->footerMode(), grid::GroupFooterMode::Always);
     QCOMPARE(g->footerText(3), QStringLiteral("100,0"));
+    QCOMPARE(r->satirModeli()->displayText(0, 3), QStringLiteral("10,0"));
+}
+
+// A format chosen for a text column whose codes are digits ("00120") leaves its cells as stored;
+// only a numeric field takes the display format.
+void TstRprSuperPencere::kolonAyarlariMetinKolonu()
+{
+    rpr::Tsqlsuperraporfrm* r = ac({kBaslik, "FORMBASLIK=Hesaplar", "Basla ALANTANIM", "@HESAP,80,Hesap,,,,,,,,",
+                                    "@TUTAR,80,Tutar,,,,,,Toplam,,", "Bitir ALANTANIM", "Basla SQLKOD",
+                                    "@SELECT '00120' AS HESAP, TUTAR FROM supersatis ORDER BY KOD", "Bitir SQLKOD",
+                                    "Bitir Rapor"},
+                                   QStringLiteral("hesaplar.velt"));
+    QVERIFY(r);
+    grid::GridModel* m = r->satirModeli();
+    QCOMPARE(m->displayText(0, 0), QStringLiteral("00120"));
+    ui::DialogSeam::instance().queueResult(1, QVariantMap{{"1.OZETONDALIK", "0,00"}, {"2.OZETONDALIK", "0,00"}}, {},
+                                           QLatin1String(rpr::tur::ayarlar));
+    r->KolonlarDzenle2->trigger();
+    QCOMPARE(r->grupModeli()->summaryFormat(0), QStringLiteral(",0.00"));
+    QCOMPARE(m->displayText(0, 0), QStringLiteral("00120"));
+    QCOMPARE(m->displayText(0, 1), QStringLiteral("60,00"));
+    // A refresh keeps both as they are.
+    r->sorguYenile();
+    QCOMPARE(m->displayText(0, 0), QStringLiteral("00120"));
+    QCOMPARE(m->displayText(0, 1), QStringLiteral("60,00"));
 }
 
 void TstRprSuperPencere::tamEkranVeKayitPenceresi()
