@@ -327,9 +327,24 @@ void TstRprSuperKomutlar::kesirliTutarAramasi()
     r->edt_arama->setText(QStringLiteral("34,75"));
     r->suz();
     QCOMPARE(sutun(r, "SEHIR"), QStringList{"ORDU"});
+    // The comma of every amount the grid shows with two decimals ("7,00") counts too.
     r->edt_arama->setText(QStringLiteral(","));
     r->suz();
-    QCOMPARE(sutun(r, "SEHIR"), (QStringList{"ADANA", "ORDU"}));
+    QCOMPARE(sutun(r, "SEHIR"), (QStringList{"BURSA", "ADANA", "ORDU"}));
+    // Typed as the grid shows the amounts ("12,50", "1.234,75"): found and kept as well.
+    QCOMPARE(r->satirModeli()->displayText(2, 2), QStringLiteral("1.234,75"));
+    r->RxSpeedButton3->click();
+    QVERIFY(r->sonrakiniBul(QStringLiteral("12,50")));
+    QCOMPARE(sehir(), QStringLiteral("ADANA"));
+    QVERIFY(r->sonrakiniBul(QStringLiteral("1.234,75")));
+    QCOMPARE(sehir(), QStringLiteral("ORDU"));
+    QVERIFY(!r->sonrakiniBul(QStringLiteral("1.234,70")));
+    r->edt_arama->setText(QStringLiteral("1.234"));
+    r->suz();
+    QCOMPARE(sutun(r, "SEHIR"), QStringList{"ORDU"});
+    r->edt_arama->setText(QStringLiteral("7,00"));
+    r->suz();
+    QCOMPARE(sutun(r, "SEHIR"), QStringList{"BURSA"});
 }
 
 void TstRprSuperKomutlar::suzme()
