@@ -24,6 +24,7 @@
 #include "ui/dialog_seam.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -85,6 +86,15 @@ bool hepsiKapali(const grid::GroupModel* g)
             return false;
     }
     return true;
+}
+
+// A choice in a drop-down as the user makes it: the list opened, the entry clicked.
+void listedenSec(QComboBox* c, int i)
+{
+    c->showPopup();
+    QAbstractItemView* v = c->view();
+    QTRY_VERIFY(v->isVisible());
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(i, 0)).center());
 }
 
 QList<QWidget*> eklenenler;
@@ -239,14 +249,20 @@ void TstRprSuperKomutlar::kirilimSablonlari()
     // Choosing it regroups; 100 ms later every group is collapsed.
     g->setGrouping({});
     g->expandAll();
-    r->kirilimcombo->setCurrentIndex(1);
+    listedenSec(r->kirilimcombo, 1);
     QCOMPARE(g->grouping(), (QList<int>{0, 1}));
     g->expandAll();
     QVERIFY(!hepsiKapali(g));
     QTRY_VERIFY_WITH_TIMEOUT(hepsiKapali(g), 2000);
     QVERIFY(!r->grupackapatpanel->isHidden());
+    // Ungrouped by hand, the same template chosen again groups again.
+    r->mGruplarDat1->trigger();
+    QVERIFY(g->grouping().isEmpty());
+    QCOMPARE(r->kirilimcombo->currentIndex(), 1);
+    listedenSec(r->kirilimcombo, 1);
+    QCOMPARE(g->grouping(), (QList<int>{0, 1}));
     // A template of unknown fields ungroups.
-    r->kirilimcombo->setCurrentIndex(0);
+    listedenSec(r->kirilimcombo, 0);
     QVERIFY(g->grouping().isEmpty());
     QVERIFY(r->grupackapatpanel->isHidden());
     // A criteria change keeps the template list.
