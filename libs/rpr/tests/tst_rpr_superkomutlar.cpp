@@ -261,6 +261,13 @@ void TstRprSuperKomutlar::kirilimSablonlari()
     QCOMPARE(r->kirilimcombo->currentIndex(), 1);
     listedenSec(r->kirilimcombo, 1);
     QCOMPARE(g->grouping(), (QList<int>{0, 1}));
+    // By the keyboard as well: the arrow key's choice applies at once.
+    r->kirilimcombo->setFocus();
+    QTest::keyClick(r->kirilimcombo, Qt::Key_Up);
+    QCOMPARE(r->kirilimcombo->currentIndex(), 0);
+    QVERIFY(g->grouping().isEmpty());
+    listedenSec(r->kirilimcombo, 1);
+    QCOMPARE(g->grouping(), (QList<int>{0, 1}));
     // A template of unknown fields ungroups.
     listedenSec(r->kirilimcombo, 0);
     QVERIFY(g->grouping().isEmpty());
