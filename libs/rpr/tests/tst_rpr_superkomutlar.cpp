@@ -122,6 +122,7 @@ private slots:
     void kriterDegisinceSuzgecKalkar();
     void kolonEditoru();
     void superKaydet();
+    void baslaIcerenIsimleKaydet();
     void kaydetHatalari();
     void tarayici();
     void tarayiciKapatmaTuslari_data();
@@ -631,6 +632,35 @@ void TstRprSuperKomutlar::superKaydet()
     rpr::Tsqlsuperraporduzenlefrm f2(yeni);
     f2.kaydetAc(yeni, false);
     QCOMPARE(f2.c1->count(), 0);
+}
+
+// A report name or footnote typed with "Basla" in it ("Baslangic Bakiyeleri") comes back with
+// the header keys after it: the reader ended the header at that line and dropped the caption,
+// the full-screen size and the date grouping of the saved report.
+void TstRprSuperKomutlar::baslaIcerenIsimleKaydet()
+{
+    rpr::Tsqlsuperraporfrm* r = ac(rapor(kDepoParametresi, kDepoSatiri));
+    QVERIFY(r);
+    r->YlaGreGrupla1->trigger();
+    rpr::Tsqlsuperraporduzenlefrm f(r);
+    f.kaydetAc(r, false);
+    f.e1->setText(QStringLiteral("baslangic.velt"));
+    f.e2->setText(QStringLiteral("Baslangic Bakiyeleri"));
+    f.e3->setText(QStringLiteral("Baslangic: 01.01.2024"));
+    const QString yol = klasor_.filePath(QStringLiteral("baslangic.velt"));
+    ui::DialogSeam::instance().queueResult(1, yol, {}, QLatin1String(rpr::tur::dosyakaydet));
+    f.SpeedButton1Click();
+    QVERIFY(kayit().olaylar.contains(QStringLiteral("tamam:Rapor Dosyası Oluşturuldu")));
+    r->close();
+    auto* yeni = qobject_cast<rpr::Tsqlsuperraporfrm*>(VELT_RPR_raporac_dosyadan(yol.toUtf8().constData()));
+    QVERIFY(yeni);
+    QCOMPARE(yeni->windowTitle(), QStringLiteral("Baslangic Bakiyeleri"));
+    QCOMPARE(yeni->rapor().tanim.raporIsim, QStringLiteral("Baslangic Bakiyeleri"));
+    QCOMPARE(yeni->ozelaciklamalabel->text(), QStringLiteral("Baslangic: 01.01.2024"));
+    QCOMPARE(yeni->Label1->text(), QStringLiteral("Baslangic Bakiyeleri"));
+    QCOMPARE(yeni->grupModeli()->dateGrouping(), grid::DateGrouping::Year);
+    QVERIFY(yeni->rapor().tanim.tamEkran());
+    QCOMPARE(yeni->satirModeli()->columns().size(), 5);
 }
 
 void TstRprSuperKomutlar::kaydetHatalari()

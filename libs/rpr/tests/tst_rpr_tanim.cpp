@@ -155,7 +155,7 @@ void TstRprTanim::anahtarlarVeBolumler()
     TanimOkuyucu o;
     QString hata;
     const QStringList satirlar = dosya({
-        "RAPORISIM=Cari Liste", "FORMBASLIK=Cariler", ";KAYDEDILEBILIR=Evet", "FORMENI=400", "FORMBOYU=TAMEKRAN",
+        "RAPORISIM=Cari Liste", "RAPORACIKLAMA=Baslangic bakiyeleri", "FORMBASLIK=Cariler", ";KAYDEDILEBILIR=Evet", "FORMENI=400", "FORMBOYU=TAMEKRAN",
         "ALTTOPLAMLAR=00100", "CIKTI=DIKEY", "BILINMEYEN=1",
         "Basla ALANTANIM", "  @CHKOD,80,Kod,Kalin,AcikGri,$2", "@CHUNVAN,200,[SQL]SELECT 'a,b'[/SQL],Normal", "Bitir ALANTANIM",
         "Basla YABANCI", "Basla SQLKOD", "\t@SELECT CHKOD", "@FROM chtanim", "Bitir SQLKOD",
@@ -165,6 +165,8 @@ void TstRprTanim::anahtarlarVeBolumler()
     QVERIFY(o.dosyaSatirlariniAl(satirlar, &hata));
     QVERIFY2(o.oku(&t, &hata), qPrintable(hata));
     QCOMPARE(t.raporIsim, QStringLiteral("Cari Liste"));
+    // A value holding "Basla" is no section start: the keys after it are read.
+    QCOMPARE(t.raporAciklama, QStringLiteral("Baslangic bakiyeleri"));
     QCOMPARE(t.formBaslik, QStringLiteral("Cariler"));
     QVERIFY(!t.kaydedilebilir);
     QCOMPARE(t.formEni, 400);
