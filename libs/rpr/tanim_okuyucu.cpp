@@ -330,11 +330,13 @@ bool TanimOkuyucu::superBolumOku(RaporTanimi& t)
     return okundu;
 }
 
+// An end line holds `bitis` before its first "@" (anywhere when it has none): the text of a "@"
+// line is content, so a caption "Bitirilen" or an SQL value 'Bitirildi' does not end the section.
 QStringList TanimOkuyucu::bitireKadar(const QString& bitis, bool tamSatir)
 {
     QStringList sonuc;
     for (++i_; !sonda(); ++i_) {
-        if (tamSatir ? su() == bitis : su().contains(bitis)) {
+        if (tamSatir ? su() == bitis : parcaAl(su(), 1, QLatin1Char('@')).contains(bitis)) {
             ++i_;
             break;
         }

@@ -642,6 +642,14 @@ void TstRprSuperKomutlar::baslaIcerenIsimleKaydet()
     rpr::Tsqlsuperraporfrm* r = ac(rapor(kDepoParametresi, kDepoSatiri));
     QVERIFY(r);
     r->YlaGreGrupla1->trigger();
+    // Texts holding "Bitir": a caption and a template; the columns after it and the template came
+    // back lost, the reader ending the section at that line.
+    QList<grid::ColumnDef> kolonlar = r->satirModeli()->columns();
+    kolonlar[1].caption = QStringLiteral("Bitirilen Şehir");
+    r->satirModeli()->setColumns(kolonlar);
+    r->grupModeli()->setGrouping({1});
+    kayit().metinCevaplari = {QStringLiteral("> Bitirilen Şehir")};
+    r->KrlmablonListesineEkle1->trigger();
     rpr::Tsqlsuperraporduzenlefrm f(r);
     f.kaydetAc(r, false);
     f.e1->setText(QStringLiteral("baslangic.velt"));
@@ -661,6 +669,10 @@ void TstRprSuperKomutlar::baslaIcerenIsimleKaydet()
     QCOMPARE(yeni->grupModeli()->dateGrouping(), grid::DateGrouping::Year);
     QVERIFY(yeni->rapor().tanim.tamEkran());
     QCOMPARE(yeni->satirModeli()->columns().size(), 5);
+    QCOMPARE(yeni->satirModeli()->columns()[1].caption, QStringLiteral("Bitirilen Şehir"));
+    QCOMPARE(yeni->satirModeli()->columns()[4].field, QStringLiteral("TARIH"));
+    QCOMPARE(yeni->kirilimSablonlari(), (QStringList{"YOK/|Eski şablon", "SEHIR/|> Bitirilen Şehir"}));
+    QCOMPARE(yeni->grupModeli()->grouping(), QList<int>{1});
 }
 
 void TstRprSuperKomutlar::kaydetHatalari()
