@@ -118,6 +118,7 @@ private slots:
     void suzmeTurkce_data();
     void suzmeTurkce();
     void temizleSuzgeciKaldirir();
+    void suzmeVeDegerSuzgeci();
     void kriterDegisinceSuzgecKalkar_data();
     void kriterDegisinceSuzgecKalkar();
     void kolonEditoru();
@@ -453,6 +454,31 @@ void TstRprSuperKomutlar::temizleSuzgeciKaldirir()
     QCOMPARE(r->satirModeli()->rowCount(), 2);
     r->RxSpeedButton6->click();
     QCOMPARE(r->satirModeli()->rowCount(), 5);
+}
+
+// "Süz" and a value chosen in a column header's drop-down keep rows together: each of them
+// replaced the other before, so "ist" after the depot D1 showed istanbul of D2 as well.
+void TstRprSuperKomutlar::suzmeVeDegerSuzgeci()
+{
+    rpr::Tsqlsuperraporfrm* r = ac(rapor());
+    QVERIFY(r);
+    r->ara_buton->click();
+    r->dbgrid1->setValueFilter(0, QStringLiteral("D1"));
+    QCOMPARE(sutun(r, "SEHIR").size(), 2);
+    QTest::keyClicks(r->edt_arama, QStringLiteral("ist"));
+    QTest::keyClick(r->edt_arama, Qt::Key_Return);
+    QCOMPARE(sutun(r, "SEHIR"), QStringList{"ISTANBUL"});
+    QCOMPARE(r->grupModeli()->footerText(2), QStringLiteral("10,00"));
+    // The header's choice after the search keeps the search as well.
+    r->dbgrid1->setValueFilter(0, QStringLiteral("D2"));
+    QCOMPARE(sutun(r, "SEHIR"), QStringList{"istanbul"});
+    // A refresh keeps both; "Temizle" lifts the search alone.
+    r->sorguYenile();
+    QCOMPARE(sutun(r, "SEHIR"), QStringList{"istanbul"});
+    r->RxSpeedButton3->click();
+    QCOMPARE(sutun(r, "SEHIR").size(), 3);
+    r->dbgrid1->setValueFilter(0, QString());
+    QCOMPARE(sutun(r, "SEHIR").size(), 5);
 }
 
 void TstRprSuperKomutlar::kriterDegisinceSuzgecKalkar_data()
