@@ -460,7 +460,7 @@ void TstRprSuperKomutlar::temizleSuzgeciKaldirir()
 // replaced the other before, so "ist" after the depot D1 showed istanbul of D2 as well.
 void TstRprSuperKomutlar::suzmeVeDegerSuzgeci()
 {
-    rpr::Tsqlsuperraporfrm* r = ac(rapor());
+    rpr::Tsqlsuperraporfrm* r = ac(rapor(kDepoParametresi, kDepoSatiri));
     QVERIFY(r);
     r->ara_buton->click();
     r->dbgrid1->setValueFilter(0, QStringLiteral("D1"));
@@ -479,6 +479,12 @@ void TstRprSuperKomutlar::suzmeVeDegerSuzgeci()
     QCOMPARE(sutun(r, "SEHIR").size(), 3);
     r->dbgrid1->setValueFilter(0, QString());
     QCOMPARE(sutun(r, "SEHIR").size(), 5);
+    // A criteria change rebuilds the columns: the header's value goes with them.
+    r->dbgrid1->setValueFilter(0, QStringLiteral("D1"));
+    kayit().parametre2Degerleri = {{"SQL_Depo", QStringList{"", "Hepsi", "''"}}};
+    r->kriterdegistir->trigger();
+    QCOMPARE(sutun(r, "SEHIR").size(), 5);
+    QVERIFY(r->dbgrid1->valueFilter().isEmpty());
 }
 
 void TstRprSuperKomutlar::kriterDegisinceSuzgecKalkar_data()
