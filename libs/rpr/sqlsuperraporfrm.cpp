@@ -290,6 +290,7 @@ void Tsqlsuperraporfrm::menuleriAyarla()
 
 void Tsqlsuperraporfrm::kolonlariKur()
 {
+    dbgrid1->setValueFilter(-1, {}); // a header's value filter goes with its column
     satirlar_->setColumns({});
     gruplar_->setGrouping({});
     gruplar_->clearSummaries();
@@ -394,8 +395,7 @@ bool Tsqlsuperraporfrm::sorguyuAc(QString* hata)
     veri_ = std::move(sonuc);
     gosterimBicimleriniUygula();
     satirlar_->setDataset(&veri_);
-    if (suzgec_) // a new data set comes without a row filter
-        satirlar_->setRowFilter(suzgec_);
+    dbgrid1->reapplyFilters(); // a new data set comes without the row filters
     dbgrid1->reapplyColumns();
     Label4->setText(QString::number(veri_.recordCount()));
     Label5->setText(sureMetni(saniye));

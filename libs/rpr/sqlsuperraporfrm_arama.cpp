@@ -182,8 +182,9 @@ void Tsqlsuperraporfrm::suz()
     lbl_araniyor->show();
     lbl_araniyor->repaint();
     if (cmb_aramayontem->currentIndex() == 0) {
+        // Kept together with a value chosen in a column header's drop-down.
         suzgec_ = aramaSuzgeci(*satirlar_, isaretliAramaAlanlari(), edt_arama->text());
-        satirlar_->setRowFilter(suzgec_);
+        dbgrid1->setPanelFilter(suzgec_);
         aramaKutusuRengi(satirlar_->rowCount() == 0);
     }
     lbl_araniyor->hide();
@@ -209,7 +210,7 @@ void Tsqlsuperraporfrm::suzgeciKaldir()
     if (!suzgec_)
         return;
     suzgec_ = {};
-    satirlar_->setRowFilter({});
+    dbgrid1->setPanelFilter({});
     aramaKutusuRengi(false);
 }
 

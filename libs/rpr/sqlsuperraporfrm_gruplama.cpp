@@ -137,7 +137,8 @@ void Tsqlsuperraporfrm::gruplamaKomutlariniBagla()
     connect(menu_gruplama, &QAction::triggered, this, gruplamaModu);
     connect(ggrup_buton, &QToolButton::clicked, this, gruplamaModu);
     connect(KolonGenilikleriniOtomatikAyarla1, &QAction::triggered, this, [this] { dbgrid1->bestFit(); });
-    connect(kirilimcombo, &QComboBox::currentIndexChanged, this, &Tsqlsuperraporfrm::kirilimSablonuUygula);
+    // Every choice applies, also that of the template already shown after a regrouping by hand.
+    connect(kirilimcombo, &QComboBox::activated, this, &Tsqlsuperraporfrm::kirilimSablonuUygula);
     connect(gruplar_, &grid::GroupModel::groupingChanged, this, &Tsqlsuperraporfrm::dbgrid1DataControllerGroupingChanged);
     connect(grupkapattimer, &QTimer::timeout, this, &Tsqlsuperraporfrm::grupkapattimerTimer);
 }

@@ -1,6 +1,6 @@
 // Search and filter of the super report panel. Both read a field's text as the plain report's
-// filter does (a fraction with the decimal comma, as typed; a date as the grid shows it); a field
-// the model does not have reads empty and so never matches.
+// filter does (a fraction with the decimal comma, as typed; a date as the grid shows it) and the
+// cell's shown text; a field the model does not have reads empty and so never matches.
 #include "super_arama.h"
 
 #include "rapor_suzgeci.h"
@@ -14,6 +14,24 @@ bool aramaEslesir(const QString& metin, const QString& aranan)
 {
     return text::turkishContainsIgnoreCase(metin, aranan);
 }
+
+namespace {
+
+// The field's text, or the cell's text as the grid shows it ("1.234,75" for 1234.75 under a
+// two-decimal format), holds the searched text: the user types what the grid shows.
+bool alanEslesir(const grid::GridModel& model, int kaynak, const QString& alan, const QString& aranan)
+{
+    const QString metin = gorunenAlanMetni(model.value(kaynak, alan));
+    if (aramaEslesir(metin, aranan))
+        return true;
+    const int kolon = model.defColumnOfField(alan);
+    if (kolon < 0)
+        return false;
+    const QString gorunen = model.displayText(kaynak, kolon);
+    return gorunen != metin && aramaEslesir(gorunen, aranan);
+}
+
+} // namespace
 
 int aramaSatiriBul(const grid::GridModel& model, const QStringList& alanlar, const QString& aranan, int baslangic,
                    int yon)
@@ -32,7 +50,7 @@ int aramaSatiriBul(const grid::GridModel& model, const QStringList& alanlar, con
             satir = n - 1;
         const int kaynak = model.sourceRow(satir);
         for (const QString& alan : alanlar) {
-            if (aramaEslesir(gorunenAlanMetni(model.value(kaynak, alan)), aranan))
+            if (alanEslesir(model, kaynak, alan, aranan))
                 return satir;
         }
     }
@@ -45,7 +63,7 @@ std::function<bool(int)> aramaSuzgeci(const grid::GridModel& model, const QStrin
         return {};
     return [&model, alanlar, metin](int kaynak) {
         for (const QString& alan : alanlar) {
-            if (aramaEslesir(gorunenAlanMetni(model.value(kaynak, alan)), metin))
+            if (alanEslesir(model, kaynak, alan, metin))
                 return true;
         }
         return false;

@@ -17,9 +17,9 @@ namespace rpr {
 bool aramaEslesir(const QString& alanMetni, const QString& aranan);
 
 // The view row of the next (yon +1) or previous (-1) row after `baslangic` whose text of one of
-// the fields matches, wrapping past the end; every row is tried once, the start row last.
-// -1 when none matches (also with no field). `baslangic` -1 starts before the first row (forward)
-// or after the last (backward).
+// the fields, or its cell as the grid shows it ("1.234,75"), matches, wrapping past the end;
+// every row is tried once, the start row last. -1 when none matches (also with no field).
+// `baslangic` -1 starts before the first row (forward) or after the last (backward).
 int aramaSatiriBul(const grid::GridModel& model, const QStringList& alanlar, const QString& aranan, int baslangic,
                    int yon);
 

@@ -131,8 +131,10 @@ QString kolonSatiri(const grid::GridModel& satirlar, const grid::GroupModel& gru
         f11 = ozetKelimesi(gruplar.summary(kolon, grid::SummaryPosition::GroupFooter));
     }
     const int sira = gruplar.groupIndex(kolon);
-    const QStringList alanlar{c.field, QString::number(c.width), baslikYaz(c.caption), QStringLiteral("Normal"),
-                              QStringLiteral("Normal"), bicim, gosterilir ? QString() : QStringLiteral("Gosterme"),
+    // The font style as the grid shows it, so a style set in the column editor comes back.
+    const QStringList alanlar{c.field, QString::number(c.width), baslikYaz(c.caption),
+                              stilKelimesi(gruplar.contentStyle(kolon)), QStringLiteral("Normal"), bicim,
+                              gosterilir ? QString() : QStringLiteral("Gosterme"),
                               sira < 0 ? QString() : QString::number(sira), f9, f10, f11};
     return QStringLiteral("   @") + alanlar.join(kV) + kV;
 }

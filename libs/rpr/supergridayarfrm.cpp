@@ -3,6 +3,7 @@
 // the fill and apply routines of the column settings over the grid's models.
 #include "supergridayarfrm.h"
 
+#include "kolon_bicimi.h"
 #include "rapor_gorunumu.h"
 #include "rpr/rapor_diyaloglari.h"
 #include "rapor_kutuphanesi.h"
@@ -75,6 +76,17 @@ grid::ContentStyle icerikStili(const QString& stil)
     if (stil == QLatin1String("KalinItalic"))
         return grid::ContentStyle::BoldItalic;
     return grid::ContentStyle::Regular;
+}
+
+QString stilKelimesi(grid::ContentStyle stil)
+{
+    switch (stil) {
+    case grid::ContentStyle::Bold: return QStringLiteral("Kalin");
+    case grid::ContentStyle::Italic: return QStringLiteral("Italic");
+    case grid::ContentStyle::BoldItalic: return QStringLiteral("KalinItalic");
+    case grid::ContentStyle::Regular: break;
+    }
+    return QStringLiteral("Normal");
 }
 
 bool ozetTuru(const QString& kelime, Summary* tur)
@@ -328,8 +340,12 @@ bool ayarlariUygula(const Tsupergridayarfrm& f, grid::GridModel& satirlar, grid:
         k.visible = db::Dataset::toBoolean(alan(s, "GOSTER"));
         k.caption = db::Dataset::toText(alan(s, "FIELDTITLE"));
         const QString bicim = kOndalikBicimleri.value(int(ondalikSecenekleri().indexOf(db::Dataset::toText(alan(s, "OZETONDALIK")))));
+        // A numeric field's display format follows the summaries'; a text field (codes such as
+        // "00120") takes none, its cells stay as stored.
+        if (!satirlar.dataset() || !sayisalAlan(*satirlar.dataset(), k.field))
+            continue;
         const int ondalik = grid::summaryFormatDecimals(bicim);
-        k.decimals = ondalik; // the field's display format follows the summaries'
+        k.decimals = ondalik;
         k.thousands = ondalik >= 0;
     }
     satirlar.setColumns(kolonlar);

@@ -22,6 +22,8 @@ QString ozetKelimesi(grid::Summary tur);
 bool ozetTuru(const QString& kelime, grid::Summary* tur);
 // "Kalin", "Italic", "KalinItalic" as the grid's content styles; anything else regular.
 grid::ContentStyle icerikStili(const QString& stil);
+// The word a definition line keeps for a content style: "Normal", "Kalin", "Italic", "KalinItalic".
+QString stilKelimesi(grid::ContentStyle stil);
 // Format code of a column list or a definition ("$2", "0.00", ",0.00", "0,00" ...) as the grid's
 // summary format ",0" ... ",0.0000"; empty for "<Serbest>", an empty or any other code.
 QString ozetBicimi(const QString& kod);

@@ -212,9 +212,11 @@ bool TanimOkuyucu::oku(RaporTanimi* tanim, QString* hata)
     }
 }
 
+// The header ends at the first line whose key part (the text before its "=", the whole line when
+// it has none) holds "Basla": a value such as "RAPORISIM=Baslangic Bakiyeleri" stays a header key.
 void TanimOkuyucu::basliklariOku(RaporTanimi& t)
 {
-    for (; !sonda() && !su().contains(QLatin1String("Basla")); ++i_) {
+    for (; !sonda() && !parcaAl(su(), 1, QLatin1Char('=')).contains(QLatin1String("Basla")); ++i_) {
         const QString& satir = su();
         const QString anahtar = parcaAl(satir, 1, QLatin1Char('='));
         const qsizetype esit = satir.indexOf(QLatin1Char('='));
@@ -328,11 +330,13 @@ bool TanimOkuyucu::superBolumOku(RaporTanimi& t)
     return okundu;
 }
 
+// An end line holds `bitis` before its first "@" (anywhere when it has none): the text of a "@"
+// line is content, so a caption "Bitirilen" or an SQL value 'Bitirildi' does not end the section.
 QStringList TanimOkuyucu::bitireKadar(const QString& bitis, bool tamSatir)
 {
     QStringList sonuc;
     for (++i_; !sonda(); ++i_) {
-        if (tamSatir ? su() == bitis : su().contains(bitis)) {
+        if (tamSatir ? su() == bitis : parcaAl(su(), 1, QLatin1Char('@')).contains(bitis)) {
             ++i_;
             break;
         }

@@ -7,6 +7,7 @@
 #include "text/turkish_case.h"
 
 #include <QAbstractItemModel>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -79,9 +80,12 @@ bool isNumericField(const db::Dataset& dataset, const QString& field, bool whenE
         case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
             return true;
         case QMetaType::QString: {
+            // A code with leading zeros ("00120", "-007") is text: as a number it would lose them.
+            static const QRegularExpression code(QStringLiteral("^-?0\\d"));
+            const QString t = v.toString().trimmed();
             bool ok = false;
-            v.toString().trimmed().toDouble(&ok);
-            return ok;
+            t.toDouble(&ok);
+            return ok && !code.match(t).hasMatch();
         }
         default:
             return false;

@@ -29,8 +29,8 @@ QStringList distinctTexts(const GridModel& model, const QString& field);
 // text or a missing field keeps every row.
 std::function<bool(int sourceRow)> containsFilter(const GridModel& model, const QString& field, const QString& text);
 
-// True when the field's first non-empty value is a number (or a text that reads as one); a field
-// without any value answers `whenEmpty`.
+// True when the field's first non-empty value is a number (or a text that reads as one and is no
+// code with leading zeros, "00120"); a field without any value answers `whenEmpty`.
 bool isNumericField(const db::Dataset& dataset, const QString& field, bool whenEmpty = false);
 
 // The alignment a column's cells show, as a print lays the column out: that of its first cell

@@ -21,6 +21,21 @@ QString plainNumber(double d)
     return QString::number(d, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+// A stored value as a number to sum; a text also as typed the Turkish way ("12,5", "1.234,50"),
+// which the data layer reads with "." alone. Anything else fails with the data layer's error.
+bool summedNumber(const QVariant& v, double& d, QString* error)
+{
+    if (db::readNumber(v, d, error))
+        return true;
+    if (v.metaType().id() != QMetaType::QString)
+        return false;
+    bool ok = false;
+    d = parseNumber(v.toString(), &ok);
+    if (ok && error)
+        error->clear();
+    return ok;
+}
+
 } // namespace
 
 int summaryFormatDecimals(const QString& code)
@@ -129,7 +144,7 @@ void GroupModel::computeSummaries()
                 const bool wantError = footer[s].error.isEmpty() || (group && group[s].error.isEmpty());
                 QString error;
                 double d = 0;
-                if (!db::readNumber(row[col], d, wantError ? &error : nullptr)) {
+                if (!summedNumber(row[col], d, wantError ? &error : nullptr)) {
                     d = 0;
                     for (Accumulator* x : {footer, group})
                         if (x && x[s].error.isEmpty())

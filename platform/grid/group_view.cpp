@@ -397,15 +397,33 @@ QMenu* GroupTableView::valueMenu(int defColumn)
 
 void GroupTableView::setValueFilter(int defColumn, const QString& value)
 {
+    valueFilter_ = value;
+    valueFilterColumn_ = defColumn;
+    reapplyFilters();
+}
+
+void GroupTableView::setPanelFilter(std::function<bool(int)> filter)
+{
+    panelFilter_ = std::move(filter);
+    reapplyFilters();
+}
+
+void GroupTableView::reapplyFilters()
+{
     if (!rows_)
         return;
-    valueFilter_ = value;
-    if (value.isEmpty()) {
-        rows_->setRowFilter({});
+    if (valueFilter_.isEmpty() && !panelFilter_) {
+        // Only a filter set before is lifted: every lift reads the rows and their summaries anew.
+        if (filtersSet_)
+            rows_->setRowFilter({});
+        filtersSet_ = false;
         return;
     }
+    filtersSet_ = true;
     GridModel* rows = rows_;
-    rows_->setRowFilter([rows, defColumn, value](int source) { return rows->displayText(source, defColumn) == value; });
+    rows_->setRowFilter([rows, column = valueFilterColumn_, value = valueFilter_, panel = panelFilter_](int source) {
+        return (value.isEmpty() || rows->displayText(source, column) == value) && (!panel || panel(source));
+    });
 }
 
 void GroupTableView::paintEvent(QPaintEvent* event)

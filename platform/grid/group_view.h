@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QPointer>
 
+#include <functional>
+
 class QMenu;
 
 namespace grid {
@@ -53,6 +55,11 @@ public:
     QMenu* valueMenu(int defColumn);
     QString valueFilter() const { return valueFilter_; }
     void setValueFilter(int defColumn, const QString& value); // empty value: no filter
+    // A filter of the window's own (a search panel's) kept together with the header's value
+    // filter: a row shows when both keep it. An empty function keeps every row.
+    void setPanelFilter(std::function<bool(int sourceRow)> filter);
+    // Both filters set on the rows' model again, as after the rows were read anew.
+    void reapplyFilters();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -69,6 +76,9 @@ private:
     GroupModel* groups_ = nullptr;
     QString emptyText_;
     QString valueFilter_;
+    int valueFilterColumn_ = -1;
+    std::function<bool(int)> panelFilter_;
+    bool filtersSet_ = false; // the rows' model holds a filter of this view
     // The dataset row last made current, shown again (or the collapsed group holding it) when
     // the grouping changes; -1 after a group row was chosen or the rows were read anew.
     int keptSourceRow_ = -1;

@@ -24,6 +24,7 @@
 #include "ui/dialog_seam.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -87,6 +88,15 @@ bool hepsiKapali(const grid::GroupModel* g)
     return true;
 }
 
+// A choice in a drop-down as the user makes it: the list opened, the entry clicked.
+void listedenSec(QComboBox* c, int i)
+{
+    c->showPopup();
+    QAbstractItemView* v = c->view();
+    QTRY_VERIFY(v->isVisible());
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(i, 0)).center());
+}
+
 QList<QWidget*> eklenenler;
 void barEkle(void*, QWidget* w) { eklenenler << w; }
 
@@ -108,10 +118,12 @@ private slots:
     void suzmeTurkce_data();
     void suzmeTurkce();
     void temizleSuzgeciKaldirir();
+    void suzmeVeDegerSuzgeci();
     void kriterDegisinceSuzgecKalkar_data();
     void kriterDegisinceSuzgecKalkar();
     void kolonEditoru();
     void superKaydet();
+    void baslaIcerenIsimleKaydet();
     void kaydetHatalari();
     void tarayici();
     void tarayiciKapatmaTuslari_data();
@@ -239,14 +251,27 @@ void TstRprSuperKomutlar::kirilimSablonlari()
     // Choosing it regroups; 100 ms later every group is collapsed.
     g->setGrouping({});
     g->expandAll();
-    r->kirilimcombo->setCurrentIndex(1);
+    listedenSec(r->kirilimcombo, 1);
     QCOMPARE(g->grouping(), (QList<int>{0, 1}));
     g->expandAll();
     QVERIFY(!hepsiKapali(g));
     QTRY_VERIFY_WITH_TIMEOUT(hepsiKapali(g), 2000);
     QVERIFY(!r->grupackapatpanel->isHidden());
+    // Ungrouped by hand, the same template chosen again groups again.
+    r->mGruplarDat1->trigger();
+    QVERIFY(g->grouping().isEmpty());
+    QCOMPARE(r->kirilimcombo->currentIndex(), 1);
+    listedenSec(r->kirilimcombo, 1);
+    QCOMPARE(g->grouping(), (QList<int>{0, 1}));
+    // By the keyboard as well: the arrow key's choice applies at once.
+    r->kirilimcombo->setFocus();
+    QTest::keyClick(r->kirilimcombo, Qt::Key_Up);
+    QCOMPARE(r->kirilimcombo->currentIndex(), 0);
+    QVERIFY(g->grouping().isEmpty());
+    listedenSec(r->kirilimcombo, 1);
+    QCOMPARE(g->grouping(), (QList<int>{0, 1}));
     // A template of unknown fields ungroups.
-    r->kirilimcombo->setCurrentIndex(0);
+    listedenSec(r->kirilimcombo, 0);
     QVERIFY(g->grouping().isEmpty());
     QVERIFY(r->grupackapatpanel->isHidden());
     // A criteria change keeps the template list.
@@ -327,9 +352,24 @@ void TstRprSuperKomutlar::kesirliTutarAramasi()
     r->edt_arama->setText(QStringLiteral("34,75"));
     r->suz();
     QCOMPARE(sutun(r, "SEHIR"), QStringList{"ORDU"});
+    // The comma of every amount the grid shows with two decimals ("7,00") counts too.
     r->edt_arama->setText(QStringLiteral(","));
     r->suz();
-    QCOMPARE(sutun(r, "SEHIR"), (QStringList{"ADANA", "ORDU"}));
+    QCOMPARE(sutun(r, "SEHIR"), (QStringList{"BURSA", "ADANA", "ORDU"}));
+    // Typed as the grid shows the amounts ("12,50", "1.234,75"): found and kept as well.
+    QCOMPARE(r->satirModeli()->displayText(2, 2), QStringLiteral("1.234,75"));
+    r->RxSpeedButton3->click();
+    QVERIFY(r->sonrakiniBul(QStringLiteral("12,50")));
+    QCOMPARE(sehir(), QStringLiteral("ADANA"));
+    QVERIFY(r->sonrakiniBul(QStringLiteral("1.234,75")));
+    QCOMPARE(sehir(), QStringLiteral("ORDU"));
+    QVERIFY(!r->sonrakiniBul(QStringLiteral("1.234,70")));
+    r->edt_arama->setText(QStringLiteral("1.234"));
+    r->suz();
+    QCOMPARE(sutun(r, "SEHIR"), QStringList{"ORDU"});
+    r->edt_arama->setText(QStringLiteral("7,00"));
+    r->suz();
+    QCOMPARE(sutun(r, "SEHIR"), QStringList{"BURSA"});
 }
 
 void TstRprSuperKomutlar::suzme()
@@ -414,6 +454,37 @@ void TstRprSuperKomutlar::temizleSuzgeciKaldirir()
     QCOMPARE(r->satirModeli()->rowCount(), 2);
     r->RxSpeedButton6->click();
     QCOMPARE(r->satirModeli()->rowCount(), 5);
+}
+
+// "Süz" and a value chosen in a column header's drop-down keep rows together: each of them
+// replaced the other before, so "ist" after the depot D1 showed istanbul of D2 as well.
+void TstRprSuperKomutlar::suzmeVeDegerSuzgeci()
+{
+    rpr::Tsqlsuperraporfrm* r = ac(rapor(kDepoParametresi, kDepoSatiri));
+    QVERIFY(r);
+    r->ara_buton->click();
+    r->dbgrid1->setValueFilter(0, QStringLiteral("D1"));
+    QCOMPARE(sutun(r, "SEHIR").size(), 2);
+    QTest::keyClicks(r->edt_arama, QStringLiteral("ist"));
+    QTest::keyClick(r->edt_arama, Qt::Key_Return);
+    QCOMPARE(sutun(r, "SEHIR"), QStringList{"ISTANBUL"});
+    QCOMPARE(r->grupModeli()->footerText(2), QStringLiteral("10,00"));
+    // The header's choice after the search keeps the search as well.
+    r->dbgrid1->setValueFilter(0, QStringLiteral("D2"));
+    QCOMPARE(sutun(r, "SEHIR"), QStringList{"istanbul"});
+    // A refresh keeps both; "Temizle" lifts the search alone.
+    r->sorguYenile();
+    QCOMPARE(sutun(r, "SEHIR"), QStringList{"istanbul"});
+    r->RxSpeedButton3->click();
+    QCOMPARE(sutun(r, "SEHIR").size(), 3);
+    r->dbgrid1->setValueFilter(0, QString());
+    QCOMPARE(sutun(r, "SEHIR").size(), 5);
+    // A criteria change rebuilds the columns: the header's value goes with them.
+    r->dbgrid1->setValueFilter(0, QStringLiteral("D1"));
+    kayit().parametre2Degerleri = {{"SQL_Depo", QStringList{"", "Hepsi", "''"}}};
+    r->kriterdegistir->trigger();
+    QCOMPARE(sutun(r, "SEHIR").size(), 5);
+    QVERIFY(r->dbgrid1->valueFilter().isEmpty());
 }
 
 void TstRprSuperKomutlar::kriterDegisinceSuzgecKalkar_data()
@@ -535,6 +606,14 @@ void TstRprSuperKomutlar::superKaydet()
     r->grupModeli()->setGrouping({0, 1});
     r->AyaGreGrupla1->trigger();
     r->satirModeli()->setColumnVisible(4, false);
+    // Font styles chosen in the column editor: KAR in italic; DEPO keeps its bold from the file.
+    {
+        rpr::Tsqlsuperraporkolonduzenlefrm k(r);
+        k.ac(r, false);
+        k.clb->item(3)->setCheckState(Qt::Checked);
+        k.f[1]->setChecked(true);
+        k.SpeedButton1Click();
+    }
     rpr::Tsqlsuperraporduzenlefrm f(r);
     f.kaydetAc(r, false);
     QCOMPARE(f.windowTitle(), QStringLiteral("VELT Rapor Kaydet"));
@@ -564,6 +643,8 @@ void TstRprSuperKomutlar::superKaydet()
     QVERIFY(dosya.filter(QStringLiteral("SQL_")).filter(QStringLiteral("ACIKLAMALAR")).isEmpty());
     QVERIFY(dosya.contains(QStringLiteral("   @SEHIR,120,Şehir,Normal,Normal,,Gosterme,1,<Yok>,Kayıt Sayısı,<Yok>,")));
     QVERIFY(dosya.filter(QStringLiteral("@TARIH,")).isEmpty());
+    QVERIFY(dosya.contains(QStringLiteral("   @DEPO,70,Depo,Kalin,Normal,,,0,<Yok>,<Yok>,<Yok>,")));
+    QVERIFY(dosya.contains(QStringLiteral("   @KAR,80,Kar,Italic,Normal,$2,,,Toplam,Toplam,<Yok>,")));
     QVERIFY(dosya.contains(QStringLiteral("   @YOK/|Eski şablon")));
     // Reopened: nothing is asked, the same rows come back; the unticked column stays hidden.
     r->close();
@@ -576,10 +657,54 @@ void TstRprSuperKomutlar::superKaydet()
     QCOMPARE(yeni->grupModeli()->grouping(), (QList<int>{0, 1}));
     QCOMPARE(yeni->grupModeli()->dateGrouping(), grid::DateGrouping::Month);
     QVERIFY(!yeni->satirModeli()->columns()[1].visible);
+    QCOMPARE(yeni->grupModeli()->contentStyle(0), grid::ContentStyle::Bold);
+    QCOMPARE(yeni->grupModeli()->contentStyle(3), grid::ContentStyle::Italic);
+    QCOMPARE(yeni->grupModeli()->contentStyle(2), grid::ContentStyle::Regular);
     // Saved again with the parameter ticked: the reopened report asks it.
     rpr::Tsqlsuperraporduzenlefrm f2(yeni);
     f2.kaydetAc(yeni, false);
     QCOMPARE(f2.c1->count(), 0);
+}
+
+// A report name or footnote typed with "Basla" in it ("Baslangic Bakiyeleri") comes back with
+// the header keys after it: the reader ended the header at that line and dropped the caption,
+// the full-screen size and the date grouping of the saved report.
+void TstRprSuperKomutlar::baslaIcerenIsimleKaydet()
+{
+    rpr::Tsqlsuperraporfrm* r = ac(rapor(kDepoParametresi, kDepoSatiri));
+    QVERIFY(r);
+    r->YlaGreGrupla1->trigger();
+    // Texts holding "Bitir": a caption and a template; the columns after it and the template came
+    // back lost, the reader ending the section at that line.
+    QList<grid::ColumnDef> kolonlar = r->satirModeli()->columns();
+    kolonlar[1].caption = QStringLiteral("Bitirilen Şehir");
+    r->satirModeli()->setColumns(kolonlar);
+    r->grupModeli()->setGrouping({1});
+    kayit().metinCevaplari = {QStringLiteral("> Bitirilen Şehir")};
+    r->KrlmablonListesineEkle1->trigger();
+    rpr::Tsqlsuperraporduzenlefrm f(r);
+    f.kaydetAc(r, false);
+    f.e1->setText(QStringLiteral("baslangic.velt"));
+    f.e2->setText(QStringLiteral("Baslangic Bakiyeleri"));
+    f.e3->setText(QStringLiteral("Baslangic: 01.01.2024"));
+    const QString yol = klasor_.filePath(QStringLiteral("baslangic.velt"));
+    ui::DialogSeam::instance().queueResult(1, yol, {}, QLatin1String(rpr::tur::dosyakaydet));
+    f.SpeedButton1Click();
+    QVERIFY(kayit().olaylar.contains(QStringLiteral("tamam:Rapor Dosyası Oluşturuldu")));
+    r->close();
+    auto* yeni = qobject_cast<rpr::Tsqlsuperraporfrm*>(VELT_RPR_raporac_dosyadan(yol.toUtf8().constData()));
+    QVERIFY(yeni);
+    QCOMPARE(yeni->windowTitle(), QStringLiteral("Baslangic Bakiyeleri"));
+    QCOMPARE(yeni->rapor().tanim.raporIsim, QStringLiteral("Baslangic Bakiyeleri"));
+    QCOMPARE(yeni->ozelaciklamalabel->text(), QStringLiteral("Baslangic: 01.01.2024"));
+    QCOMPARE(yeni->Label1->text(), QStringLiteral("Baslangic Bakiyeleri"));
+    QCOMPARE(yeni->grupModeli()->dateGrouping(), grid::DateGrouping::Year);
+    QVERIFY(yeni->rapor().tanim.tamEkran());
+    QCOMPARE(yeni->satirModeli()->columns().size(), 5);
+    QCOMPARE(yeni->satirModeli()->columns()[1].caption, QStringLiteral("Bitirilen Şehir"));
+    QCOMPARE(yeni->satirModeli()->columns()[4].field, QStringLiteral("TARIH"));
+    QCOMPARE(yeni->kirilimSablonlari(), (QStringList{"YOK/|Eski şablon", "SEHIR/|> Bitirilen Şehir"}));
+    QCOMPARE(yeni->grupModeli()->grouping(), QList<int>{1});
 }
 
 void TstRprSuperKomutlar::kaydetHatalari()

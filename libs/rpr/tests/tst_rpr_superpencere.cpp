@@ -128,6 +128,8 @@ private slots:
     void hesapliOzetGrafigi();
     void satirOzetModlari();
     void kolonlariDuzenle();
+    void kolonAyarlariMetinKolonu();
+    void metinTutarToplamlari();
     void tamEkranVeKayitPenceresi();
     void disaAktarim();
     void disaAktarimSayilari_data();
@@ -534,6 +536,57 @@ void TstRprSuperPencere::kolonlariDuzenle()
     QCOMPARE(g->summaryFormat(3), QStringLiteral(",0.0"));
     QCOMPARE(g->footerMode(), grid::GroupFooterMode::Always);
     QCOMPARE(g->footerText(3), QStringLiteral("100,0"));
+    QCOMPARE(r->satirModeli()->displayText(0, 3), QStringLiteral("10,0"));
+}
+
+// Amounts a text column holds as a clerk typed them ("1.234,50", "12,5") are summed and bound as
+// they read: the footer and group rows gave 0,00 under cells that held them.
+void TstRprSuperPencere::metinTutarToplamlari()
+{
+    rpr::Tsqlsuperraporfrm* r = ac({kBaslik, "FORMBASLIK=Metin", "Basla ALANTANIM", "@DEPO,70,Depo,,,,,0,,,",
+                                    "@MIKTAR,80,Miktar,,,$2,,,Toplam,Toplam,", "@EN,80,En,,,$2,,,En Büyük,En Küçük,",
+                                    "@ORAN,80,Oran,,,$2,,,Yuzde/MIKTAR/EN,Bolum/MIKTAR/EN,", "Bitir ALANTANIM",
+                                    "Basla SQLKOD",
+                                    "@SELECT DEPO, CASE WHEN KOD='K1' THEN '1.234,50' WHEN KOD='K4' THEN '-2,5' ELSE '12,5' END",
+                                    "@AS MIKTAR, CASE WHEN KOD='K1' THEN '1.234,50' WHEN KOD='K4' THEN '-2,5' ELSE '12,5' END",
+                                    "@AS EN, 0 AS ORAN FROM supersatis ORDER BY KOD", "Bitir SQLKOD", "Bitir Rapor"},
+                                   QStringLiteral("metintutar.velt"));
+    QVERIFY(r);
+    grid::GroupModel* g = r->grupModeli();
+    QCOMPARE(r->satirModeli()->displayText(0, 1), QStringLiteral("1.234,50"));
+    QCOMPARE(g->footerText(1), QStringLiteral("1.257,00"));
+    QCOMPARE(g->footerText(2), QStringLiteral("1.234,50"));
+    QCOMPARE(g->summaryText(1, SummaryPosition::GroupRow, grupNo(r, "D1")), QStringLiteral("1.247,00"));
+    QCOMPARE(g->summaryText(2, SummaryPosition::GroupRow, grupNo(r, "D1")), QStringLiteral("12,50"));
+    QCOMPARE(g->summaryText(1, SummaryPosition::GroupRow, grupNo(r, "D3")), QStringLiteral("-2,50"));
+    QCOMPARE(g->summaryText(3, SummaryPosition::GroupRow, grupNo(r, "D1")), QStringLiteral("99,76"));
+    QCOMPARE(g->footerText(3), QStringLiteral("101,82"));
+    // The computed summaries read them without a message.
+    QVERIFY(kayit().olaylar.filter(QStringLiteral("sayı değil")).isEmpty());
+}
+
+// A format chosen for a text column whose codes are digits ("00120") leaves its cells as stored;
+// only a numeric field takes the display format.
+void TstRprSuperPencere::kolonAyarlariMetinKolonu()
+{
+    rpr::Tsqlsuperraporfrm* r = ac({kBaslik, "FORMBASLIK=Hesaplar", "Basla ALANTANIM", "@HESAP,80,Hesap,,,,,,,,",
+                                    "@TUTAR,80,Tutar,,,,,,Toplam,,", "Bitir ALANTANIM", "Basla SQLKOD",
+                                    "@SELECT '00120' AS HESAP, TUTAR FROM supersatis ORDER BY KOD", "Bitir SQLKOD",
+                                    "Bitir Rapor"},
+                                   QStringLiteral("hesaplar.velt"));
+    QVERIFY(r);
+    grid::GridModel* m = r->satirModeli();
+    QCOMPARE(m->displayText(0, 0), QStringLiteral("00120"));
+    ui::DialogSeam::instance().queueResult(1, QVariantMap{{"1.OZETONDALIK", "0,00"}, {"2.OZETONDALIK", "0,00"}}, {},
+                                           QLatin1String(rpr::tur::ayarlar));
+    r->KolonlarDzenle2->trigger();
+    QCOMPARE(r->grupModeli()->summaryFormat(0), QStringLiteral(",0.00"));
+    QCOMPARE(m->displayText(0, 0), QStringLiteral("00120"));
+    QCOMPARE(m->displayText(0, 1), QStringLiteral("60,00"));
+    // A refresh keeps both as they are.
+    r->sorguYenile();
+    QCOMPARE(m->displayText(0, 0), QStringLiteral("00120"));
+    QCOMPARE(m->displayText(0, 1), QStringLiteral("60,00"));
 }
 
 void TstRprSuperPencere::tamEkranVeKayitPenceresi()

@@ -155,16 +155,19 @@ void TstRprTanim::anahtarlarVeBolumler()
     TanimOkuyucu o;
     QString hata;
     const QStringList satirlar = dosya({
-        "RAPORISIM=Cari Liste", "FORMBASLIK=Cariler", ";KAYDEDILEBILIR=Evet", "FORMENI=400", "FORMBOYU=TAMEKRAN",
+        "RAPORISIM=Cari Liste", "RAPORACIKLAMA=Baslangic bakiyeleri", "FORMBASLIK=Cariler", ";KAYDEDILEBILIR=Evet", "FORMENI=400", "FORMBOYU=TAMEKRAN",
         "ALTTOPLAMLAR=00100", "CIKTI=DIKEY", "BILINMEYEN=1",
         "Basla ALANTANIM", "  @CHKOD,80,Kod,Kalin,AcikGri,$2", "@CHUNVAN,200,[SQL]SELECT 'a,b'[/SQL],Normal", "Bitir ALANTANIM",
-        "Basla YABANCI", "Basla SQLKOD", "\t@SELECT CHKOD", "@FROM chtanim", "Bitir SQLKOD",
+        "Basla YABANCI", "Basla SQLKOD", "\t@SELECT CHKOD", "@FROM chtanim", "@WHERE DURUM<>'Bitirildi'", "@ORDER BY CHKOD",
+        "Bitir SQLKOD",
         "Basla YARDIM", "@satır 1", "Bitir YARDIM", "Basla YARDIM", "@satır 2", "Bitir YARDIM",
         "Basla ALTTOPLAMLAR", "@03 KOLON1+KOLON2", "@03 KOLON2", "Bitir",
     });
     QVERIFY(o.dosyaSatirlariniAl(satirlar, &hata));
     QVERIFY2(o.oku(&t, &hata), qPrintable(hata));
     QCOMPARE(t.raporIsim, QStringLiteral("Cari Liste"));
+    // A value holding "Basla" is no section start: the keys after it are read.
+    QCOMPARE(t.raporAciklama, QStringLiteral("Baslangic bakiyeleri"));
     QCOMPARE(t.formBaslik, QStringLiteral("Cariler"));
     QVERIFY(!t.kaydedilebilir);
     QCOMPARE(t.formEni, 400);
@@ -178,7 +181,8 @@ void TstRprTanim::anahtarlarVeBolumler()
     QVERIFY(!t.kolonlar[1].kalin);
     QVERIFY(t.kolonlar[2].alan.isEmpty());
     QVERIFY(!t.kolonlar[2].gorunur);
-    QCOMPARE(t.anaSorgu.sql, (QStringList{"SELECT CHKOD", "FROM chtanim"}));
+    // "Bitir" in the text of a "@" line is content, not the section's end.
+    QCOMPARE(t.anaSorgu.sql, (QStringList{"SELECT CHKOD", "FROM chtanim", "WHERE DURUM<>'Bitirildi'", "ORDER BY CHKOD"}));
     QCOMPARE(t.anaSorgu.ham.first(), QStringLiteral("\t@SELECT CHKOD"));
     QCOMPARE(t.yardim, (QStringList{"satır 1", "satır 2"}));
     QCOMPARE(t.altToplamIfadeleri[2], QStringLiteral("KOLON2"));

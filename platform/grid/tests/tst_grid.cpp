@@ -1,6 +1,7 @@
 // Tests of the platform grid: Turkish number display, columns from definitions, sort, search and
 // filters that keep ticks by source row, colour rules, footer summaries and saved layouts.
 #include "db/dataset.h"
+#include "grid/column_values.h"
 #include "grid/grid_export.h"
 #include "grid/grid_footer.h"
 #include "grid/grid_layout.h"
@@ -103,6 +104,8 @@ private Q_SLOTS:
     void layoutMissingOrForeign();
     void parseTurkishNumbers_data();
     void parseTurkishNumbers();
+    void numericFields_data();
+    void numericFields();
     void editableCellsAndStyles();
     void fixedColumnsAndFitting();
     void dateFitsItsSixtyPixelColumn();
@@ -651,6 +654,33 @@ void TestGrid::parseTurkishNumbers()
     bool got = !ok;
     QCOMPARE(grid::parseNumber(text, &got), value);
     QCOMPARE(got, ok);
+}
+
+void TestGrid::numericFields_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("numeric");
+    QTest::newRow("double") << QVariant(12.5) << true;
+    QTest::newRow("integer") << QVariant(0) << true;
+    QTest::newRow("number as text") << QVariant(QStringLiteral("1234.5")) << true;
+    QTest::newRow("zero and fraction as text") << QVariant(QStringLiteral("0.5")) << true;
+    QTest::newRow("negative as text") << QVariant(QStringLiteral("-12")) << true;
+    QTest::newRow("code with leading zeros") << QVariant(QStringLiteral("00120")) << false;
+    QTest::newRow("negative code") << QVariant(QStringLiteral("-007")) << false;
+    QTest::newRow("words") << QVariant(QStringLiteral("çay")) << false;
+}
+
+// Whether a field's cells read as numbers: a code such as an account or item number with
+// leading zeros is text, so no number format can drop its zeros.
+void TestGrid::numericFields()
+{
+    QFETCH(QVariant, value);
+    QFETCH(bool, numeric);
+    db::Dataset ds({"ALAN"});
+    ds.append({QVariant()});
+    ds.append({value});
+    QCOMPARE(grid::isNumericField(ds, QStringLiteral("ALAN")), numeric);
+    QVERIFY(grid::isNumericField(db::Dataset({"ALAN"}), QStringLiteral("ALAN"), true));
 }
 
 // An editable column takes typed text through the editor hook, starting from the shown text; a
