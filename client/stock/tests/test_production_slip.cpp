@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -1612,6 +1613,51 @@ private slots:
         const stock::ImalatFisiBaskisi b = w->baskiBilgisi();
         QCOMPARE(b.satirlar[1].value(0).value(5), QStringLiteral("12,345"));
         QCOMPARE(b.satirlar[0].value(0).value(5), QStringLiteral("2.469,00"));
+        delete w;
+    }
+
+    // A description of 255 characters and a warehouse name of 100, saved through the window and
+    // opened again, print whole: each wraps up to the right margin and the lines below move down.
+    // The page cut them at a box of 400 units with "…", so most of a long description was lost.
+    void longHeaderTextsPrintedWhole()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        const QString depoIsmi = s("MERKEZ ÜRETİM TESİSİ HAMMADDE VE YARI MAMUL KABUL DEPOSU İKİNCİ KAT SOĞUK ODA BÖLÜMÜ ").left(100).trimmed();
+        QVERIFY(u.c().exec(QStringLiteral("UPDATE depotanim SET DEPOISIM=? WHERE ID=?"), {depoIsmi, u.kaynak}));
+        auto* w = u.acikPencere();
+        const QString aciklama = s("günlük ekmek üretimi, fırın 2 çıkışı; ").repeated(8).left(255).trimmed();
+        w->aciklamaEdit()->setFocus();
+        w->aciklamaEdit()->insert(aciklama);
+        w->fis().kalemler[0] << u.kalem(u.un, 2, 4);
+        QVERIFY(w->fisKaydet());
+        const qint64 no = w->fis().fisNo;
+        QVERIFY(w->fisYukle(no));
+        QCOMPARE(w->aciklamaEdit()->text(), aciklama);
+        const QList<core::Sayfa> sayfalar = stock::imalatFisiSayfalari(w->baskiBilgisi());
+        QVERIFY(!sayfalar.isEmpty());
+        const auto bul = [&sayfalar](const QString& metin) -> const core::SayfaMetni* {
+            for (const core::SayfaMetni& m : sayfalar.first())
+                if (m.metin == metin)
+                    return &m;
+            return nullptr;
+        };
+        const auto sigar = [](const core::SayfaMetni& m) {
+            const QFontMetricsF olcu(core::sayfaYazisi(m));
+            return m.kaydir ? olcu.boundingRect(QRectF(0, 0, m.genislik, 1e6), Qt::AlignLeft | Qt::TextWordWrap, m.metin).height()
+                                  <= m.yukseklik
+                            : olcu.horizontalAdvance(m.metin) <= m.genislik;
+        };
+        const std::pair<QString, const char*> degerler[] = {{aciklama, "Kaynak Depo"}, {depoIsmi, "İmalat Deposu"}};
+        for (const auto& [deger, sonrakiEtiket] : degerler) {
+            const core::SayfaMetni* m = bul(deger);
+            QVERIFY2(m, qPrintable(deger));
+            QVERIFY2(sigar(*m), qPrintable(deger));
+            QVERIFY(m->x + m->genislik <= core::kSayfaSag);
+            const core::SayfaMetni* sonraki = bul(s(sonrakiEtiket));
+            QVERIFY(sonraki);
+            QVERIFY2(sonraki->y >= m->y + m->yukseklik, sonrakiEtiket);
+        }
         delete w;
     }
 
