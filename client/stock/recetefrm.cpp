@@ -171,6 +171,7 @@ QWidget* Trecetefrm::tarafKur(int i, const QString& baslik, const QString& fiyat
     fd->addWidget(t.listePaneli);
     fd->addStretch(1);
     connect(t.ozelFiyat, &QCheckBox::toggled, t.listePaneli, &QWidget::setVisible);
+    connect(t.listeKod, &QLineEdit::editingFinished, this, [this, i] { listeKoduGeriKoy(i); });
     duzen->addWidget(fiyat, 1, 4, 1, 2);
     duzen->setColumnStretch(2, 1);
     for (QWidget* w : {static_cast<QWidget*>(t.stokKod), static_cast<QWidget*>(t.stokIsim),
@@ -293,6 +294,7 @@ void Trecetefrm::kartTemizle()
         t.ozelFiyat->setChecked(false);
         t.listePaneli->setVisible(false);
         t.listeId = 0;
+        t.listeKodu.clear();
         t.listeKod->clear();
         t.listeIsim->clear();
     }
@@ -324,7 +326,8 @@ bool Trecetefrm::kartYukle(qint64 id)
         t.listePaneli->setVisible(t.listeId != 0);
         if (t.listeId != 0) {
             const db::Dataset l = connection_.query(QStringLiteral("SELECT KOD,ISIM FROM fiyatliste WHERE ID=?"), {t.listeId});
-            t.listeKod->setText(l.text(QStringLiteral("KOD")));
+            t.listeKodu = l.text(QStringLiteral("KOD"));
+            t.listeKod->setText(t.listeKodu);
             t.listeIsim->setText(l.text(QStringLiteral("ISIM")));
         }
         tabloYenile(i);
@@ -421,14 +424,21 @@ void Trecetefrm::listeBul(int i, bool liste)
 {
     Taraf& t = taraflar_[i];
     const qint64 id = sec_fiyatlistesi(t.listeId == 0 ? QString() : t.listeKod->text(), !liste, false);
-    if (id <= 0)
-        return;
     core::Tdata2& d2 = core::ClientContext::current()->data2;
-    if (!d2.fiyatlisteAc(id))
+    if (id <= 0 || !d2.fiyatlisteAc(id)) {
+        listeKoduGeriKoy(i);
         return;
+    }
     t.listeId = id;
-    t.listeKod->setText(d2.fiyatliste.text(QStringLiteral("KOD")));
+    t.listeKodu = d2.fiyatliste.text(QStringLiteral("KOD"));
+    t.listeKod->setText(t.listeKodu);
     t.listeIsim->setText(d2.fiyatliste.text(QStringLiteral("ISIM")));
+}
+
+void Trecetefrm::listeKoduGeriKoy(int i)
+{
+    Taraf& t = taraflar_[i];
+    t.listeKod->setText(t.listeKodu);
 }
 
 void Trecetefrm::formdanAl()
@@ -458,6 +468,8 @@ bool Trecetefrm::kaydet()
 {
     if (tasinanKalemBekliyor())
         return false;
+    for (int i = 0; i < 2; ++i) // a code typed but not looked up (F5 in the field) shows the kept list
+        listeKoduGeriKoy(i);
     formdanAl();
     const Recipe::Eksik eksik = recete_.kontrol();
     if (eksik != Recipe::Eksik::Yok) {

@@ -367,6 +367,69 @@ private slots:
         delete w;
     }
 
+    // A price list code typed over but not looked up, or looked up and not found, gives way to
+    // the list the side keeps when the field is left or F5 saves: the field showed L2 while the
+    // recipe stored L1, whose prices the slips then took. A code looked up is the one stored.
+    void priceListCodeShowsKeptList()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const Kartlar k = kartlar(c);
+        const qint64 l1 = fiyatListesi(c, QStringLiteral("L1"), {});
+        const qint64 l2 = fiyatListesi(c, QStringLiteral("L2"), {});
+        SeciciKur secici;
+        auto* w = new stock::Trecetefrm(c);
+        w->yeniKartAc();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->kodEdit()->setText(QStringLiteral("R1"));
+        w->isimEdit()->setText(QStringLiteral("EKMEK"));
+        for (const int i : {0, 1}) {
+            w->stokSecildi(i, i == 0 ? k.un : k.ekmek);
+            w->taraf(i).miktar->setValue(2);
+            w->satirEkle(i);
+            w->taraf(i).ozelFiyat->setChecked(true);
+        }
+        secici.siradaki({l1});
+        w->listeBul(0, true);
+        QLineEdit* kod = w->taraf(0).listeKod;
+        const auto yaz = [](QLineEdit* e, const char* metin) {
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, QLatin1String(metin));
+        };
+        // Typed and left: the kept list comes back; on the side without a list the field empties.
+        yaz(kod, "L2");
+        w->kodEdit()->setFocus();
+        QCOMPARE(kod->text(), QStringLiteral("L1"));
+        yaz(w->taraf(1).listeKod, "L2");
+        w->kodEdit()->setFocus();
+        QCOMPARE(w->taraf(1).listeKod->text(), QString());
+        // Looked up and not found (the picker closed without a choice).
+        yaz(kod, "L9");
+        QTest::keyClick(kod, Qt::Key_Return);
+        QCOMPARE(kod->text(), QStringLiteral("L1"));
+        // Typed and saved by F5 in the field.
+        yaz(kod, "L2");
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QTest::keyClick(kod, Qt::Key_F5);
+        QCOMPARE(gorulen().last(), s("bilgi2:Reçete Kartı Kaydedildi"));
+        QCOMPARE(kod->text(), QStringLiteral("L1"));
+        QCOMPARE(f.sayi("SELECT GIRENFIYATLISTEID FROM recete"), l1);
+        QCOMPARE(f.sayi("SELECT CIKANFIYATLISTEID FROM recete"), 0);
+        // Looked up, the list typed is taken.
+        yaz(kod, "L2");
+        secici.siradaki({l2});
+        QTest::keyClick(kod, Qt::Key_Return);
+        QCOMPARE(Secici::o().ilkMetin, QStringLiteral("L2"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w->kaydet());
+        QCOMPARE(kod->text(), QStringLiteral("L2"));
+        QCOMPARE(f.sayi("SELECT GIRENFIYATLISTEID FROM recete"), l2);
+        delete w;
+    }
+
     // The entry row's keys: Enter on the code finds the card, Enter on the quantity adds the line;
     // "Satır Düzenle" moves it back, F8 clears the window.
     void entryKeys()
