@@ -78,6 +78,12 @@ void Timalatgirisfrm::stokSecildi(int taraf, qint64 stokId)
     const db::Dataset s = connection_.query(QStringLiteral("SELECT * FROM stoktanim WHERE ID=?"), {stokId});
     if (s.eof())
         return;
+    // A package chosen for another card (a line refused or moved back) is not this card's: a
+    // card without packages asks nothing and would be stored with it.
+    if (b.stokId != stokId) {
+        b.ambalajSayisi = 0;
+        b.ambalajBirimi.clear();
+    }
     b.stokId = stokId;
     b.stokKodu = s.text(QStringLiteral("STOKKOD"));
     b.stokAdi = s.text(QStringLiteral("STOKISIM"));

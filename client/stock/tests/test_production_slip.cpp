@@ -1523,6 +1523,62 @@ private slots:
         delete w;
     }
 
+    // The package chosen for a packaged card does not follow the entry row to another card: a
+    // line refused for its quantity of 0, or moved back, and then another card looked up by its
+    // code. A card without packages asks no package question, and its line was stored with the
+    // other card's "KOLI" and count 2.
+    void packageDoesNotFollowAnotherCard_data()
+    {
+        QTest::addColumn<bool>("tasinan");
+        QTest::newRow("line refused for quantity 0") << false;
+        QTest::newRow("line moved back") << true;
+    }
+    void packageDoesNotFollowAnotherCard()
+    {
+        QFETCH(bool, tasinan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        const qint64 su = stokKarti(u.c(), QStringLiteral("SU"), QStringLiteral("SU"), QStringLiteral("ADET"),
+                                    {{QStringLiteral("AMBALAJLIBIRIM"), 1}, {QStringLiteral("AMBALAJBIRIM1"), QStringLiteral("KOLI")},
+                                     {QStringLiteral("AMBALAJBIRIM2"), QStringLiteral("PALET")}});
+        SeciciKur secici;
+        auto* w = u.acikPencere();
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(0);
+        DialogSeam::instance().queue({core::kTamam,
+                                      QVariantMap{{QStringLiteral("birimcombo"), 0}, {QStringLiteral("miktaredit"), QStringLiteral("2")}},
+                                      {}, false},
+                                     QLatin1String(core::yerel::ikincibirim));
+        w->stokSecildi(0, su);
+        b.miktar->setValue(tasinan ? 24 : 0);
+        w->tutarEnter(0);
+        if (tasinan) {
+            QCOMPARE(w->fis().kalemler[0].value(0).birimAmbalaj, QStringLiteral("KOLI"));
+            w->kalemiTasi(0);
+        } else {
+            QVERIFY(w->fis().kalemler[0].isEmpty());
+        }
+        QCOMPARE(b.ambalajBirimi, QStringLiteral("KOLI"));
+        // The clerk types the other card's code over it.
+        b.stokKod->setFocus();
+        b.stokKod->setText(QStringLiteral("SEKER"));
+        secici.siradaki({u.seker});
+        QTest::keyClick(b.stokKod, Qt::Key_Return);
+        QCOMPARE(b.stokIsim->text(), s("ŞEKER"));
+        b.miktar->setValue(3);
+        b.fiyat->setValue(2);
+        DialogSeam::instance().clear();
+        w->tutarEnter(0);
+        QCOMPARE(gorulen(), QStringList());
+        QCOMPARE(w->fis().kalemler[0].size(), 1);
+        QVERIFY(w->fisKaydet());
+        const db::Dataset d = u.c().query(QStringLiteral("SELECT BIRIMAMBALAJ,MIKTARAMBALAJ,MIKTAR FROM stokhareket WHERE STOKID=?"), {u.seker});
+        QCOMPARE(d.recordCount(), 2);
+        QCOMPARE(d.text(QStringLiteral("BIRIMAMBALAJ")), QString());
+        QCOMPARE(d.number(QStringLiteral("MIKTARAMBALAJ")), 0.0);
+        QCOMPARE(d.number(QStringLiteral("MIKTAR")), 3.0);
+        delete w;
+    }
+
     // A recipe applied twice merges its lines; a card price changed in between gives a second
     // line; the saved lines carry the base unit in BIRIM and BIRIM2; Ctrl+P previews both
     // sections with the firm name; the screenshot.
