@@ -70,6 +70,17 @@ void Timalatgirisfrm::stokBul(int taraf, bool liste)
     const qint64 id = sec_stokdepomiktarli(metin, !liste || taraf == ImalatCikis, 0);
     if (id > 0)
         stokSecildi(taraf, id);
+    else
+        stokKoduGeriKoy(taraf);
+}
+
+// A code typed over the entry row's card and not looked up (or not found) gives way to that
+// card's code, so the field never shows one card while the line is added with another.
+void Timalatgirisfrm::stokKoduGeriKoy(int taraf)
+{
+    Bolum& b = bolumler_[taraf];
+    if (b.stokId > 0)
+        b.stokKod->setText(b.stokKodu);
 }
 
 void Timalatgirisfrm::stokSecildi(int taraf, qint64 stokId)

@@ -133,6 +133,7 @@ private:
     void birimleriYukle(int taraf, int seciliIndeks);
     void depoGoster(bool kaynak, qint64 depoId);
     void depoKoduGeriKoy(bool kaynak);
+    void stokKoduGeriKoy(int taraf);
     void basligiAl();
     void tumunuTemizle();
     void seciliSatirlariHatirla(int (&satirlar)[2]) const;

@@ -565,6 +565,65 @@ private slots:
                               {s("Çıkış"), u.kaynak}).toLongLong(), 1);
     }
 
+    // A stock code typed over the entry row's card and left by Tab, or looked up and not found,
+    // gives way to that card's code on either side: the field showed SEKER beside the name UN
+    // while Enter on the amount added UN. A code looked up is the card the line gets.
+    void stockCodeFieldShowsEntryCard_data()
+    {
+        QTest::addColumn<int>("taraf");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<int>("tus"); // Enter looks the code up (nothing found); Tab leaves
+        QTest::newRow("input, another card's code, Tab") << 0 << s("SEKER") << int(Qt::Key_Tab);
+        QTest::newRow("input, unknown Turkish code, Enter") << 0 << s("çğş") << int(Qt::Key_Return);
+        QTest::newRow("output, another card's code, Tab") << 1 << s("EKMEK") << int(Qt::Key_Tab);
+    }
+    void stockCodeFieldShowsEntryCard()
+    {
+        QFETCH(int, taraf);
+        QFETCH(QString, yazilan);
+        QFETCH(int, tus);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        SeciciKur secici;
+        std::unique_ptr<stock::Timalatgirisfrm> w(u.acikPencere(Uretim::Etkinlesene));
+        QVERIFY(u.bekledi);
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(taraf);
+        secici.siradaki({u.un});
+        b.stokKod->setFocus();
+        QTest::keyClicks(b.stokKod, QStringLiteral("un"));
+        QTest::keyClick(b.stokKod, Qt::Key_Return);
+        QCOMPARE(b.stokIsim->text(), QStringLiteral("UN"));
+        b.stokKod->setFocus();
+        b.stokKod->selectAll();
+        pencere::harfleriYaz(yazilan);
+        QTest::keyClick(b.stokKod, Qt::Key(tus));
+        if (tus == Qt::Key_Return)
+            b.miktar->setFocus();
+        QCOMPARE(b.stokKod->text(), QStringLiteral("UN"));
+        b.miktar->setValue(2);
+        b.fiyat->setValue(3);
+        w->tutarEnter(taraf);
+        QCOMPARE(w->fis().kalemler[taraf].value(0).stokId, u.un);
+        // Looked up, the code typed gives its card.
+        b.stokKod->setFocus();
+        QTest::keyClicks(b.stokKod, QStringLiteral("seker"));
+        secici.siradaki({u.seker});
+        QTest::keyClick(b.stokKod, Qt::Key_Return);
+        QCOMPARE(b.stokKod->text(), QStringLiteral("SEKER"));
+        QCOMPARE(b.stokIsim->text(), s("ŞEKER"));
+        b.miktar->setValue(1);
+        w->tutarEnter(taraf);
+        if (taraf == 1) { // a slip needs an input
+            w->stokSecildi(0, u.seker);
+            w->bolum(0).miktar->setValue(1);
+            w->tutarEnter(0);
+        }
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(u.c().scalar(s("SELECT COUNT(*) FROM stokhareket WHERE STOKID=? AND MIKTAR=2"), {u.un}).toLongLong(), 2);
+        QCOMPARE(u.c().scalar(s("SELECT COUNT(*) FROM stokhareket WHERE STOKID=? AND ISLEMTIPI=?"), {u.seker, taraf == 0 ? 10 : 11})
+                     .toLongLong(), 2);
+    }
+
     // The header's document number and description take at most their columns' widths as they
     // are typed (20 and 255), so a long number saves on every engine and is stored as shown.
     void headerTextsTakeColumnWidths()
