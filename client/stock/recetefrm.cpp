@@ -21,6 +21,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -172,6 +173,8 @@ QWidget* Trecetefrm::tarafKur(int i, const QString& baslik, const QString& fiyat
     fd->addStretch(1);
     connect(t.ozelFiyat, &QCheckBox::toggled, t.listePaneli, &QWidget::setVisible);
     connect(t.listeKod, &QLineEdit::editingFinished, this, [this, i] { listeKoduGeriKoy(i); });
+    for (QLineEdit* e : {t.stokKod, t.stokIsim})
+        connect(e, &QLineEdit::editingFinished, this, [this, i] { stokGeriKoy(i); });
     duzen->addWidget(fiyat, 1, 4, 1, 2);
     duzen->setColumnStretch(2, 1);
     for (QWidget* w : {static_cast<QWidget*>(t.stokKod), static_cast<QWidget*>(t.stokIsim),
@@ -349,6 +352,19 @@ void Trecetefrm::stokBul(int i, bool liste)
     const qint64 id = sec_stokmiktarli(taraflar_[i].stokKod->text(), !liste);
     if (id > 0)
         stokSecildi(i, id);
+    else
+        stokGeriKoy(i, true);
+}
+
+void Trecetefrm::stokGeriKoy(int i, bool hemen)
+{
+    Taraf& t = taraflar_[i];
+    const QWidget* odak = QApplication::focusWidget();
+    // Enter in either field of the pair looks the code up: moving between them keeps the text.
+    if (t.secili.stokId == 0 || (!hemen && (odak == t.stokKod || odak == t.stokIsim)))
+        return;
+    t.stokKod->setText(t.secili.stokKod);
+    t.stokIsim->setText(t.secili.stokIsim);
 }
 
 void Trecetefrm::stokSecildi(int i, qint64 stokId)

@@ -58,6 +58,10 @@ public:
     // The actions behind keys and buttons, for the window and for tests.
     void stokBul(int taraf, bool liste);      // Enter (find mode) / F2 (list) on a side's stock field
     void stokSecildi(int taraf, qint64 stokId);
+    // A code or name typed over the entry row's card and not looked up (or not found) gives way
+    // to that card's once the focus leaves the pair (`hemen`: at once), so the fields never show
+    // one card while the line is added with another.
+    void stokGeriKoy(int taraf, bool hemen = false);
     void satirEkle(int taraf);                // Enter in a side's quantity field
     void satirDuzenle(int taraf);
     void satirSil(int taraf);

@@ -11,6 +11,7 @@
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -427,6 +428,70 @@ private slots:
         QVERIFY(w->kaydet());
         QCOMPARE(kod->text(), QStringLiteral("L2"));
         QCOMPARE(f.sayi("SELECT GIRENFIYATLISTEID FROM recete"), l2);
+        delete w;
+    }
+
+    // A stock code typed over the entry row's card gives way to that card's code and name when
+    // the focus leaves the code and name fields, or when its look-up finds nothing: the field
+    // showed SEKER while Enter on the quantity added UN. Enter on the name field still looks up
+    // the code typed, and that card is the line's.
+    void stockCodeFieldShowsEntryCard()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const Kartlar k = kartlar(c);
+        SeciciKur secici;
+        auto* w = new stock::Trecetefrm(c);
+        w->yeniKartAc();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        stock::Trecetefrm::Taraf& t = w->taraf(0);
+        const auto yaz = [](QLineEdit* e, const QString& metin) {
+            e->setFocus();
+            e->selectAll();
+            pencere::harfleriYaz(metin);
+        };
+        const auto ekle = [&t](const char* miktar) {
+            t.miktar->setFocus();
+            t.miktar->selectAll();
+            QTest::keyClicks(t.miktar, QLatin1String(miktar));
+            QTest::keyClick(t.miktar, Qt::Key_Return);
+        };
+        // Typed, Tab to the name field, then left for the quantity.
+        w->stokSecildi(0, k.un);
+        yaz(t.stokKod, QStringLiteral("SEKER"));
+        QTest::keyClick(t.stokKod, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), t.stokIsim);
+        QCOMPARE(t.stokKod->text(), QStringLiteral("SEKER"));
+        t.miktar->setFocus();
+        QCOMPARE(t.stokKod->text(), QStringLiteral("UN"));
+        QCOMPARE(t.stokIsim->text(), QStringLiteral("UN"));
+        ekle("2");
+        // Looked up and not found: at once.
+        w->stokSecildi(0, k.un);
+        yaz(t.stokKod, s("çğş"));
+        QTest::keyClick(t.stokKod, Qt::Key_Return);
+        QCOMPARE(t.stokKod->text(), QStringLiteral("UN"));
+        ekle("1,5");
+        QCOMPARE(t.tablo.recordCount(), 1);
+        QCOMPARE(t.tablo.number(QStringLiteral("MIKTAR")), 3.5);
+        // Typed, Tab, Enter on the name: the code typed is looked up.
+        w->stokSecildi(0, k.un);
+        yaz(t.stokKod, QStringLiteral("SEKER"));
+        QTest::keyClick(t.stokKod, Qt::Key_Tab);
+        secici.siradaki({k.seker});
+        QTest::keyClick(t.stokIsim, Qt::Key_Return);
+        QCOMPARE(Secici::o().ilkMetin, QStringLiteral("SEKER"));
+        QCOMPARE(t.stokIsim->text(), s("ŞEKER"));
+        ekle("4");
+        w->kodEdit()->setText(QStringLiteral("R1"));
+        w->isimEdit()->setText(QStringLiteral("EKMEK"));
+        w->stokSecildi(1, k.ekmek);
+        w->taraf(1).miktar->setValue(1);
+        w->satirEkle(1);
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w->kaydet());
+        QCOMPARE(kalemler(c, w->recete().id), QStringLiteral("%1/0/3.5 %2/0/4 %3/1/1").arg(k.un).arg(k.seker).arg(k.ekmek));
         delete w;
     }
 
