@@ -298,8 +298,10 @@ void Timalatgirisfrm::receteUygula()
     scm_bekleme_goster();
     const Recipe& r = d.recete();
     const QList<ReceteSatiri> taraflar[2] = {d.girenler(), d.cikanlar()};
-    int son[2] = {-1, -1};
-    for (int t = 0; t < 2; ++t)
+    // Every price is read before any line is added: a failed read leaves the slip as it was.
+    QList<ImalatKalemi> kalemler[2];
+    QString hata;
+    for (int t = 0; t < 2 && hata.isEmpty(); ++t)
         for (const ReceteSatiri& s : taraflar[t]) {
             ImalatKalemi k;
             k.stokId = s.stokId;
@@ -307,9 +309,21 @@ void Timalatgirisfrm::receteUygula()
             k.stokIsim = s.stokIsim;
             k.birim = s.birim;
             k.miktar = s.hedefMiktar;
-            k.fiyat = receteFiyatiBul(connection_, r.girenKriter, r.girenListeId, t, s.stokId, r.cikanListeId, r.cikanKriter);
-            son[t] = fis_.receteKalemiEkle(t, k);
+            k.fiyat = receteFiyatiBul(connection_, r.girenKriter, r.girenListeId, t, s.stokId, r.cikanListeId, r.cikanKriter,
+                                      &hata);
+            if (!hata.isEmpty())
+                break;
+            kalemler[t] << k;
         }
+    if (!hata.isEmpty()) {
+        scm_bekleme_kapat();
+        scm_mesaj_kritikdur(hata);
+        return;
+    }
+    int son[2] = {-1, -1};
+    for (int t = 0; t < 2; ++t)
+        for (const ImalatKalemi& k : kalemler[t])
+            son[t] = fis_.receteKalemiEkle(t, k);
     for (int t = 0; t < 2; ++t) {
         girisTemizle(t);
         bolumuYenile(t, son[t]);

@@ -916,6 +916,51 @@ private slots:
         delete w;
     }
 
+    // A price that cannot be read (here its list's table is gone) is told with the database's
+    // error, and the slip keeps its lines: the lines came in with the criterion's card price in
+    // place of the list's, and nothing was said. Read again, the list's price is taken.
+    void recipePriceReadFailureIsTold()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        stock::Recipe r;
+        r.kod = QStringLiteral("R1");
+        r.isim = QStringLiteral("EKMEK");
+        r.girenKriter = 6;
+        r.girenListeId = fiyatListesi(u.c(), QStringLiteral("L1"), {{u.un, 12.5}});
+        r.girenler = {{u.un, "", "", "", 2, 0}};
+        r.cikanlar = {{u.ekmek, "", "", "", 1, 0}};
+        QVERIFY(r.kaydet(u.c()));
+        SeciciKur secici;
+        auto* w = u.acikPencere();
+        const QString dialog = QStringLiteral("yerel_receteuygula:R1 EKMEK");
+        const auto uygula = [&] {
+            secici.siradaki({r.id});
+            DialogSeam::instance().clear();
+            DialogSeam::instance().queueResult(core::kTamam, {}, {}, QStringLiteral("yerel_receteuygula"));
+            QTest::keyClick(w->bolum(0).stokKod, Qt::Key_F6);
+        };
+        QVERIFY(u.c().exec(QStringLiteral("ALTER TABLE fiyatlistekalem RENAME TO fiyatlistekalem_eski")));
+        const QString bekleme = s("bekleme:Lütfen Bekleyin");
+        uygula();
+        QCOMPARE(gorulen().size(), 3);
+        QCOMPARE(gorulen().mid(0, 2), (QStringList{dialog, bekleme}));
+        QVERIFY2(gorulen().value(2).startsWith(QStringLiteral("hata:")) && gorulen().value(2).contains(QStringLiteral("fiyatlistekalem")),
+                 qPrintable(gorulen().join(u'|')));
+        QVERIFY(w->fis().kalemler[0].isEmpty());
+        QVERIFY(w->fis().kalemler[1].isEmpty());
+        QVERIFY(!w->degisiklikVar());
+        QVERIFY(u.c().exec(QStringLiteral("ALTER TABLE fiyatlistekalem_eski RENAME TO fiyatlistekalem")));
+        uygula();
+        QCOMPARE(gorulen(), (QStringList{dialog, bekleme}));
+        QCOMPARE(w->fis().kalemler[0].size(), 1);
+        QCOMPARE(w->fis().kalemler[0][0].fiyat, 12.5);
+        QCOMPARE(w->fis().kalemler[1].size(), 1);
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(u.c().scalar(QStringLiteral("SELECT FIYAT2 FROM stokhareket WHERE STOKID=? LIMIT 1"), {u.un}).toDouble(), 12.5);
+        delete w;
+    }
+
     // Costing by purchase prices, the second choice, and the totals and differences.
     void costingAndDifferences()
     {
