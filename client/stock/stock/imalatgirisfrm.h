@@ -111,7 +111,8 @@ protected:
     void secTusu() override { eskiFis(); }
     void kaydetTusu() override { fisKaydet(); }
     void yeniTusu() override { yeniFis(); }
-    // The base's save: the day limit on the stored date (a new slip's date field), the header
+    // The base's save: the day limit on the stored date (a new slip's date field) and on a date
+    // a saved slip is moved to, the header
     // taken from the fields, the slip's checks with their messages, then the slip's document.
     QList<QDateTime> sureliTarihler() const override;
     void yaziciyaAktar() override { basligiAl(); }

@@ -1203,6 +1203,36 @@ private slots:
         delete w;
     }
 
+    // The day limit also holds for the date a saved slip is moved to: opened again and moved back
+    // 30 days past a limit of 3, F5 is refused and the stored slip keeps its date, as a new slip
+    // of that date is refused. Only the stored date was checked, so any slip could be moved into
+    // a closed period. A date within the limit is saved.
+    void dayLimitOnTheDateMovedTo()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        auto* w = u.acikPencere();
+        w->fis().kalemler[0] << u.kalem(u.un, 2, 4);
+        QVERIFY(w->fisKaydet());
+        const qint64 no = w->fis().fisNo;
+        u.f.c.set(QStringLiteral("SURELIYETKIGUN"), QStringLiteral("3"));
+        const auto kayitliTarih = [&u, no] {
+            return u.c().scalar(QStringLiteral("SELECT TARIH FROM depolararasihareket WHERE FISNO=?"), {no}).toDateTime().date();
+        };
+        QVERIFY(w->fisYukle(no));
+        w->tarihEdit()->setDate(QDate::currentDate().addDays(-30));
+        DialogSeam::instance().clear();
+        QVERIFY(!w->fisKaydet());
+        QVERIFY(!gorulen().contains(s("bilgi2:Fiş Kaydedildi")));
+        QCOMPARE(kayitliTarih(), QDate::currentDate());
+        QCOMPARE(u.c().scalar(QStringLiteral("SELECT MIN(TARIH) FROM stokhareket WHERE DFISNO=?"), {no}).toDateTime().date(),
+                 QDate::currentDate());
+        w->tarihEdit()->setDate(QDate::currentDate().addDays(-1));
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(kayitliTarih(), QDate::currentDate().addDays(-1));
+        delete w;
+    }
+
     // A line stored in the base unit comes back in the base unit after the card renamed it (KG
     // to KILO): its base quantity counts the same under any name. A second unit no longer in use
     // is still refused, and F5 stores both lines with their quantities.
