@@ -23,10 +23,11 @@ QList<core::Sayfa> imalatFisiSayfalari(const ImalatFisiBaskisi& b)
                                   QStringLiteral("Kaynak Depo"), QStringLiteral("İmalat Deposu")};
     const QString degerler[5] = {b.tarih.toString(QStringLiteral("dd.MM.yyyy")), b.evrakNo, b.aciklama, b.kaynakDepo,
                                  b.imalatDeposu};
+    // A long description or warehouse name wraps up to the right margin and moves the lines
+    // below it down, rather than being cut at its box.
     for (int i = 0; i < 5; ++i) {
         d.metin(kSol, 110, etiketler[i], true);
-        d.metin(kSol + 115, 400, degerler[i]);
-        d.satirAtla();
+        d.satirAtla(d.sariliMetin(kSol + 115, kSag - kSol - 115, degerler[i]));
     }
     d.metin(kSol, 200, QStringLiteral("Rapor Düzenlenme Tarih ve Saati"), true);
     d.metin(kSol + 205, 200, b.duzenlenme.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));

@@ -268,6 +268,7 @@ void Timalatgirisfrm::bolumKur(int taraf, const QString& baslik, int tutarOndali
                                                : QStringLiteral("Enter/Kodu Bul|F2/Kart Seç|F6/Reçete Uygula"),
                1);
     ipucuBagla(b.tutar, QStringLiteral("Enter/Kaydet"));
+    connect(b.stokKod, &QLineEdit::editingFinished, this, [this, taraf] { stokKoduGeriKoy(taraf); });
 }
 
 QPushButton* Timalatgirisfrm::dugme(const QString& metin) const

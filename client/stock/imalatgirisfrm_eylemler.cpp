@@ -58,9 +58,14 @@ bool Timalatgirisfrm::fisKaydet()
     return kaydet();
 }
 
+// A saved slip is checked for its stored date and, when moved, for the date it is moved to: a
+// slip moved back past the limit is refused as a new slip of that date is.
 QList<QDateTime> Timalatgirisfrm::sureliTarihler() const
 {
-    return {QDateTime(fis_.fisNo > 0 ? kayitliTarih_ : tarih_->date(), QTime(0, 0))};
+    QList<QDateTime> tarihler{QDateTime(fis_.fisNo > 0 ? kayitliTarih_ : tarih_->date(), QTime(0, 0))};
+    if (fis_.fisNo > 0 && tarih_->date() != kayitliTarih_)
+        tarihler << QDateTime(tarih_->date(), QTime(0, 0));
+    return tarihler;
 }
 
 bool Timalatgirisfrm::tasinanKalemBekliyor(int taraf)

@@ -70,6 +70,17 @@ void Timalatgirisfrm::stokBul(int taraf, bool liste)
     const qint64 id = sec_stokdepomiktarli(metin, !liste || taraf == ImalatCikis, 0);
     if (id > 0)
         stokSecildi(taraf, id);
+    else
+        stokKoduGeriKoy(taraf);
+}
+
+// A code typed over the entry row's card and not looked up (or not found) gives way to that
+// card's code, so the field never shows one card while the line is added with another.
+void Timalatgirisfrm::stokKoduGeriKoy(int taraf)
+{
+    Bolum& b = bolumler_[taraf];
+    if (b.stokId > 0)
+        b.stokKod->setText(b.stokKodu);
 }
 
 void Timalatgirisfrm::stokSecildi(int taraf, qint64 stokId)
@@ -78,6 +89,12 @@ void Timalatgirisfrm::stokSecildi(int taraf, qint64 stokId)
     const db::Dataset s = connection_.query(QStringLiteral("SELECT * FROM stoktanim WHERE ID=?"), {stokId});
     if (s.eof())
         return;
+    // A package chosen for another card (a line refused or moved back) is not this card's: a
+    // card without packages asks nothing and would be stored with it.
+    if (b.stokId != stokId) {
+        b.ambalajSayisi = 0;
+        b.ambalajBirimi.clear();
+    }
     b.stokId = stokId;
     b.stokKodu = s.text(QStringLiteral("STOKKOD"));
     b.stokAdi = s.text(QStringLiteral("STOKISIM"));
@@ -281,8 +298,10 @@ void Timalatgirisfrm::receteUygula()
     scm_bekleme_goster();
     const Recipe& r = d.recete();
     const QList<ReceteSatiri> taraflar[2] = {d.girenler(), d.cikanlar()};
-    int son[2] = {-1, -1};
-    for (int t = 0; t < 2; ++t)
+    // Every price is read before any line is added: a failed read leaves the slip as it was.
+    QList<ImalatKalemi> kalemler[2];
+    QString hata;
+    for (int t = 0; t < 2 && hata.isEmpty(); ++t)
         for (const ReceteSatiri& s : taraflar[t]) {
             ImalatKalemi k;
             k.stokId = s.stokId;
@@ -290,9 +309,21 @@ void Timalatgirisfrm::receteUygula()
             k.stokIsim = s.stokIsim;
             k.birim = s.birim;
             k.miktar = s.hedefMiktar;
-            k.fiyat = receteFiyatiBul(connection_, r.girenKriter, r.girenListeId, t, s.stokId, r.cikanListeId, r.cikanKriter);
-            son[t] = fis_.receteKalemiEkle(t, k);
+            k.fiyat = receteFiyatiBul(connection_, r.girenKriter, r.girenListeId, t, s.stokId, r.cikanListeId, r.cikanKriter,
+                                      &hata);
+            if (!hata.isEmpty())
+                break;
+            kalemler[t] << k;
         }
+    if (!hata.isEmpty()) {
+        scm_bekleme_kapat();
+        scm_mesaj_kritikdur(hata);
+        return;
+    }
+    int son[2] = {-1, -1};
+    for (int t = 0; t < 2; ++t)
+        for (const ImalatKalemi& k : kalemler[t])
+            son[t] = fis_.receteKalemiEkle(t, k);
     for (int t = 0; t < 2; ++t) {
         girisTemizle(t);
         bolumuYenile(t, son[t]);

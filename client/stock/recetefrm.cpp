@@ -21,6 +21,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -171,6 +172,9 @@ QWidget* Trecetefrm::tarafKur(int i, const QString& baslik, const QString& fiyat
     fd->addWidget(t.listePaneli);
     fd->addStretch(1);
     connect(t.ozelFiyat, &QCheckBox::toggled, t.listePaneli, &QWidget::setVisible);
+    connect(t.listeKod, &QLineEdit::editingFinished, this, [this, i] { listeKoduGeriKoy(i); });
+    for (QLineEdit* e : {t.stokKod, t.stokIsim})
+        connect(e, &QLineEdit::editingFinished, this, [this, i] { stokGeriKoy(i); });
     duzen->addWidget(fiyat, 1, 4, 1, 2);
     duzen->setColumnStretch(2, 1);
     for (QWidget* w : {static_cast<QWidget*>(t.stokKod), static_cast<QWidget*>(t.stokIsim),
@@ -293,6 +297,7 @@ void Trecetefrm::kartTemizle()
         t.ozelFiyat->setChecked(false);
         t.listePaneli->setVisible(false);
         t.listeId = 0;
+        t.listeKodu.clear();
         t.listeKod->clear();
         t.listeIsim->clear();
     }
@@ -324,7 +329,8 @@ bool Trecetefrm::kartYukle(qint64 id)
         t.listePaneli->setVisible(t.listeId != 0);
         if (t.listeId != 0) {
             const db::Dataset l = connection_.query(QStringLiteral("SELECT KOD,ISIM FROM fiyatliste WHERE ID=?"), {t.listeId});
-            t.listeKod->setText(l.text(QStringLiteral("KOD")));
+            t.listeKodu = l.text(QStringLiteral("KOD"));
+            t.listeKod->setText(t.listeKodu);
             t.listeIsim->setText(l.text(QStringLiteral("ISIM")));
         }
         tabloYenile(i);
@@ -346,6 +352,19 @@ void Trecetefrm::stokBul(int i, bool liste)
     const qint64 id = sec_stokmiktarli(taraflar_[i].stokKod->text(), !liste);
     if (id > 0)
         stokSecildi(i, id);
+    else
+        stokGeriKoy(i, true);
+}
+
+void Trecetefrm::stokGeriKoy(int i, bool hemen)
+{
+    Taraf& t = taraflar_[i];
+    const QWidget* odak = QApplication::focusWidget();
+    // Enter in either field of the pair looks the code up: moving between them keeps the text.
+    if (t.secili.stokId == 0 || (!hemen && (odak == t.stokKod || odak == t.stokIsim)))
+        return;
+    t.stokKod->setText(t.secili.stokKod);
+    t.stokIsim->setText(t.secili.stokIsim);
 }
 
 void Trecetefrm::stokSecildi(int i, qint64 stokId)
@@ -421,14 +440,21 @@ void Trecetefrm::listeBul(int i, bool liste)
 {
     Taraf& t = taraflar_[i];
     const qint64 id = sec_fiyatlistesi(t.listeId == 0 ? QString() : t.listeKod->text(), !liste, false);
-    if (id <= 0)
-        return;
     core::Tdata2& d2 = core::ClientContext::current()->data2;
-    if (!d2.fiyatlisteAc(id))
+    if (id <= 0 || !d2.fiyatlisteAc(id)) {
+        listeKoduGeriKoy(i);
         return;
+    }
     t.listeId = id;
-    t.listeKod->setText(d2.fiyatliste.text(QStringLiteral("KOD")));
+    t.listeKodu = d2.fiyatliste.text(QStringLiteral("KOD"));
+    t.listeKod->setText(t.listeKodu);
     t.listeIsim->setText(d2.fiyatliste.text(QStringLiteral("ISIM")));
+}
+
+void Trecetefrm::listeKoduGeriKoy(int i)
+{
+    Taraf& t = taraflar_[i];
+    t.listeKod->setText(t.listeKodu);
 }
 
 void Trecetefrm::formdanAl()
@@ -458,6 +484,8 @@ bool Trecetefrm::kaydet()
 {
     if (tasinanKalemBekliyor())
         return false;
+    for (int i = 0; i < 2; ++i) // a code typed but not looked up (F5 in the field) shows the kept list
+        listeKoduGeriKoy(i);
     formdanAl();
     const Recipe::Eksik eksik = recete_.kontrol();
     if (eksik != Recipe::Eksik::Yok) {

@@ -10,20 +10,30 @@
 namespace stock {
 
 double receteFiyatiBul(db::Connection& c, int girenKriter, qint64 girenListe, int taraf, qint64 stokId,
-                       qint64 cikanListe, int cikanKriter)
+                       qint64 cikanListe, int cikanKriter, QString* hata)
 {
     const qint64 liste = taraf == 0 ? girenListe : cikanListe;
     const int kriter = taraf == 0 ? girenKriter : cikanKriter;
+    // A failed read is told rather than taken as "no list price" or an empty card price.
+    const auto oku = [&c, hata](const QString& sql, const QVariantList& degerler, db::Dataset& d) {
+        if (c.query(sql, d, degerler))
+            return true;
+        if (hata)
+            *hata = c.lastError();
+        return false;
+    };
+    db::Dataset d;
     if (liste > 0) {
-        const db::Dataset l = c.query(QStringLiteral("SELECT FIYAT FROM fiyatlistekalem WHERE FIYATLISTEID=? AND STOKID=? ORDER BY ID"),
-                                      {liste, stokId});
-        if (!l.eof() && l.number(QStringLiteral("FIYAT")) != -1)
-            return l.number(QStringLiteral("FIYAT"));
+        if (!oku(QStringLiteral("SELECT FIYAT FROM fiyatlistekalem WHERE FIYATLISTEID=? AND STOKID=? ORDER BY ID"),
+                 {liste, stokId}, d))
+            return 0;
+        if (!d.eof() && d.number(QStringLiteral("FIYAT")) != -1)
+            return d.number(QStringLiteral("FIYAT"));
     }
     const QString kolon = kriterKolonu(kriter);
-    if (kolon.isEmpty())
+    if (kolon.isEmpty() || !oku(QStringLiteral("SELECT %1 FROM stoktanim WHERE ID=?").arg(kolon), {stokId}, d))
         return 0;
-    return db::Dataset::toNumber(c.scalar(QStringLiteral("SELECT %1 FROM stoktanim WHERE ID=?").arg(kolon), {stokId}));
+    return d.number(kolon);
 }
 
 double olcekOrani(const QList<ReceteSatiri>& surucu)

@@ -235,7 +235,13 @@ core::BagliUrunDegerleri Tstoktanimbagliurunfrm::sonuc() const
     return d;
 }
 
-void Tstoktanimbagliurunfrm::tamam() { done(-1); }
+// A number still being typed is taken as leaving its box takes it: a wrong text ("12,5x") is
+// refused with its message and the dialog stays, rather than closing with the value the box had.
+void Tstoktanimbagliurunfrm::tamam()
+{
+    if (core::odaktakiSayiGirisiniAl())
+        done(-1);
+}
 
 bool Tstoktanimbagliurunfrm::bagliUrunDuzenle(qint64 stokId, core::BagliUrunDegerleri& degerler)
 {

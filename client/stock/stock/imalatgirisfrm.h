@@ -111,7 +111,8 @@ protected:
     void secTusu() override { eskiFis(); }
     void kaydetTusu() override { fisKaydet(); }
     void yeniTusu() override { yeniFis(); }
-    // The base's save: the day limit on the stored date (a new slip's date field), the header
+    // The base's save: the day limit on the stored date (a new slip's date field) and on a date
+    // a saved slip is moved to, the header
     // taken from the fields, the slip's checks with their messages, then the slip's document.
     QList<QDateTime> sureliTarihler() const override;
     void yaziciyaAktar() override { basligiAl(); }
@@ -133,6 +134,7 @@ private:
     void birimleriYukle(int taraf, int seciliIndeks);
     void depoGoster(bool kaynak, qint64 depoId);
     void depoKoduGeriKoy(bool kaynak);
+    void stokKoduGeriKoy(int taraf);
     void basligiAl();
     void tumunuTemizle();
     void seciliSatirlariHatirla(int (&satirlar)[2]) const;

@@ -41,6 +41,7 @@ public:
         QLineEdit* listeIsim = nullptr;
         QWidget* listePaneli = nullptr;
         qint64 listeId = 0;
+        QString listeKodu; // the kept list's KOD, which the code field shows
         ReceteSatiri secili; // the entry row's card (stokId 0: none)
         bool tasinanBekliyor = false; // a line moved back waits in the entry row: a save would drop it
         QList<ReceteSatiri>* satirlar = nullptr;
@@ -57,10 +58,17 @@ public:
     // The actions behind keys and buttons, for the window and for tests.
     void stokBul(int taraf, bool liste);      // Enter (find mode) / F2 (list) on a side's stock field
     void stokSecildi(int taraf, qint64 stokId);
+    // A code or name typed over the entry row's card and not looked up (or not found) gives way
+    // to that card's once the focus leaves the pair (`hemen`: at once), so the fields never show
+    // one card while the line is added with another.
+    void stokGeriKoy(int taraf, bool hemen = false);
     void satirEkle(int taraf);                // Enter in a side's quantity field
     void satirDuzenle(int taraf);
     void satirSil(int taraf);
     void listeBul(int taraf, bool liste);     // Enter / F2 in a side's price list code field
+    // A price list code typed but not looked up (or not found) gives way to the list the side
+    // keeps, so the field never shows one list while the recipe saves another.
+    void listeKoduGeriKoy(int taraf);
     bool kaydet();
     bool sil();
     void kartSec();                           // F3

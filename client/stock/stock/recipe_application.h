@@ -13,9 +13,11 @@ namespace stock {
 
 // Timalatgirisfrm.receteFiyatiBul: side 0 input, 1 output. A list above 0 whose line for the
 // card has a FIYAT other than -1 gives that price (NULL as 0); otherwise the side's criterion:
-// 0 gives 0, 1-7 the card's FIYAT1..FIYAT5, FIYATALIS, FIYATPERAKENDE (NULL as 0).
+// 0 gives 0, 1-7 the card's FIYAT1..FIYAT5, FIYATALIS, FIYATPERAKENDE (NULL as 0). A read that
+// fails gives 0 with the database's error in `hata` (when given), so that no line takes a
+// price it was not meant to.
 double receteFiyatiBul(db::Connection& c, int girenKriter, qint64 girenListe, int taraf, qint64 stokId,
-                       qint64 cikanListe, int cikanKriter);
+                       qint64 cikanListe, int cikanKriter, QString* hata = nullptr);
 
 // The smallest target/template ratio of the driving side (a template of 0 counts 0; no lines 0).
 double olcekOrani(const QList<ReceteSatiri>& surucu);

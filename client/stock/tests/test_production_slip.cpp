@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -564,6 +565,65 @@ private slots:
                               {s("Çıkış"), u.kaynak}).toLongLong(), 1);
     }
 
+    // A stock code typed over the entry row's card and left by Tab, or looked up and not found,
+    // gives way to that card's code on either side: the field showed SEKER beside the name UN
+    // while Enter on the amount added UN. A code looked up is the card the line gets.
+    void stockCodeFieldShowsEntryCard_data()
+    {
+        QTest::addColumn<int>("taraf");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<int>("tus"); // Enter looks the code up (nothing found); Tab leaves
+        QTest::newRow("input, another card's code, Tab") << 0 << s("SEKER") << int(Qt::Key_Tab);
+        QTest::newRow("input, unknown Turkish code, Enter") << 0 << s("çğş") << int(Qt::Key_Return);
+        QTest::newRow("output, another card's code, Tab") << 1 << s("EKMEK") << int(Qt::Key_Tab);
+    }
+    void stockCodeFieldShowsEntryCard()
+    {
+        QFETCH(int, taraf);
+        QFETCH(QString, yazilan);
+        QFETCH(int, tus);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        SeciciKur secici;
+        std::unique_ptr<stock::Timalatgirisfrm> w(u.acikPencere(Uretim::Etkinlesene));
+        QVERIFY(u.bekledi);
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(taraf);
+        secici.siradaki({u.un});
+        b.stokKod->setFocus();
+        QTest::keyClicks(b.stokKod, QStringLiteral("un"));
+        QTest::keyClick(b.stokKod, Qt::Key_Return);
+        QCOMPARE(b.stokIsim->text(), QStringLiteral("UN"));
+        b.stokKod->setFocus();
+        b.stokKod->selectAll();
+        pencere::harfleriYaz(yazilan);
+        QTest::keyClick(b.stokKod, Qt::Key(tus));
+        if (tus == Qt::Key_Return)
+            b.miktar->setFocus();
+        QCOMPARE(b.stokKod->text(), QStringLiteral("UN"));
+        b.miktar->setValue(2);
+        b.fiyat->setValue(3);
+        w->tutarEnter(taraf);
+        QCOMPARE(w->fis().kalemler[taraf].value(0).stokId, u.un);
+        // Looked up, the code typed gives its card.
+        b.stokKod->setFocus();
+        QTest::keyClicks(b.stokKod, QStringLiteral("seker"));
+        secici.siradaki({u.seker});
+        QTest::keyClick(b.stokKod, Qt::Key_Return);
+        QCOMPARE(b.stokKod->text(), QStringLiteral("SEKER"));
+        QCOMPARE(b.stokIsim->text(), s("ŞEKER"));
+        b.miktar->setValue(1);
+        w->tutarEnter(taraf);
+        if (taraf == 1) { // a slip needs an input
+            w->stokSecildi(0, u.seker);
+            w->bolum(0).miktar->setValue(1);
+            w->tutarEnter(0);
+        }
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(u.c().scalar(s("SELECT COUNT(*) FROM stokhareket WHERE STOKID=? AND MIKTAR=2"), {u.un}).toLongLong(), 2);
+        QCOMPARE(u.c().scalar(s("SELECT COUNT(*) FROM stokhareket WHERE STOKID=? AND ISLEMTIPI=?"), {u.seker, taraf == 0 ? 10 : 11})
+                     .toLongLong(), 2);
+    }
+
     // The header's document number and description take at most their columns' widths as they
     // are typed (20 and 255), so a long number saves on every engine and is stored as shown.
     void headerTextsTakeColumnWidths()
@@ -856,6 +916,51 @@ private slots:
         delete w;
     }
 
+    // A price that cannot be read (here its list's table is gone) is told with the database's
+    // error, and the slip keeps its lines: the lines came in with the criterion's card price in
+    // place of the list's, and nothing was said. Read again, the list's price is taken.
+    void recipePriceReadFailureIsTold()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        stock::Recipe r;
+        r.kod = QStringLiteral("R1");
+        r.isim = QStringLiteral("EKMEK");
+        r.girenKriter = 6;
+        r.girenListeId = fiyatListesi(u.c(), QStringLiteral("L1"), {{u.un, 12.5}});
+        r.girenler = {{u.un, "", "", "", 2, 0}};
+        r.cikanlar = {{u.ekmek, "", "", "", 1, 0}};
+        QVERIFY(r.kaydet(u.c()));
+        SeciciKur secici;
+        auto* w = u.acikPencere();
+        const QString dialog = QStringLiteral("yerel_receteuygula:R1 EKMEK");
+        const auto uygula = [&] {
+            secici.siradaki({r.id});
+            DialogSeam::instance().clear();
+            DialogSeam::instance().queueResult(core::kTamam, {}, {}, QStringLiteral("yerel_receteuygula"));
+            QTest::keyClick(w->bolum(0).stokKod, Qt::Key_F6);
+        };
+        QVERIFY(u.c().exec(QStringLiteral("ALTER TABLE fiyatlistekalem RENAME TO fiyatlistekalem_eski")));
+        const QString bekleme = s("bekleme:Lütfen Bekleyin");
+        uygula();
+        QCOMPARE(gorulen().size(), 3);
+        QCOMPARE(gorulen().mid(0, 2), (QStringList{dialog, bekleme}));
+        QVERIFY2(gorulen().value(2).startsWith(QStringLiteral("hata:")) && gorulen().value(2).contains(QStringLiteral("fiyatlistekalem")),
+                 qPrintable(gorulen().join(u'|')));
+        QVERIFY(w->fis().kalemler[0].isEmpty());
+        QVERIFY(w->fis().kalemler[1].isEmpty());
+        QVERIFY(!w->degisiklikVar());
+        QVERIFY(u.c().exec(QStringLiteral("ALTER TABLE fiyatlistekalem_eski RENAME TO fiyatlistekalem")));
+        uygula();
+        QCOMPARE(gorulen(), (QStringList{dialog, bekleme}));
+        QCOMPARE(w->fis().kalemler[0].size(), 1);
+        QCOMPARE(w->fis().kalemler[0][0].fiyat, 12.5);
+        QCOMPARE(w->fis().kalemler[1].size(), 1);
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(u.c().scalar(QStringLiteral("SELECT FIYAT2 FROM stokhareket WHERE STOKID=? LIMIT 1"), {u.un}).toDouble(), 12.5);
+        delete w;
+    }
+
     // Costing by purchase prices, the second choice, and the totals and differences.
     void costingAndDifferences()
     {
@@ -1095,6 +1200,36 @@ private slots:
         QVERIFY(w->fis().kalemler[0].isEmpty());
         QCOMPARE(w->mod(), int(stock::Timalatgirisfrm::Yeni));
         QVERIFY(w->kaynakDepoEdit()->text().isEmpty());
+        delete w;
+    }
+
+    // The day limit also holds for the date a saved slip is moved to: opened again and moved back
+    // 30 days past a limit of 3, F5 is refused and the stored slip keeps its date, as a new slip
+    // of that date is refused. Only the stored date was checked, so any slip could be moved into
+    // a closed period. A date within the limit is saved.
+    void dayLimitOnTheDateMovedTo()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        auto* w = u.acikPencere();
+        w->fis().kalemler[0] << u.kalem(u.un, 2, 4);
+        QVERIFY(w->fisKaydet());
+        const qint64 no = w->fis().fisNo;
+        u.f.c.set(QStringLiteral("SURELIYETKIGUN"), QStringLiteral("3"));
+        const auto kayitliTarih = [&u, no] {
+            return u.c().scalar(QStringLiteral("SELECT TARIH FROM depolararasihareket WHERE FISNO=?"), {no}).toDateTime().date();
+        };
+        QVERIFY(w->fisYukle(no));
+        w->tarihEdit()->setDate(QDate::currentDate().addDays(-30));
+        DialogSeam::instance().clear();
+        QVERIFY(!w->fisKaydet());
+        QVERIFY(!gorulen().contains(s("bilgi2:Fiş Kaydedildi")));
+        QCOMPARE(kayitliTarih(), QDate::currentDate());
+        QCOMPARE(u.c().scalar(QStringLiteral("SELECT MIN(TARIH) FROM stokhareket WHERE DFISNO=?"), {no}).toDateTime().date(),
+                 QDate::currentDate());
+        w->tarihEdit()->setDate(QDate::currentDate().addDays(-1));
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(kayitliTarih(), QDate::currentDate().addDays(-1));
         delete w;
     }
 
@@ -1522,6 +1657,62 @@ private slots:
         delete w;
     }
 
+    // The package chosen for a packaged card does not follow the entry row to another card: a
+    // line refused for its quantity of 0, or moved back, and then another card looked up by its
+    // code. A card without packages asks no package question, and its line was stored with the
+    // other card's "KOLI" and count 2.
+    void packageDoesNotFollowAnotherCard_data()
+    {
+        QTest::addColumn<bool>("tasinan");
+        QTest::newRow("line refused for quantity 0") << false;
+        QTest::newRow("line moved back") << true;
+    }
+    void packageDoesNotFollowAnotherCard()
+    {
+        QFETCH(bool, tasinan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        const qint64 su = stokKarti(u.c(), QStringLiteral("SU"), QStringLiteral("SU"), QStringLiteral("ADET"),
+                                    {{QStringLiteral("AMBALAJLIBIRIM"), 1}, {QStringLiteral("AMBALAJBIRIM1"), QStringLiteral("KOLI")},
+                                     {QStringLiteral("AMBALAJBIRIM2"), QStringLiteral("PALET")}});
+        SeciciKur secici;
+        auto* w = u.acikPencere();
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(0);
+        DialogSeam::instance().queue({core::kTamam,
+                                      QVariantMap{{QStringLiteral("birimcombo"), 0}, {QStringLiteral("miktaredit"), QStringLiteral("2")}},
+                                      {}, false},
+                                     QLatin1String(core::yerel::ikincibirim));
+        w->stokSecildi(0, su);
+        b.miktar->setValue(tasinan ? 24 : 0);
+        w->tutarEnter(0);
+        if (tasinan) {
+            QCOMPARE(w->fis().kalemler[0].value(0).birimAmbalaj, QStringLiteral("KOLI"));
+            w->kalemiTasi(0);
+        } else {
+            QVERIFY(w->fis().kalemler[0].isEmpty());
+        }
+        QCOMPARE(b.ambalajBirimi, QStringLiteral("KOLI"));
+        // The clerk types the other card's code over it.
+        b.stokKod->setFocus();
+        b.stokKod->setText(QStringLiteral("SEKER"));
+        secici.siradaki({u.seker});
+        QTest::keyClick(b.stokKod, Qt::Key_Return);
+        QCOMPARE(b.stokIsim->text(), s("ŞEKER"));
+        b.miktar->setValue(3);
+        b.fiyat->setValue(2);
+        DialogSeam::instance().clear();
+        w->tutarEnter(0);
+        QCOMPARE(gorulen(), QStringList());
+        QCOMPARE(w->fis().kalemler[0].size(), 1);
+        QVERIFY(w->fisKaydet());
+        const db::Dataset d = u.c().query(QStringLiteral("SELECT BIRIMAMBALAJ,MIKTARAMBALAJ,MIKTAR FROM stokhareket WHERE STOKID=?"), {u.seker});
+        QCOMPARE(d.recordCount(), 2);
+        QCOMPARE(d.text(QStringLiteral("BIRIMAMBALAJ")), QString());
+        QCOMPARE(d.number(QStringLiteral("MIKTARAMBALAJ")), 0.0);
+        QCOMPARE(d.number(QStringLiteral("MIKTAR")), 3.0);
+        delete w;
+    }
+
     // A recipe applied twice merges its lines; a card price changed in between gives a second
     // line; the saved lines carry the base unit in BIRIM and BIRIM2; Ctrl+P previews both
     // sections with the firm name; the screenshot.
@@ -1612,6 +1803,51 @@ private slots:
         const stock::ImalatFisiBaskisi b = w->baskiBilgisi();
         QCOMPARE(b.satirlar[1].value(0).value(5), QStringLiteral("12,345"));
         QCOMPARE(b.satirlar[0].value(0).value(5), QStringLiteral("2.469,00"));
+        delete w;
+    }
+
+    // A description of 255 characters and a warehouse name of 100, saved through the window and
+    // opened again, print whole: each wraps up to the right margin and the lines below move down.
+    // The page cut them at a box of 400 units with "…", so most of a long description was lost.
+    void longHeaderTextsPrintedWhole()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        const QString depoIsmi = s("MERKEZ ÜRETİM TESİSİ HAMMADDE VE YARI MAMUL KABUL DEPOSU İKİNCİ KAT SOĞUK ODA BÖLÜMÜ ").left(100).trimmed();
+        QVERIFY(u.c().exec(QStringLiteral("UPDATE depotanim SET DEPOISIM=? WHERE ID=?"), {depoIsmi, u.kaynak}));
+        auto* w = u.acikPencere();
+        const QString aciklama = s("günlük ekmek üretimi, fırın 2 çıkışı; ").repeated(8).left(255).trimmed();
+        w->aciklamaEdit()->setFocus();
+        w->aciklamaEdit()->insert(aciklama);
+        w->fis().kalemler[0] << u.kalem(u.un, 2, 4);
+        QVERIFY(w->fisKaydet());
+        const qint64 no = w->fis().fisNo;
+        QVERIFY(w->fisYukle(no));
+        QCOMPARE(w->aciklamaEdit()->text(), aciklama);
+        const QList<core::Sayfa> sayfalar = stock::imalatFisiSayfalari(w->baskiBilgisi());
+        QVERIFY(!sayfalar.isEmpty());
+        const auto bul = [&sayfalar](const QString& metin) -> const core::SayfaMetni* {
+            for (const core::SayfaMetni& m : sayfalar.first())
+                if (m.metin == metin)
+                    return &m;
+            return nullptr;
+        };
+        const auto sigar = [](const core::SayfaMetni& m) {
+            const QFontMetricsF olcu(core::sayfaYazisi(m));
+            return m.kaydir ? olcu.boundingRect(QRectF(0, 0, m.genislik, 1e6), Qt::AlignLeft | Qt::TextWordWrap, m.metin).height()
+                                  <= m.yukseklik
+                            : olcu.horizontalAdvance(m.metin) <= m.genislik;
+        };
+        const std::pair<QString, const char*> degerler[] = {{aciklama, "Kaynak Depo"}, {depoIsmi, "İmalat Deposu"}};
+        for (const auto& [deger, sonrakiEtiket] : degerler) {
+            const core::SayfaMetni* m = bul(deger);
+            QVERIFY2(m, qPrintable(deger));
+            QVERIFY2(sigar(*m), qPrintable(deger));
+            QVERIFY(m->x + m->genislik <= core::kSayfaSag);
+            const core::SayfaMetni* sonraki = bul(s(sonrakiEtiket));
+            QVERIFY(sonraki);
+            QVERIFY2(sonraki->y >= m->y + m->yukseklik, sonrakiEtiket);
+        }
         delete w;
     }
 

@@ -101,6 +101,11 @@ private slots:
             // The output side reads its own pair and ignores the input side's.
             QCOMPARE_EQ(stock::receteFiyatiBul(c, 0, 0, 1, d.stok, d.liste, d.kriter), d.fiyat);
         }
+        // A read that fails is told, not taken as a missing list price.
+        QVERIFY(c.exec(QStringLiteral("ALTER TABLE fiyatlistekalem RENAME TO fiyatlistekalem_eski")));
+        QString hata;
+        QCOMPARE_EQ(stock::receteFiyatiBul(c, 6, liste, 0, a, 0, 0, &hata), 0.0);
+        QVERIFY(hata.contains(QStringLiteral("fiyatlistekalem")));
     }
 
     // The dialog loads the recipe's lines (a card gone since is left out), scales by its buttons,

@@ -11,6 +11,7 @@
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -364,6 +365,133 @@ private slots:
         QCOMPARE(f.sayi("SELECT COUNT(*) FROM recetekalem"), 0);
         QCOMPARE(w->windowTitle(), s("Yeni Reçete Kartı"));
         QVERIFY(w->kodEdit()->text().isEmpty());
+        delete w;
+    }
+
+    // A price list code typed over but not looked up, or looked up and not found, gives way to
+    // the list the side keeps when the field is left or F5 saves: the field showed L2 while the
+    // recipe stored L1, whose prices the slips then took. A code looked up is the one stored.
+    void priceListCodeShowsKeptList()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const Kartlar k = kartlar(c);
+        const qint64 l1 = fiyatListesi(c, QStringLiteral("L1"), {});
+        const qint64 l2 = fiyatListesi(c, QStringLiteral("L2"), {});
+        SeciciKur secici;
+        auto* w = new stock::Trecetefrm(c);
+        w->yeniKartAc();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->kodEdit()->setText(QStringLiteral("R1"));
+        w->isimEdit()->setText(QStringLiteral("EKMEK"));
+        for (const int i : {0, 1}) {
+            w->stokSecildi(i, i == 0 ? k.un : k.ekmek);
+            w->taraf(i).miktar->setValue(2);
+            w->satirEkle(i);
+            w->taraf(i).ozelFiyat->setChecked(true);
+        }
+        secici.siradaki({l1});
+        w->listeBul(0, true);
+        QLineEdit* kod = w->taraf(0).listeKod;
+        const auto yaz = [](QLineEdit* e, const char* metin) {
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, QLatin1String(metin));
+        };
+        // Typed and left: the kept list comes back; on the side without a list the field empties.
+        yaz(kod, "L2");
+        w->kodEdit()->setFocus();
+        QCOMPARE(kod->text(), QStringLiteral("L1"));
+        yaz(w->taraf(1).listeKod, "L2");
+        w->kodEdit()->setFocus();
+        QCOMPARE(w->taraf(1).listeKod->text(), QString());
+        // Looked up and not found (the picker closed without a choice).
+        yaz(kod, "L9");
+        QTest::keyClick(kod, Qt::Key_Return);
+        QCOMPARE(kod->text(), QStringLiteral("L1"));
+        // Typed and saved by F5 in the field.
+        yaz(kod, "L2");
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QTest::keyClick(kod, Qt::Key_F5);
+        QCOMPARE(gorulen().last(), s("bilgi2:Reçete Kartı Kaydedildi"));
+        QCOMPARE(kod->text(), QStringLiteral("L1"));
+        QCOMPARE(f.sayi("SELECT GIRENFIYATLISTEID FROM recete"), l1);
+        QCOMPARE(f.sayi("SELECT CIKANFIYATLISTEID FROM recete"), 0);
+        // Looked up, the list typed is taken.
+        yaz(kod, "L2");
+        secici.siradaki({l2});
+        QTest::keyClick(kod, Qt::Key_Return);
+        QCOMPARE(Secici::o().ilkMetin, QStringLiteral("L2"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w->kaydet());
+        QCOMPARE(kod->text(), QStringLiteral("L2"));
+        QCOMPARE(f.sayi("SELECT GIRENFIYATLISTEID FROM recete"), l2);
+        delete w;
+    }
+
+    // A stock code typed over the entry row's card gives way to that card's code and name when
+    // the focus leaves the code and name fields, or when its look-up finds nothing: the field
+    // showed SEKER while Enter on the quantity added UN. Enter on the name field still looks up
+    // the code typed, and that card is the line's.
+    void stockCodeFieldShowsEntryCard()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const Kartlar k = kartlar(c);
+        SeciciKur secici;
+        auto* w = new stock::Trecetefrm(c);
+        w->yeniKartAc();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        stock::Trecetefrm::Taraf& t = w->taraf(0);
+        const auto yaz = [](QLineEdit* e, const QString& metin) {
+            e->setFocus();
+            e->selectAll();
+            pencere::harfleriYaz(metin);
+        };
+        const auto ekle = [&t](const char* miktar) {
+            t.miktar->setFocus();
+            t.miktar->selectAll();
+            QTest::keyClicks(t.miktar, QLatin1String(miktar));
+            QTest::keyClick(t.miktar, Qt::Key_Return);
+        };
+        // Typed, Tab to the name field, then left for the quantity.
+        w->stokSecildi(0, k.un);
+        yaz(t.stokKod, QStringLiteral("SEKER"));
+        QTest::keyClick(t.stokKod, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), t.stokIsim);
+        QCOMPARE(t.stokKod->text(), QStringLiteral("SEKER"));
+        t.miktar->setFocus();
+        QCOMPARE(t.stokKod->text(), QStringLiteral("UN"));
+        QCOMPARE(t.stokIsim->text(), QStringLiteral("UN"));
+        ekle("2");
+        // Looked up and not found: at once.
+        w->stokSecildi(0, k.un);
+        yaz(t.stokKod, s("çğş"));
+        QTest::keyClick(t.stokKod, Qt::Key_Return);
+        QCOMPARE(t.stokKod->text(), QStringLiteral("UN"));
+        ekle("1,5");
+        QCOMPARE(t.tablo.recordCount(), 1);
+        QCOMPARE(t.tablo.number(QStringLiteral("MIKTAR")), 3.5);
+        // Typed, Tab, Enter on the name: the code typed is looked up.
+        w->stokSecildi(0, k.un);
+        yaz(t.stokKod, QStringLiteral("SEKER"));
+        QTest::keyClick(t.stokKod, Qt::Key_Tab);
+        secici.siradaki({k.seker});
+        QTest::keyClick(t.stokIsim, Qt::Key_Return);
+        QCOMPARE(Secici::o().ilkMetin, QStringLiteral("SEKER"));
+        QCOMPARE(t.stokIsim->text(), s("ŞEKER"));
+        ekle("4");
+        w->kodEdit()->setText(QStringLiteral("R1"));
+        w->isimEdit()->setText(QStringLiteral("EKMEK"));
+        w->stokSecildi(1, k.ekmek);
+        w->taraf(1).miktar->setValue(1);
+        w->satirEkle(1);
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w->kaydet());
+        QCOMPARE(kalemler(c, w->recete().id), QStringLiteral("%1/0/3.5 %2/0/4 %3/1/1").arg(k.un).arg(k.seker).arg(k.ekmek));
         delete w;
     }
 

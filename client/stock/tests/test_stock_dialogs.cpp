@@ -562,6 +562,56 @@ private slots:
         }
     }
 
+    // A number typed wrong ("12,5x") and confirmed by F5 or "Tamam [F5]" is refused with
+    // "Geçersiz sayı": the dialog stays open with the value it had, and the number typed again
+    // is the one confirmed. The dialog closed as confirmed with the value from before the entry,
+    // and the message came after it, when nothing could be corrected any more.
+    void linkedProductMistypedRefused_data()
+    {
+        QTest::addColumn<bool>("dugmeyle");
+        QTest::newRow("F5") << false;
+        QTest::newRow("Tamam [F5] clicked") << true;
+    }
+    void linkedProductMistypedRefused()
+    {
+        QFETCH(bool, dugmeyle);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 id = f.kart(QStringLiteral("S1"), QStringLiteral("ELMA"));
+        stock::Tstoktanimbagliurunfrm d(f.baglanti());
+        core::BagliUrunDegerleri v = dolu(0);
+        QPushButton* tamam = nullptr;
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Tamam [F5]"))
+                tamam = b;
+        QVERIFY(tamam);
+        bool acikKaldi = false;
+        QString gorunen;
+        pencere::modaldaYap([&](QWidget*) {
+            d.temelMiktar()->setFocus();
+            d.temelMiktar()->selectAll();
+            pencere::harfleriYaz(QStringLiteral("12,5x"));
+            if (dugmeyle)
+                QTest::mouseClick(tamam, Qt::LeftButton);
+            else
+                pencere::tus(Qt::Key_F5);
+            QApplication::processEvents(); // the refusal's message comes from the event loop
+            acikKaldi = d.isVisible();
+            gorunen = d.temelMiktar()->text();
+            if (!acikKaldi)
+                return;
+            d.temelMiktar()->setFocus();
+            d.temelMiktar()->selectAll();
+            pencere::harfleriYaz(QStringLiteral("12,5"));
+            pencere::tus(Qt::Key_F5);
+        });
+        QVERIFY(d.bagliUrunDuzenle(id, v));
+        QVERIFY(acikKaldi);
+        QCOMPARE(gorunen, QStringLiteral("10,000"));
+        QCOMPARE(gorulen(), QStringList{s("hata:Geçersiz sayı")});
+        QCOMPARE(v.temelMiktar, 12.5);
+    }
+
     // A card linked to itself shows "Ürünün Kendisi" and its own unit.
     void linkedToItself()
     {
