@@ -142,7 +142,10 @@ QStringList stokHareketDokumuSql(int tarihKriteri, const QString& ilkTarih, cons
                   QStringLiteral("st1.OZELKOD1,st1.OZELKOD2,st1.OZELKOD3,"),
                   QStringLiteral("d.DEPOKOD,d.DEPOISIM,"),
                   QStringLiteral("ch1.CHKOD,ch1.CHUNVAN,"),
-                  QStringLiteral("ch1.OZELKOD1,ch1.OZELKOD2,ch1.OZELKOD3,ch1.OZELKOD4,ch1.OZELKOD5,"),
+                  // The account's codes 1-3 would repeat the stock card's column names, and
+                  // the grid finds a column by name: the first (stock) one would show twice.
+                  QStringLiteral("ch1.OZELKOD1 as OZELKOD1_1,ch1.OZELKOD2 as OZELKOD2_1,ch1.OZELKOD3 as OZELKOD3_1,"
+                                 "ch1.OZELKOD4,ch1.OZELKOD5,"),
                   QStringLiteral("s.TUTAR,s.TOTAL,"),
                   QStringLiteral("s.BIRIM,s.BIRIM2,s.MIKTAR,s.MIKTAR2,s.FATURAFIYAT,s.FATURAFIYAT2"),
                   QStringLiteral("from stokhareket s"),

@@ -11,6 +11,8 @@
 #include "opener_table.h"
 
 #include "dbupdate/firm_test_database.h"
+#include "grid/column_def.h"
+#include "grid/grid_model.h"
 
 #include <QtTest>
 
@@ -208,6 +210,41 @@ private slots:
         QCOMPARE(oku(1), (QStringList{"S1|C1|Ana Cari|D1", "S1|||D1"}));
         QCOMPARE(oku(3), (QStringList{"S1|C1|Ana Cari|D1", "S1|||D1"}));
         QCOMPARE(oku(2), QStringList()); // dispatch dates lie in April
+    }
+
+    // The free-query grid shows one column per field of the result, found by its name: the
+    // main account's special codes 1-3 get names of their own, so they show the account's
+    // codes and not a second copy of the stock card's.
+    void accountCodesBesideStockCodes()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 depo = c.insert("depotanim", {"DEPOKOD", "DEPOISIM"}, {QStringLiteral("D1"), QStringLiteral("Merkez")});
+        const qint64 stok = c.insert("stoktanim", {"STOKKOD", "STOKISIM", "OZELKOD1", "OZELKOD2", "OZELKOD3"},
+                                     {QStringLiteral("S1"), s("Çay"), s("İÇECEK"), QStringLiteral("KURU"), QStringLiteral("RAF 3")});
+        const qint64 cari = c.insert("chtanim", {"CHKOD", "CHUNVAN", "OZELKOD1", "OZELKOD2", "OZELKOD3", "OZELKOD4", "OZELKOD5"},
+                                     {QStringLiteral("C1"), s("Işık Market"), s("İSTANBUL"), s("BAYİ"), QStringLiteral("A"),
+                                      QStringLiteral("B"), QStringLiteral("C")});
+        QVERIFY(c.exec(QStringLiteral("UPDATE stoktanim SET ANASTOKID=ID")));
+        QVERIFY(c.exec(QStringLiteral("UPDATE chtanim SET ANACHID=ID")));
+        QVERIFY(c.insert("stokhareket", {"STOKID", "DEPOID", "CHID", "TARIH", "FTARIH", "MIKTAR", "TIP"},
+                         {stok, depo, cari, QDateTime(QDate(2026, 3, 5), QTime()), QDateTime(QDate(2026, 3, 5), QTime()), 1.0,
+                          QStringLiteral("F2")}) > 0);
+        db::Dataset d;
+        QVERIFY2(c.query(stock::stokHareketDokumuSql(3, {}, {}).join(u'\n'), d), qPrintable(c.lastError()));
+        grid::GridModel model;
+        QList<grid::ColumnDef> kolonlar;
+        for (const QString& alan : d.fieldNames())
+            kolonlar << grid::ColumnDef{alan, alan};
+        model.setColumns(kolonlar);
+        model.setDataset(&d);
+        QCOMPARE(model.rowCount(), 1);
+        QStringList gosterilen;
+        for (int k = 0; k < kolonlar.size(); ++k)
+            if (kolonlar[k].field.contains(QLatin1String("OZELKOD"), Qt::CaseInsensitive))
+                gosterilen << kolonlar[k].field.toUpper() + u'=' + model.displayText(0, k);
+        QCOMPARE(gosterilen, (QStringList{s("OZELKOD1=İÇECEK"), "OZELKOD2=KURU", "OZELKOD3=RAF 3", s("OZELKOD1_1=İSTANBUL"),
+                                          s("OZELKOD2_1=BAYİ"), "OZELKOD3_1=A", "OZELKOD4=B", "OZELKOD5=C"}));
     }
 };
 
