@@ -5,6 +5,9 @@
 #include "bind_scm.h"
 #include "sec_tanim.h"
 
+#include <QDate>
+#include <QRegularExpression>
+
 namespace stock {
 namespace {
 
@@ -35,6 +38,20 @@ core::SecTanim kartSecimi(const char* baslik, const char* sonucStr, const char* 
         .ayar(u8("BOSDONUSDEGERI=<Hiçbiri>"))
         .ayar(u8("METINACIKLAMA=") + u8(metinAciklama));
     return t;
+}
+
+// The literal of the day after a date literal, in the same form ('2026-03-31 00:00:00' gives
+// '2026-04-01 00:00:00', a TIMESTAMP prefix kept): a range then ends before it, so its last day
+// counts whole whatever time a movement carries. Empty when the text holds no date.
+QString ertesiGun(const QString& tarihLiterali)
+{
+    static const QRegularExpression gun(QStringLiteral("(\\d{4})-(\\d{2})-(\\d{2})"));
+    const QRegularExpressionMatch m = gun.match(tarihLiterali);
+    const QDate d = m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QDate();
+    if (!d.isValid())
+        return {};
+    QString sonraki = tarihLiterali;
+    return sonraki.replace(m.capturedStart(), m.capturedLength(), d.addDays(1).toString(Qt::ISODate));
 }
 
 } // namespace
@@ -156,8 +173,9 @@ QStringList stokHareketDokumuSql(int tarihKriteri, const QString& ilkTarih, cons
                   QStringLiteral("where s.ID>0")};
     if (tarihKriteri == 1 || tarihKriteri == 2) {
         const QString alan = tarihKriteri == 1 ? QStringLiteral("s.TARIH") : QStringLiteral("s.FTARIH");
+        const QString sonraki = ertesiGun(sonTarih);
         s << QStringLiteral("and ") + alan + QStringLiteral(">=") + ilkTarih + QStringLiteral(" and ") + alan +
-                 QStringLiteral("<=") + sonTarih;
+                 (sonraki.isEmpty() ? QStringLiteral("<=") + sonTarih : u'<' + sonraki);
     }
     s << QStringLiteral("and s.DEPOID=d.ID") << QStringLiteral("and s.STOKID=st.ID")
       << QStringLiteral("and st.ANASTOKID=st1.ID");
