@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -799,6 +800,40 @@ private slots:
         QVERIFY(metinler("hata").contains(s("Hiçbir Cari Kart Seçilmedi")));
         QCOMPARE(secildi, 0);
         QCOMPARE(c().scalar("SELECT COUNT(*) from grupkalem").toInt(), 3);
+    }
+
+    // A group change whose writes fail says so by count, in a stop box without "Tamamlandı.",
+    // after the "Hata" of each card; with some cards done their count comes first.
+    void groupChangeFailures()
+    {
+        kart("C001", "ALFA", s("Alıcı"));
+        kart("C002", "BETA", s("Alıcı"));
+        const qint64 grup = c().insert("grup", {"KOD", "ISIM", "GRUPTIP", "AKTIF"}, {"G1", "Bayiler", 0, 1});
+        Tcarikodunvanfrm* f = ac();
+        f->grupSecici = [&] { return grup; };
+        sec(*f, {"C001"});
+        listeOnay(true);
+        f->grubaEkle();
+        QCOMPARE(metinler("bilgi"), QStringList{s("1 Kart Gruba Eklendi. Tamamlandı.")});
+
+        QVERIFY(c().exec(QStringLiteral("ALTER TABLE grupkalem RENAME TO grupkalem_yok")));
+        auto geriAl = qScopeGuard([this] { c().exec(QStringLiteral("ALTER TABLE grupkalem_yok RENAME TO grupkalem")); });
+        const struct { bool ekle; QString sonuc; } durumlar[] = {
+            {true, s("2 Kart Gruba Eklenemedi.")},
+            {false, s("2 Kart Gruptan Kaldırılamadı.")},
+        };
+        for (const auto& d : durumlar) {
+            DialogSeam::instance().clear();
+            sec(*f, {"C001", "C002"});
+            listeOnay(true);
+            d.ekle ? f->grubaEkle() : f->gruptanSil();
+            QCOMPARE(metinler("mesaj"), (QStringList{"Hata", "Hata"}));
+            QVERIFY(metinler("bilgi").isEmpty());
+            QCOMPARE(metinler("hata"), QStringList{d.sonuc});
+        }
+        geriAl.dismiss();
+        QVERIFY(c().exec(QStringLiteral("ALTER TABLE grupkalem_yok RENAME TO grupkalem")));
+        QCOMPARE(c().scalar("SELECT COUNT(*) from grupkalem where GRUPID=?", {grup}).toInt(), 1);
     }
 
     // Letters: merging skips sub-accounts and cards without a main card; without it all print.
