@@ -426,7 +426,11 @@ void Tcarikodunvanfrm::mektupYazdir(int hangisi)
         const qint64 id = idler.at(i);
         if (birlestir) {
             db::Dataset kart;
-            firma().query(QStringLiteral("SELECT ID,ANACHID from chtanim where ID=?"), kart, {id});
+            // A check that cannot be read is told, not taken for a sub-account's silent skip.
+            if (!firma().query(QStringLiteral("SELECT ID,ANACHID from chtanim where ID=?"), kart, {id})) {
+                core::beklemeUstundeMesaj(firma().lastError());
+                continue;
+            }
             if (kart.isEmpty() || kart.isNull(QStringLiteral("ANACHID")) || kart.integer(QStringLiteral("ANACHID")) != id)
                 continue;
         }

@@ -883,6 +883,29 @@ private slots:
         QVERIFY(r_.calls.isEmpty());
     }
 
+    // Merged letters whose main-card check cannot be read print nothing for those cards and say
+    // why, one box per card, while the walk goes on.
+    void lettersCheckFailing()
+    {
+        kart("C001", "ANA", s("Alıcı"));
+        kart("C002", "IKI", s("Alıcı"));
+        Tcarikodunvanfrm* f = ac();
+        sec(*f, {"C001", "C002"});
+        DialogSeam::instance().queueResult(scm::kKabul, QDate(2026, 3, 31), {}, QStringLiteral("tarih"));
+        onay(true);
+        listeOnay(true);
+        QVERIFY(c().exec(QStringLiteral("ALTER TABLE chtanim RENAME TO chtanim_yok")));
+        auto geriAl = qScopeGuard([this] { c().exec(QStringLiteral("ALTER TABLE chtanim_yok RENAME TO chtanim")); });
+        f->mektupYazdir(0);
+        geriAl.dismiss();
+        QVERIFY(c().exec(QStringLiteral("ALTER TABLE chtanim_yok RENAME TO chtanim")));
+        QVERIFY(r_.calls.isEmpty());
+        QCOMPARE(bekleyin("Bekleyin").size(), 2);
+        const QStringList kutular = metinler("mesaj");
+        QCOMPARE(kutular.size(), 2);
+        QVERIFY2(kutular[0].contains(QLatin1String("chtanim"), Qt::CaseInsensitive), qPrintable(kutular[0]));
+    }
+
     // The export: the save dialog's proposal and the visible columns in the chosen file.
     void exportVisibleColumns()
     {
