@@ -167,7 +167,9 @@ QStringList stokHareketDokumuSql(int tarihKriteri, const QString& ilkTarih, cons
                   QStringLiteral("s.BIRIM,s.BIRIM2,s.MIKTAR,s.MIKTAR2,s.FATURAFIYAT,s.FATURAFIYAT2"),
                   QStringLiteral("from stokhareket s"),
                   QStringLiteral("left outer join chtanim ch on s.CHID=ch.ID"),
-                  QStringLiteral("left outer join chtanim ch1 on ch.ANACHID=ch1.ID,"),
+                  // A card or account that names no main one (0 or NULL) is its own main one.
+                  QStringLiteral("left outer join chtanim ch1 on ch1.ID=(CASE WHEN COALESCE(ch.ANACHID,0)>0 THEN ch.ANACHID "
+                                 "ELSE ch.ID END),"),
                   QStringLiteral("stoktanim st,stoktanim st1,"),
                   QStringLiteral("depotanim d"),
                   QStringLiteral("where s.ID>0")};
@@ -178,7 +180,7 @@ QStringList stokHareketDokumuSql(int tarihKriteri, const QString& ilkTarih, cons
                  (sonraki.isEmpty() ? QStringLiteral("<=") + sonTarih : u'<' + sonraki);
     }
     s << QStringLiteral("and s.DEPOID=d.ID") << QStringLiteral("and s.STOKID=st.ID")
-      << QStringLiteral("and st.ANASTOKID=st1.ID");
+      << QStringLiteral("and st1.ID=(CASE WHEN COALESCE(st.ANASTOKID,0)>0 THEN st.ANASTOKID ELSE st.ID END)");
     return s;
 }
 

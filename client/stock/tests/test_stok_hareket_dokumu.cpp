@@ -213,6 +213,33 @@ private slots:
         QCOMPARE(oku(2), QStringList()); // dispatch dates lie in April
     }
 
+    // A card or an account that names no main one (0 or NULL: saved before the link existed)
+    // is its own main one: its movements are listed under its own code and title.
+    void withoutMainCardUnderItself()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 depo = c.insert("depotanim", {"DEPOKOD", "DEPOISIM"}, {QStringLiteral("D1"), QStringLiteral("Merkez")});
+        const qint64 sifir = c.insert("stoktanim", {"STOKKOD", "STOKISIM"}, {QStringLiteral("S0"), s("Çay")});
+        const qint64 bos = c.insert("stoktanim", {"STOKKOD", "STOKISIM"}, {QStringLiteral("SN"), s("Şeker")});
+        QVERIFY(c.exec(QStringLiteral("UPDATE stoktanim SET ANASTOKID=0 WHERE ID=?"), {sifir}));
+        QVERIFY(c.exec(QStringLiteral("UPDATE stoktanim SET ANASTOKID=NULL WHERE ID=?"), {bos}));
+        const qint64 cari = c.insert("chtanim", {"CHKOD", "CHUNVAN"}, {QStringLiteral("C1"), s("Işık Market")});
+        QVERIFY(c.exec(QStringLiteral("UPDATE chtanim SET ANACHID=NULL WHERE ID=?"), {cari}));
+        const qint64 cari0 = c.insert("chtanim", {"CHKOD", "CHUNVAN", "ANACHID"}, {QStringLiteral("C0"), s("Öz Gıda"), 0});
+        for (const auto& [stok, ch] : {std::pair{sifir, cari}, std::pair{bos, cari0}})
+            QVERIFY(c.insert("stokhareket", {"STOKID", "DEPOID", "CHID", "TARIH", "FTARIH", "MIKTAR", "TIP"},
+                             {stok, depo, ch, QDateTime(QDate(2026, 3, 5), QTime()), QDateTime(QDate(2026, 3, 5), QTime()), 1.0,
+                              QStringLiteral("F2")}) > 0);
+        db::Dataset d;
+        QVERIFY2(c.query(stock::stokHareketDokumuSql(3, {}, {}).join(u'\n'), d), qPrintable(c.lastError()));
+        QStringList r;
+        for (d.first(); !d.eof(); d.next())
+            r << d.text("STOKKOD") + u'|' + d.text("STOKISIM") + u'|' + d.text("CHKOD") + u'|' + d.text("CHUNVAN");
+        r.sort();
+        QCOMPARE(r, (QStringList{s("S0|Çay|C1|Işık Market"), s("SN|Şeker|C0|Öz Gıda")}));
+    }
+
     // The range's last day counts whole, on either date: a movement of its afternoon is listed,
     // one at the next midnight is not; the first day counts from its midnight. The dates come
     // as the dialog writes them on the engine (a plain literal, or PostgreSQL's TIMESTAMP one).
