@@ -358,6 +358,8 @@ private slots:
         QTest::newRow("no scheme") << "www.x.com" << "http://www.x.com";
         QTest::newRow("secure") << "https://x.com/a?b=1" << "https://x.com/a?b=1";
         QTest::newRow("plain upper") << "HTTP://x.com" << "http://x.com";
+        QTest::newRow("no scheme, a port") << "www.firma.com.tr:8080/siparis" << "http://www.firma.com.tr:8080/siparis";
+        QTest::newRow("host and port") << "localhost:8080" << "http://localhost:8080";
         QTest::newRow("file url") << "file:///etc/passwd" << "";
         QTest::newRow("local path") << "/etc/passwd" << "";
         QTest::newRow("windows program") << "C:\\Windows\\notepad.exe" << "";
