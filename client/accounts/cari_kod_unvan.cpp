@@ -5,6 +5,8 @@
 
 #include "db/connection.h"
 
+#include <QRegularExpression>
+
 namespace accounts {
 namespace {
 
@@ -154,7 +156,9 @@ QUrl webAdresi(const QString& metin)
     QUrl u(t, QUrl::StrictMode);
     if (!u.isValid())
         return {};
-    if (u.scheme().isEmpty())
+    // "www.firma.com.tr:8080" names a host and its port, not a scheme "www.firma.com.tr".
+    static const QRegularExpression hostVePort(QStringLiteral("^[^/:?#]+:\\d+([/?#].*)?$"));
+    if (u.scheme().isEmpty() || hostVePort.match(t).hasMatch())
         u = QUrl(QStringLiteral("http://") + t, QUrl::StrictMode);
     const QString sema = u.scheme().toLower();
     if (!u.isValid() || (sema != QLatin1String("http") && sema != QLatin1String("https")) || u.host().isEmpty())

@@ -426,7 +426,11 @@ void Tcarikodunvanfrm::mektupYazdir(int hangisi)
         const qint64 id = idler.at(i);
         if (birlestir) {
             db::Dataset kart;
-            firma().query(QStringLiteral("SELECT ID,ANACHID from chtanim where ID=?"), kart, {id});
+            // A check that cannot be read is told, not taken for a sub-account's silent skip.
+            if (!firma().query(QStringLiteral("SELECT ID,ANACHID from chtanim where ID=?"), kart, {id})) {
+                core::beklemeUstundeMesaj(firma().lastError());
+                continue;
+            }
             if (kart.isEmpty() || kart.isNull(QStringLiteral("ANACHID")) || kart.integer(QStringLiteral("ANACHID")) != id)
                 continue;
         }
@@ -465,7 +469,7 @@ void Tcarikodunvanfrm::grupDegistir(bool ekle)
     if (!scm_listeonay(onay, satirlar))
         return;
     CardMemberships uyelik(firma());
-    int yapilan = 0, atlanan = 0;
+    int yapilan = 0, atlanan = 0, hatali = 0;
     scm_bekleme_goster();
     const int n = int(kartlar.size());
     for (int i = 0; i < n; ++i) {
@@ -484,23 +488,19 @@ void Tcarikodunvanfrm::grupDegistir(bool ekle)
                 ++atlanan;
             }
         } catch (const core::DbError&) {
+            ++hatali;
             core::beklemeUstundeMesaj(QStringLiteral("Hata"));
         }
     }
     scm_bekleme_kapat();
-    QString mesaj;
-    if (ekle) {
-        if (yapilan > 0)
-            mesaj += QString::number(yapilan) + QStringLiteral(" Kart Gruba Eklendi. ");
-        if (atlanan > 0)
-            mesaj += QString::number(atlanan) + u8(" Kart Zaten Gruptaydı. ");
-    } else {
-        if (yapilan > 0)
-            mesaj += QString::number(yapilan) + u8(" Kart Gruptan Kaldırıldı. ");
-        if (atlanan > 0)
-            mesaj += QString::number(atlanan) + u8(" Kart Zaten Grupta Değildi. ");
-    }
-    scm_mesaj_tamam(mesaj + u8("Tamamlandı."));
+    const auto sayili = [](int adet, const char* metin) { return adet > 0 ? QString::number(adet) + u8(metin) : QString(); };
+    const QString mesaj = ekle ? sayili(yapilan, " Kart Gruba Eklendi. ") + sayili(atlanan, " Kart Zaten Gruptaydı. ")
+                               : sayili(yapilan, " Kart Gruptan Kaldırıldı. ") + sayili(atlanan, " Kart Zaten Grupta Değildi. ");
+    // Cards whose write failed are counted in a stop box: the change was not completed.
+    if (hatali > 0)
+        scm_mesaj_kritikdur(mesaj + sayili(hatali, ekle ? " Kart Gruba Eklenemedi." : " Kart Gruptan Kaldırılamadı."));
+    else
+        scm_mesaj_tamam(mesaj + u8("Tamamlandı."));
 }
 
 } // namespace accounts

@@ -177,8 +177,10 @@ void Tdepohareketlistefrm::listeYenile()
     liste_ = std::move(okunan);
     model->setDataset(&liste_);
     grid->updateFooter();
-    if (hatirlanan > 0)
-        satiraGit(hatirlanan);
+    // The kept slip again, else the first one: a list without a current row answered Enter with
+    // "Giriş seçilmedi ya da liste boş" while it showed slips.
+    if (!(hatirlanan > 0 && satiraGit(hatirlanan)) && model->rowCount() > 0)
+        grid->setCurrentViewRow(0);
     bosLabel->setVisible(model->rowCount() == 0);
     scm_bekleme_kapat();
     if (!ok)

@@ -5,6 +5,9 @@
 #include "bind_scm.h"
 #include "sec_tanim.h"
 
+#include <QDate>
+#include <QRegularExpression>
+
 namespace stock {
 namespace {
 
@@ -35,6 +38,20 @@ core::SecTanim kartSecimi(const char* baslik, const char* sonucStr, const char* 
         .ayar(u8("BOSDONUSDEGERI=<Hiçbiri>"))
         .ayar(u8("METINACIKLAMA=") + u8(metinAciklama));
     return t;
+}
+
+// The literal of the day after a date literal, in the same form ('2026-03-31 00:00:00' gives
+// '2026-04-01 00:00:00', a TIMESTAMP prefix kept): a range then ends before it, so its last day
+// counts whole whatever time a movement carries. Empty when the text holds no date.
+QString ertesiGun(const QString& tarihLiterali)
+{
+    static const QRegularExpression gun(QStringLiteral("(\\d{4})-(\\d{2})-(\\d{2})"));
+    const QRegularExpressionMatch m = gun.match(tarihLiterali);
+    const QDate d = m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QDate();
+    if (!d.isValid())
+        return {};
+    QString sonraki = tarihLiterali;
+    return sonraki.replace(m.capturedStart(), m.capturedLength(), d.addDays(1).toString(Qt::ISODate));
 }
 
 } // namespace
@@ -142,22 +159,28 @@ QStringList stokHareketDokumuSql(int tarihKriteri, const QString& ilkTarih, cons
                   QStringLiteral("st1.OZELKOD1,st1.OZELKOD2,st1.OZELKOD3,"),
                   QStringLiteral("d.DEPOKOD,d.DEPOISIM,"),
                   QStringLiteral("ch1.CHKOD,ch1.CHUNVAN,"),
-                  QStringLiteral("ch1.OZELKOD1,ch1.OZELKOD2,ch1.OZELKOD3,ch1.OZELKOD4,ch1.OZELKOD5,"),
+                  // The account's codes 1-3 would repeat the stock card's column names, and
+                  // the grid finds a column by name: the first (stock) one would show twice.
+                  QStringLiteral("ch1.OZELKOD1 as OZELKOD1_1,ch1.OZELKOD2 as OZELKOD2_1,ch1.OZELKOD3 as OZELKOD3_1,"
+                                 "ch1.OZELKOD4,ch1.OZELKOD5,"),
                   QStringLiteral("s.TUTAR,s.TOTAL,"),
                   QStringLiteral("s.BIRIM,s.BIRIM2,s.MIKTAR,s.MIKTAR2,s.FATURAFIYAT,s.FATURAFIYAT2"),
                   QStringLiteral("from stokhareket s"),
                   QStringLiteral("left outer join chtanim ch on s.CHID=ch.ID"),
-                  QStringLiteral("left outer join chtanim ch1 on ch.ANACHID=ch1.ID,"),
+                  // A card or account that names no main one (0 or NULL) is its own main one.
+                  QStringLiteral("left outer join chtanim ch1 on ch1.ID=(CASE WHEN COALESCE(ch.ANACHID,0)>0 THEN ch.ANACHID "
+                                 "ELSE ch.ID END),"),
                   QStringLiteral("stoktanim st,stoktanim st1,"),
                   QStringLiteral("depotanim d"),
                   QStringLiteral("where s.ID>0")};
     if (tarihKriteri == 1 || tarihKriteri == 2) {
         const QString alan = tarihKriteri == 1 ? QStringLiteral("s.TARIH") : QStringLiteral("s.FTARIH");
+        const QString sonraki = ertesiGun(sonTarih);
         s << QStringLiteral("and ") + alan + QStringLiteral(">=") + ilkTarih + QStringLiteral(" and ") + alan +
-                 QStringLiteral("<=") + sonTarih;
+                 (sonraki.isEmpty() ? QStringLiteral("<=") + sonTarih : u'<' + sonraki);
     }
     s << QStringLiteral("and s.DEPOID=d.ID") << QStringLiteral("and s.STOKID=st.ID")
-      << QStringLiteral("and st.ANASTOKID=st1.ID");
+      << QStringLiteral("and st1.ID=(CASE WHEN COALESCE(st.ANASTOKID,0)>0 THEN st.ANASTOKID ELSE st.ID END)");
     return s;
 }
 

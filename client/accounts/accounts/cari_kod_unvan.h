@@ -37,7 +37,8 @@ QList<grid::ColumnDef> cariKodUnvanSutunlari();
 inline constexpr int kIlkOgeSutunu = 2; // grid column of the editor's first entry
 
 // The address a card's WEB value may open: plain or secure hypertext transfer, or no scheme
-// (taken as plain); anything else, or no host, gives an invalid QUrl.
+// (taken as plain; "host:8080" is a host with its port); anything else, or no host, gives an
+// invalid QUrl.
 QUrl webAdresi(const QString& metin);
 // The texts that hold "@", in their order.
 QStringList epostaAdresleri(const QStringList& degerler);

@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -357,6 +358,8 @@ private slots:
         QTest::newRow("no scheme") << "www.x.com" << "http://www.x.com";
         QTest::newRow("secure") << "https://x.com/a?b=1" << "https://x.com/a?b=1";
         QTest::newRow("plain upper") << "HTTP://x.com" << "http://x.com";
+        QTest::newRow("no scheme, a port") << "www.firma.com.tr:8080/siparis" << "http://www.firma.com.tr:8080/siparis";
+        QTest::newRow("host and port") << "localhost:8080" << "http://localhost:8080";
         QTest::newRow("file url") << "file:///etc/passwd" << "";
         QTest::newRow("local path") << "/etc/passwd" << "";
         QTest::newRow("windows program") << "C:\\Windows\\notepad.exe" << "";
@@ -801,6 +804,40 @@ private slots:
         QCOMPARE(c().scalar("SELECT COUNT(*) from grupkalem").toInt(), 3);
     }
 
+    // A group change whose writes fail says so by count, in a stop box without "Tamamlandı.",
+    // after the "Hata" of each card; with some cards done their count comes first.
+    void groupChangeFailures()
+    {
+        kart("C001", "ALFA", s("Alıcı"));
+        kart("C002", "BETA", s("Alıcı"));
+        const qint64 grup = c().insert("grup", {"KOD", "ISIM", "GRUPTIP", "AKTIF"}, {"G1", "Bayiler", 0, 1});
+        Tcarikodunvanfrm* f = ac();
+        f->grupSecici = [&] { return grup; };
+        sec(*f, {"C001"});
+        listeOnay(true);
+        f->grubaEkle();
+        QCOMPARE(metinler("bilgi"), QStringList{s("1 Kart Gruba Eklendi. Tamamlandı.")});
+
+        QVERIFY(c().exec(QStringLiteral("ALTER TABLE grupkalem RENAME TO grupkalem_yok")));
+        auto geriAl = qScopeGuard([this] { c().exec(QStringLiteral("ALTER TABLE grupkalem_yok RENAME TO grupkalem")); });
+        const struct { bool ekle; QString sonuc; } durumlar[] = {
+            {true, s("2 Kart Gruba Eklenemedi.")},
+            {false, s("2 Kart Gruptan Kaldırılamadı.")},
+        };
+        for (const auto& d : durumlar) {
+            DialogSeam::instance().clear();
+            sec(*f, {"C001", "C002"});
+            listeOnay(true);
+            d.ekle ? f->grubaEkle() : f->gruptanSil();
+            QCOMPARE(metinler("mesaj"), (QStringList{"Hata", "Hata"}));
+            QVERIFY(metinler("bilgi").isEmpty());
+            QCOMPARE(metinler("hata"), QStringList{d.sonuc});
+        }
+        geriAl.dismiss();
+        QVERIFY(c().exec(QStringLiteral("ALTER TABLE grupkalem_yok RENAME TO grupkalem")));
+        QCOMPARE(c().scalar("SELECT COUNT(*) from grupkalem where GRUPID=?", {grup}).toInt(), 1);
+    }
+
     // Letters: merging skips sub-accounts and cards without a main card; without it all print.
     void letters_data()
     {
@@ -846,6 +883,29 @@ private slots:
         DialogSeam::instance().queueResult(scm::kRed, {}, {}, QStringLiteral("tarih"));
         f->mektupYazdir(1);
         QVERIFY(r_.calls.isEmpty());
+    }
+
+    // Merged letters whose main-card check cannot be read print nothing for those cards and say
+    // why, one box per card, while the walk goes on.
+    void lettersCheckFailing()
+    {
+        kart("C001", "ANA", s("Alıcı"));
+        kart("C002", "IKI", s("Alıcı"));
+        Tcarikodunvanfrm* f = ac();
+        sec(*f, {"C001", "C002"});
+        DialogSeam::instance().queueResult(scm::kKabul, QDate(2026, 3, 31), {}, QStringLiteral("tarih"));
+        onay(true);
+        listeOnay(true);
+        QVERIFY(c().exec(QStringLiteral("ALTER TABLE chtanim RENAME TO chtanim_yok")));
+        auto geriAl = qScopeGuard([this] { c().exec(QStringLiteral("ALTER TABLE chtanim_yok RENAME TO chtanim")); });
+        f->mektupYazdir(0);
+        geriAl.dismiss();
+        QVERIFY(c().exec(QStringLiteral("ALTER TABLE chtanim_yok RENAME TO chtanim")));
+        QVERIFY(r_.calls.isEmpty());
+        QCOMPARE(bekleyin("Bekleyin").size(), 2);
+        const QStringList kutular = metinler("mesaj");
+        QCOMPARE(kutular.size(), 2);
+        QVERIFY2(kutular[0].contains(QLatin1String("chtanim"), Qt::CaseInsensitive), qPrintable(kutular[0]));
     }
 
     // The export: the save dialog's proposal and the visible columns in the chosen file.

@@ -41,7 +41,7 @@ public:
 
     void tarihAraligiAyarla(const QDate& ilk, const QDate& son);
     // Reloads the range of the date fields ("Getir", and the refresh of an opened slip),
-    // keeping the current slip current when it is still listed.
+    // keeping the current slip current when it is still listed, else starting on the first one.
     void listeYenile();
     // "Evrağı Göster", double click, Enter: the current slip in its window.
     void evrakGoster();

@@ -26,7 +26,11 @@ QStringList stokHareketDokumuGruplari();
 QList<DokumParametresi> stokHareketDokumuParametreleri();
 
 // The SQL lines; `tarihKriteri` 1 document date, 2 dispatch date, 3 none, with the first and
-// last date in SQL form. Accounts are joined outer, so rows without one are listed.
+// last date in SQL form; the range ends before the day after the last, so that day counts whole.
+// A movement is listed under its card's main card and its account's main account, a card or
+// account that names none (0 or NULL) being its own. Accounts are joined outer, so rows without one are listed. Every column
+// has a name of its own: the main account's special codes 1-3 are OZELKOD1_1..OZELKOD3_1 beside
+// the stock card's OZELKOD1..3.
 QStringList stokHareketDokumuSql(int tarihKriteri, const QString& ilkTarih, const QString& sonTarih);
 
 void stokhareketdokumu_ac();

@@ -211,6 +211,24 @@ private slots:
         yenile();
     }
 
+    // A new range whose list no longer holds the current slip starts on its first slip, as the
+    // first load does: Enter then opens that slip, not "Giriş seçilmedi ya da liste boş".
+    void newRangeStartsOnFirstRow()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fisler d(tdb->connection(), tdb->connectionText());
+        auto w = d.liste();
+        QCOMPARE(w->seciliId(), d.fisler[0]);
+        QVERIFY(w->satiraGit(d.fisler[1]));
+        w->tarihAraligiAyarla(kGun.addDays(4), kGun.addDays(6));
+        w->getirButon->click();
+        QCOMPARE(sutun(*w, "EVRAKNO"), (QStringList{"E4", "E5", "E6"}));
+        QCOMPARE(w->seciliId(), d.fisler[4]);
+        w->evrakGoster();
+        QCOMPARE(d.r.calls, QStringList{QStringLiteral("depoarasihareketfiyatli2.fisAc %1 0 yenile").arg(d.fisler[4])});
+        QVERIFY(gorulen().filter(QStringLiteral("hata2:")).isEmpty());
+    }
+
     // "Excel'e Kaydet" proposes the range's name and writes a workbook; cancelled, nothing.
     void excel()
     {

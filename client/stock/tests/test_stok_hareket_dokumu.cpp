@@ -10,7 +10,10 @@
 #include "bind_scm_table.h"
 #include "opener_table.h"
 
+#include "db/dialect.h"
 #include "dbupdate/firm_test_database.h"
+#include "grid/column_def.h"
+#include "grid/grid_model.h"
 
 #include <QtTest>
 
@@ -136,8 +139,8 @@ private slots:
     {
         QTest::addColumn<int>("kriter");
         QTest::addColumn<QString>("kosul");
-        QTest::newRow("document date") << 1 << "and s.TARIH>='2026-03-01' and s.TARIH<='2026-03-31'";
-        QTest::newRow("dispatch date") << 2 << "and s.FTARIH>='2026-03-01' and s.FTARIH<='2026-03-31'";
+        QTest::newRow("document date") << 1 << "and s.TARIH>='2026-03-01' and s.TARIH<'2026-04-01'";
+        QTest::newRow("dispatch date") << 2 << "and s.FTARIH>='2026-03-01' and s.FTARIH<'2026-04-01'";
         QTest::newRow("no date filter") << 3 << "";
     }
     void dateCriterion()
@@ -208,6 +211,103 @@ private slots:
         QCOMPARE(oku(1), (QStringList{"S1|C1|Ana Cari|D1", "S1|||D1"}));
         QCOMPARE(oku(3), (QStringList{"S1|C1|Ana Cari|D1", "S1|||D1"}));
         QCOMPARE(oku(2), QStringList()); // dispatch dates lie in April
+    }
+
+    // A card or an account that names no main one (0 or NULL: saved before the link existed)
+    // is its own main one: its movements are listed under its own code and title.
+    void withoutMainCardUnderItself()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 depo = c.insert("depotanim", {"DEPOKOD", "DEPOISIM"}, {QStringLiteral("D1"), QStringLiteral("Merkez")});
+        const qint64 sifir = c.insert("stoktanim", {"STOKKOD", "STOKISIM"}, {QStringLiteral("S0"), s("Çay")});
+        const qint64 bos = c.insert("stoktanim", {"STOKKOD", "STOKISIM"}, {QStringLiteral("SN"), s("Şeker")});
+        QVERIFY(c.exec(QStringLiteral("UPDATE stoktanim SET ANASTOKID=0 WHERE ID=?"), {sifir}));
+        QVERIFY(c.exec(QStringLiteral("UPDATE stoktanim SET ANASTOKID=NULL WHERE ID=?"), {bos}));
+        const qint64 cari = c.insert("chtanim", {"CHKOD", "CHUNVAN"}, {QStringLiteral("C1"), s("Işık Market")});
+        QVERIFY(c.exec(QStringLiteral("UPDATE chtanim SET ANACHID=NULL WHERE ID=?"), {cari}));
+        const qint64 cari0 = c.insert("chtanim", {"CHKOD", "CHUNVAN", "ANACHID"}, {QStringLiteral("C0"), s("Öz Gıda"), 0});
+        for (const auto& [stok, ch] : {std::pair{sifir, cari}, std::pair{bos, cari0}})
+            QVERIFY(c.insert("stokhareket", {"STOKID", "DEPOID", "CHID", "TARIH", "FTARIH", "MIKTAR", "TIP"},
+                             {stok, depo, ch, QDateTime(QDate(2026, 3, 5), QTime()), QDateTime(QDate(2026, 3, 5), QTime()), 1.0,
+                              QStringLiteral("F2")}) > 0);
+        db::Dataset d;
+        QVERIFY2(c.query(stock::stokHareketDokumuSql(3, {}, {}).join(u'\n'), d), qPrintable(c.lastError()));
+        QStringList r;
+        for (d.first(); !d.eof(); d.next())
+            r << d.text("STOKKOD") + u'|' + d.text("STOKISIM") + u'|' + d.text("CHKOD") + u'|' + d.text("CHUNVAN");
+        r.sort();
+        QCOMPARE(r, (QStringList{s("S0|Çay|C1|Işık Market"), s("SN|Şeker|C0|Öz Gıda")}));
+    }
+
+    // The range's last day counts whole, on either date: a movement of its afternoon is listed,
+    // one at the next midnight is not; the first day counts from its midnight. The dates come
+    // as the dialog writes them on the engine (a plain literal, or PostgreSQL's TIMESTAMP one).
+    void lastDayCountsWhole()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 depo = c.insert("depotanim", {"DEPOKOD", "DEPOISIM"}, {QStringLiteral("D1"), QStringLiteral("Merkez")});
+        const qint64 stok = c.insert("stoktanim", {"STOKKOD", "STOKISIM"}, {QStringLiteral("S1"), s("Çay")});
+        QVERIFY(c.exec(QStringLiteral("UPDATE stoktanim SET ANASTOKID=ID")));
+        const auto hareket = [&](const QDateTime& tarih, const char* evrak) {
+            QVERIFY(c.insert("stokhareket", {"STOKID", "DEPOID", "CHID", "TARIH", "FTARIH", "MIKTAR", "TIP", "EVRAKNO"},
+                             {stok, depo, 0, tarih, tarih, 1.0, QStringLiteral("F2"), QString::fromLatin1(evrak)}) > 0);
+        };
+        hareket(QDateTime(QDate(2026, 2, 28), QTime(23, 59, 59)), "ONCE");
+        hareket(QDateTime(QDate(2026, 3, 1), QTime(0, 0)), "ILK");
+        hareket(QDateTime(QDate(2026, 3, 31), QTime(14, 30)), "OGLEDEN SONRA");
+        hareket(QDateTime(QDate(2026, 4, 1), QTime(0, 0)), "SONRA");
+        const db::Dialect& lehce = c.dialect();
+        const QString ilk = lehce.dateLiteral(QDate(2026, 3, 1)), son = lehce.dateLiteral(QDate(2026, 3, 31));
+        for (int kriter : {1, 2}) {
+            db::Dataset d;
+            QVERIFY2(c.query(stock::stokHareketDokumuSql(kriter, ilk, son).join(u'\n'), d), qPrintable(c.lastError()));
+            QStringList evraklar;
+            for (d.first(); !d.eof(); d.next())
+                evraklar << d.text("TARIH").left(10);
+            evraklar.sort();
+            QCOMPARE(evraklar, (QStringList{"2026-03-01", "2026-03-31"}));
+        }
+        // The year's last day ends at the next year's first midnight, in the literal's own form.
+        QCOMPARE(stock::stokHareketDokumuSql(1, "TIMESTAMP '2026-12-01 00:00:00'", "TIMESTAMP '2026-12-31 00:00:00'")
+                     .filter(QStringLiteral("TARIH>=")),
+                 QStringList{"and s.TARIH>=TIMESTAMP '2026-12-01 00:00:00' and s.TARIH<TIMESTAMP '2027-01-01 00:00:00'"});
+    }
+
+    // The free-query grid shows one column per field of the result, found by its name: the
+    // main account's special codes 1-3 get names of their own, so they show the account's
+    // codes and not a second copy of the stock card's.
+    void accountCodesBesideStockCodes()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 depo = c.insert("depotanim", {"DEPOKOD", "DEPOISIM"}, {QStringLiteral("D1"), QStringLiteral("Merkez")});
+        const qint64 stok = c.insert("stoktanim", {"STOKKOD", "STOKISIM", "OZELKOD1", "OZELKOD2", "OZELKOD3"},
+                                     {QStringLiteral("S1"), s("Çay"), s("İÇECEK"), QStringLiteral("KURU"), QStringLiteral("RAF 3")});
+        const qint64 cari = c.insert("chtanim", {"CHKOD", "CHUNVAN", "OZELKOD1", "OZELKOD2", "OZELKOD3", "OZELKOD4", "OZELKOD5"},
+                                     {QStringLiteral("C1"), s("Işık Market"), s("İSTANBUL"), s("BAYİ"), QStringLiteral("A"),
+                                      QStringLiteral("B"), QStringLiteral("C")});
+        QVERIFY(c.exec(QStringLiteral("UPDATE stoktanim SET ANASTOKID=ID")));
+        QVERIFY(c.exec(QStringLiteral("UPDATE chtanim SET ANACHID=ID")));
+        QVERIFY(c.insert("stokhareket", {"STOKID", "DEPOID", "CHID", "TARIH", "FTARIH", "MIKTAR", "TIP"},
+                         {stok, depo, cari, QDateTime(QDate(2026, 3, 5), QTime()), QDateTime(QDate(2026, 3, 5), QTime()), 1.0,
+                          QStringLiteral("F2")}) > 0);
+        db::Dataset d;
+        QVERIFY2(c.query(stock::stokHareketDokumuSql(3, {}, {}).join(u'\n'), d), qPrintable(c.lastError()));
+        grid::GridModel model;
+        QList<grid::ColumnDef> kolonlar;
+        for (const QString& alan : d.fieldNames())
+            kolonlar << grid::ColumnDef{alan, alan};
+        model.setColumns(kolonlar);
+        model.setDataset(&d);
+        QCOMPARE(model.rowCount(), 1);
+        QStringList gosterilen;
+        for (int k = 0; k < kolonlar.size(); ++k)
+            if (kolonlar[k].field.contains(QLatin1String("OZELKOD"), Qt::CaseInsensitive))
+                gosterilen << kolonlar[k].field.toUpper() + u'=' + model.displayText(0, k);
+        QCOMPARE(gosterilen, (QStringList{s("OZELKOD1=İÇECEK"), "OZELKOD2=KURU", "OZELKOD3=RAF 3", s("OZELKOD1_1=İSTANBUL"),
+                                          s("OZELKOD2_1=BAYİ"), "OZELKOD3_1=A", "OZELKOD4=B", "OZELKOD5=C"}));
     }
 };
 
