@@ -610,8 +610,16 @@ QString Tfiyatlistefrm::kapatmaSorusu() const
 }
 
 // The change mark follows the table, every row included, so the question covers hidden edits.
+// A cell still being typed in is posted first, so its price is asked about rather than dropped
+// with the window; a text refused as no number keeps the window open with the cell as it was.
 void Tfiyatlistefrm::closeEvent(QCloseEvent* event)
 {
+    const int reddedilen = reddedilen_;
+    grid::postEdit(*cgrid);
+    if (reddedilen_ != reddedilen) {
+        event->ignore();
+        return;
+    }
     setDegisiklikVar(grid_.degisiklikVarmi());
     RecordWindow::closeEvent(event);
 }

@@ -15,6 +15,7 @@
 
 #include "dbupdate/firm_test_database.h"
 #include "scm/dialog_sonuclari.h"
+#include "testsupport/typing.h"
 #include "testsupport/xlsx_readback.h"
 #include "ui/dialog_seam.h"
 
@@ -254,6 +255,39 @@ private slots:
         QCOMPARE(goruldu(scm::tur::bilgi), QStringList());
         QVERIFY(p.w && w.isVisible());
         QCOMPARE(p.kart(p.a, "FIYAT2"), 0.0);
+    }
+
+    // The close box or F4 pressed while a price is still being typed: the typed price is an
+    // unsaved change, so the close asks; "No" keeps the window with the price, "Yes" drops it. A
+    // wrong entry is refused and keeps the window open.
+    void closeAsksForTheCellBeingTyped()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Pencere p(tdb->connection(), tdb->connectionText());
+        Tfiyatlistefrm& w = *p.w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        grid::GridModel* m = w.model();
+        QLineEdit* e = testsupport::typeIntoCell(w.cgrid, m->index(m->viewRow(1), m->modelColumnOf(13)), // FIYAT2
+                                                 QStringLiteral("1.234,5"));
+        QVERIFY(e);
+        cevap(scm::tur::onay, scm::kOnayHayir);
+        QTest::keyClick(e, Qt::Key_F4);
+        QCOMPARE(goruldu(scm::tur::onay),
+                 QStringList(s("Bazı Ürünlerdeki Fiyat/İskonto Değişimleri Kaydedilmedi. Yine de Çıkılsın mı?")));
+        QVERIFY(p.w && w.isVisible());
+        QCOMPARE(w.izgara().deger(1, QStringLiteral("FIYAT2")).toDouble(), 1234.5);
+        // A wrong entry still in the cell: the refusal alone, and the window stays.
+        DialogSeam::instance().clear();
+        QVERIFY(testsupport::typeIntoCell(w.cgrid, m->index(m->viewRow(0), m->modelColumnOf(13)), QStringLiteral("12.5")));
+        QVERIFY(!w.close());
+        QCOMPARE(goruldu(scm::tur::hata), QStringList(s("\"12.5\" geçerli bir sayı değil")));
+        QCOMPARE(goruldu(scm::tur::onay), QStringList());
+        QVERIFY(p.w && w.isVisible());
+        cevap(scm::tur::onay, scm::kOnayEvet);
+        QVERIFY(testsupport::typeIntoCell(w.cgrid, m->index(m->viewRow(0), m->modelColumnOf(13)), QStringLiteral("7")));
+        QVERIFY(w.close());
+        QCOMPARE(p.kart(p.b, "FIYAT2"), 0.0);
     }
 
     // A wrong price refused in a real box: once the clerk closes it, the keys typed next go to
