@@ -386,8 +386,14 @@ bool Ttoplufiyatdegisiklikfrm::hucreYaz(int kaynakSatir, int kolon, const QStrin
     if (kart <= 0 || !duzenlemeBaslar(kaynakSatir, kolon))
         return false;
     // An empty cell stores NULL; a text that is no number is refused, never stored as 0; a number
-    // is kept to its column's decimals, so the cell shows what is stored.
+    // is kept to its column's decimals, so the cell shows what is stored. An open special price
+    // cannot be emptied: documents would take 0 for it while the cell looked closed; F5 cancels it.
     QVariant deger(QMetaType::fromType<double>());
+    if (metin.trimmed().isEmpty() && kolon == T::SatisFiyat) {
+        core::mesajfrm().basarisizGoster(
+            u8("Özel fiyat boş bırakılamaz, özel fiyatı iptal etmek için F5 kısayolunu kullanın"));
+        return false;
+    }
     if (!metin.trimmed().isEmpty()) {
         const QString tablo = kolon == T::SatisFiyat ? QStringLiteral("fiyat") : QStringLiteral("stoktanim");
         const std::optional<double> v = core::sayiCoz(metin, core::kolonOndaligi(tablo, T::alan(kolon)));

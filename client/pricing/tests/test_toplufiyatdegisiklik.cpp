@@ -11,6 +11,7 @@
 #include "pricing/toplufiyatdegisiklikfrm.h"
 
 #include "form_openers.h"
+#include "u_genel_fiyat.h"
 #include "query.h"
 #include "yerel_dialog_sonuclari.h"
 
@@ -458,6 +459,49 @@ private slots:
             QCOMPARE(deger(c, qPrintable(T::alan(d.kolon)), a), QLatin1String(d.saklanan));
             QCOMPARE(mesajlar(), alinir ? QStringList() : QStringList{s("basarisiz:İskonto oranı 0 ile 100 arasında olmalıdır")});
         }
+    }
+
+    // An open special price holding no value is the price 0 that an invoice line takes: the
+    // table shows it open and in force (green, 0, editable), not closed with the criterion's
+    // card price green; and the clerk cannot empty an open special price into that state: the
+    // entry is refused, the price stays, and F5 is named as the way to cancel it.
+    void openSpecialPriceWithoutValue()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        KontrolFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A", {{QStringLiteral("FIYAT3"), 30}});
+        const qint64 b = stokKarti(c, "B", {{QStringLiteral("FIYAT3"), 40}});
+        const qint64 ch = kontrolCarisi(c, 2);
+        ozelFiyat(c, ch, a, 0, QVariant(QMetaType::fromType<double>())); // left so by another writer
+        ozelFiyat(c, ch, b, 0, 12.5);
+        double fiyat = -1, i1 = 0, i2 = 0, i3 = 0;
+        core::fiyat_bul(ch, a, false, fiyat, i1, i2, i3, QDateTime::currentDateTime());
+        QCOMPARE(fiyat, 0.0);
+
+        uretimtest::SeciciKur secici;
+        Ttoplufiyatdegisiklikfrm w(c);
+        w.tabloAc();
+        secici.siradaki({ch});
+        w.baslikTiklandi(T::SatisFiyat, {});
+        satiraGit(w, QStringLiteral("A"), T::SatisFiyat);
+        QCOMPARE(w.tablo().gecerliKolon(w.grid->currentSourceRow()), int(T::SatisFiyat));
+        QCOMPARE(w.grid->currentIndex().data().toString(), QStringLiteral("0,00"));
+        QVERIFY(w.duzenlemeBaslar(w.grid->currentSourceRow(), T::SatisFiyat));
+        QVERIFY(w.model->setData(w.grid->currentIndex(), QStringLiteral("7,25")));
+        QCOMPARE(stokSatirlari(c, a), QStringList{QStringLiteral("%1:0/7.25").arg(ch)});
+        mesajlar();
+
+        satiraGit(w, QStringLiteral("B"), T::SatisFiyat);
+        QVERIFY(!w.model->setData(w.grid->currentIndex(), QString()));
+        QCOMPARE(mesajlar(), QStringList{s("basarisiz:Özel fiyat boş bırakılamaz, özel fiyatı iptal etmek için F5 kısayolunu kullanın")});
+        QCOMPARE(stokSatirlari(c, b), QStringList{QStringLiteral("%1:0/12.5").arg(ch)});
+        QCOMPARE(w.grid->currentIndex().data().toString(), QStringLiteral("12,50"));
+        QCOMPARE(w.tablo().gecerliKolon(w.grid->currentSourceRow()), int(T::SatisFiyat));
+        // An emptied card price still stores no price, as before.
+        satiraGit(w, QStringLiteral("B"), T::Fiyat3);
+        QVERIFY(w.model->setData(w.grid->currentIndex(), QString()));
+        QCOMPARE(deger(c, "FIYAT3", b), QStringLiteral("NULL"));
     }
 
     // A price still being typed when the window closes is posted, as Enter would post it.
