@@ -104,6 +104,14 @@ Tcariozelfiyatlandirmafrm::Tcariozelfiyatlandirmafrm(QWidget* parent)
     giris->setColumnStretch(1, 1);
     kok->addLayout(giris);
     carikod->installEventFilter(this);
+    // A code typed over the chosen account's is not that account: the entry forgets it, so a
+    // store never writes the pair of an account other than the one the box shows.
+    connect(carikod, &QLineEdit::textEdited, this, [this] {
+        if (cariId_ == 0)
+            return;
+        cariId_ = 0;
+        cariunvan->clear();
+    });
 
     popup = new QMenu(this);
     connect(popup->addAction(QStringLiteral("Düzeltme Alanlarına Taşı")), &QAction::triggered, this,

@@ -173,6 +173,47 @@ private slots:
         w.hide();
     }
 
+    // The code box retyped after an account was chosen: the shown code is no longer the chosen
+    // account, so the account is forgotten with its title, and Enter on the sale price stores
+    // nothing for the account chosen before ("Cari kart seçili değil") until one is chosen again.
+    void retypedCodeForgetsTheAccount()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        OzelFiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 st = stokKarti(c, "S1");
+        const qint64 c1 = cari(c, QStringLiteral("C1"), s("ÇAYCI"), 0);
+        const qint64 c2 = cari(c, QStringLiteral("C2"), s("İKİNCİ"), 0);
+        pricing::registerOpeners(f.c.table());
+        qint64 secilen = c1;
+        f.c.table().chseckucuk.cariSec = [&](int, int, int, const QString&, bool) -> qint64 { return secilen; };
+        f.c.table().cariozelfiyatlandirma.stokIcinAc(st);
+        auto& w = pricing::cariozelfiyatlandirmafrm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.carikod->setFocus();
+        QTest::keyClick(w.carikod, Qt::Key_F2);
+        QCOMPARE(w.cariId(), c1);
+        w.carikod->setFocus();
+        w.carikod->selectAll();
+        QTest::keyClicks(w.carikod, QStringLiteral("C2"));
+        QCOMPARE(w.cariId(), 0);
+        QVERIFY(w.cariunvan->text().isEmpty());
+        w.alisfiyat->setText(QStringLiteral("1"));
+        w.satisfiyat->setText(QStringLiteral("12,5"));
+        mesajlar();
+        enter(w.satisfiyat);
+        QCOMPARE(mesajlar(), QStringList{s("yerel_basarisiz:Cari kart seçili değil")});
+        QCOMPARE(stokSatirlari(c, st), QStringList{});
+        secilen = c2;
+        QTest::keyClick(w.carikod, Qt::Key_F2);
+        QCOMPARE(w.cariunvan->text(), s("İKİNCİ"));
+        w.satisfiyat->setText(QStringLiteral("12,5"));
+        enter(w.satisfiyat);
+        QCOMPARE(stokSatirlari(c, st), QStringList{id(c2) + ":1/12.5"});
+        w.hide();
+    }
+
     // A price typed with more decimals than the column keeps is stored, listed and shown
     // rounded half up to its four decimals, the same on both engines, in both views.
     void typedPricesKeptToFourDecimals()
