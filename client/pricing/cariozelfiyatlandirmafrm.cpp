@@ -49,12 +49,17 @@ const char* const kKosullar[] = {
 
 QString fiyatMetni(double v) { return FiyatSatirModeli::degerMetni(v); }
 
-// A typed price: empty reads 0; false with the message when the text is no number.
+// A typed price: empty reads 0; false with the message when the text is no number or below 0
+// (a sales line would take a negative special price).
 bool fiyatOku(const QLineEdit* e, const char* kolon, double& v)
 {
     std::optional<double> d;
     if (!FiyatSatirModeli::degerOku(e->text(), d, QStringLiteral("fiyat"), QLatin1String(kolon))) {
         scm_mesaj_kritikdur(QStringLiteral("\"%1\" geçerli bir sayı değil").arg(e->text()));
+        return false;
+    }
+    if (const QString neden = FiyatSatirModeli::eksiFiyatNedeni(d.value_or(0), e->text()); !neden.isEmpty()) {
+        scm_mesaj_kritikdur(neden);
         return false;
     }
     v = d.value_or(0);

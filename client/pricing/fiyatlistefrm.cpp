@@ -2,6 +2,7 @@
 // StockPriceGrid, asks and tells through VELT_SCM, and leaves every rule to the table.
 #include "pricing/fiyatlistefrm.h"
 
+#include "pricing/fiyat_satir_modeli.h"
 #include "pricing/fiyatkopyala_formu.h"
 #include "pricing/price_copy.h"
 
@@ -343,11 +344,15 @@ bool Tfiyatlistefrm::hucreYaz(int satir, int kolon, const QString& metin)
     } else {
         bool ok = false;
         const double d = QLocale(QLocale::Turkish, QLocale::Turkey).toDouble(t, &ok);
-        // A card discount is taken by documents: over 100 % it would turn their lines negative.
+        // A card discount is taken by documents: over 100 % it would turn their lines negative;
+        // so would a negative card or special price.
         const bool iskonto = alan.startsWith(QLatin1String("ISKONTO"));
-        if (!ok || (iskonto && !core::iskontoSinirda(d))) {
+        const QString neden = !ok ? u("\"%1\" geçerli bir sayı değil").arg(metin)
+            : iskonto             ? (core::iskontoSinirda(d) ? QString() : u(core::kIskontoSiniri))
+                                  : FiyatSatirModeli::eksiFiyatNedeni(d, metin);
+        if (!neden.isEmpty()) {
             ++reddedilen_;
-            scm_mesaj_kritikdur(ok ? u(core::kIskontoSiniri) : u("\"%1\" geçerli bir sayı değil").arg(metin));
+            scm_mesaj_kritikdur(neden);
             // The refused cell's editor closes while the box has the keyboard; the keys typed
             // next belong to the grid, not to the first button of the window.
             cgrid->setFocus(Qt::OtherFocusReason);

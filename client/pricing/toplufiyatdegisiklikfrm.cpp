@@ -4,6 +4,7 @@
 // dialogs, pickers through the core.
 #include "pricing/toplufiyatdegisiklikfrm.h"
 
+#include "pricing/fiyat_satir_modeli.h"
 #include "pricing/fiyatkopyala_formu.h"
 
 #include "client_context.h"
@@ -403,8 +404,14 @@ bool Ttoplufiyatdegisiklikfrm::hucreYaz(int kaynakSatir, int kolon, const QStrin
         }
         // A card discount is written at once and taken by documents: over 100 % it would turn
         // their lines negative.
-        if (kolon >= T::Iskonto1 && kolon <= T::Iskonto3 && !core::iskontoSinirda(*v)) {
+        const bool iskonto = kolon >= T::Iskonto1 && kolon <= T::Iskonto3;
+        if (iskonto && !core::iskontoSinirda(*v)) {
             core::mesajfrm().basarisizGoster(QString::fromUtf8(core::kIskontoSiniri));
+            return false;
+        }
+        // So would a negative card price or special price.
+        if (const QString neden = iskonto ? QString() : FiyatSatirModeli::eksiFiyatNedeni(*v, metin); !neden.isEmpty()) {
+            core::mesajfrm().basarisizGoster(neden);
             return false;
         }
         deger = *v;

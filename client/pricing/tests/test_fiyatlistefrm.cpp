@@ -371,6 +371,39 @@ private slots:
         QCOMPARE(p.kart(p.a, "ISKONTO3"), 0.0);
     }
 
+    // A price below 0 typed into a card price or an account's special price is refused with its
+    // reason and the value before stands: stored, a sales line of the stock (by the account's
+    // criterion or its special price) took the negative price. 0 is a price and is taken.
+    void negativePricesRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Pencere p(tdb->connection(), tdb->connectionText());
+        Tfiyatlistefrm& w = *p.w;
+        w.cariAta(1, p.alfa);
+        struct Durum {
+            int kolon;
+            const char* yazilan;
+            bool alinir;
+        };
+        // Alış Fiyatı, Fiyat1, Per.Fiyat and account 1 of the first row (card A001).
+        const Durum durumlar[] = {{9, "-5", false},  {11, "-0,01", false}, {21, "-1.234,50", false},
+                                  {Tfiyatlistefrm::Cari1, "-5", false},
+                                  {9, "0", true},    {11, "12,5", true},   {21, "0", true},
+                                  {Tfiyatlistefrm::Cari1, "0", true}};
+        for (const Durum& d : durumlar) {
+            DialogSeam::instance().clear();
+            QCOMPARE(p.yaz(0, d.kolon, s(d.yazilan)), d.alinir);
+            QCOMPARE(goruldu(scm::tur::hata),
+                     d.alinir ? QStringList() : QStringList(u'"' + s(d.yazilan) + s("\": fiyat eksi olamaz")));
+        }
+        cevap(scm::tur::onay, scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QCOMPARE(p.kart(p.a, "FIYATALIS"), 0.0);
+        QCOMPARE(p.kart(p.a, "FIYAT1"), 12.5);
+        QCOMPARE(p.kart(p.a, "FIYATPERAKENDE"), 0.0);
+        QCOMPARE(cariSatirlari(p.c, p.alfa), QStringList(QStringLiteral("%1:1/0").arg(p.a)));
+    }
+
     // The largest prices a clerk types show whole in their columns (a right-aligned price cut at
     // its end reads as another amount) and are stored as typed through "Kaydet [F5]".
     void bigPricesShowWhole()

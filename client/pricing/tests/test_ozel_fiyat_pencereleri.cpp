@@ -214,6 +214,40 @@ private slots:
         w.hide();
     }
 
+    // A special price below 0 typed into the entry row is refused with its reason, nothing is
+    // written and the entry row stays: stored, a sales line of the stock took the negative price.
+    void negativePriceRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        OzelFiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 st = stokKarti(c, "S1");
+        const qint64 c1 = cari(c, QStringLiteral("C1"), s("ÇAYCI"), 0);
+        pricing::registerOpeners(f.c.table());
+        f.c.table().chseckucuk.cariSec = [&](int, int, int, const QString&, bool) -> qint64 { return c1; };
+        f.c.table().cariozelfiyatlandirma.stokIcinAc(st);
+        auto& w = pricing::cariozelfiyatlandirmafrm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.carikod->setFocus();
+        QTest::keyClick(w.carikod, Qt::Key_F2);
+        for (auto [alis, satis, yazilan] : {std::tuple{"-1", "5", "-1"}, std::tuple{"1", "-12,5", "-12,5"}}) {
+            w.alisfiyat->setText(QLatin1String(alis));
+            w.satisfiyat->setText(QLatin1String(satis));
+            mesajlar();
+            enter(w.satisfiyat);
+            QCOMPARE(mesajlar(), QStringList{s("hata:\"") + QLatin1String(yazilan) + s("\": fiyat eksi olamaz")});
+            QCOMPARE(stokSatirlari(c, st), QStringList{});
+            QCOMPARE(w.cariId(), c1);
+            QCOMPARE(w.satisfiyat->text(), QLatin1String(satis));
+        }
+        w.alisfiyat->setText(QStringLiteral("0"));
+        w.satisfiyat->setText(QStringLiteral("0"));
+        enter(w.satisfiyat);
+        QCOMPARE(stokSatirlari(c, st), QStringList{id(c1) + ":0/0"});
+        w.hide();
+    }
+
     // A price typed with more decimals than the column keeps is stored, listed and shown
     // rounded half up to its four decimals, the same on both engines, in both views.
     void typedPricesKeptToFourDecimals()

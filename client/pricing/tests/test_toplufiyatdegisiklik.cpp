@@ -504,6 +504,43 @@ private slots:
         QCOMPARE(deger(c, "FIYAT3", b), QStringLiteral("NULL"));
     }
 
+    // A price below 0 posted in the table is refused with its reason and the stored price stands:
+    // written at once, a sales line took the negative card price or special price. 0 is taken.
+    void negativePricesRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        KontrolFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A", {{QStringLiteral("FIYATALIS"), 4}, {QStringLiteral("FIYAT3"), 30},
+                                            {QStringLiteral("FIYATPERAKENDE"), 40}});
+        const qint64 ch = kontrolCarisi(c, 2);
+        ozelFiyat(c, ch, a, 0, 12.5);
+        uretimtest::SeciciKur secici;
+        Ttoplufiyatdegisiklikfrm w(c);
+        w.tabloAc();
+        secici.siradaki({ch});
+        w.baslikTiklandi(T::SatisFiyat, {});
+        mesajlar();
+        struct Durum {
+            int kolon;
+            const char* yazilan;
+            const char* saklanan;
+        };
+        const Durum durumlar[] = {{T::FiyatAlis, "-4", "4"},        {T::Fiyat3, "-0,01", "30"},
+                                  {T::FiyatPerakende, "-1.234,50", "40"}, {T::SatisFiyat, "-5", "12.5"},
+                                  {T::Fiyat3, "0", "0"},            {T::SatisFiyat, "0", "0"}};
+        for (const Durum& d : durumlar) {
+            satiraGit(w, QStringLiteral("A"), d.kolon);
+            const bool alinir = QLatin1String(d.saklanan) == QLatin1String("0");
+            QCOMPARE(w.model->setData(w.grid->currentIndex(), s(d.yazilan)), alinir);
+            const QString saklanan = d.kolon == T::SatisFiyat
+                ? fiyatMetni(c.scalar(QStringLiteral("SELECT SATISFIYAT FROM fiyat WHERE STOKID=? AND CHID=?"), {a, ch}))
+                : deger(c, qPrintable(T::alan(d.kolon)), a);
+            QCOMPARE(saklanan, QLatin1String(d.saklanan));
+            QCOMPARE(mesajlar(), alinir ? QStringList() : QStringList{s("basarisiz:\"") + s(d.yazilan) + s("\": fiyat eksi olamaz")});
+        }
+    }
+
     // A price still being typed when the window closes is posted, as Enter would post it.
     void cellBeingTypedAtClose()
     {
