@@ -289,8 +289,19 @@ void Tfiyatlistefrm::cariSec(int hesap)
         cariAta(hesap, id);
 }
 
+// The slot's typed and unsaved special prices may go: asked when there are any.
+bool Tfiyatlistefrm::cariDegisiklikleriBirakilsin(int hesap)
+{
+    return !grid_.cariDegisti(hesap)
+        || scm_onay(grid_.cariUnvan(hesap) + u(" özel fiyat listesindeki değişiklikler kaydedilmedi. Liste kapatılsın mı?"));
+}
+
+// A new account (or the same one again) reloads the slot over its typed prices: asked first,
+// as dropping the account is.
 void Tfiyatlistefrm::cariAta(int hesap, qint64 chId)
 {
+    if (chId != grid_.cariId(3 - hesap) && !cariDegisiklikleriBirakilsin(hesap))
+        return;
     const int satir = cgrid->currentSourceRow();
     const QString hata = grid_.cariSec(hesap, chId);
     if (!hata.isEmpty()) {
@@ -305,8 +316,7 @@ void Tfiyatlistefrm::cariAta(int hesap, qint64 chId)
 
 void Tfiyatlistefrm::cariKapat(int hesap)
 {
-    if (grid_.cariDegisti(hesap)
-        && !scm_onay(grid_.cariUnvan(hesap) + u(" özel fiyat listesindeki değişiklikler kaydedilmedi. Liste kapatılsın mı?")))
+    if (!cariDegisiklikleriBirakilsin(hesap))
         return;
     const int satir = cgrid->currentSourceRow();
     grid_.cariKapat(hesap);

@@ -162,6 +162,45 @@ private slots:
         QCOMPARE(w.izgara().deger(1, QStringLiteral("C2FIYAT")).toDouble(), 1234.5);
     }
 
+    // Choosing an account again for a slot whose special prices were typed and not saved (the
+    // picker opens from a click on the column's title) asks before it drops them, as dropping
+    // the account does; "No" keeps the account and the typed prices, "Yes" loads the new one.
+    void choosingAnotherAccountAsksForUnsavedPrices()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Pencere p(tdb->connection(), tdb->connectionText());
+        Tfiyatlistefrm& w = *p.w;
+        w.cariAta(1, p.alfa);
+        QVERIFY(p.yaz(1, Tfiyatlistefrm::Cari1, QStringLiteral("7,5")));
+        DialogSeam::instance().clear();
+        cevap(scm::tur::onay, scm::kOnayHayir);
+        w.cariAta(1, p.beta);
+        QCOMPARE(goruldu(scm::tur::onay),
+                 QStringList(s("ALFA TİCARET özel fiyat listesindeki değişiklikler kaydedilmedi. Liste kapatılsın mı?")));
+        QCOMPARE(w.izgara().cariId(1), p.alfa);
+        QCOMPARE(w.izgara().deger(1, QStringLiteral("C1FIYAT")).toDouble(), 7.5);
+        // The same account chosen again would reload it over the typed prices: asked too.
+        DialogSeam::instance().clear();
+        cevap(scm::tur::onay, scm::kOnayHayir);
+        w.cariAta(1, p.alfa);
+        QCOMPARE(goruldu(scm::tur::onay).size(), 1);
+        QCOMPARE(w.izgara().deger(1, QStringLiteral("C1FIYAT")).toDouble(), 7.5);
+        cevap(scm::tur::onay, scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QCOMPARE(cariSatirlari(p.c, p.alfa), (QStringList{QStringLiteral("%1:1/5").arg(p.a), QStringLiteral("%1:NULL/7.5").arg(p.b)}));
+        // Nothing unsaved: no question.
+        DialogSeam::instance().clear();
+        w.cariAta(1, p.beta);
+        QCOMPARE(goruldu(scm::tur::onay), QStringList());
+        QCOMPARE(w.izgara().cariId(1), p.beta);
+        QVERIFY(p.yaz(0, Tfiyatlistefrm::Cari1, QStringLiteral("3")));
+        cevap(scm::tur::onay, scm::kOnayEvet);
+        w.cariAta(1, p.alfa);
+        QCOMPARE(w.izgara().cariId(1), p.alfa);
+        QCOMPARE(w.izgara().deger(1, QStringLiteral("C1FIYAT")).toDouble(), 7.5);
+        QVERIFY(!w.degisiklikVarmi());
+    }
+
     // The save's questions and messages; an edit hidden by a filter is asked about and saved;
     // no change closes the window.
     void savesEveryRow()
