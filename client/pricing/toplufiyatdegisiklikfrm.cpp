@@ -239,9 +239,12 @@ bool Ttoplufiyatdegisiklikfrm::kartaGit(qint64 stokId)
 
 void Ttoplufiyatdegisiklikfrm::tabloYukle() { yeniden(guncelKart()); }
 
-// The query reopened with the sort, the column filter and the card kept.
+// The query reopened with the sort, the column filter and the card kept. A cell still being
+// typed in is posted to its card first, as Enter posts it (the commands that write post it
+// before they act); the reload would drop it.
 void Ttoplufiyatdegisiklikfrm::yeniden(qint64 kart)
 {
+    grid::postEdit(*grid);
     if (model->dataset()) {
         siralamaKolonu_ = model->sortDefColumn();
         siralamaYonu_ = model->sortOrder() == Qt::DescendingOrder ? -1 : 1;
@@ -295,6 +298,7 @@ void Ttoplufiyatdegisiklikfrm::baslikTiklandi(int kolon, const QPoint& konum)
 
 void Ttoplufiyatdegisiklikfrm::cariSec()
 {
+    grid::postEdit(*grid); // a special price being typed belongs to the account it was typed for
     const qint64 id = sec_cari(3, QString(), false, tablo_->cariId());
     if (id <= 0)
         return;
@@ -336,6 +340,7 @@ void Ttoplufiyatdegisiklikfrm::keyPressEvent(QKeyEvent* e)
 
 void Ttoplufiyatdegisiklikfrm::ozelFiyatAcKapat()
 {
+    grid::postEdit(*grid);
     if (tablo_->cariId() <= 0) {
         core::mesaj2frm().basarisizGosterBekle(u8("Cari hesap seçili değil"), 1, this);
         return;
@@ -475,6 +480,7 @@ std::optional<QList<qint64>> Ttoplufiyatdegisiklikfrm::gorunenKartlar() const
 
 void Ttoplufiyatdegisiklikfrm::kopyala(int kapsam)
 {
+    grid::postEdit(*grid); // the copy reads the stored prices
     const qint64 guncel = guncelKart();
     if (kapsam == 0) {
         if (guncel <= 0) {
@@ -516,6 +522,7 @@ void Ttoplufiyatdegisiklikfrm::kopyala(int kapsam)
 
 void Ttoplufiyatdegisiklikfrm::degeriTumSatirlaraYaz()
 {
+    grid::postEdit(*grid); // the value is the cell as the clerk left it
     if (!T::degerKolonu(guncelKolon)) {
         core::mesajfrm().basariliGoster(u8("Önce bir değere tıklayın"));
         return;

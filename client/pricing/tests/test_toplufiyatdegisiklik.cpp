@@ -559,6 +559,67 @@ private slots:
         QCOMPARE(mesajlar(), QStringList{});
     }
 
+    // F5, an account chosen or a command pressed while a price is still being typed: the typed
+    // price is posted to its own card (and account) first, as Enter would post it, rather than
+    // lost with the reload or written for the account chosen next.
+    void reloadPostsTheCellBeingTyped()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        KontrolFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A", {{QStringLiteral("FIYAT1"), 30}});
+        const qint64 b = stokKarti(c, "B", {{QStringLiteral("FIYAT1"), 40}});
+        const qint64 ch = kontrolCarisi(c, 0);
+        uretimtest::SeciciKur secici;
+        Ttoplufiyatdegisiklikfrm w(c);
+        w.tabloAc();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        secici.siradaki({ch});
+        w.baslikTiklandi(T::SatisFiyat, {});
+        w.guncelKolon = T::Fiyat1;
+        w.sirala(-1);
+        QCOMPARE(gorunenKodlar(w), (QStringList{"B", "A"}));
+        mesajlar();
+        QLineEdit* e = testsupport::typeIntoCell(w.grid, w.model->index(1, T::Fiyat1), QStringLiteral("45,5"));
+        QVERIFY(e);
+        QTest::keyClick(e, Qt::Key_F5);
+        QCOMPARE(mesajlar(), QStringList{s("basarili2:Özel fiyat değeri açıldı")});
+        QCOMPARE(stokSatirlari(c, a), QStringList{QStringLiteral("%1:0/0").arg(ch)});
+        QCOMPARE((QStringList{deger(c, "FIYAT1", a), deger(c, "FIYAT1", b)}), (QStringList{"45.5", "40"}));
+        QCOMPARE(gorunenKodlar(w), (QStringList{"A", "B"}));
+        QCOMPARE(w.model->index(0, T::Fiyat1).data().toString(), QStringLiteral("45,50"));
+        // A special price being typed when another account is chosen is the first account's.
+        const qint64 ikinci = ekle(c, "chtanim", {{QStringLiteral("CHKOD"), "C2"}, {QStringLiteral("CHUNVAN"), s("İkinci")},
+                                                 {QStringLiteral("AKTIF"), 1}});
+        ozelFiyat(c, ikinci, a, 0, 1);
+        e = testsupport::typeIntoCell(w.grid, w.model->index(0, T::SatisFiyat), QStringLiteral("12,5"));
+        QVERIFY(e);
+        secici.siradaki({ikinci});
+        w.baslikTiklandi(T::SatisFiyat, {});
+        QCOMPARE(stokSatirlari(c, a), (QStringList{QStringLiteral("%1:0/12.5").arg(ch), QStringLiteral("%1:0/1").arg(ikinci)}));
+        QCOMPARE(w.tablo().cariId(), ikinci);
+        // The value written to every card is the one the clerk left in the cell.
+        w.guncelKolon = T::Fiyat1;
+        e = testsupport::typeIntoCell(w.grid, w.grid->currentIndex(), QStringLiteral("50"));
+        QVERIFY(e);
+        evet();
+        w.degeriTumSatirlaraYaz();
+        QCOMPARE(mesajlar().first(), s("onay:50 değeri listelenen tüm stok kartlarının Fiyat 1 alanına kopyalanacak. "
+                                       "Bu işlemin geri dönüşü yoktur. Onaylıyor musunuz?"));
+        QCOMPARE((QStringList{deger(c, "FIYAT1", a), deger(c, "FIYAT1", b)}), (QStringList{"50", "50"}));
+        QVERIFY(c.exec(QStringLiteral("UPDATE stoktanim SET FIYAT1=45.5 WHERE ID=?"), {a}));
+        QVERIFY(c.exec(QStringLiteral("UPDATE stoktanim SET FIYAT1=40 WHERE ID=?"), {b}));
+        w.tabloYukle();
+        QCOMPARE(gorunenKodlar(w), (QStringList{"A", "B"}));
+        // A wrong entry at a reload: refused, and nothing else changes.
+        e = testsupport::typeIntoCell(w.grid, w.model->index(1, T::Fiyat1), QStringLiteral("4o"));
+        QVERIFY(e);
+        w.tabloYukle();
+        QCOMPARE(mesajlar(), QStringList{s("basarisiz:Geçersiz sayı")});
+        QCOMPARE((QStringList{deger(c, "FIYAT1", a), deger(c, "FIYAT1", b)}), (QStringList{"45.5", "40"}));
+    }
+
     // The main window's opener: a new window on no account, or a log line without the entry.
     void opener()
     {
