@@ -289,9 +289,11 @@ void Tfiyatlistefrm::cariSec(int hesap)
         cariAta(hesap, id);
 }
 
-// The slot's typed and unsaved special prices may go: asked when there are any.
+// The slot's typed and unsaved special prices may go: asked when there are any, the one still
+// being typed included.
 bool Tfiyatlistefrm::cariDegisiklikleriBirakilsin(int hesap)
 {
+    grid::postEdit(*cgrid);
     return !grid_.cariDegisti(hesap)
         || scm_onay(grid_.cariUnvan(hesap) + u(" özel fiyat listesindeki değişiklikler kaydedilmedi. Liste kapatılsın mı?"));
 }
@@ -468,6 +470,7 @@ void Tfiyatlistefrm::kopyala(int kapsam)
 
 void Tfiyatlistefrm::degeriTumSatirlaraYaz()
 {
+    grid::postEdit(*cgrid); // the value is the cell as the clerk left it (a refusal is told)
     const int i = degerIndeksi(kolon_);
     const int satir = cgrid->currentSourceRow();
     if (i < 0 || satir < 0) {

@@ -165,6 +165,7 @@ private slots:
     // Choosing an account again for a slot whose special prices were typed and not saved (the
     // picker opens from a click on the column's title) asks before it drops them, as dropping
     // the account does; "No" keeps the account and the typed prices, "Yes" loads the new one.
+    // A price still in its cell editor counts as typed, there and for "Değeri Tüm Satırlara Yaz".
     void choosingAnotherAccountAsksForUnsavedPrices()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -199,6 +200,26 @@ private slots:
         QCOMPARE(w.izgara().cariId(1), p.alfa);
         QCOMPARE(w.izgara().deger(1, QStringLiteral("C1FIYAT")).toDouble(), 7.5);
         QVERIFY(!w.degisiklikVarmi());
+
+        // A special price still being typed counts as typed: asked about, kept on "No".
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        grid::GridModel* m = w.model();
+        QVERIFY(testsupport::typeIntoCell(w.cgrid, m->index(m->viewRow(0), m->modelColumnOf(Tfiyatlistefrm::Cari1)),
+                                          QStringLiteral("2,25")));
+        DialogSeam::instance().clear();
+        cevap(scm::tur::onay, scm::kOnayHayir);
+        w.cariAta(1, p.beta);
+        QCOMPARE(goruldu(scm::tur::onay).size(), 1);
+        QCOMPARE(w.izgara().deger(0, QStringLiteral("C1FIYAT")).toDouble(), 2.25);
+        // "Değeri Tüm Satırlara Yaz" takes the value the clerk left in the cell.
+        QVERIFY(testsupport::typeIntoCell(w.cgrid, m->index(m->viewRow(0), m->modelColumnOf(11)), QStringLiteral("8,5")));
+        w.setMevcutKolon(11); // FIYAT1
+        DialogSeam::instance().clear();
+        cevap(scm::tur::onay, scm::kOnayEvet);
+        w.degeriTumSatirlaraYaz();
+        QCOMPARE(goruldu(scm::tur::onay).value(0).left(5), QStringLiteral("8,5 d"));
+        QCOMPARE(w.izgara().deger(2, QStringLiteral("FIYAT1")).toDouble(), 8.5);
     }
 
     // The save's questions and messages; an edit hidden by a filter is asked about and saved;
