@@ -21,6 +21,7 @@ void KartOzelFiyatModeli::doldur(const QList<KartOzelFiyati>& kartlar)
 {
     beginResetModel();
     satirlar_ = kartlar;
+    yuklenen_ = kartlar;
     satirlar_ << yerTutucuSatiri();
     endResetModel();
 }

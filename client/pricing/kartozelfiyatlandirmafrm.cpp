@@ -214,7 +214,10 @@ bool Tkartozelfiyatlandirmafrm::kaydet()
     const int satir = grid->currentIndex().row();
     grid->setUpdatesEnabled(false);
     SpecialPrices sp(c_);
-    const bool ok = sp.cariKaydet(cariId_, model_->satirlar());
+    // Only the clerk's changes since the load: another user's writes meanwhile stay.
+    const bool ok = sp.cariKaydet(cariId_, model_->satirlar(), &model_->yuklenen());
+    if (ok)
+        model_->kaydedildi();
     satiraGit(satir);
     grid->setUpdatesEnabled(true);
     scm_bekleme_kapat();

@@ -116,7 +116,7 @@ bool SpecialPrices::sil(qint64 chId, qint64 stokId)
     return true;
 }
 
-bool SpecialPrices::cariKaydet(qint64 chId, const QList<KartOzelFiyati>& liste)
+bool SpecialPrices::cariKaydet(qint64 chId, const QList<KartOzelFiyati>& liste, const QList<KartOzelFiyati>* yuklenen)
 {
     if (!yazabilir())
         return false;
@@ -137,14 +137,22 @@ bool SpecialPrices::cariKaydet(qint64 chId, const QList<KartOzelFiyati>& liste)
     for (const KartOzelFiyati& k : liste)
         if (tutulur(k))
             kalan.insert(k.kartId);
+    // The loaded prices of the loaded cards; without a loaded list every pair is the list's.
+    QHash<qint64, std::optional<double>> ilk;
+    if (yuklenen)
+        for (const KartOzelFiyati& k : *yuklenen)
+            if (tutulur(k) && !ilk.contains(k.kartId))
+                ilk.insert(k.kartId, k.fiyat);
     for (auto it = satirlar.cbegin(); it != satirlar.cend(); ++it)
-        if (!kalan.contains(it.key())
+        if (!kalan.contains(it.key()) && (!yuklenen || ilk.contains(it.key()))
             && !c_.exec(QStringLiteral("DELETE FROM fiyat WHERE CHID=? AND STOKID=?"), {chId, it.key()}))
             return basarisiz();
     QSet<qint64> yazilan; // a card listed twice is written once
     for (const KartOzelFiyati& k : liste) {
         if (!tutulur(k) || yazilan.contains(k.kartId))
             continue;
+        if (yuklenen && ilk.contains(k.kartId) && ilk.value(k.kartId) == k.fiyat)
+            continue; // unchanged: as stored, which another user may have changed
         yazilan.insert(k.kartId);
         const qint64 id = satirlar.value(k.kartId);
         const bool ok = id > 0

@@ -48,7 +48,10 @@ public:
     bool sil(qint64 chId, qint64 stokId);
     // The account's list written whole: rows with a price of 0 or more are kept (SATISFIYAT by
     // pair, a stored ALISFIYAT stays), the account's other pairs go. Account 0 writes nothing.
-    bool cariKaydet(qint64 chId, const QList<KartOzelFiyati>& liste);
+    // Given the list as it was loaded, only the changes from it are written: a loaded card no
+    // longer kept goes, a kept card whose price differs or that was not loaded is written; the
+    // pairs the list never held and the unchanged ones stay as stored (another user's writes).
+    bool cariKaydet(qint64 chId, const QList<KartOzelFiyati>& liste, const QList<KartOzelFiyati>* yuklenen = nullptr);
 
 private:
     bool yazabilir();

@@ -248,6 +248,42 @@ private slots:
         w.hide();
     }
 
+    // Another user's special prices for the account written while the list was open (a card
+    // added, a price changed, a pair removed) stay as they are after the save: the save writes
+    // the clerk's own changes, the prices typed and the cards removed from or added to the list.
+    void perAccountSaveKeepsOtherUsersChanges()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        OzelFiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A"), b = stokKarti(c, "B"), d = stokKarti(c, "D"), e = stokKarti(c, "E");
+        const qint64 ch = cari(c, QStringLiteral("C1"), s("ÇAYCI"), 0);
+        ozelFiyat(c, ch, a, 9, 10);
+        ozelFiyat(c, ch, b, 1, 20);
+        ozelFiyat(c, ch, e, 1, 30);
+        pricing::registerOpeners(f.c.table());
+        QPointer<QWidget> acilan = f.c.table().kartozelfiyatlandirma.cariIcinAc(ch);
+        auto* w = qobject_cast<pricing::Tkartozelfiyatlandirmafrm*>(acilan.data());
+        QVERIFY(w);
+        KartOzelFiyatModeli* m = w->model();
+        // Meanwhile, at another desk: D added, B's price changed, E removed.
+        ozelFiyat(c, ch, d, 2, 40);
+        QVERIFY(c.exec(QStringLiteral("UPDATE fiyat SET SATISFIYAT=25 WHERE CHID=? AND STOKID=?"), {ch, b}));
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM fiyat WHERE CHID=? AND STOKID=?"), {ch, e}));
+        QVERIFY(m->setData(m->index(0, KartOzelFiyatModeli::Fiyat), QStringLiteral("12,5")));
+        QVERIFY(w->kaydet());
+        QCOMPARE(cariSatirlari(c, ch), (QStringList{id(a) + ":9/12.5", id(b) + ":1/25", id(d) + ":2/40"}));
+        // The clerk's own removal still removes; a second save writes nothing else again.
+        w->satiraGit(1);
+        w->satirSil();
+        QVERIFY(w->kaydet());
+        QCOMPARE(cariSatirlari(c, ch), (QStringList{id(a) + ":9/12.5", id(d) + ":2/40"}));
+        QVERIFY(c.exec(QStringLiteral("UPDATE fiyat SET SATISFIYAT=13 WHERE CHID=? AND STOKID=?"), {ch, a}));
+        QVERIFY(w->kaydet());
+        QCOMPARE(cariSatirlari(c, ch), (QStringList{id(a) + ":9/13", id(d) + ":2/40"}));
+        w->close();
+    }
+
     // A price typed with more decimals than the column keeps is stored, listed and shown
     // rounded half up to its four decimals, the same on both engines, in both views.
     void typedPricesKeptToFourDecimals()
