@@ -310,6 +310,8 @@ void Tfiyatlistefrm::cariAta(int hesap, qint64 chId)
         scm_mesaj_kritikdur(hata);
         return;
     }
+    if (!grid_.hata().isEmpty()) // the account's special prices could not be read
+        scm_mesaj_kritikdur(grid_.hata());
     cariBasliklari(hesap);
     cariDugmeleri(hesap);
     yenile();

@@ -222,6 +222,21 @@ private slots:
         QCOMPARE(w.izgara().deger(2, QStringLiteral("FIYAT1")).toDouble(), 8.5);
     }
 
+    // A failed read of the chosen account's special prices is shown, not passed over as an
+    // account without special prices.
+    void accountPricesReadFailureShown()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Pencere p(tdb->connection(), tdb->connectionText());
+        Tfiyatlistefrm& w = *p.w;
+        QVERIFY(p.c.exec(QStringLiteral("ALTER TABLE fiyat RENAME COLUMN SATISFIYAT TO SATISFIYAT_YOK")));
+        DialogSeam::instance().clear();
+        w.cariAta(1, p.alfa);
+        QCOMPARE(goruldu(scm::tur::hata).size(), 1);
+        QVERIFY(goruldu(scm::tur::hata).value(0).contains(QLatin1String("SATISFIYAT"), Qt::CaseInsensitive));
+        QVERIFY(p.c.exec(QStringLiteral("ALTER TABLE fiyat RENAME COLUMN SATISFIYAT_YOK TO SATISFIYAT")));
+    }
+
     // The save's questions and messages; an edit hidden by a filter is asked about and saved;
     // no change closes the window.
     void savesEveryRow()
