@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace pricing {
 
 namespace {
@@ -26,7 +28,12 @@ bool tutulur(const KartOzelFiyati& k) { return k.kartId > 0 && k.fiyat && *k.fiy
 
 bool SpecialPrices::basarisiz()
 {
-    hata_ = c_.lastError();
+    return basarisiz(c_.lastError());
+}
+
+bool SpecialPrices::basarisiz(const QString& hata)
+{
+    hata_ = hata;
     return false;
 }
 
@@ -120,8 +127,8 @@ bool SpecialPrices::cariKaydet(qint64 chId, const QList<KartOzelFiyati>& liste, 
 {
     if (!yazabilir())
         return false;
-    if (chId <= 0)
-        return true;
+    if (chId <= 0) // no account yet (a new card not saved): prices typed for it cannot be kept
+        return std::none_of(liste.cbegin(), liste.cend(), tutulur) || basarisiz(QStringLiteral("Cari kart seçili değil"));
     db::Transaction t(c_);
     if (!t.started())
         return basarisiz();

@@ -47,7 +47,8 @@ public:
     // Deletes every row of the pair.
     bool sil(qint64 chId, qint64 stokId);
     // The account's list written whole: rows with a price of 0 or more are kept (SATISFIYAT by
-    // pair, a stored ALISFIYAT stays), the account's other pairs go. Account 0 writes nothing.
+    // pair, a stored ALISFIYAT stays), the account's other pairs go. Account 0 writes nothing:
+    // an empty list succeeds, prices to keep fail with "Cari kart seçili değil".
     // Given the list as it was loaded, only the changes from it are written: a loaded card no
     // longer kept goes, a kept card whose price differs or that was not loaded is written; the
     // pairs the list never held and the unchanged ones stay as stored (another user's writes).
@@ -56,6 +57,7 @@ public:
 private:
     bool yazabilir();
     bool basarisiz();
+    bool basarisiz(const QString& hata);
 
     db::Connection& c_;
     QString hata_;

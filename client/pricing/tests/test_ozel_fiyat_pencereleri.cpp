@@ -430,6 +430,14 @@ private slots:
         QVERIFY(w0->kaydet());
         QCOMPARE(mesajlar(), (QStringList{s("bekleme:Lütfen Bekleyin"), s("bilgi2:Özel Fiyat Değerleri Kaydedildi")}));
         QCOMPARE(fiyattest::sayi(c, QStringLiteral("SELECT COUNT(*) FROM fiyat")), 2);
+        // Cards priced for account 0 (the account card not saved yet) cannot be written: the save
+        // says so and keeps the list, rather than reporting the prices saved.
+        w0->kartEkle(b);
+        QVERIFY(w0->model()->setData(w0->model()->index(0, KartOzelFiyatModeli::Fiyat), QStringLiteral("4,5")));
+        QVERIFY(!w0->kaydet());
+        QCOMPARE(mesajlar(), (QStringList{s("bekleme:Lütfen Bekleyin"), s("hata:Cari kart seçili değil")}));
+        QCOMPARE(fiyattest::sayi(c, QStringLiteral("SELECT COUNT(*) FROM fiyat")), 2);
+        QCOMPARE(listeSatirlari(w0->model()), (QStringList{s("B|B İSMİ|4,5"), s("|<Başka Stok Kartı>|")}));
         w0->close();
     }
 };
