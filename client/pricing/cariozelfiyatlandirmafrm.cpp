@@ -220,6 +220,10 @@ void Tcariozelfiyatlandirmafrm::cariSec()
 
 void Tcariozelfiyatlandirmafrm::girisiSakla()
 {
+    if (stokId_ <= 0) { // opened from a stock card not saved yet: the price would belong to no card
+        core::mesajfrm().basarisizGoster(QStringLiteral("Stok kartı seçili değil"));
+        return;
+    }
     if (cariId_ <= 0) {
         core::mesajfrm().basarisizGoster(QStringLiteral("Cari kart seçili değil"));
         carikod->setFocus(Qt::OtherFocusReason);

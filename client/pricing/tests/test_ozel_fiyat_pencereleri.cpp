@@ -284,6 +284,33 @@ private slots:
         w->close();
     }
 
+    // The view opened from a stock card not saved yet (stock 0): a price stored there belonged
+    // to no card and was listed as stored; now Enter says "Stok kartı seçili değil" and writes
+    // nothing, the entry row kept.
+    void unsavedStockCardStoresNothing()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        OzelFiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 c1 = cari(c, QStringLiteral("C1"), s("ÇAYCI"), 0);
+        pricing::registerOpeners(f.c.table());
+        f.c.table().chseckucuk.cariSec = [&](int, int, int, const QString&, bool) -> qint64 { return c1; };
+        f.c.table().cariozelfiyatlandirma.stokIcinAc(0);
+        auto& w = pricing::cariozelfiyatlandirmafrm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.carikod->setFocus();
+        QTest::keyClick(w.carikod, Qt::Key_F2);
+        w.satisfiyat->setText(QStringLiteral("12,5"));
+        mesajlar();
+        enter(w.satisfiyat);
+        QCOMPARE(mesajlar(), QStringList{s("yerel_basarisiz:Stok kartı seçili değil")});
+        QCOMPARE(fiyattest::sayi(c, QStringLiteral("SELECT COUNT(*) FROM fiyat")), 0);
+        QCOMPARE(w.cariId(), c1);
+        QCOMPARE(w.satisfiyat->text(), QStringLiteral("12,5"));
+        w.hide();
+    }
+
     // A price typed with more decimals than the column keeps is stored, listed and shown
     // rounded half up to its four decimals, the same on both engines, in both views.
     void typedPricesKeptToFourDecimals()
