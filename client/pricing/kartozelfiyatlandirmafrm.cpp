@@ -207,6 +207,20 @@ void Tkartozelfiyatlandirmafrm::satirSil()
     satiraGit(qMin(satir, model_->yerTutucu()));
 }
 
+QString Tkartozelfiyatlandirmafrm::kapatmaSorusu() const
+{
+    return model_->degisti() ? QStringLiteral("Özel fiyat değişiklikleri kaydedilmedi. Yine de çıkılsın mı?") : QString();
+}
+
+// Typed prices and removed cards are the clerk's work: a close asks before it drops them, a
+// price still being typed included.
+void Tkartozelfiyatlandirmafrm::closeEvent(QCloseEvent* event)
+{
+    kodHucresi_->bitir();
+    setDegisiklikVar(model_->degisti());
+    RecordWindow::closeEvent(event);
+}
+
 bool Tkartozelfiyatlandirmafrm::kaydet()
 {
     kodHucresi_->bitir();

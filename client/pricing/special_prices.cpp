@@ -22,8 +22,6 @@ const QString kEnKucuk = QStringLiteral("fi.ID=(SELECT MIN(f2.ID) FROM fiyat f2 
 
 QVariant fiyatDegeri(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(QMetaType::fromType<double>()); }
 
-bool tutulur(const KartOzelFiyati& k) { return k.kartId > 0 && k.fiyat && *k.fiyat >= 0; }
-
 } // namespace
 
 bool SpecialPrices::basarisiz()
@@ -128,7 +126,7 @@ bool SpecialPrices::cariKaydet(qint64 chId, const QList<KartOzelFiyati>& liste, 
     if (!yazabilir())
         return false;
     if (chId <= 0) // no account yet (a new card not saved): prices typed for it cannot be kept
-        return std::none_of(liste.cbegin(), liste.cend(), tutulur) || basarisiz(QStringLiteral("Cari kart seçili değil"));
+        return std::none_of(liste.cbegin(), liste.cend(), &SpecialPrices::tutulur) || basarisiz(QStringLiteral("Cari kart seçili değil"));
     db::Transaction t(c_);
     if (!t.started())
         return basarisiz();

@@ -34,6 +34,8 @@ public:
     explicit SpecialPrices(db::Connection& c) : c_(c) {}
 
     QString hata() const { return hata_; }
+    // Whether a list row is written by cariKaydet: a card with a price of 0 or more.
+    static bool tutulur(const KartOzelFiyati& k) { return k.kartId > 0 && k.fiyat && *k.fiyat >= 0; }
 
     // The pair's row: its lowest ID, 0 when there is none, -1 on a failed statement.
     qint64 ciftSatiri(qint64 chId, qint64 stokId);

@@ -13,6 +13,8 @@
 #include "yerel_dialog_sonuclari.h"
 
 #include "dbupdate/firm_test_database.h"
+#include "scm/dialog_sonuclari.h"
+#include "testsupport/typing.h"
 #include "ui/dialog_seam.h"
 
 #include <QLabel>
@@ -29,6 +31,7 @@ using ui::DialogSeam;
 namespace {
 
 void cevap(int sonuc) { DialogSeam::instance().queueResult(sonuc, {}, {}, QLatin1String(core::yerel::onay)); }
+void scmCevap(int sonuc) { DialogSeam::instance().queueResult(sonuc, {}, {}, QLatin1String(scm::tur::onay)); }
 
 // The questions, stops and notices shown since the last clear, as "kind:text".
 QStringList mesajlar()
@@ -311,6 +314,56 @@ private slots:
         w.hide();
     }
 
+    // Closing the list with prices typed or cards removed and not saved asks; "No" keeps the
+    // window and the list, "Yes" closes it and writes nothing. A price still being typed counts;
+    // an unchanged list (or a card added with no price yet) closes without a question.
+    void perAccountCloseAsksForUnsavedChanges()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        OzelFiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A"), b = stokKarti(c, "B");
+        const qint64 ch = cari(c, QStringLiteral("C1"), s("ÇAYCI"), 0);
+        ozelFiyat(c, ch, a, 9, 10);
+        pricing::registerOpeners(f.c.table());
+        const auto ac = [&]() {
+            return qobject_cast<pricing::Tkartozelfiyatlandirmafrm*>(f.c.table().kartozelfiyatlandirma.cariIcinAc(ch));
+        };
+        QPointer<pricing::Tkartozelfiyatlandirmafrm> w = ac();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        KartOzelFiyatModeli* m = w->model();
+        const QString soru = s("onay:Özel fiyat değişiklikleri kaydedilmedi. Yine de çıkılsın mı?");
+        QVERIFY(testsupport::typeIntoCell(w->grid, m->index(0, KartOzelFiyatModeli::Fiyat), QStringLiteral("12,5")));
+        mesajlar();
+        scmCevap(scm::kOnayHayir);
+        QVERIFY(!w->close());
+        QCOMPARE(mesajlar(), QStringList{soru});
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(listeSatirlari(m).first(), s("A|A İSMİ|12,5"));
+        scmCevap(scm::kOnayEvet);
+        QVERIFY(w->close());
+        QCOMPARE(mesajlar(), QStringList{soru});
+        QTRY_VERIFY(w.isNull());
+        QCOMPARE(cariSatirlari(c, ch), QStringList{id(a) + ":9/10"});
+
+        w = ac();
+        w->kartEkle(b); // no price yet: nothing to lose
+        QVERIFY(w->close());
+        QCOMPARE(mesajlar(), QStringList{});
+        QTRY_VERIFY(w.isNull());
+        w = ac();
+        w->satiraGit(0);
+        w->satirSil();
+        scmCevap(scm::kOnayHayir);
+        QVERIFY(!w->close());
+        QCOMPARE(mesajlar(), QStringList{soru});
+        QVERIFY(w->kaydet());
+        QVERIFY(w->close());
+        QTRY_VERIFY(w.isNull());
+        QCOMPARE(cariSatirlari(c, ch), QStringList{});
+    }
+
     // A price typed with more decimals than the column keeps is stored, listed and shown
     // rounded half up to its four decimals, the same on both engines, in both views.
     void typedPricesKeptToFourDecimals()
@@ -445,7 +498,10 @@ private slots:
         QCOMPARE(cariSatirlari(c, ch), (QStringList{id(a) + ":9/0", id(d) + ":NULL/1007.5"}));
         f.cariHaklari(QStringLiteral("111111"));
 
+        // The list not saved: the close asks.
+        scmCevap(scm::kOnayEvet);
         w->close();
+        QCOMPARE(mesajlar(), QStringList{s("onay:Özel fiyat değişiklikleri kaydedilmedi. Yine de çıkılsın mı?")});
         QTRY_VERIFY(acilan.isNull());
         QCOMPARE(f.bar.acikSayisi(), acikOnce);
 
