@@ -49,12 +49,17 @@ const char* const kKosullar[] = {
 
 QString fiyatMetni(double v) { return FiyatSatirModeli::degerMetni(v); }
 
-// A typed price: empty reads 0; false with the message when the text is no number.
+// A typed price: empty reads 0; false with the message when the text is no number or below 0
+// (a sales line would take a negative special price).
 bool fiyatOku(const QLineEdit* e, const char* kolon, double& v)
 {
     std::optional<double> d;
     if (!FiyatSatirModeli::degerOku(e->text(), d, QStringLiteral("fiyat"), QLatin1String(kolon))) {
         scm_mesaj_kritikdur(QStringLiteral("\"%1\" geçerli bir sayı değil").arg(e->text()));
+        return false;
+    }
+    if (const QString neden = FiyatSatirModeli::eksiFiyatNedeni(d.value_or(0), e->text()); !neden.isEmpty()) {
+        scm_mesaj_kritikdur(neden);
         return false;
     }
     v = d.value_or(0);
@@ -104,6 +109,14 @@ Tcariozelfiyatlandirmafrm::Tcariozelfiyatlandirmafrm(QWidget* parent)
     giris->setColumnStretch(1, 1);
     kok->addLayout(giris);
     carikod->installEventFilter(this);
+    // A code typed over the chosen account's is not that account: the entry forgets it, so a
+    // store never writes the pair of an account other than the one the box shows.
+    connect(carikod, &QLineEdit::textEdited, this, [this] {
+        if (cariId_ == 0)
+            return;
+        cariId_ = 0;
+        cariunvan->clear();
+    });
 
     popup = new QMenu(this);
     connect(popup->addAction(QStringLiteral("Düzeltme Alanlarına Taşı")), &QAction::triggered, this,
@@ -207,6 +220,10 @@ void Tcariozelfiyatlandirmafrm::cariSec()
 
 void Tcariozelfiyatlandirmafrm::girisiSakla()
 {
+    if (stokId_ <= 0) { // opened from a stock card not saved yet: the price would belong to no card
+        core::mesajfrm().basarisizGoster(QStringLiteral("Stok kartı seçili değil"));
+        return;
+    }
     if (cariId_ <= 0) {
         core::mesajfrm().basarisizGoster(QStringLiteral("Cari kart seçili değil"));
         carikod->setFocus(Qt::OtherFocusReason);

@@ -155,8 +155,13 @@ bool FiyatSatirModeli::degerOku(const QString& metin, std::optional<double>& v, 
 QString FiyatSatirModeli::sinirDisiNedeni(int sutun, double v, const QString& metin)
 {
     if (sutun == Fiyat)
-        return v < 0 ? u'"' + metin.trimmed() + QStringLiteral("\": fiyat eksi olamaz") : QString();
+        return eksiFiyatNedeni(v, metin);
     return core::iskontoSinirda(v) ? QString() : QString::fromUtf8(core::kIskontoSiniri);
+}
+
+QString FiyatSatirModeli::eksiFiyatNedeni(double v, const QString& metin)
+{
+    return v < 0 ? u'"' + metin.trimmed() + QStringLiteral("\": fiyat eksi olamaz") : QString();
 }
 
 bool FiyatSatirModeli::hucreYaz(int satir, int sutun, const QString& metin)

@@ -2,6 +2,7 @@
 // StockPriceGrid, asks and tells through VELT_SCM, and leaves every rule to the table.
 #include "pricing/fiyatlistefrm.h"
 
+#include "pricing/fiyat_satir_modeli.h"
 #include "pricing/fiyatkopyala_formu.h"
 #include "pricing/price_copy.h"
 
@@ -288,14 +289,29 @@ void Tfiyatlistefrm::cariSec(int hesap)
         cariAta(hesap, id);
 }
 
+// The slot's typed and unsaved special prices may go: asked when there are any, the one still
+// being typed included.
+bool Tfiyatlistefrm::cariDegisiklikleriBirakilsin(int hesap)
+{
+    grid::postEdit(*cgrid);
+    return !grid_.cariDegisti(hesap)
+        || scm_onay(grid_.cariUnvan(hesap) + u(" özel fiyat listesindeki değişiklikler kaydedilmedi. Liste kapatılsın mı?"));
+}
+
+// A new account (or the same one again) reloads the slot over its typed prices: asked first,
+// as dropping the account is.
 void Tfiyatlistefrm::cariAta(int hesap, qint64 chId)
 {
+    if (chId != grid_.cariId(3 - hesap) && !cariDegisiklikleriBirakilsin(hesap))
+        return;
     const int satir = cgrid->currentSourceRow();
     const QString hata = grid_.cariSec(hesap, chId);
     if (!hata.isEmpty()) {
         scm_mesaj_kritikdur(hata);
         return;
     }
+    if (!grid_.hata().isEmpty()) // the account's special prices could not be read
+        scm_mesaj_kritikdur(grid_.hata());
     cariBasliklari(hesap);
     cariDugmeleri(hesap);
     yenile();
@@ -304,8 +320,7 @@ void Tfiyatlistefrm::cariAta(int hesap, qint64 chId)
 
 void Tfiyatlistefrm::cariKapat(int hesap)
 {
-    if (grid_.cariDegisti(hesap)
-        && !scm_onay(grid_.cariUnvan(hesap) + u(" özel fiyat listesindeki değişiklikler kaydedilmedi. Liste kapatılsın mı?")))
+    if (!cariDegisiklikleriBirakilsin(hesap))
         return;
     const int satir = cgrid->currentSourceRow();
     grid_.cariKapat(hesap);
@@ -343,11 +358,15 @@ bool Tfiyatlistefrm::hucreYaz(int satir, int kolon, const QString& metin)
     } else {
         bool ok = false;
         const double d = QLocale(QLocale::Turkish, QLocale::Turkey).toDouble(t, &ok);
-        // A card discount is taken by documents: over 100 % it would turn their lines negative.
+        // A card discount is taken by documents: over 100 % it would turn their lines negative;
+        // so would a negative card or special price.
         const bool iskonto = alan.startsWith(QLatin1String("ISKONTO"));
-        if (!ok || (iskonto && !core::iskontoSinirda(d))) {
+        const QString neden = !ok ? u("\"%1\" geçerli bir sayı değil").arg(metin)
+            : iskonto             ? (core::iskontoSinirda(d) ? QString() : u(core::kIskontoSiniri))
+                                  : FiyatSatirModeli::eksiFiyatNedeni(d, metin);
+        if (!neden.isEmpty()) {
             ++reddedilen_;
-            scm_mesaj_kritikdur(ok ? u(core::kIskontoSiniri) : u("\"%1\" geçerli bir sayı değil").arg(metin));
+            scm_mesaj_kritikdur(neden);
             // The refused cell's editor closes while the box has the keyboard; the keys typed
             // next belong to the grid, not to the first button of the window.
             cgrid->setFocus(Qt::OtherFocusReason);
@@ -453,6 +472,7 @@ void Tfiyatlistefrm::kopyala(int kapsam)
 
 void Tfiyatlistefrm::degeriTumSatirlaraYaz()
 {
+    grid::postEdit(*cgrid); // the value is the cell as the clerk left it (a refusal is told)
     const int i = degerIndeksi(kolon_);
     const int satir = cgrid->currentSourceRow();
     if (i < 0 || satir < 0) {
@@ -610,8 +630,16 @@ QString Tfiyatlistefrm::kapatmaSorusu() const
 }
 
 // The change mark follows the table, every row included, so the question covers hidden edits.
+// A cell still being typed in is posted first, so its price is asked about rather than dropped
+// with the window; a text refused as no number keeps the window open with the cell as it was.
 void Tfiyatlistefrm::closeEvent(QCloseEvent* event)
 {
+    const int reddedilen = reddedilen_;
+    grid::postEdit(*cgrid);
+    if (reddedilen_ != reddedilen) {
+        event->ignore();
+        return;
+    }
     setDegisiklikVar(grid_.degisiklikVarmi());
     RecordWindow::closeEvent(event);
 }

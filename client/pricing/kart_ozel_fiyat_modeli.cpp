@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 
 namespace pricing {
 
@@ -21,9 +22,23 @@ void KartOzelFiyatModeli::doldur(const QList<KartOzelFiyati>& kartlar)
 {
     beginResetModel();
     satirlar_ = kartlar;
+    yuklenen_ = kartlar;
     satirlar_ << yerTutucuSatiri();
     endResetModel();
 }
+
+namespace {
+QHash<qint64, double> tutulanlar(const QList<KartOzelFiyati>& liste)
+{
+    QHash<qint64, double> out;
+    for (const KartOzelFiyati& k : liste)
+        if (SpecialPrices::tutulur(k) && !out.contains(k.kartId))
+            out.insert(k.kartId, *k.fiyat);
+    return out;
+}
+} // namespace
+
+bool KartOzelFiyatModeli::degisti() const { return tutulanlar(satirlar_) != tutulanlar(yuklenen_); }
 
 int KartOzelFiyatModeli::satirOf(qint64 kartId) const
 {

@@ -207,6 +207,20 @@ void Tkartozelfiyatlandirmafrm::satirSil()
     satiraGit(qMin(satir, model_->yerTutucu()));
 }
 
+QString Tkartozelfiyatlandirmafrm::kapatmaSorusu() const
+{
+    return model_->degisti() ? QStringLiteral("Özel fiyat değişiklikleri kaydedilmedi. Yine de çıkılsın mı?") : QString();
+}
+
+// Typed prices and removed cards are the clerk's work: a close asks before it drops them, a
+// price still being typed included.
+void Tkartozelfiyatlandirmafrm::closeEvent(QCloseEvent* event)
+{
+    kodHucresi_->bitir();
+    setDegisiklikVar(model_->degisti());
+    RecordWindow::closeEvent(event);
+}
+
 bool Tkartozelfiyatlandirmafrm::kaydet()
 {
     kodHucresi_->bitir();
@@ -214,7 +228,10 @@ bool Tkartozelfiyatlandirmafrm::kaydet()
     const int satir = grid->currentIndex().row();
     grid->setUpdatesEnabled(false);
     SpecialPrices sp(c_);
-    const bool ok = sp.cariKaydet(cariId_, model_->satirlar());
+    // Only the clerk's changes since the load: another user's writes meanwhile stay.
+    const bool ok = sp.cariKaydet(cariId_, model_->satirlar(), &model_->yuklenen());
+    if (ok)
+        model_->kaydedildi();
     satiraGit(satir);
     grid->setUpdatesEnabled(true);
     scm_bekleme_kapat();

@@ -125,8 +125,9 @@ bool PriceControlTable::yukle()
     sorgu_->SQL = {QStringLiteral("SELECT s.ID,s.STOKSIRA,s.STOKKOD,s.STOKISIM,s.ISKONTO1,s.ISKONTO2,s.ISKONTO3,s.FIYAT1,s.FIYAT2,s.FIYAT3,"),
                    QStringLiteral("s.FIYAT4,s.FIYAT5,s.FIYATALIS,s.FIYATPERAKENDE,"),
                    // The pair's lowest row only, the one the price lookup reads, so a doubled
-                   // pair lists its card once.
-                   QStringLiteral("f.SATISFIYAT"),
+                   // pair lists its card once. A present row holding no price is the price 0 a
+                   // document takes, so it shows open with 0, not closed.
+                   QStringLiteral("COALESCE(f.SATISFIYAT,CASE WHEN f.ID IS NULL THEN NULL ELSE 0 END) AS SATISFIYAT"),
                    QStringLiteral("from stoktanim s left outer join fiyat f"),
                    QStringLiteral("on (s.ID=f.STOKID) and (f.CHID=?)"
                                   " and (f.ID=(SELECT MIN(f2.ID) FROM fiyat f2 WHERE f2.CHID=f.CHID AND f2.STOKID=f.STOKID))"),

@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace pricing {
 
 namespace {
@@ -20,13 +22,16 @@ const QString kEnKucuk = QStringLiteral("fi.ID=(SELECT MIN(f2.ID) FROM fiyat f2 
 
 QVariant fiyatDegeri(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(QMetaType::fromType<double>()); }
 
-bool tutulur(const KartOzelFiyati& k) { return k.kartId > 0 && k.fiyat && *k.fiyat >= 0; }
-
 } // namespace
 
 bool SpecialPrices::basarisiz()
 {
-    hata_ = c_.lastError();
+    return basarisiz(c_.lastError());
+}
+
+bool SpecialPrices::basarisiz(const QString& hata)
+{
+    hata_ = hata;
     return false;
 }
 
@@ -116,12 +121,12 @@ bool SpecialPrices::sil(qint64 chId, qint64 stokId)
     return true;
 }
 
-bool SpecialPrices::cariKaydet(qint64 chId, const QList<KartOzelFiyati>& liste)
+bool SpecialPrices::cariKaydet(qint64 chId, const QList<KartOzelFiyati>& liste, const QList<KartOzelFiyati>* yuklenen)
 {
     if (!yazabilir())
         return false;
-    if (chId <= 0)
-        return true;
+    if (chId <= 0) // no account yet (a new card not saved): prices typed for it cannot be kept
+        return std::none_of(liste.cbegin(), liste.cend(), &SpecialPrices::tutulur) || basarisiz(QStringLiteral("Cari kart seçili değil"));
     db::Transaction t(c_);
     if (!t.started())
         return basarisiz();
@@ -137,14 +142,22 @@ bool SpecialPrices::cariKaydet(qint64 chId, const QList<KartOzelFiyati>& liste)
     for (const KartOzelFiyati& k : liste)
         if (tutulur(k))
             kalan.insert(k.kartId);
+    // The loaded prices of the loaded cards; without a loaded list every pair is the list's.
+    QHash<qint64, std::optional<double>> ilk;
+    if (yuklenen)
+        for (const KartOzelFiyati& k : *yuklenen)
+            if (tutulur(k) && !ilk.contains(k.kartId))
+                ilk.insert(k.kartId, k.fiyat);
     for (auto it = satirlar.cbegin(); it != satirlar.cend(); ++it)
-        if (!kalan.contains(it.key())
+        if (!kalan.contains(it.key()) && (!yuklenen || ilk.contains(it.key()))
             && !c_.exec(QStringLiteral("DELETE FROM fiyat WHERE CHID=? AND STOKID=?"), {chId, it.key()}))
             return basarisiz();
     QSet<qint64> yazilan; // a card listed twice is written once
     for (const KartOzelFiyati& k : liste) {
         if (!tutulur(k) || yazilan.contains(k.kartId))
             continue;
+        if (yuklenen && ilk.contains(k.kartId) && ilk.value(k.kartId) == k.fiyat)
+            continue; // unchanged: as stored, which another user may have changed
         yazilan.insert(k.kartId);
         const qint64 id = satirlar.value(k.kartId);
         const bool ok = id > 0

@@ -4,6 +4,7 @@
 // dialogs, pickers through the core.
 #include "pricing/toplufiyatdegisiklikfrm.h"
 
+#include "pricing/fiyat_satir_modeli.h"
 #include "pricing/fiyatkopyala_formu.h"
 
 #include "client_context.h"
@@ -238,9 +239,12 @@ bool Ttoplufiyatdegisiklikfrm::kartaGit(qint64 stokId)
 
 void Ttoplufiyatdegisiklikfrm::tabloYukle() { yeniden(guncelKart()); }
 
-// The query reopened with the sort, the column filter and the card kept.
+// The query reopened with the sort, the column filter and the card kept. A cell still being
+// typed in is posted to its card first, as Enter posts it (the commands that write post it
+// before they act); the reload would drop it.
 void Ttoplufiyatdegisiklikfrm::yeniden(qint64 kart)
 {
+    grid::postEdit(*grid);
     if (model->dataset()) {
         siralamaKolonu_ = model->sortDefColumn();
         siralamaYonu_ = model->sortOrder() == Qt::DescendingOrder ? -1 : 1;
@@ -294,6 +298,7 @@ void Ttoplufiyatdegisiklikfrm::baslikTiklandi(int kolon, const QPoint& konum)
 
 void Ttoplufiyatdegisiklikfrm::cariSec()
 {
+    grid::postEdit(*grid); // a special price being typed belongs to the account it was typed for
     const qint64 id = sec_cari(3, QString(), false, tablo_->cariId());
     if (id <= 0)
         return;
@@ -335,6 +340,7 @@ void Ttoplufiyatdegisiklikfrm::keyPressEvent(QKeyEvent* e)
 
 void Ttoplufiyatdegisiklikfrm::ozelFiyatAcKapat()
 {
+    grid::postEdit(*grid);
     if (tablo_->cariId() <= 0) {
         core::mesaj2frm().basarisizGosterBekle(u8("Cari hesap seçili değil"), 1, this);
         return;
@@ -386,8 +392,14 @@ bool Ttoplufiyatdegisiklikfrm::hucreYaz(int kaynakSatir, int kolon, const QStrin
     if (kart <= 0 || !duzenlemeBaslar(kaynakSatir, kolon))
         return false;
     // An empty cell stores NULL; a text that is no number is refused, never stored as 0; a number
-    // is kept to its column's decimals, so the cell shows what is stored.
+    // is kept to its column's decimals, so the cell shows what is stored. An open special price
+    // cannot be emptied: documents would take 0 for it while the cell looked closed; F5 cancels it.
     QVariant deger(QMetaType::fromType<double>());
+    if (metin.trimmed().isEmpty() && kolon == T::SatisFiyat) {
+        core::mesajfrm().basarisizGoster(
+            u8("Özel fiyat boş bırakılamaz, özel fiyatı iptal etmek için F5 kısayolunu kullanın"));
+        return false;
+    }
     if (!metin.trimmed().isEmpty()) {
         const QString tablo = kolon == T::SatisFiyat ? QStringLiteral("fiyat") : QStringLiteral("stoktanim");
         const std::optional<double> v = core::sayiCoz(metin, core::kolonOndaligi(tablo, T::alan(kolon)));
@@ -397,8 +409,14 @@ bool Ttoplufiyatdegisiklikfrm::hucreYaz(int kaynakSatir, int kolon, const QStrin
         }
         // A card discount is written at once and taken by documents: over 100 % it would turn
         // their lines negative.
-        if (kolon >= T::Iskonto1 && kolon <= T::Iskonto3 && !core::iskontoSinirda(*v)) {
+        const bool iskonto = kolon >= T::Iskonto1 && kolon <= T::Iskonto3;
+        if (iskonto && !core::iskontoSinirda(*v)) {
             core::mesajfrm().basarisizGoster(QString::fromUtf8(core::kIskontoSiniri));
+            return false;
+        }
+        // So would a negative card price or special price.
+        if (const QString neden = iskonto ? QString() : FiyatSatirModeli::eksiFiyatNedeni(*v, metin); !neden.isEmpty()) {
+            core::mesajfrm().basarisizGoster(neden);
             return false;
         }
         deger = *v;
@@ -462,6 +480,7 @@ std::optional<QList<qint64>> Ttoplufiyatdegisiklikfrm::gorunenKartlar() const
 
 void Ttoplufiyatdegisiklikfrm::kopyala(int kapsam)
 {
+    grid::postEdit(*grid); // the copy reads the stored prices
     const qint64 guncel = guncelKart();
     if (kapsam == 0) {
         if (guncel <= 0) {
@@ -503,6 +522,7 @@ void Ttoplufiyatdegisiklikfrm::kopyala(int kapsam)
 
 void Ttoplufiyatdegisiklikfrm::degeriTumSatirlaraYaz()
 {
+    grid::postEdit(*grid); // the value is the cell as the clerk left it
     if (!T::degerKolonu(guncelKolon)) {
         core::mesajfrm().basariliGoster(u8("Önce bir değere tıklayın"));
         return;

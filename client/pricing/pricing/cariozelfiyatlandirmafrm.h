@@ -1,7 +1,8 @@
 // Tcariozelfiyatlandirmafrm "Cari Özel Fiyatlandırma Tablosu": both special prices of one stock
 // card for every account, edited one account at a time in the entry row and stored at once by
 // Enter on the sale price. Made once at start-up and shown modally; the entry row keeps its
-// account and values from one opening to the next unless a store cleared them.
+// account and values from one opening to the next unless a store cleared them; a code typed
+// over the chosen account's forgets the account.
 #pragma once
 
 #include "yerel_dialog.h"

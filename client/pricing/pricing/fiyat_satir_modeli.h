@@ -38,6 +38,9 @@ public:
     // Why a value of column `sutun` (Fiyat to Iskonto3) is refused, `metin` as typed: a price
     // below 0, a discount outside 0 to 100; empty when it is taken.
     static QString sinirDisiNedeni(int sutun, double v, const QString& metin);
+    // Why a price is refused, `metin` as typed: below 0 (for every price window, as a document
+    // line would take a negative card or special price); empty when it is taken.
+    static QString eksiFiyatNedeni(double v, const QString& metin);
 
 Q_SIGNALS:
     void gecersizSayi(const QString& metin);

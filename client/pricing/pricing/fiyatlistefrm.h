@@ -85,6 +85,7 @@ private:
     bool hucreYaz(int satir, int kolon, const QString& metin);
     void yenile();
     void cariDugmeleri(int hesap);
+    bool cariDegisiklikleriBirakilsin(int hesap);
 
     db::Connection& c_;
     StockPriceGrid grid_;

@@ -16,9 +16,15 @@ public:
     enum Sutun { Kod, Isim, Fiyat, SutunSayisi };
     explicit KartOzelFiyatModeli(QObject* parent = nullptr);
 
-    // The account's rows, then the placeholder.
+    // The account's rows, then the placeholder; they are also the list as loaded.
     void doldur(const QList<KartOzelFiyati>& kartlar);
     const QList<KartOzelFiyati>& satirlar() const { return satirlar_; }
+    // The list as loaded or last saved, which a save compares with; a save makes it the list.
+    const QList<KartOzelFiyati>& yuklenen() const { return yuklenen_; }
+    void kaydedildi() { yuklenen_ = satirlar_; }
+    // Whether a save would write anything: the cards kept with their prices differ from those
+    // of the list as loaded (a card added with no price yet writes nothing).
+    bool degisti() const;
     int yerTutucu() const { return int(satirlar_.size()) - 1; }
     int satirOf(qint64 kartId) const; // -1 when the card is not listed
     // The card takes the placeholder's row (empty price) and a new placeholder follows; a card
@@ -41,6 +47,7 @@ Q_SIGNALS:
 private:
     static KartOzelFiyati yerTutucuSatiri();
     QList<KartOzelFiyati> satirlar_;
+    QList<KartOzelFiyati> yuklenen_;
 };
 
 } // namespace pricing

@@ -1,6 +1,6 @@
 // Tkartozelfiyatlandirmafrm "Kart Özel Fiyatlandırma": the special sale prices of one account for
 // all its stock cards, edited as a list and written together by "Kaydet [F5]". One window per
-// opening, not modal, in the open-window bar; closing drops unsaved changes without asking.
+// opening, not modal, in the open-window bar; closing with unsaved changes asks first.
 #pragma once
 
 #include "record_window.h"
@@ -47,6 +47,8 @@ public:
 
 protected:
     void kaydetTusu() override { kaydet(); }
+    QString kapatmaSorusu() const override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void odakKurali(int satir);

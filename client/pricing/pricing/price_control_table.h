@@ -60,8 +60,8 @@ public:
     qint64 satirId(int satir) const;          // the card ID of a query row, 0 outside
     int satirBul(qint64 stokId) const;        // the query row of a card, -1 when not listed
     // The column of the price a sales document takes for the account on a query row, -1 without
-    // an account: the special price when it holds a value, else the criterion's card price
-    // (0-4 Fiyat1-5, 5 retail, 6 purchase).
+    // an account: the special price when the pair has a row (one holding no price reads 0),
+    // else the criterion's card price (0-4 Fiyat1-5, 5 retail, 6 purchase).
     int gecerliKolon(int satir) const;
 
     // Special price of the account for a card: open (a row with 0 and 0) or cancel (every row of

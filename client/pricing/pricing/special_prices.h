@@ -34,6 +34,8 @@ public:
     explicit SpecialPrices(db::Connection& c) : c_(c) {}
 
     QString hata() const { return hata_; }
+    // Whether a list row is written by cariKaydet: a card with a price of 0 or more.
+    static bool tutulur(const KartOzelFiyati& k) { return k.kartId > 0 && k.fiyat && *k.fiyat >= 0; }
 
     // The pair's row: its lowest ID, 0 when there is none, -1 on a failed statement.
     qint64 ciftSatiri(qint64 chId, qint64 stokId);
@@ -47,12 +49,17 @@ public:
     // Deletes every row of the pair.
     bool sil(qint64 chId, qint64 stokId);
     // The account's list written whole: rows with a price of 0 or more are kept (SATISFIYAT by
-    // pair, a stored ALISFIYAT stays), the account's other pairs go. Account 0 writes nothing.
-    bool cariKaydet(qint64 chId, const QList<KartOzelFiyati>& liste);
+    // pair, a stored ALISFIYAT stays), the account's other pairs go. Account 0 writes nothing:
+    // an empty list succeeds, prices to keep fail with "Cari kart seçili değil".
+    // Given the list as it was loaded, only the changes from it are written: a loaded card no
+    // longer kept goes, a kept card whose price differs or that was not loaded is written; the
+    // pairs the list never held and the unchanged ones stay as stored (another user's writes).
+    bool cariKaydet(qint64 chId, const QList<KartOzelFiyati>& liste, const QList<KartOzelFiyati>* yuklenen = nullptr);
 
 private:
     bool yazabilir();
     bool basarisiz();
+    bool basarisiz(const QString& hata);
 
     db::Connection& c_;
     QString hata_;

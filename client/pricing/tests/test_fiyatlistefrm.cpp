@@ -15,6 +15,7 @@
 
 #include "dbupdate/firm_test_database.h"
 #include "scm/dialog_sonuclari.h"
+#include "testsupport/typing.h"
 #include "testsupport/xlsx_readback.h"
 #include "ui/dialog_seam.h"
 
@@ -161,6 +162,81 @@ private slots:
         QCOMPARE(w.izgara().deger(1, QStringLiteral("C2FIYAT")).toDouble(), 1234.5);
     }
 
+    // Choosing an account again for a slot whose special prices were typed and not saved (the
+    // picker opens from a click on the column's title) asks before it drops them, as dropping
+    // the account does; "No" keeps the account and the typed prices, "Yes" loads the new one.
+    // A price still in its cell editor counts as typed, there and for "Değeri Tüm Satırlara Yaz".
+    void choosingAnotherAccountAsksForUnsavedPrices()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Pencere p(tdb->connection(), tdb->connectionText());
+        Tfiyatlistefrm& w = *p.w;
+        w.cariAta(1, p.alfa);
+        QVERIFY(p.yaz(1, Tfiyatlistefrm::Cari1, QStringLiteral("7,5")));
+        DialogSeam::instance().clear();
+        cevap(scm::tur::onay, scm::kOnayHayir);
+        w.cariAta(1, p.beta);
+        QCOMPARE(goruldu(scm::tur::onay),
+                 QStringList(s("ALFA TİCARET özel fiyat listesindeki değişiklikler kaydedilmedi. Liste kapatılsın mı?")));
+        QCOMPARE(w.izgara().cariId(1), p.alfa);
+        QCOMPARE(w.izgara().deger(1, QStringLiteral("C1FIYAT")).toDouble(), 7.5);
+        // The same account chosen again would reload it over the typed prices: asked too.
+        DialogSeam::instance().clear();
+        cevap(scm::tur::onay, scm::kOnayHayir);
+        w.cariAta(1, p.alfa);
+        QCOMPARE(goruldu(scm::tur::onay).size(), 1);
+        QCOMPARE(w.izgara().deger(1, QStringLiteral("C1FIYAT")).toDouble(), 7.5);
+        cevap(scm::tur::onay, scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QCOMPARE(cariSatirlari(p.c, p.alfa), (QStringList{QStringLiteral("%1:1/5").arg(p.a), QStringLiteral("%1:NULL/7.5").arg(p.b)}));
+        // Nothing unsaved: no question.
+        DialogSeam::instance().clear();
+        w.cariAta(1, p.beta);
+        QCOMPARE(goruldu(scm::tur::onay), QStringList());
+        QCOMPARE(w.izgara().cariId(1), p.beta);
+        QVERIFY(p.yaz(0, Tfiyatlistefrm::Cari1, QStringLiteral("3")));
+        cevap(scm::tur::onay, scm::kOnayEvet);
+        w.cariAta(1, p.alfa);
+        QCOMPARE(w.izgara().cariId(1), p.alfa);
+        QCOMPARE(w.izgara().deger(1, QStringLiteral("C1FIYAT")).toDouble(), 7.5);
+        QVERIFY(!w.degisiklikVarmi());
+
+        // A special price still being typed counts as typed: asked about, kept on "No".
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        grid::GridModel* m = w.model();
+        QVERIFY(testsupport::typeIntoCell(w.cgrid, m->index(m->viewRow(0), m->modelColumnOf(Tfiyatlistefrm::Cari1)),
+                                          QStringLiteral("2,25")));
+        DialogSeam::instance().clear();
+        cevap(scm::tur::onay, scm::kOnayHayir);
+        w.cariAta(1, p.beta);
+        QCOMPARE(goruldu(scm::tur::onay).size(), 1);
+        QCOMPARE(w.izgara().deger(0, QStringLiteral("C1FIYAT")).toDouble(), 2.25);
+        // "Değeri Tüm Satırlara Yaz" takes the value the clerk left in the cell.
+        QVERIFY(testsupport::typeIntoCell(w.cgrid, m->index(m->viewRow(0), m->modelColumnOf(11)), QStringLiteral("8,5")));
+        w.setMevcutKolon(11); // FIYAT1
+        DialogSeam::instance().clear();
+        cevap(scm::tur::onay, scm::kOnayEvet);
+        w.degeriTumSatirlaraYaz();
+        QCOMPARE(goruldu(scm::tur::onay).value(0).left(5), QStringLiteral("8,5 d"));
+        QCOMPARE(w.izgara().deger(2, QStringLiteral("FIYAT1")).toDouble(), 8.5);
+    }
+
+    // A failed read of the chosen account's special prices is shown, not passed over as an
+    // account without special prices.
+    void accountPricesReadFailureShown()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Pencere p(tdb->connection(), tdb->connectionText());
+        Tfiyatlistefrm& w = *p.w;
+        QVERIFY(p.c.exec(QStringLiteral("ALTER TABLE fiyat RENAME COLUMN SATISFIYAT TO SATISFIYAT_YOK")));
+        DialogSeam::instance().clear();
+        w.cariAta(1, p.alfa);
+        QCOMPARE(goruldu(scm::tur::hata).size(), 1);
+        QVERIFY(goruldu(scm::tur::hata).value(0).contains(QLatin1String("SATISFIYAT"), Qt::CaseInsensitive));
+        QVERIFY(p.c.exec(QStringLiteral("ALTER TABLE fiyat RENAME COLUMN SATISFIYAT_YOK TO SATISFIYAT")));
+    }
+
     // The save's questions and messages; an edit hidden by a filter is asked about and saved;
     // no change closes the window.
     void savesEveryRow()
@@ -256,6 +332,39 @@ private slots:
         QCOMPARE(p.kart(p.a, "FIYAT2"), 0.0);
     }
 
+    // The close box or F4 pressed while a price is still being typed: the typed price is an
+    // unsaved change, so the close asks; "No" keeps the window with the price, "Yes" drops it. A
+    // wrong entry is refused and keeps the window open.
+    void closeAsksForTheCellBeingTyped()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Pencere p(tdb->connection(), tdb->connectionText());
+        Tfiyatlistefrm& w = *p.w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        grid::GridModel* m = w.model();
+        QLineEdit* e = testsupport::typeIntoCell(w.cgrid, m->index(m->viewRow(1), m->modelColumnOf(13)), // FIYAT2
+                                                 QStringLiteral("1.234,5"));
+        QVERIFY(e);
+        cevap(scm::tur::onay, scm::kOnayHayir);
+        QTest::keyClick(e, Qt::Key_F4);
+        QCOMPARE(goruldu(scm::tur::onay),
+                 QStringList(s("Bazı Ürünlerdeki Fiyat/İskonto Değişimleri Kaydedilmedi. Yine de Çıkılsın mı?")));
+        QVERIFY(p.w && w.isVisible());
+        QCOMPARE(w.izgara().deger(1, QStringLiteral("FIYAT2")).toDouble(), 1234.5);
+        // A wrong entry still in the cell: the refusal alone, and the window stays.
+        DialogSeam::instance().clear();
+        QVERIFY(testsupport::typeIntoCell(w.cgrid, m->index(m->viewRow(0), m->modelColumnOf(13)), QStringLiteral("12.5")));
+        QVERIFY(!w.close());
+        QCOMPARE(goruldu(scm::tur::hata), QStringList(s("\"12.5\" geçerli bir sayı değil")));
+        QCOMPARE(goruldu(scm::tur::onay), QStringList());
+        QVERIFY(p.w && w.isVisible());
+        cevap(scm::tur::onay, scm::kOnayEvet);
+        QVERIFY(testsupport::typeIntoCell(w.cgrid, m->index(m->viewRow(0), m->modelColumnOf(13)), QStringLiteral("7")));
+        QVERIFY(w.close());
+        QCOMPARE(p.kart(p.b, "FIYAT2"), 0.0);
+    }
+
     // A wrong price refused in a real box: once the clerk closes it, the keys typed next go to
     // the grid's cell without a click, and the corrected price is saved and stored.
     void keysReachTheGridAfterARefusal()
@@ -335,6 +444,39 @@ private slots:
         QCOMPARE(p.kart(p.a, "ISKONTO1"), 100.0);
         QCOMPARE(p.kart(p.a, "ISKONTO2"), 12.5);
         QCOMPARE(p.kart(p.a, "ISKONTO3"), 0.0);
+    }
+
+    // A price below 0 typed into a card price or an account's special price is refused with its
+    // reason and the value before stands: stored, a sales line of the stock (by the account's
+    // criterion or its special price) took the negative price. 0 is a price and is taken.
+    void negativePricesRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Pencere p(tdb->connection(), tdb->connectionText());
+        Tfiyatlistefrm& w = *p.w;
+        w.cariAta(1, p.alfa);
+        struct Durum {
+            int kolon;
+            const char* yazilan;
+            bool alinir;
+        };
+        // Alış Fiyatı, Fiyat1, Per.Fiyat and account 1 of the first row (card A001).
+        const Durum durumlar[] = {{9, "-5", false},  {11, "-0,01", false}, {21, "-1.234,50", false},
+                                  {Tfiyatlistefrm::Cari1, "-5", false},
+                                  {9, "0", true},    {11, "12,5", true},   {21, "0", true},
+                                  {Tfiyatlistefrm::Cari1, "0", true}};
+        for (const Durum& d : durumlar) {
+            DialogSeam::instance().clear();
+            QCOMPARE(p.yaz(0, d.kolon, s(d.yazilan)), d.alinir);
+            QCOMPARE(goruldu(scm::tur::hata),
+                     d.alinir ? QStringList() : QStringList(u'"' + s(d.yazilan) + s("\": fiyat eksi olamaz")));
+        }
+        cevap(scm::tur::onay, scm::kOnayEvet);
+        QVERIFY(w.kaydet());
+        QCOMPARE(p.kart(p.a, "FIYATALIS"), 0.0);
+        QCOMPARE(p.kart(p.a, "FIYAT1"), 12.5);
+        QCOMPARE(p.kart(p.a, "FIYATPERAKENDE"), 0.0);
+        QCOMPARE(cariSatirlari(p.c, p.alfa), QStringList(QStringLiteral("%1:1/0").arg(p.a)));
     }
 
     // The largest prices a clerk types show whole in their columns (a right-aligned price cut at

@@ -13,6 +13,8 @@
 #include "yerel_dialog_sonuclari.h"
 
 #include "dbupdate/firm_test_database.h"
+#include "scm/dialog_sonuclari.h"
+#include "testsupport/typing.h"
 #include "ui/dialog_seam.h"
 
 #include <QLabel>
@@ -29,6 +31,7 @@ using ui::DialogSeam;
 namespace {
 
 void cevap(int sonuc) { DialogSeam::instance().queueResult(sonuc, {}, {}, QLatin1String(core::yerel::onay)); }
+void scmCevap(int sonuc) { DialogSeam::instance().queueResult(sonuc, {}, {}, QLatin1String(scm::tur::onay)); }
 
 // The questions, stops and notices shown since the last clear, as "kind:text".
 QStringList mesajlar()
@@ -173,6 +176,194 @@ private slots:
         w.hide();
     }
 
+    // The code box retyped after an account was chosen: the shown code is no longer the chosen
+    // account, so the account is forgotten with its title, and Enter on the sale price stores
+    // nothing for the account chosen before ("Cari kart seçili değil") until one is chosen again.
+    void retypedCodeForgetsTheAccount()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        OzelFiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 st = stokKarti(c, "S1");
+        const qint64 c1 = cari(c, QStringLiteral("C1"), s("ÇAYCI"), 0);
+        const qint64 c2 = cari(c, QStringLiteral("C2"), s("İKİNCİ"), 0);
+        pricing::registerOpeners(f.c.table());
+        qint64 secilen = c1;
+        f.c.table().chseckucuk.cariSec = [&](int, int, int, const QString&, bool) -> qint64 { return secilen; };
+        f.c.table().cariozelfiyatlandirma.stokIcinAc(st);
+        auto& w = pricing::cariozelfiyatlandirmafrm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.carikod->setFocus();
+        QTest::keyClick(w.carikod, Qt::Key_F2);
+        QCOMPARE(w.cariId(), c1);
+        w.carikod->setFocus();
+        w.carikod->selectAll();
+        QTest::keyClicks(w.carikod, QStringLiteral("C2"));
+        QCOMPARE(w.cariId(), 0);
+        QVERIFY(w.cariunvan->text().isEmpty());
+        w.alisfiyat->setText(QStringLiteral("1"));
+        w.satisfiyat->setText(QStringLiteral("12,5"));
+        mesajlar();
+        enter(w.satisfiyat);
+        QCOMPARE(mesajlar(), QStringList{s("yerel_basarisiz:Cari kart seçili değil")});
+        QCOMPARE(stokSatirlari(c, st), QStringList{});
+        secilen = c2;
+        QTest::keyClick(w.carikod, Qt::Key_F2);
+        QCOMPARE(w.cariunvan->text(), s("İKİNCİ"));
+        w.satisfiyat->setText(QStringLiteral("12,5"));
+        enter(w.satisfiyat);
+        QCOMPARE(stokSatirlari(c, st), QStringList{id(c2) + ":1/12.5"});
+        w.hide();
+    }
+
+    // A special price below 0 typed into the entry row is refused with its reason, nothing is
+    // written and the entry row stays: stored, a sales line of the stock took the negative price.
+    void negativePriceRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        OzelFiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 st = stokKarti(c, "S1");
+        const qint64 c1 = cari(c, QStringLiteral("C1"), s("ÇAYCI"), 0);
+        pricing::registerOpeners(f.c.table());
+        f.c.table().chseckucuk.cariSec = [&](int, int, int, const QString&, bool) -> qint64 { return c1; };
+        f.c.table().cariozelfiyatlandirma.stokIcinAc(st);
+        auto& w = pricing::cariozelfiyatlandirmafrm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.carikod->setFocus();
+        QTest::keyClick(w.carikod, Qt::Key_F2);
+        for (auto [alis, satis, yazilan] : {std::tuple{"-1", "5", "-1"}, std::tuple{"1", "-12,5", "-12,5"}}) {
+            w.alisfiyat->setText(QLatin1String(alis));
+            w.satisfiyat->setText(QLatin1String(satis));
+            mesajlar();
+            enter(w.satisfiyat);
+            QCOMPARE(mesajlar(), QStringList{s("hata:\"") + QLatin1String(yazilan) + s("\": fiyat eksi olamaz")});
+            QCOMPARE(stokSatirlari(c, st), QStringList{});
+            QCOMPARE(w.cariId(), c1);
+            QCOMPARE(w.satisfiyat->text(), QLatin1String(satis));
+        }
+        w.alisfiyat->setText(QStringLiteral("0"));
+        w.satisfiyat->setText(QStringLiteral("0"));
+        enter(w.satisfiyat);
+        QCOMPARE(stokSatirlari(c, st), QStringList{id(c1) + ":0/0"});
+        w.hide();
+    }
+
+    // Another user's special prices for the account written while the list was open (a card
+    // added, a price changed, a pair removed) stay as they are after the save: the save writes
+    // the clerk's own changes, the prices typed and the cards removed from or added to the list.
+    void perAccountSaveKeepsOtherUsersChanges()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        OzelFiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A"), b = stokKarti(c, "B"), d = stokKarti(c, "D"), e = stokKarti(c, "E");
+        const qint64 ch = cari(c, QStringLiteral("C1"), s("ÇAYCI"), 0);
+        ozelFiyat(c, ch, a, 9, 10);
+        ozelFiyat(c, ch, b, 1, 20);
+        ozelFiyat(c, ch, e, 1, 30);
+        pricing::registerOpeners(f.c.table());
+        QPointer<QWidget> acilan = f.c.table().kartozelfiyatlandirma.cariIcinAc(ch);
+        auto* w = qobject_cast<pricing::Tkartozelfiyatlandirmafrm*>(acilan.data());
+        QVERIFY(w);
+        KartOzelFiyatModeli* m = w->model();
+        // Meanwhile, at another desk: D added, B's price changed, E removed.
+        ozelFiyat(c, ch, d, 2, 40);
+        QVERIFY(c.exec(QStringLiteral("UPDATE fiyat SET SATISFIYAT=25 WHERE CHID=? AND STOKID=?"), {ch, b}));
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM fiyat WHERE CHID=? AND STOKID=?"), {ch, e}));
+        QVERIFY(m->setData(m->index(0, KartOzelFiyatModeli::Fiyat), QStringLiteral("12,5")));
+        QVERIFY(w->kaydet());
+        QCOMPARE(cariSatirlari(c, ch), (QStringList{id(a) + ":9/12.5", id(b) + ":1/25", id(d) + ":2/40"}));
+        // The clerk's own removal still removes; a second save writes nothing else again.
+        w->satiraGit(1);
+        w->satirSil();
+        QVERIFY(w->kaydet());
+        QCOMPARE(cariSatirlari(c, ch), (QStringList{id(a) + ":9/12.5", id(d) + ":2/40"}));
+        QVERIFY(c.exec(QStringLiteral("UPDATE fiyat SET SATISFIYAT=13 WHERE CHID=? AND STOKID=?"), {ch, a}));
+        QVERIFY(w->kaydet());
+        QCOMPARE(cariSatirlari(c, ch), (QStringList{id(a) + ":9/13", id(d) + ":2/40"}));
+        w->close();
+    }
+
+    // The view opened from a stock card not saved yet (stock 0): a price stored there belonged
+    // to no card and was listed as stored; now Enter says "Stok kartı seçili değil" and writes
+    // nothing, the entry row kept.
+    void unsavedStockCardStoresNothing()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        OzelFiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 c1 = cari(c, QStringLiteral("C1"), s("ÇAYCI"), 0);
+        pricing::registerOpeners(f.c.table());
+        f.c.table().chseckucuk.cariSec = [&](int, int, int, const QString&, bool) -> qint64 { return c1; };
+        f.c.table().cariozelfiyatlandirma.stokIcinAc(0);
+        auto& w = pricing::cariozelfiyatlandirmafrm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.carikod->setFocus();
+        QTest::keyClick(w.carikod, Qt::Key_F2);
+        w.satisfiyat->setText(QStringLiteral("12,5"));
+        mesajlar();
+        enter(w.satisfiyat);
+        QCOMPARE(mesajlar(), QStringList{s("yerel_basarisiz:Stok kartı seçili değil")});
+        QCOMPARE(fiyattest::sayi(c, QStringLiteral("SELECT COUNT(*) FROM fiyat")), 0);
+        QCOMPARE(w.cariId(), c1);
+        QCOMPARE(w.satisfiyat->text(), QStringLiteral("12,5"));
+        w.hide();
+    }
+
+    // Closing the list with prices typed or cards removed and not saved asks; "No" keeps the
+    // window and the list, "Yes" closes it and writes nothing. A price still being typed counts;
+    // an unchanged list (or a card added with no price yet) closes without a question.
+    void perAccountCloseAsksForUnsavedChanges()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        OzelFiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A"), b = stokKarti(c, "B");
+        const qint64 ch = cari(c, QStringLiteral("C1"), s("ÇAYCI"), 0);
+        ozelFiyat(c, ch, a, 9, 10);
+        pricing::registerOpeners(f.c.table());
+        const auto ac = [&]() {
+            return qobject_cast<pricing::Tkartozelfiyatlandirmafrm*>(f.c.table().kartozelfiyatlandirma.cariIcinAc(ch));
+        };
+        QPointer<pricing::Tkartozelfiyatlandirmafrm> w = ac();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        KartOzelFiyatModeli* m = w->model();
+        const QString soru = s("onay:Özel fiyat değişiklikleri kaydedilmedi. Yine de çıkılsın mı?");
+        QVERIFY(testsupport::typeIntoCell(w->grid, m->index(0, KartOzelFiyatModeli::Fiyat), QStringLiteral("12,5")));
+        mesajlar();
+        scmCevap(scm::kOnayHayir);
+        QVERIFY(!w->close());
+        QCOMPARE(mesajlar(), QStringList{soru});
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(listeSatirlari(m).first(), s("A|A İSMİ|12,5"));
+        scmCevap(scm::kOnayEvet);
+        QVERIFY(w->close());
+        QCOMPARE(mesajlar(), QStringList{soru});
+        QTRY_VERIFY(w.isNull());
+        QCOMPARE(cariSatirlari(c, ch), QStringList{id(a) + ":9/10"});
+
+        w = ac();
+        w->kartEkle(b); // no price yet: nothing to lose
+        QVERIFY(w->close());
+        QCOMPARE(mesajlar(), QStringList{});
+        QTRY_VERIFY(w.isNull());
+        w = ac();
+        w->satiraGit(0);
+        w->satirSil();
+        scmCevap(scm::kOnayHayir);
+        QVERIFY(!w->close());
+        QCOMPARE(mesajlar(), QStringList{soru});
+        QVERIFY(w->kaydet());
+        QVERIFY(w->close());
+        QTRY_VERIFY(w.isNull());
+        QCOMPARE(cariSatirlari(c, ch), QStringList{});
+    }
+
     // A price typed with more decimals than the column keeps is stored, listed and shown
     // rounded half up to its four decimals, the same on both engines, in both views.
     void typedPricesKeptToFourDecimals()
@@ -307,7 +498,10 @@ private slots:
         QCOMPARE(cariSatirlari(c, ch), (QStringList{id(a) + ":9/0", id(d) + ":NULL/1007.5"}));
         f.cariHaklari(QStringLiteral("111111"));
 
+        // The list not saved: the close asks.
+        scmCevap(scm::kOnayEvet);
         w->close();
+        QCOMPARE(mesajlar(), QStringList{s("onay:Özel fiyat değişiklikleri kaydedilmedi. Yine de çıkılsın mı?")});
         QTRY_VERIFY(acilan.isNull());
         QCOMPARE(f.bar.acikSayisi(), acikOnce);
 
@@ -319,6 +513,14 @@ private slots:
         QVERIFY(w0->kaydet());
         QCOMPARE(mesajlar(), (QStringList{s("bekleme:Lütfen Bekleyin"), s("bilgi2:Özel Fiyat Değerleri Kaydedildi")}));
         QCOMPARE(fiyattest::sayi(c, QStringLiteral("SELECT COUNT(*) FROM fiyat")), 2);
+        // Cards priced for account 0 (the account card not saved yet) cannot be written: the save
+        // says so and keeps the list, rather than reporting the prices saved.
+        w0->kartEkle(b);
+        QVERIFY(w0->model()->setData(w0->model()->index(0, KartOzelFiyatModeli::Fiyat), QStringLiteral("4,5")));
+        QVERIFY(!w0->kaydet());
+        QCOMPARE(mesajlar(), (QStringList{s("bekleme:Lütfen Bekleyin"), s("hata:Cari kart seçili değil")}));
+        QCOMPARE(fiyattest::sayi(c, QStringLiteral("SELECT COUNT(*) FROM fiyat")), 2);
+        QCOMPARE(listeSatirlari(w0->model()), (QStringList{s("B|B İSMİ|4,5"), s("|<Başka Stok Kartı>|")}));
         w0->close();
     }
 };

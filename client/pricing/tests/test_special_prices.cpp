@@ -136,7 +136,10 @@ private slots:
                                                     QString::number(p) + QStringLiteral(":NULL/0"),
                                                     QString::number(d) + QStringLiteral(":NULL/7.5")}));
         QCOMPARE(cariSatirlari(c, diger).size(), 1);
-        QVERIFY(sp.cariKaydet(0, liste));
+        // Account 0: an empty list writes nothing and succeeds; prices to write are refused.
+        QVERIFY(sp.cariKaydet(0, {}));
+        QVERIFY(!sp.cariKaydet(0, liste));
+        QCOMPARE(sp.hata(), s("Cari kart seçili değil"));
         QCOMPARE(fiyattest::sayi(c, QStringLiteral("SELECT COUNT(*) FROM fiyat WHERE CHID=0")), 0);
     }
 

@@ -11,6 +11,7 @@
 #include "pricing/toplufiyatdegisiklikfrm.h"
 
 #include "form_openers.h"
+#include "u_genel_fiyat.h"
 #include "query.h"
 #include "yerel_dialog_sonuclari.h"
 
@@ -460,6 +461,86 @@ private slots:
         }
     }
 
+    // An open special price holding no value is the price 0 that an invoice line takes: the
+    // table shows it open and in force (green, 0, editable), not closed with the criterion's
+    // card price green; and the clerk cannot empty an open special price into that state: the
+    // entry is refused, the price stays, and F5 is named as the way to cancel it.
+    void openSpecialPriceWithoutValue()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        KontrolFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A", {{QStringLiteral("FIYAT3"), 30}});
+        const qint64 b = stokKarti(c, "B", {{QStringLiteral("FIYAT3"), 40}});
+        const qint64 ch = kontrolCarisi(c, 2);
+        ozelFiyat(c, ch, a, 0, QVariant(QMetaType::fromType<double>())); // left so by another writer
+        ozelFiyat(c, ch, b, 0, 12.5);
+        double fiyat = -1, i1 = 0, i2 = 0, i3 = 0;
+        core::fiyat_bul(ch, a, false, fiyat, i1, i2, i3, QDateTime::currentDateTime());
+        QCOMPARE(fiyat, 0.0);
+
+        uretimtest::SeciciKur secici;
+        Ttoplufiyatdegisiklikfrm w(c);
+        w.tabloAc();
+        secici.siradaki({ch});
+        w.baslikTiklandi(T::SatisFiyat, {});
+        satiraGit(w, QStringLiteral("A"), T::SatisFiyat);
+        QCOMPARE(w.tablo().gecerliKolon(w.grid->currentSourceRow()), int(T::SatisFiyat));
+        QCOMPARE(w.grid->currentIndex().data().toString(), QStringLiteral("0,00"));
+        QVERIFY(w.duzenlemeBaslar(w.grid->currentSourceRow(), T::SatisFiyat));
+        QVERIFY(w.model->setData(w.grid->currentIndex(), QStringLiteral("7,25")));
+        QCOMPARE(stokSatirlari(c, a), QStringList{QStringLiteral("%1:0/7.25").arg(ch)});
+        mesajlar();
+
+        satiraGit(w, QStringLiteral("B"), T::SatisFiyat);
+        QVERIFY(!w.model->setData(w.grid->currentIndex(), QString()));
+        QCOMPARE(mesajlar(), QStringList{s("basarisiz:Özel fiyat boş bırakılamaz, özel fiyatı iptal etmek için F5 kısayolunu kullanın")});
+        QCOMPARE(stokSatirlari(c, b), QStringList{QStringLiteral("%1:0/12.5").arg(ch)});
+        QCOMPARE(w.grid->currentIndex().data().toString(), QStringLiteral("12,50"));
+        QCOMPARE(w.tablo().gecerliKolon(w.grid->currentSourceRow()), int(T::SatisFiyat));
+        // An emptied card price still stores no price, as before.
+        satiraGit(w, QStringLiteral("B"), T::Fiyat3);
+        QVERIFY(w.model->setData(w.grid->currentIndex(), QString()));
+        QCOMPARE(deger(c, "FIYAT3", b), QStringLiteral("NULL"));
+    }
+
+    // A price below 0 posted in the table is refused with its reason and the stored price stands:
+    // written at once, a sales line took the negative card price or special price. 0 is taken.
+    void negativePricesRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        KontrolFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A", {{QStringLiteral("FIYATALIS"), 4}, {QStringLiteral("FIYAT3"), 30},
+                                            {QStringLiteral("FIYATPERAKENDE"), 40}});
+        const qint64 ch = kontrolCarisi(c, 2);
+        ozelFiyat(c, ch, a, 0, 12.5);
+        uretimtest::SeciciKur secici;
+        Ttoplufiyatdegisiklikfrm w(c);
+        w.tabloAc();
+        secici.siradaki({ch});
+        w.baslikTiklandi(T::SatisFiyat, {});
+        mesajlar();
+        struct Durum {
+            int kolon;
+            const char* yazilan;
+            const char* saklanan;
+        };
+        const Durum durumlar[] = {{T::FiyatAlis, "-4", "4"},        {T::Fiyat3, "-0,01", "30"},
+                                  {T::FiyatPerakende, "-1.234,50", "40"}, {T::SatisFiyat, "-5", "12.5"},
+                                  {T::Fiyat3, "0", "0"},            {T::SatisFiyat, "0", "0"}};
+        for (const Durum& d : durumlar) {
+            satiraGit(w, QStringLiteral("A"), d.kolon);
+            const bool alinir = QLatin1String(d.saklanan) == QLatin1String("0");
+            QCOMPARE(w.model->setData(w.grid->currentIndex(), s(d.yazilan)), alinir);
+            const QString saklanan = d.kolon == T::SatisFiyat
+                ? fiyatMetni(c.scalar(QStringLiteral("SELECT SATISFIYAT FROM fiyat WHERE STOKID=? AND CHID=?"), {a, ch}))
+                : deger(c, qPrintable(T::alan(d.kolon)), a);
+            QCOMPARE(saklanan, QLatin1String(d.saklanan));
+            QCOMPARE(mesajlar(), alinir ? QStringList() : QStringList{s("basarisiz:\"") + s(d.yazilan) + s("\": fiyat eksi olamaz")});
+        }
+    }
+
     // A price still being typed when the window closes is posted, as Enter would post it.
     void cellBeingTypedAtClose()
     {
@@ -476,6 +557,67 @@ private slots:
         QVERIFY(w->close());
         QCOMPARE(deger(c, "FIYAT1", d), QStringLiteral("45.5"));
         QCOMPARE(mesajlar(), QStringList{});
+    }
+
+    // F5, an account chosen or a command pressed while a price is still being typed: the typed
+    // price is posted to its own card (and account) first, as Enter would post it, rather than
+    // lost with the reload or written for the account chosen next.
+    void reloadPostsTheCellBeingTyped()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        KontrolFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A", {{QStringLiteral("FIYAT1"), 30}});
+        const qint64 b = stokKarti(c, "B", {{QStringLiteral("FIYAT1"), 40}});
+        const qint64 ch = kontrolCarisi(c, 0);
+        uretimtest::SeciciKur secici;
+        Ttoplufiyatdegisiklikfrm w(c);
+        w.tabloAc();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        secici.siradaki({ch});
+        w.baslikTiklandi(T::SatisFiyat, {});
+        w.guncelKolon = T::Fiyat1;
+        w.sirala(-1);
+        QCOMPARE(gorunenKodlar(w), (QStringList{"B", "A"}));
+        mesajlar();
+        QLineEdit* e = testsupport::typeIntoCell(w.grid, w.model->index(1, T::Fiyat1), QStringLiteral("45,5"));
+        QVERIFY(e);
+        QTest::keyClick(e, Qt::Key_F5);
+        QCOMPARE(mesajlar(), QStringList{s("basarili2:Özel fiyat değeri açıldı")});
+        QCOMPARE(stokSatirlari(c, a), QStringList{QStringLiteral("%1:0/0").arg(ch)});
+        QCOMPARE((QStringList{deger(c, "FIYAT1", a), deger(c, "FIYAT1", b)}), (QStringList{"45.5", "40"}));
+        QCOMPARE(gorunenKodlar(w), (QStringList{"A", "B"}));
+        QCOMPARE(w.model->index(0, T::Fiyat1).data().toString(), QStringLiteral("45,50"));
+        // A special price being typed when another account is chosen is the first account's.
+        const qint64 ikinci = ekle(c, "chtanim", {{QStringLiteral("CHKOD"), "C2"}, {QStringLiteral("CHUNVAN"), s("İkinci")},
+                                                 {QStringLiteral("AKTIF"), 1}});
+        ozelFiyat(c, ikinci, a, 0, 1);
+        e = testsupport::typeIntoCell(w.grid, w.model->index(0, T::SatisFiyat), QStringLiteral("12,5"));
+        QVERIFY(e);
+        secici.siradaki({ikinci});
+        w.baslikTiklandi(T::SatisFiyat, {});
+        QCOMPARE(stokSatirlari(c, a), (QStringList{QStringLiteral("%1:0/12.5").arg(ch), QStringLiteral("%1:0/1").arg(ikinci)}));
+        QCOMPARE(w.tablo().cariId(), ikinci);
+        // The value written to every card is the one the clerk left in the cell.
+        w.guncelKolon = T::Fiyat1;
+        e = testsupport::typeIntoCell(w.grid, w.grid->currentIndex(), QStringLiteral("50"));
+        QVERIFY(e);
+        evet();
+        w.degeriTumSatirlaraYaz();
+        QCOMPARE(mesajlar().first(), s("onay:50 değeri listelenen tüm stok kartlarının Fiyat 1 alanına kopyalanacak. "
+                                       "Bu işlemin geri dönüşü yoktur. Onaylıyor musunuz?"));
+        QCOMPARE((QStringList{deger(c, "FIYAT1", a), deger(c, "FIYAT1", b)}), (QStringList{"50", "50"}));
+        QVERIFY(c.exec(QStringLiteral("UPDATE stoktanim SET FIYAT1=45.5 WHERE ID=?"), {a}));
+        QVERIFY(c.exec(QStringLiteral("UPDATE stoktanim SET FIYAT1=40 WHERE ID=?"), {b}));
+        w.tabloYukle();
+        QCOMPARE(gorunenKodlar(w), (QStringList{"A", "B"}));
+        // A wrong entry at a reload: refused, and nothing else changes.
+        e = testsupport::typeIntoCell(w.grid, w.model->index(1, T::Fiyat1), QStringLiteral("4o"));
+        QVERIFY(e);
+        w.tabloYukle();
+        QCOMPARE(mesajlar(), QStringList{s("basarisiz:Geçersiz sayı")});
+        QCOMPARE((QStringList{deger(c, "FIYAT1", a), deger(c, "FIYAT1", b)}), (QStringList{"45.5", "40"}));
     }
 
     // The main window's opener: a new window on no account, or a log line without the entry.
