@@ -345,9 +345,7 @@ void Tdepoarasihareket2frm::kapaliDurum()
     depo1Isim->clear();
     depo2Edit->clear();
     depo2Isim->clear();
-    const bool cift = fis_.tur().cift();
-    depo2Panel->setVisible(cift);
-    depo1Etiket->setText(cift ? QStringLiteral("Kaynak Depo") : duzTur() == 1 ? s("Giriş Deposu") : s("Çıkış Deposu"));
+    depoPanelleriniKur();
     girisTemizle();
     kalemleriGoster();
     kalemPaneli->hide();
@@ -366,6 +364,7 @@ void Tdepoarasihareket2frm::acikDurum()
 {
     acik_ = true;
     barkodModu_ = false;
+    depoPanelleriniKur(); // a stored slip opened in a new window brings its own kind
     kalemPaneli->show();
     kalemGrid()->show();
     butonPaneli->show();
@@ -415,6 +414,14 @@ void Tdepoarasihareket2frm::kilitGoster()
 
 // ---------------------------------------------------------------------------------------------
 // Warehouses
+
+// The warehouse panels of the slip's kind: both for a transfer, else the one of the entry or exit.
+void Tdepoarasihareket2frm::depoPanelleriniKur()
+{
+    const bool cift = fis_.tur().cift();
+    depo2Panel->setVisible(cift);
+    depo1Etiket->setText(cift ? QStringLiteral("Kaynak Depo") : duzTur() == 1 ? s("Giriş Deposu") : s("Çıkış Deposu"));
+}
 
 QString Tdepoarasihareket2frm::depoIsmi(qint64 id) const
 {

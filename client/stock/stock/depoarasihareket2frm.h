@@ -139,6 +139,7 @@ private:
     void kapaliDurum();
     void acikDurum();
     void baslikYenile();
+    void depoPanelleriniKur();
     // The warehouse checks of starting the lines and of the save: the first warehouse's
     // message, then the second's and "same"; `ayniyken` gets the focus when they are equal.
     bool depolarSecili(const QString& birinciYok, QWidget* ayniyken);

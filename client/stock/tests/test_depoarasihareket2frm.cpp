@@ -222,6 +222,30 @@ private slots:
                 QVERIFY2(b->mapTo(&w, QPoint(0, 0)).y() > w.height() - 60, qPrintable(b->text()));
     }
 
+    // A stored slip opened in a new window (the slip list, a report's record) shows the panels
+    // of its own kind, as a new slip of that kind does.
+    void storedSlipShowsItsKind_data() { kinds_data(); }
+    void storedSlipShowsItsKind()
+    {
+        QFETCH(int, tur);
+        QFETCH(QString, etiket);
+        QFETCH(bool, ikinci);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        qint64 no = 0;
+        {
+            std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(tur));
+            satirEkle(w.get(), d.s1, QStringLiteral("1"));
+            QVERIFY(w->fisKaydet());
+            no = w->fis().fisNo;
+        }
+        Tdepoarasihareket2frm w(d.db());
+        QVERIFY(w.fisAc(no, 0));
+        QCOMPARE(w.depo1Etiket->text(), etiket);
+        QCOMPARE(!w.depo2Panel->isHidden(), ikinci);
+        QCOMPARE(w.depo1Isim->text(), QStringLiteral("A DEPO"));
+    }
+
     // The save checks in their order, each refusing with its message and writing nothing.
     void checks_data()
     {
@@ -918,6 +942,7 @@ private slots:
         QVERIFY2(toplamlar.contains(QStringLiteral("1.234,125 ADET")), qPrintable(toplamlar));
         QVERIFY2(toplamlar.contains(QStringLiteral("0,125 KOLI")), qPrintable(toplamlar));
     }
+
 
     void screenshots()
     {

@@ -500,6 +500,9 @@ private slots:
         auto* e = qobject_cast<Tdepoarasihareketfiyatli2frm*>(eski.data());
         QVERIFY(e);
         QCOMPARE(e->fis().kalemler.size(), 1);
+        // The stored exit shows its own panel, not the transfer's two.
+        QCOMPARE(e->depo1Etiket->text(), s("Çıkış Deposu"));
+        QVERIFY(e->depo2Panel->isHidden());
         QVERIFY(e->close());
         QCOMPARE(yenilenen, 1);
     }
