@@ -299,6 +299,10 @@ void Tdepoarasihareket2frm::yeniFisAc(int turu, const QDate& tarih)
 
 bool Tdepoarasihareket2frm::fisAc(qint64 fisNo, qint64 satirId)
 {
+    if (baskaPencereninFisi(fisNo, satirId)) {
+        deleteLater();
+        return false;
+    }
     // The stored slip's kind gives the rights code.
     if (!fisYukle(fisNo, satirId)) {
         deleteLater();
@@ -307,6 +311,25 @@ bool Tdepoarasihareket2frm::fisAc(qint64 fisNo, qint64 satirId)
     setEvrakKodu(fis_.tur().tip, fis_.tur().yetkiKodu);
     goster();
     stokKodEdit->setFocus();
+    return true;
+}
+
+// A stored slip of a kind the other slip window handles goes there, with the caller's refresh
+// (a record link names any slip number): edited here a priced slip's lines would lose their
+// prices. A production slip is refused: saved here its rows would become transfer rows.
+bool Tdepoarasihareket2frm::baskaPencereninFisi(qint64 fisNo, qint64 satirId)
+{
+    const int turu = store_.islemTipi(fisNo);
+    if (turu < 0 || (fiyatli_ ? turu >= FiyatliDepolarArasi : turu <= DepoCikis))
+        return false; // a missing slip gets the load's own message
+    if (turu == UretimFisi) {
+        scm_mesaj_kritikdur(s("Üretim fişi bu pencerede açılamaz"));
+        return true;
+    }
+    core::DepoFisPenceresi& pencere = fiyatli_ ? openers().depoarasihareket2 : openers().depoarasihareketfiyatli2;
+    core::Yenile yenile = std::move(kapaninca_);
+    kapaninca_ = {};
+    pencere.fisAc(fisNo, satirId, std::move(yenile));
     return true;
 }
 

@@ -154,6 +154,7 @@ private:
     // and no divisor is refused with "Belirtilen miktar geçersiz".
     bool birimGecerli(int birimIndeksi);
     bool fisYukle(qint64 fisNo, qint64 satirId);
+    bool baskaPencereninFisi(qint64 fisNo, qint64 satirId);
     bool birimleriYukle(qint64 stokId);
     QString birimAdi(int birimIndeksi) const;
     QString depoIsmi(qint64 id) const;

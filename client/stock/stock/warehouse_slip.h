@@ -163,6 +163,8 @@ public:
     // card; unmatched barcodes do not come back; priced kinds have none).
     // False when the header is missing (hata() "Fiş Bulunamadı!") or on error.
     bool yukle(qint64 fisNo, WarehouseSlip& fis);
+    // The stored ISLEMTIPI of slip `fisNo`; -1 when there is none (or on error).
+    int islemTipi(qint64 fisNo);
 
     // One transaction: an existing slip's stokhareket rows deleted, the header inserted (with
     // KKULLANICI/KTARIHSAAT, the new FISNO taken) or updated (DKULLANICI/DTARIHSAAT), the
