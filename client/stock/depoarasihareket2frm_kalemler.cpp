@@ -130,6 +130,14 @@ bool Tdepoarasihareket2frm::kalemOnayla()
         stokKodEdit->setFocus();
         return false;
     }
+    // Enter takes the typed numbers as leaving the fields would: a text that is no number is
+    // refused with its message, not read as the number the field held before.
+    for (QLineEdit* e : {miktarEdit, fiyatEdit, tutarEdit})
+        if (e && !core::sayiAlaniGirisiniAl(e)) {
+            e->setFocus();
+            e->selectAll(); // the corrected entry replaces the number put back
+            return false;
+        }
     const double q = sayiOku(miktarEdit);
     if (!(q > 0)) {
         scm_mesaj2_kritikdur(s("Belirtilen miktar geçersiz"), 2, this);

@@ -423,7 +423,7 @@ private slots:
 
         // Refusals add nothing.
         const QList<QPair<QString, QString>> hatalar{{QStringLiteral("0"), s("hata2:Belirtilen miktar geçersiz")},
-                                                     {QStringLiteral("abc"), s("hata2:Belirtilen miktar geçersiz")},
+                                                     {QStringLiteral("abc"), s("hata:Geçersiz sayı")},
                                                      {QStringLiteral("-1"), s("hata2:Belirtilen miktar geçersiz")}};
         for (const auto& [miktar, mesaj] : hatalar) {
             DialogSeam::instance().clear();
@@ -895,6 +895,35 @@ private slots:
         QCOMPARE(w->fis().kalemler.size(), 2);
         QTest::keyClick(w->stokKodEdit, Qt::Key_F9);
         QVERIFY(!w->barkodModu());
+    }
+
+    // A quantity typed wrong ("8x") and confirmed with Enter is refused with "Geçersiz sayı"
+    // and adds nothing; the line took the number the field held before (5, left by Esc).
+    void mistypedQuantityRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->stokAta(d.s1);
+        QTest::keyClick(w->birimCombo, Qt::Key_Return);
+        QTest::keyClicks(w->miktarEdit, QStringLiteral("5"));
+        QTest::keyClick(w->miktarEdit, Qt::Key_Escape); // back to the unit list
+        QTest::keyClick(w->birimCombo, Qt::Key_Return);
+        QVERIFY(w->miktarEdit->hasFocus());
+        QTest::keyClicks(w->miktarEdit, QStringLiteral("8x"));
+        DialogSeam::instance().clear();
+        QTest::keyClick(w->miktarEdit, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler.size(), 0);
+        QCOMPARE(gorulen(), QStringList{s("hata:Geçersiz sayı")});
+        QTest::keyClicks(w->miktarEdit, QStringLiteral("12,5"));
+        QTest::keyClick(w->miktarEdit, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler.size(), 1);
+        QCOMPARE(w->fis().kalemler[0].miktar2, 12.5);
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(depoornek::satirlar(d.db(), QStringLiteral("SELECT MIKTAR2 FROM stokhareket WHERE DFISNO=?"), {w->fis().fisNo}),
+                 QStringList{QStringLiteral("MIKTAR2=12.5")});
     }
 
     // The document number takes at most its column's width (20) as typed, so a long number

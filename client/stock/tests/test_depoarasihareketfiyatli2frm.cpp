@@ -556,6 +556,36 @@ private slots:
         QCOMPARE(gorulen(), QStringList{s("hata:Üretim fişi bu pencerede açılamaz")});
     }
 
+    // An amount typed wrong ("3O,00", a letter O) and confirmed with Enter is refused with
+    // "Geçersiz sayı" and adds nothing; the corrected one is taken with its price.
+    void mistypedAmountRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareketfiyatli2frm> w(o.acik(4));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->stokAta(o.s1);
+        QTest::keyClick(w->birimCombo, Qt::Key_Return);
+        QTest::keyClicks(w->miktarEdit, QStringLiteral("3"));
+        QTest::keyClick(w->miktarEdit, Qt::Key_Return);
+        QTest::keyClicks(w->fiyatEdit, QStringLiteral("10"));
+        QTest::keyClick(w->fiyatEdit, Qt::Key_Return);
+        QVERIFY(w->tutarEdit->hasFocus());
+        QTest::keyClicks(w->tutarEdit, QStringLiteral("3O,00"));
+        DialogSeam::instance().clear();
+        QTest::keyClick(w->tutarEdit, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler.size(), 0);
+        QCOMPARE(gorulen(), QStringList{s("hata:Geçersiz sayı")});
+        QTest::keyClicks(w->tutarEdit, QStringLiteral("40"));
+        QTest::keyClick(w->tutarEdit, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler.size(), 1);
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(depoornek::satirlar(o.db(), QStringLiteral("SELECT MIKTAR,FIYAT2,TUTAR FROM stokhareket WHERE DFISNO=?"),
+                                     {w->fis().fisNo}),
+                 QStringList{QStringLiteral("MIKTAR=3|FIYAT2=13.3333|TUTAR=40")});
+    }
+
     void screenshot()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
