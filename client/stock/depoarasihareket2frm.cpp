@@ -52,7 +52,7 @@ core::EvrakAyarlari depoFisAyarlari()
     a.kaydetMetni = QStringLiteral("Fişi Kaydet [F5]");
     a.yeniMetni = s("Yeni Fiş Aç [F8]");
     a.toplamSatiri = false; // the slip shows its unit sums and, priced, its amount total
-    a.kilitMetni = s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
+    a.kilitMetni = kilitliFisMetni();
     a.kilitlendiMetni = s("Evrak Kilitlendi. Kayıt İşlemiyle Onaylanacak");
     a.kilidiAcildiMetni = s("Evrak Kilidi Açıldı. Kayıt İşlemiyle Onaylanacak");
     a.kapatmaSorusu = kapatmaMetni();

@@ -50,6 +50,8 @@ const DepoFisTuru& depoFisTuru(int islemTipi);
 inline constexpr int kDepoFisiSatirTipi = 1;
 // log.TIP of a warehouse slip's change.
 inline constexpr int kDepoFisiLogTuru = 201;
+// The refusal of a save or delete of a locked slip.
+inline QString kilitliFisMetni() { return QString::fromUtf8("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş"); }
 
 // One line of a slip (the window's line table).
 struct DepoFisKalemi {
@@ -176,7 +178,8 @@ public:
     // failure in any leaves none of them stored and every slip as it was.
     bool hepsiniKaydet(QList<WarehouseSlip*> fisler, const QString& kullanici);
 
-    // One transaction: the slip's stokhareket rows, its history rows and its header.
+    // One transaction: the slip's stokhareket rows, its history rows and its header. A locked
+    // slip is refused (hata() the locked message).
     bool sil(qint64 fisNo);
 
     // The cards whose summed main-unit quantity is above their balance in the exit warehouse

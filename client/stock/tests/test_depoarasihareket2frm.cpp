@@ -322,6 +322,43 @@ private slots:
         QCOMPARE(d.sayi(QStringLiteral("SELECT SUM(CIKANMIKTAR) FROM stokhareket WHERE DFISNO IS NOT NULL")), 4);
     }
 
+    // A slip another user locked after this window loaded it can be neither saved nor deleted
+    // from here: the stored lock is read when the save or the delete writes. The save wrote
+    // this window's lines and its unlocked flag over the lock; the delete removed the slip.
+    void lockedByAnotherUserMeanwhile()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        qint64 no = 0;
+        {
+            std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+            satirEkle(w.get(), d.s1, QStringLiteral("2"));
+            QVERIFY(w->fisKaydet());
+            no = w->fis().fisNo;
+        }
+        Tdepoarasihareket2frm benim(d.db());
+        QVERIFY(benim.fisAc(no, 0));
+        {
+            Tdepoarasihareket2frm oteki(d.db());
+            QVERIFY(oteki.fisAc(no, 0));
+            QVERIFY(oteki.kilitDegistir());
+            QVERIFY(oteki.fisKaydet());
+        }
+        satirEkle(&benim, d.s2, QStringLiteral("7"));
+        const QString kilitli = s("hata:Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
+        DialogSeam::instance().clear();
+        QVERIFY(!benim.fisKaydet());
+        QCOMPARE(gorulen(), QStringList{kilitli});
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(!benim.fisSil());
+        QCOMPARE(gorulen().last(), kilitli);
+        QCOMPARE(depoornek::satirlar(d.db(), QStringLiteral("SELECT KILITLI FROM depolararasihareket WHERE FISNO=?"), {no}),
+                 QStringList{QStringLiteral("KILITLI=1")});
+        QCOMPARE(depoornek::satirlar(d.db(), QStringLiteral("SELECT STOKID,MIKTAR FROM stokhareket WHERE DFISNO=?"), {no}),
+                 QStringList{QStringLiteral("STOKID=%1|MIKTAR=2").arg(d.s1)});
+    }
+
     // Lock: the notice, the blink until saved, steady after, no delete; unlocked and saved: 0.
     void lockBlinkAndUnlock()
     {
