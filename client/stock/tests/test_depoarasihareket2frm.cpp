@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 using depoornek::s;
@@ -1009,6 +1010,40 @@ private slots:
         QVERIFY2(toplamlar.contains(QStringLiteral("0,125 KOLI")), qPrintable(toplamlar));
     }
 
+
+    // The blank A4 page totals the lines it prints: those of a new slip not yet saved, and a
+    // stored slip's lines as edited on screen. The totals were read from the stored rows: none
+    // for a new slip, the stored 5 beside a printed line of 8.
+    void a4PageTotalsItsLines()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(0));
+        const auto toplamlar = [&w] {
+            TextRecorder sayfa;
+            {
+                QPainter p(&sayfa);
+                w->a4Ciz(p, QRectF(40, 40, 714, 1043));
+            }
+            static const QRegularExpression toplam(QStringLiteral("^[0-9.,]+ [A-Z]+( {3}[0-9.,]+ [A-Z]+)*$"));
+            QStringList satirlar;
+            for (const TextRecorder::Text& m : sayfa.texts)
+                if (toplam.match(m.text).hasMatch())
+                    satirlar << m.text;
+            return satirlar;
+        };
+        satirEkle(w.get(), d.s1, QStringLiteral("4"));
+        satirEkle(w.get(), d.s2, QStringLiteral("2"), 1);
+        QCOMPARE(toplamlar(), (QStringList{s("4,00 ADET   2,00 KOLI")}));
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(toplamlar(), (QStringList{s("4,00 ADET   2,00 KOLI")}));
+        satirEkle(w.get(), d.s1, QStringLiteral("3,5"));
+        DialogSeam::instance().queueResult(core::kTamam,
+                                           QVariantMap{{QStringLiteral("birimcombo"), 1}, {QStringLiteral("miktaredit"), QStringLiteral("2")}},
+                                           {}, QLatin1String(core::yerel::ikincibirim));
+        satirEkle(w.get(), d.s3, QStringLiteral("24"));
+        QCOMPARE(toplamlar(), (QStringList{s("31,50 ADET   2,00 KOLI"), s("2,00 KASA")}));
+    }
 
     void screenshots()
     {
