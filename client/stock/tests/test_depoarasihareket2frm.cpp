@@ -758,6 +758,32 @@ private slots:
     // KOLI, 24 ADET; unit 3 switched off (its multiplier 6 left behind) is refused with its
     // message, where its line came in as "<Kullanılmıyor>" and 12 ADET. "3333331" saves, and
     // only the KOLI line is stored.
+    // A scan whose barcode look-up fails in the database shows the engine's message and keeps
+    // the slip with its lines, which can still be saved; the error went up through the event
+    // loop and ended the program with the unsaved slip.
+    void scanLookupFails()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTest::keyClick(w->stokKodEdit, Qt::Key_F9);
+        QVERIFY(w->barkodModu());
+        QTest::keyClicks(w->stokKodEdit, QStringLiteral("8690006"));
+        QTest::keyClick(w->stokKodEdit, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler.size(), 1);
+        QVERIFY(d.db().exec(QStringLiteral("DROP TABLE barkod"))); // the extra barcodes' table, read for an unknown code
+        DialogSeam::instance().clear();
+        QTest::keyClicks(w->stokKodEdit, QStringLiteral("999999"));
+        QTest::keyClick(w->stokKodEdit, Qt::Key_Return);
+        QCOMPARE(gorulen().size(), 1);
+        QVERIFY2(gorulen().first().startsWith(QStringLiteral("hata:")), qPrintable(gorulen().first()));
+        QVERIFY(w->stokKodEdit->text().isEmpty());
+        QCOMPARE(w->fis().kalemler.size(), 1);
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(d.sayi(QStringLiteral("SELECT SUM(GIRENMIKTAR) FROM stokhareket WHERE DFISNO IS NOT NULL")), 6);
+    }
+
     void barcodeOfUnitNotInUse()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
