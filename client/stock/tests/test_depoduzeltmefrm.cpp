@@ -620,6 +620,30 @@ private slots:
                               QStringLiteral("STOKID=%1|B=5").arg(o.s3)}));
     }
 
+    // A count or a price typed with more decimals than the grid shows is taken as shown (3 and
+    // 4 decimals), so the difference, the stored price and the amount agree with the screen: a
+    // count of 12,5555 showed "12,555" beside an entry of 12,556, and a price of 1,23456 shown
+    // and stored as 1,2346 gave 1.000 pieces an amount of 1.234,56 in place of 1.234,60.
+    void typedNumbersTakenAsShown()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        yaz(w.get(), QStringLiteral("S1=1.015,0004;S3=12,5555"), SayimModeli::Gercek);
+        yaz(w.get(), QStringLiteral("S1=1,23456"), SayimModeli::Fiyat);
+        const auto hucre = [&w](int satir, int sutun) { return w->model()->data(w->model()->index(satir, sutun)).toString(); };
+        QCOMPARE(hucre(2, SayimModeli::Gercek), QStringLiteral("12,556"));
+        QCOMPARE(hucre(2, SayimModeli::Girecek), QStringLiteral("12,556"));
+        QCOMPARE(hucre(0, SayimModeli::Fiyat), QStringLiteral("1,2346"));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, QStringLiteral("teklisecim"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(depoornek::satirlar(o.db(), QStringLiteral("SELECT MIKTAR,FIYAT,TUTAR FROM stokhareket WHERE STOKID=? AND "
+                                                            "DFISNO IS NOT NULL"),
+                                     {o.s1}),
+                 QStringList{QStringLiteral("MIKTAR=1000|FIYAT=1.2346|TUTAR=1234.6")});
+    }
+
     // Before a warehouse is chosen: the fields at the top, "Kapat [F4]" at its own size at the
     // bottom right; once open the slip's buttons share the bottom row.
     void layoutClosedAndOpen()
