@@ -622,8 +622,8 @@ private slots:
 
     // A count or a price typed with more decimals than the grid shows is taken as shown (3 and
     // 4 decimals), so the difference, the stored price and the amount agree with the screen: a
-    // count of 12,5555 showed "12,555" beside an entry of 12,556, and a price of 1,23456 shown
-    // and stored as 1,2346 gave 1.000 pieces an amount of 1.234,56 in place of 1.234,60.
+    // price of 1,23456 shown and stored as 1,2346 gave 1.000 pieces an amount of 1.234,56 in
+    // place of 1.234,60.
     void typedNumbersTakenAsShown()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
