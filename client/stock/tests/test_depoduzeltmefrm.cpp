@@ -701,6 +701,20 @@ private slots:
     // The text import: a barcode on three lines counts three times; an unknown one sounds and
     // is skipped; an unreadable file stops with its message. Prices: fill from a card price,
     // reset after the question. The search filters by code or name in upper case.
+    // A terminal's file whose lines end in CR alone is read line by line: it was one line of
+    // all its barcodes, not found, and nothing was counted.
+    void importLinesEndingInCr()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        QTemporaryDir klasor;
+        QVERIFY(dosyadanOkut(w.get(), klasor.filePath(QStringLiteral("cr.txt")), "8690001\r8690001\r77777\r8690001\r"));
+        QCOMPARE(gorulen().last(), s("bilgi:3 barkod sayıma eklendi\n\n4 satırdan 1 satır alınmadı:\n"
+                                     "Satır 3: 77777 barkodu bulunamadı"));
+        QCOMPARE(*w->sayim().satirlar[0].gercek, 6.0);
+    }
+
     void importPricesSearch()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
