@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTextStream>
 
 namespace stock {
@@ -152,16 +153,19 @@ int DepoSayimi::dosyadanOku(const QString& dosya)
 {
     alinmayanlar_.clear();
     QFile f(dosya);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!f.open(QIODevice::ReadOnly))
         return -1;
+    // Lines end in CR LF, LF or CR alone (some terminals write that): read as text mode reads,
+    // a lone CR was dropped and glued the barcodes around it into one.
+    static const QRegularExpression satirSonu(QStringLiteral("\r\n|\r|\n"));
+    const QStringList dosyaSatirlari = QTextStream(&f).readAll().split(satirSonu);
     QHash<qint64, int> yer;
     for (int i = 0; i < satirlar.size(); ++i)
         yer.insert(satirlar[i].stokId, i);
     QHash<qint64, StokBirimleri> birimler; // read once per card that a unit barcode names
     int alinan = 0;
-    QTextStream okuyucu(&f);
-    for (int no = 1; !okuyucu.atEnd(); ++no) {
-        const QString barkod = okuyucu.readLine().trimmed();
+    for (int no = 1; no <= dosyaSatirlari.size(); ++no) {
+        const QString barkod = dosyaSatirlari[no - 1].trimmed();
         if (barkod.isEmpty())
             continue;
         unsigned char slot = 1;

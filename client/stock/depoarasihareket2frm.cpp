@@ -52,7 +52,7 @@ core::EvrakAyarlari depoFisAyarlari()
     a.kaydetMetni = QStringLiteral("Fişi Kaydet [F5]");
     a.yeniMetni = s("Yeni Fiş Aç [F8]");
     a.toplamSatiri = false; // the slip shows its unit sums and, priced, its amount total
-    a.kilitMetni = s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
+    a.kilitMetni = kilitliFisMetni();
     a.kilitlendiMetni = s("Evrak Kilitlendi. Kayıt İşlemiyle Onaylanacak");
     a.kilidiAcildiMetni = s("Evrak Kilidi Açıldı. Kayıt İşlemiyle Onaylanacak");
     a.kapatmaSorusu = kapatmaMetni();
@@ -299,6 +299,10 @@ void Tdepoarasihareket2frm::yeniFisAc(int turu, const QDate& tarih)
 
 bool Tdepoarasihareket2frm::fisAc(qint64 fisNo, qint64 satirId)
 {
+    if (baskaPencereninFisi(fisNo, satirId)) {
+        deleteLater();
+        return false;
+    }
     // The stored slip's kind gives the rights code.
     if (!fisYukle(fisNo, satirId)) {
         deleteLater();
@@ -307,6 +311,25 @@ bool Tdepoarasihareket2frm::fisAc(qint64 fisNo, qint64 satirId)
     setEvrakKodu(fis_.tur().tip, fis_.tur().yetkiKodu);
     goster();
     stokKodEdit->setFocus();
+    return true;
+}
+
+// A stored slip of a kind the other slip window handles goes there, with the caller's refresh
+// (a record link names any slip number): edited here a priced slip's lines would lose their
+// prices. A production slip is refused: saved here its rows would become transfer rows.
+bool Tdepoarasihareket2frm::baskaPencereninFisi(qint64 fisNo, qint64 satirId)
+{
+    const int turu = store_.islemTipi(fisNo);
+    if (turu < 0 || (fiyatli_ ? turu >= FiyatliDepolarArasi : turu <= DepoCikis))
+        return false; // a missing slip gets the load's own message
+    if (turu == UretimFisi) {
+        scm_mesaj_kritikdur(s("Üretim fişi bu pencerede açılamaz"));
+        return true;
+    }
+    core::DepoFisPenceresi& pencere = fiyatli_ ? openers().depoarasihareket2 : openers().depoarasihareketfiyatli2;
+    core::Yenile yenile = std::move(kapaninca_);
+    kapaninca_ = {};
+    pencere.fisAc(fisNo, satirId, std::move(yenile));
     return true;
 }
 
@@ -345,9 +368,7 @@ void Tdepoarasihareket2frm::kapaliDurum()
     depo1Isim->clear();
     depo2Edit->clear();
     depo2Isim->clear();
-    const bool cift = fis_.tur().cift();
-    depo2Panel->setVisible(cift);
-    depo1Etiket->setText(cift ? QStringLiteral("Kaynak Depo") : duzTur() == 1 ? s("Giriş Deposu") : s("Çıkış Deposu"));
+    depoPanelleriniKur();
     girisTemizle();
     kalemleriGoster();
     kalemPaneli->hide();
@@ -366,6 +387,7 @@ void Tdepoarasihareket2frm::acikDurum()
 {
     acik_ = true;
     barkodModu_ = false;
+    depoPanelleriniKur(); // a stored slip opened in a new window brings its own kind
     kalemPaneli->show();
     kalemGrid()->show();
     butonPaneli->show();
@@ -415,6 +437,14 @@ void Tdepoarasihareket2frm::kilitGoster()
 
 // ---------------------------------------------------------------------------------------------
 // Warehouses
+
+// The warehouse panels of the slip's kind: both for a transfer, else the one of the entry or exit.
+void Tdepoarasihareket2frm::depoPanelleriniKur()
+{
+    const bool cift = fis_.tur().cift();
+    depo2Panel->setVisible(cift);
+    depo1Etiket->setText(cift ? QStringLiteral("Kaynak Depo") : duzTur() == 1 ? s("Giriş Deposu") : s("Çıkış Deposu"));
+}
 
 QString Tdepoarasihareket2frm::depoIsmi(qint64 id) const
 {

@@ -243,14 +243,26 @@ void Tdepoarasihareket2frm::a4Ciz(QPainter& p, const QRectF& sayfa) const
         y += satir;
     }
     y += satir * 0.5;
-    // The totals of the stored rows in the first warehouse, per entered unit and per package unit.
-    for (const char* sql : {"SELECT BIRIM2 AS B, SUM(MIKTAR2) AS M FROM stokhareket WHERE DFISNO=? AND DEPOID=? GROUP BY BIRIM2",
-                            "SELECT BIRIM2AMBALAJ AS B, SUM(MIKTAR2AMBALAJ) AS M FROM stokhareket WHERE DFISNO=? AND DEPOID=? "
-                            "AND BIRIM2AMBALAJ IS NOT NULL GROUP BY BIRIM2AMBALAJ"}) {
-        db::Dataset d = store_.baglanti().query(QLatin1String(sql), {fis_.fisNo, fis_.birinciDepo});
+    // The totals of the lines printed above, per entered unit and per package unit: a new slip
+    // not yet saved and a stored one edited on screen have no stored rows that match them.
+    for (const bool ambalaj : {false, true}) {
+        QStringList birimler;
+        QList<double> toplamlar;
+        for (const DepoFisKalemi& k : fis_.kalemler) {
+            const QString birim = ambalaj ? k.birimAmbalaj : k.birim2;
+            if (ambalaj && birim.isEmpty())
+                continue;
+            qsizetype i = birimler.indexOf(birim);
+            if (i < 0) {
+                i = birimler.size();
+                birimler << birim;
+                toplamlar << 0.0;
+            }
+            toplamlar[i] += ambalaj ? k.miktarAmbalaj : k.miktar2;
+        }
         QStringList parcalar;
-        for (d.first(); !d.eof(); d.next())
-            parcalar << miktarMetni(d.number(QStringLiteral("M"))) + u' ' + d.text(QStringLiteral("B"));
+        for (qsizetype i = 0; i < birimler.size(); ++i)
+            parcalar << miktarMetni(toplamlar[i]) + u' ' + birimler[i];
         yaz(0, 1, parcalar.join(QStringLiteral("   ")));
         y += satir;
     }

@@ -10,6 +10,7 @@
 #include "bind_dbu.h"
 #include "bind_scm.h"
 #include "client_context.h"
+#include "db_error.h"
 #include "formlar.h"
 #include "ikincibirimfrm.h"
 #include "u_genel_barkod.h"
@@ -130,6 +131,14 @@ bool Tdepoarasihareket2frm::kalemOnayla()
         stokKodEdit->setFocus();
         return false;
     }
+    // Enter takes the typed numbers as leaving the fields would: a text that is no number is
+    // refused with its message, not read as the number the field held before.
+    for (QLineEdit* e : {miktarEdit, fiyatEdit, tutarEdit})
+        if (e && !core::sayiAlaniGirisiniAl(e)) {
+            e->setFocus();
+            e->selectAll(); // the corrected entry replaces the number put back
+            return false;
+        }
     const double q = sayiOku(miktarEdit);
     if (!(q > 0)) {
         scm_mesaj2_kritikdur(s("Belirtilen miktar geçersiz"), 2, this);
@@ -351,7 +360,15 @@ void Tdepoarasihareket2frm::barkodIsle(const QString& metin)
     unsigned char slot = 1;
     double miktar = 0;
     qint64 birimNo = 0;
-    const qint64 id = core::barkod_coz(barkod, slot, miktar, birimNo); // sounds by itself when nothing matches
+    qint64 id = 0;
+    try {
+        id = core::barkod_coz(barkod, slot, miktar, birimNo); // sounds by itself when nothing matches
+    } catch (const core::DbError& e) {
+        // A failed look-up is shown; out of the event loop it would end the program, slip and all.
+        scm_mesaj_kritikdur(e.message());
+        girisTemizle();
+        return;
+    }
     if (id == 0) {
         fis_.gecmiseEkle({0, QString(), QStringLiteral("BARKOD BULUNAMADI (") + barkod + u')', 0, QString()});
         scm_mesaj2_kritikdur(s("Barkod Bulunamadı!"), 2, this);

@@ -257,11 +257,12 @@ bool Tdepoduzeltmefrm::depoAta(qint64 depoId)
 
 // The recorded quantities are those up to the slip date: a date changed after the lines were
 // loaded reads them again up to it, keeping the counts typed, so the differences saved under
-// that date are the ones of that date.
-bool Tdepoduzeltmefrm::bakiyeTarihiniEsle()
+// that date are the ones of that date. `yeniden` reads them again on the same date too (the
+// save: movements others saved meanwhile count).
+bool Tdepoduzeltmefrm::bakiyeTarihiniEsle(bool yeniden)
 {
     const QDate tarih = tarihEdit->date();
-    if (!acik_ || !kaydedilebilir_ || sayim_.satirlar.isEmpty() || sayim_.bakiyeTarihi() == tarih)
+    if (!acik_ || !kaydedilebilir_ || sayim_.satirlar.isEmpty() || (!yeniden && sayim_.bakiyeTarihi() == tarih))
         return true;
     bool farkDegisti = false;
     if (!sayim_.bakiyeleriYenile(tarih, &farkDegisti)) {
@@ -299,7 +300,9 @@ bool Tdepoduzeltmefrm::fisKaydet()
         return false;
     grid::postEdit(*grid); // a count still being typed is saved too
     depoKoduGeriKoy();      // a warehouse code typed but not looked up shows the counted one
-    if (!bakiyeTarihiniEsle())
+    // The differences are those of the warehouse as it stands now, other users' movements since
+    // the lines were loaded included: what the save writes brings it to the counted quantities.
+    if (!bakiyeTarihiniEsle(true))
         return false;
     scm_bekleme_goster2(QStringLiteral("Kontrol Ediliyor"));
     aramaUygula(QString());

@@ -3,6 +3,9 @@
 #include "stock/sayim_modeli.h"
 
 #include "stock/sayi_metni.h"
+
+#include "field_binding.h"
+
 #include "text/turkish_case.h"
 
 namespace stock {
@@ -11,19 +14,16 @@ namespace {
 
 QString sayiMetni(const std::optional<double>& v, int hane) { return v ? ondalikMetni(*v, hane) : QString(); }
 
-// A typed number in Turkish or plain form; empty text gives none.
-std::optional<double> sayiOku(const QString& metin, bool* gecerli)
+// A typed number as the entry fields read it ("12,5", "12.5", "1.234,5"), rounded to the
+// decimals its cell shows, so what is stored and saved is what is shown; empty text gives none.
+std::optional<double> sayiOku(const QString& metin, int hane, bool* gecerli)
 {
     *gecerli = true;
-    const QString t = metin.trimmed();
-    if (t.isEmpty())
+    if (metin.trimmed().isEmpty())
         return std::nullopt;
-    bool ok = false;
-    double v = QLocale(QLocale::Turkish).toDouble(t, &ok);
-    if (!ok)
-        v = QLocale::c().toDouble(t, &ok);
-    *gecerli = ok;
-    return ok ? std::optional<double>(v) : std::nullopt;
+    const std::optional<double> v = core::sayiCoz(metin, hane);
+    *gecerli = v.has_value();
+    return v;
 }
 
 } // namespace
@@ -85,7 +85,7 @@ bool SayimModeli::setData(const QModelIndex& index, const QVariant& value, int r
     if (role != Qt::EditRole || i < 0 || !(flags(index) & Qt::ItemIsEditable))
         return false;
     bool gecerli = false;
-    const std::optional<double> v = sayiOku(value.toString(), &gecerli);
+    const std::optional<double> v = sayiOku(value.toString(), index.column() == Fiyat ? 4 : 3, &gecerli);
     if (!gecerli)
         return false; // the line stays as it was
     if (index.column() == Fiyat) {

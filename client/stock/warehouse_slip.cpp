@@ -245,6 +245,12 @@ bool WarehouseSlipStore::yukle(qint64 fisNo, WarehouseSlip& fis)
     return true;
 }
 
+int WarehouseSlipStore::islemTipi(qint64 fisNo)
+{
+    const QVariant tur = baglanti_.scalar(QStringLiteral("SELECT ISLEMTIPI FROM depolararasihareket WHERE FISNO=?"), {fisNo});
+    return tur.isNull() ? -1 : int(db::Dataset::toInteger(tur));
+}
+
 bool WarehouseSlipStore::kaydet(WarehouseSlip& fis, const QString& kullanici)
 {
     return hepsiniKaydet({&fis}, kullanici);

@@ -4,6 +4,7 @@
 #include "stock/warehouse_slip.h"
 
 #include "db/connection.h"
+#include "db/dialect.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -98,6 +99,26 @@ bool WarehouseSlipDocument::hareketleriHazirla(QString& hata)
     for (const DepoFisGecmisi& g : fis_.gecmis)
         hareketler().append({kGecmis, kBag, {{QStringLiteral("STOKID"), g.stokId}, {QStringLiteral("MIKTAR"), ucHane(g.miktar)}}});
     return true;
+}
+
+// The stored lock, read in the save's or the delete's transaction with the row locked, so that
+// a lock committed after this window loaded the slip holds. A slip loaded locked was unlocked
+// here through the unlock right: its save goes on.
+bool WarehouseSlipDocument::kilitlenmedi(qint64 fisNo, QString& hata)
+{
+    if (fis_.kilitliKayit)
+        return true;
+    db::Dataset d;
+    if (!connection().query(QStringLiteral("SELECT KILITLI FROM depolararasihareket WHERE FISNO=?")
+                                + connection().dialect().forUpdate(),
+                            d, {fisNo})) {
+        hata = connection().lastError();
+        return false;
+    }
+    if (d.isEmpty() || !d.boolean(QStringLiteral("KILITLI")))
+        return true; // a header gone meanwhile gets the writer's own "Fiş Bulunamadı!"
+    hata = kilitliFisMetni();
+    return false;
 }
 
 void WarehouseSlipDocument::yenidenOku()

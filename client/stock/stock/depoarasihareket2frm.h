@@ -139,6 +139,7 @@ private:
     void kapaliDurum();
     void acikDurum();
     void baslikYenile();
+    void depoPanelleriniKur();
     // The warehouse checks of starting the lines and of the save: the first warehouse's
     // message, then the second's and "same"; `ayniyken` gets the focus when they are equal.
     bool depolarSecili(const QString& birinciYok, QWidget* ayniyken);
@@ -153,6 +154,7 @@ private:
     // and no divisor is refused with "Belirtilen miktar geçersiz".
     bool birimGecerli(int birimIndeksi);
     bool fisYukle(qint64 fisNo, qint64 satirId);
+    bool baskaPencereninFisi(qint64 fisNo, qint64 satirId);
     bool birimleriYukle(qint64 stokId);
     QString birimAdi(int birimIndeksi) const;
     QString depoIsmi(qint64 id) const;

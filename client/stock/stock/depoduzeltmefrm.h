@@ -76,7 +76,7 @@ private:
     void kapaliDurum();
     void acikDurum();
     void headerAktar();
-    bool bakiyeTarihiniEsle();
+    bool bakiyeTarihiniEsle(bool yeniden = false);
 
     WarehouseSlipStore store_;
     DepoSayimi sayim_;

@@ -50,6 +50,8 @@ const DepoFisTuru& depoFisTuru(int islemTipi);
 inline constexpr int kDepoFisiSatirTipi = 1;
 // log.TIP of a warehouse slip's change.
 inline constexpr int kDepoFisiLogTuru = 201;
+// The refusal of a save or delete of a locked slip.
+inline QString kilitliFisMetni() { return QString::fromUtf8("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş"); }
 
 // One line of a slip (the window's line table).
 struct DepoFisKalemi {
@@ -163,6 +165,8 @@ public:
     // card; unmatched barcodes do not come back; priced kinds have none).
     // False when the header is missing (hata() "Fiş Bulunamadı!") or on error.
     bool yukle(qint64 fisNo, WarehouseSlip& fis);
+    // The stored ISLEMTIPI of slip `fisNo`; -1 when there is none (or on error).
+    int islemTipi(qint64 fisNo);
 
     // One transaction: an existing slip's stokhareket rows deleted, the header inserted (with
     // KKULLANICI/KTARIHSAAT, the new FISNO taken) or updated (DKULLANICI/DTARIHSAAT), the
@@ -174,7 +178,8 @@ public:
     // failure in any leaves none of them stored and every slip as it was.
     bool hepsiniKaydet(QList<WarehouseSlip*> fisler, const QString& kullanici);
 
-    // One transaction: the slip's stokhareket rows, its history rows and its header.
+    // One transaction: the slip's stokhareket rows, its history rows and its header. A locked
+    // slip is refused (hata() the locked message).
     bool sil(qint64 fisNo);
 
     // The cards whose summed main-unit quantity is above their balance in the exit warehouse

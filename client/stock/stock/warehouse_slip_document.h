@@ -21,9 +21,13 @@ protected:
     // After the commit: the number and the stored lock taken, the creator read back.
     void yenidenOku() override;
     void yuklendi() override { basligiEsle(); }
+    // A slip loaded unlocked that another user locked meanwhile is neither rewritten nor deleted.
+    bool kayitliDurumKontrol(qint64 baslikId, QString& hata) override { return kilitlenmedi(baslikId, hata); }
+    bool silmedenOnce(qint64 baslikId, QString& hata) override { return kilitlenmedi(baslikId, hata); }
 
 private:
     void basligiEsle();
+    bool kilitlenmedi(qint64 fisNo, QString& hata);
 };
 
 } // namespace stock

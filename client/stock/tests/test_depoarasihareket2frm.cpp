@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 using depoornek::s;
@@ -222,6 +223,30 @@ private slots:
                 QVERIFY2(b->mapTo(&w, QPoint(0, 0)).y() > w.height() - 60, qPrintable(b->text()));
     }
 
+    // A stored slip opened in a new window (the slip list, a report's record) shows the panels
+    // of its own kind, as a new slip of that kind does.
+    void storedSlipShowsItsKind_data() { kinds_data(); }
+    void storedSlipShowsItsKind()
+    {
+        QFETCH(int, tur);
+        QFETCH(QString, etiket);
+        QFETCH(bool, ikinci);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        qint64 no = 0;
+        {
+            std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(tur));
+            satirEkle(w.get(), d.s1, QStringLiteral("1"));
+            QVERIFY(w->fisKaydet());
+            no = w->fis().fisNo;
+        }
+        Tdepoarasihareket2frm w(d.db());
+        QVERIFY(w.fisAc(no, 0));
+        QCOMPARE(w.depo1Etiket->text(), etiket);
+        QCOMPARE(!w.depo2Panel->isHidden(), ikinci);
+        QCOMPARE(w.depo1Isim->text(), QStringLiteral("A DEPO"));
+    }
+
     // The save checks in their order, each refusing with its message and writing nothing.
     void checks_data()
     {
@@ -296,6 +321,43 @@ private slots:
         QVERIFY(!w->fisKaydet());
         QCOMPARE(gorulen().first().section(u':', 0, 0), QStringLiteral("onay"));
         QCOMPARE(d.sayi(QStringLiteral("SELECT SUM(CIKANMIKTAR) FROM stokhareket WHERE DFISNO IS NOT NULL")), 4);
+    }
+
+    // A slip another user locked after this window loaded it can be neither saved nor deleted
+    // from here: the stored lock is read when the save or the delete writes. The save wrote
+    // this window's lines and its unlocked flag over the lock; the delete removed the slip.
+    void lockedByAnotherUserMeanwhile()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        qint64 no = 0;
+        {
+            std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+            satirEkle(w.get(), d.s1, QStringLiteral("2"));
+            QVERIFY(w->fisKaydet());
+            no = w->fis().fisNo;
+        }
+        Tdepoarasihareket2frm benim(d.db());
+        QVERIFY(benim.fisAc(no, 0));
+        {
+            Tdepoarasihareket2frm oteki(d.db());
+            QVERIFY(oteki.fisAc(no, 0));
+            QVERIFY(oteki.kilitDegistir());
+            QVERIFY(oteki.fisKaydet());
+        }
+        satirEkle(&benim, d.s2, QStringLiteral("7"));
+        const QString kilitli = s("hata:Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
+        DialogSeam::instance().clear();
+        QVERIFY(!benim.fisKaydet());
+        QCOMPARE(gorulen(), QStringList{kilitli});
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(!benim.fisSil());
+        QCOMPARE(gorulen().last(), kilitli);
+        QCOMPARE(depoornek::satirlar(d.db(), QStringLiteral("SELECT KILITLI FROM depolararasihareket WHERE FISNO=?"), {no}),
+                 QStringList{QStringLiteral("KILITLI=1")});
+        QCOMPARE(depoornek::satirlar(d.db(), QStringLiteral("SELECT STOKID,MIKTAR FROM stokhareket WHERE DFISNO=?"), {no}),
+                 QStringList{QStringLiteral("STOKID=%1|MIKTAR=2").arg(d.s1)});
     }
 
     // Lock: the notice, the blink until saved, steady after, no delete; unlocked and saved: 0.
@@ -399,7 +461,7 @@ private slots:
 
         // Refusals add nothing.
         const QList<QPair<QString, QString>> hatalar{{QStringLiteral("0"), s("hata2:Belirtilen miktar geçersiz")},
-                                                     {QStringLiteral("abc"), s("hata2:Belirtilen miktar geçersiz")},
+                                                     {QStringLiteral("abc"), s("hata:Geçersiz sayı")},
                                                      {QStringLiteral("-1"), s("hata2:Belirtilen miktar geçersiz")}};
         for (const auto& [miktar, mesaj] : hatalar) {
             DialogSeam::instance().clear();
@@ -696,6 +758,32 @@ private slots:
     // KOLI, 24 ADET; unit 3 switched off (its multiplier 6 left behind) is refused with its
     // message, where its line came in as "<Kullanılmıyor>" and 12 ADET. "3333331" saves, and
     // only the KOLI line is stored.
+    // A scan whose barcode look-up fails in the database shows the engine's message and keeps
+    // the slip with its lines, which can still be saved; the error went up through the event
+    // loop and ended the program with the unsaved slip.
+    void scanLookupFails()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTest::keyClick(w->stokKodEdit, Qt::Key_F9);
+        QVERIFY(w->barkodModu());
+        QTest::keyClicks(w->stokKodEdit, QStringLiteral("8690006"));
+        QTest::keyClick(w->stokKodEdit, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler.size(), 1);
+        QVERIFY(d.db().exec(QStringLiteral("DROP TABLE barkod"))); // the extra barcodes' table, read for an unknown code
+        DialogSeam::instance().clear();
+        QTest::keyClicks(w->stokKodEdit, QStringLiteral("999999"));
+        QTest::keyClick(w->stokKodEdit, Qt::Key_Return);
+        QCOMPARE(gorulen().size(), 1);
+        QVERIFY2(gorulen().first().startsWith(QStringLiteral("hata:")), qPrintable(gorulen().first()));
+        QVERIFY(w->stokKodEdit->text().isEmpty());
+        QCOMPARE(w->fis().kalemler.size(), 1);
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(d.sayi(QStringLiteral("SELECT SUM(GIRENMIKTAR) FROM stokhareket WHERE DFISNO IS NOT NULL")), 6);
+    }
+
     void barcodeOfUnitNotInUse()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -873,6 +961,35 @@ private slots:
         QVERIFY(!w->barkodModu());
     }
 
+    // A quantity typed wrong ("8x") and confirmed with Enter is refused with "Geçersiz sayı"
+    // and adds nothing; the line took the number the field held before (5, left by Esc).
+    void mistypedQuantityRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->stokAta(d.s1);
+        QTest::keyClick(w->birimCombo, Qt::Key_Return);
+        QTest::keyClicks(w->miktarEdit, QStringLiteral("5"));
+        QTest::keyClick(w->miktarEdit, Qt::Key_Escape); // back to the unit list
+        QTest::keyClick(w->birimCombo, Qt::Key_Return);
+        QVERIFY(w->miktarEdit->hasFocus());
+        QTest::keyClicks(w->miktarEdit, QStringLiteral("8x"));
+        DialogSeam::instance().clear();
+        QTest::keyClick(w->miktarEdit, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler.size(), 0);
+        QCOMPARE(gorulen(), QStringList{s("hata:Geçersiz sayı")});
+        QTest::keyClicks(w->miktarEdit, QStringLiteral("12,5"));
+        QTest::keyClick(w->miktarEdit, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler.size(), 1);
+        QCOMPARE(w->fis().kalemler[0].miktar2, 12.5);
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(depoornek::satirlar(d.db(), QStringLiteral("SELECT MIKTAR2 FROM stokhareket WHERE DFISNO=?"), {w->fis().fisNo}),
+                 QStringList{QStringLiteral("MIKTAR2=12.5")});
+    }
+
     // The document number takes at most its column's width (20) as typed, so a long number
     // saves on every engine and is stored as shown, in the header and in the rows.
     void documentNumberTakesColumnWidth()
@@ -917,6 +1034,41 @@ private slots:
                 toplamlar = m.text;
         QVERIFY2(toplamlar.contains(QStringLiteral("1.234,125 ADET")), qPrintable(toplamlar));
         QVERIFY2(toplamlar.contains(QStringLiteral("0,125 KOLI")), qPrintable(toplamlar));
+    }
+
+
+    // The blank A4 page totals the lines it prints: those of a new slip not yet saved, and a
+    // stored slip's lines as edited on screen. The totals were read from the stored rows: none
+    // for a new slip, the stored 5 beside a printed line of 8.
+    void a4PageTotalsItsLines()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(0));
+        const auto toplamlar = [&w] {
+            TextRecorder sayfa;
+            {
+                QPainter p(&sayfa);
+                w->a4Ciz(p, QRectF(40, 40, 714, 1043));
+            }
+            static const QRegularExpression toplam(QStringLiteral("^[0-9.,]+ [A-Z]+( {3}[0-9.,]+ [A-Z]+)*$"));
+            QStringList satirlar;
+            for (const TextRecorder::Text& m : sayfa.texts)
+                if (toplam.match(m.text).hasMatch())
+                    satirlar << m.text;
+            return satirlar;
+        };
+        satirEkle(w.get(), d.s1, QStringLiteral("4"));
+        satirEkle(w.get(), d.s2, QStringLiteral("2"), 1);
+        QCOMPARE(toplamlar(), (QStringList{s("4,00 ADET   2,00 KOLI")}));
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(toplamlar(), (QStringList{s("4,00 ADET   2,00 KOLI")}));
+        satirEkle(w.get(), d.s1, QStringLiteral("3,5"));
+        DialogSeam::instance().queueResult(core::kTamam,
+                                           QVariantMap{{QStringLiteral("birimcombo"), 1}, {QStringLiteral("miktaredit"), QStringLiteral("2")}},
+                                           {}, QLatin1String(core::yerel::ikincibirim));
+        satirEkle(w.get(), d.s3, QStringLiteral("24"));
+        QCOMPARE(toplamlar(), (QStringList{s("31,50 ADET   2,00 KOLI"), s("2,00 KASA")}));
     }
 
     void screenshots()

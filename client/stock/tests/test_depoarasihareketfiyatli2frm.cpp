@@ -500,8 +500,90 @@ private slots:
         auto* e = qobject_cast<Tdepoarasihareketfiyatli2frm*>(eski.data());
         QVERIFY(e);
         QCOMPARE(e->fis().kalemler.size(), 1);
+        // The stored exit shows its own panel, not the transfer's two.
+        QCOMPARE(e->depo1Etiket->text(), s("Çıkış Deposu"));
+        QVERIFY(e->depo2Panel->isHidden());
         QVERIFY(e->close());
         QCOMPARE(yenilenen, 1);
+    }
+
+    // A priced slip reached through the plain slip's entry (a record link of a report) opens in
+    // the priced window with its prices; in the plain window a line moved back and put again
+    // lost its price and amount. A production slip is not opened there: its re-save would
+    // have turned its rows into transfer rows.
+    void plainEntryOpensPricedSlipPriced()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        stock::registerOpeners(o.f.c.table());
+        qint64 no = 0;
+        {
+            std::unique_ptr<Tdepoarasihareketfiyatli2frm> w(o.acik(5));
+            QVERIFY(satirEkle(w.get(), o.s1, QStringLiteral("3"), QStringLiteral("2,5")));
+            QVERIFY(w->fisKaydet());
+            no = w->fis().fisNo;
+        }
+        int yenilenen = 0;
+        QPointer<QWidget> acilan = o.f.c.table().depoarasihareket2.fisAc(no, 0, [&yenilenen] { ++yenilenen; });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Tdepoarasihareketfiyatli2frm* fiyatli = nullptr;
+        int duzPencere = 0;
+        for (QWidget* p : QApplication::topLevelWidgets()) {
+            if (auto* f = qobject_cast<Tdepoarasihareketfiyatli2frm*>(p); f && f->fis().fisNo == no)
+                fiyatli = f;
+            else if (auto* d = qobject_cast<stock::Tdepoarasihareket2frm*>(p); d && d->fis().fisNo == no)
+                ++duzPencere;
+        }
+        QVERIFY(fiyatli);
+        QCOMPARE(duzPencere, 0);
+        QCOMPARE(fiyatli->fis().kalemler.value(0).fiyat2, 2.5);
+        QVERIFY(fiyatli->kalemiDuzeltmeyeTasi(0));
+        QCOMPARE(fiyatli->fiyatEdit->text(), QStringLiteral("2,5"));
+        QVERIFY(fiyatli->kalemOnayla());
+        QVERIFY(fiyatli->fisKaydet());
+        QCOMPARE(depoornek::satirlar(o.db(), QStringLiteral("SELECT TIP,MIKTAR,FIYAT2,TUTAR FROM stokhareket WHERE DFISNO=?"), {no}),
+                 QStringList{QStringLiteral("TIP=D5|MIKTAR=3|FIYAT2=2.5|TUTAR=7.5")});
+        QVERIFY(fiyatli->close());
+        QCOMPARE(yenilenen, 1); // the caller's refresh goes with the slip
+
+        // A production slip (kind 3): refused, its rows as they were.
+        const qint64 uretim = o.db().insert(QStringLiteral("depolararasihareket"),
+                                            {QStringLiteral("ISLEMTIPI"), QStringLiteral("KAYNAKDEPOID"), QStringLiteral("HEDEFDEPOID")},
+                                            {3, o.a, o.b}, QStringLiteral("FISNO"));
+        QVERIFY(uretim > 0);
+        DialogSeam::instance().clear();
+        QVERIFY(!o.f.c.table().depoarasihareket2.fisAc(uretim, 0, {}));
+        QCOMPARE(gorulen(), QStringList{s("hata:Üretim fişi bu pencerede açılamaz")});
+    }
+
+    // An amount typed wrong ("3O,00", a letter O) and confirmed with Enter is refused with
+    // "Geçersiz sayı" and adds nothing; the corrected one is taken with its price.
+    void mistypedAmountRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareketfiyatli2frm> w(o.acik(4));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->stokAta(o.s1);
+        QTest::keyClick(w->birimCombo, Qt::Key_Return);
+        QTest::keyClicks(w->miktarEdit, QStringLiteral("3"));
+        QTest::keyClick(w->miktarEdit, Qt::Key_Return);
+        QTest::keyClicks(w->fiyatEdit, QStringLiteral("10"));
+        QTest::keyClick(w->fiyatEdit, Qt::Key_Return);
+        QVERIFY(w->tutarEdit->hasFocus());
+        QTest::keyClicks(w->tutarEdit, QStringLiteral("3O,00"));
+        DialogSeam::instance().clear();
+        QTest::keyClick(w->tutarEdit, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler.size(), 0);
+        QCOMPARE(gorulen(), QStringList{s("hata:Geçersiz sayı")});
+        QTest::keyClicks(w->tutarEdit, QStringLiteral("40"));
+        QTest::keyClick(w->tutarEdit, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler.size(), 1);
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(depoornek::satirlar(o.db(), QStringLiteral("SELECT MIKTAR,FIYAT2,TUTAR FROM stokhareket WHERE DFISNO=?"),
+                                     {w->fis().fisNo}),
+                 QStringList{QStringLiteral("MIKTAR=3|FIYAT2=13.3333|TUTAR=40")});
     }
 
     void screenshot()

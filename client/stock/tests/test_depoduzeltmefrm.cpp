@@ -591,6 +591,59 @@ private slots:
         QCOMPARE(r.text(QStringLiteral("GC")) + u' ' + QString::number(r.number(QStringLiteral("MIKTAR"))), yazilan);
     }
 
+    // Movements another user saves while the count is on screen count too: the save reads the
+    // recorded quantities again up to the slip date, so what it writes brings the warehouse to
+    // the counted quantities (S1 counted 13 of 15, then 2 sold elsewhere: no exit is left; the
+    // exit of 2 taken from the first reading left 11 in a warehouse holding 13).
+    void othersMovementsAfterLoading()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        yaz(w.get(), QStringLiteral("S1=13;S2=0;S3=5"), SayimModeli::Gercek);
+        QCOMPARE(w->model()->data(w->model()->index(0, SayimModeli::Cikacak)).toString(), QStringLiteral("2"));
+        o.hareket(o.s1, o.a, 0, 2, kFisTarihi, kFisTarihi); // sold meanwhile
+        o.hareket(o.s3, o.a, 1, 0, kFisTarihi, kFisTarihi); // and one came in
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {1}, QStringLiteral("teklisecim"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(w->model()->data(w->model()->index(0, SayimModeli::Simdiki)).toString(), QStringLiteral("13"));
+        QCOMPARE(depoornek::satirlar(o.db(), QLatin1String("SELECT s.STOKKOD,h.GC,h.MIKTAR FROM stokhareket h JOIN stoktanim s "
+                                                           "ON s.ID=h.STOKID WHERE h.DFISNO IS NOT NULL ORDER BY s.STOKKOD")),
+                 (QStringList{s("STOKKOD=S2|GC=Giriş|MIKTAR=4"), s("STOKKOD=S3|GC=Giriş|MIKTAR=4")}));
+        // What the warehouse holds now is what was counted.
+        QCOMPARE(depoornek::satirlar(o.db(), QStringLiteral("SELECT STOKID,SUM(COALESCE(GIRENMIKTAR,0)-COALESCE(CIKANMIKTAR,0)) AS B "
+                                                            "FROM stokhareket WHERE DEPOID=? AND STOKID IN (?,?,?) "
+                                                            "AND TARIH<? GROUP BY STOKID ORDER BY STOKID"),
+                                     {o.a, o.s1, o.s2, o.s3, QDateTime(kFisTarihi.addDays(1), QTime(0, 0))}),
+                 (QStringList{QStringLiteral("STOKID=%1|B=13").arg(o.s1), QStringLiteral("STOKID=%1|B=0").arg(o.s2),
+                              QStringLiteral("STOKID=%1|B=5").arg(o.s3)}));
+    }
+
+    // A count or a price typed with more decimals than the grid shows is taken as shown (3 and
+    // 4 decimals), so the difference, the stored price and the amount agree with the screen: a
+    // price of 1,23456 shown and stored as 1,2346 gave 1.000 pieces an amount of 1.234,56 in
+    // place of 1.234,60.
+    void typedNumbersTakenAsShown()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        yaz(w.get(), QStringLiteral("S1=1.015,0004;S3=12,5555"), SayimModeli::Gercek);
+        yaz(w.get(), QStringLiteral("S1=1,23456"), SayimModeli::Fiyat);
+        const auto hucre = [&w](int satir, int sutun) { return w->model()->data(w->model()->index(satir, sutun)).toString(); };
+        QCOMPARE(hucre(2, SayimModeli::Gercek), QStringLiteral("12,556"));
+        QCOMPARE(hucre(2, SayimModeli::Girecek), QStringLiteral("12,556"));
+        QCOMPARE(hucre(0, SayimModeli::Fiyat), QStringLiteral("1,2346"));
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, QStringLiteral("teklisecim"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(depoornek::satirlar(o.db(), QStringLiteral("SELECT MIKTAR,FIYAT,TUTAR FROM stokhareket WHERE STOKID=? AND "
+                                                            "DFISNO IS NOT NULL"),
+                                     {o.s1}),
+                 QStringList{QStringLiteral("MIKTAR=1000|FIYAT=1.2346|TUTAR=1234.6")});
+    }
+
     // Before a warehouse is chosen: the fields at the top, "Kapat [F4]" at its own size at the
     // bottom right; once open the slip's buttons share the bottom row.
     void layoutClosedAndOpen()
@@ -648,6 +701,20 @@ private slots:
     // The text import: a barcode on three lines counts three times; an unknown one sounds and
     // is skipped; an unreadable file stops with its message. Prices: fill from a card price,
     // reset after the question. The search filters by code or name in upper case.
+    // A terminal's file whose lines end in CR alone is read line by line: it was one line of
+    // all its barcodes, not found, and nothing was counted.
+    void importLinesEndingInCr()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        QTemporaryDir klasor;
+        QVERIFY(dosyadanOkut(w.get(), klasor.filePath(QStringLiteral("cr.txt")), "8690001\r8690001\r77777\r8690001\r"));
+        QCOMPARE(gorulen().last(), s("bilgi:3 barkod sayıma eklendi\n\n4 satırdan 1 satır alınmadı:\n"
+                                     "Satır 3: 77777 barkodu bulunamadı"));
+        QCOMPARE(*w->sayim().satirlar[0].gercek, 6.0);
+    }
+
     void importPricesSearch()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
