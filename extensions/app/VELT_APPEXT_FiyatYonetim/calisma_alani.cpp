@@ -45,6 +45,12 @@ void FiyatCalismaAlani::log(const QString& metin) const
         logYaz(metin);
 }
 
+void FiyatCalismaAlani::hata(const QString& metin) const
+{
+    if (hataGoster)
+        hataGoster(metin);
+}
+
 Yuruyus::Yuruyus(FiyatCalismaAlani& alan) : alan_(alan), satir_(alan.rx.recNo())
 {
     if (alan_.yuruyus_++ == 0 && alan_.gridBaglantisi)
@@ -65,6 +71,8 @@ bool FiyatCalismaAlani::stokKartlariYukle()
     const bool tamam = baglanti_->query(QStringLiteral("SELECT ID,STOKKOD,STOKISIM,OZELKOD1,OZELKOD2,OZELKOD3,AKTIF FROM stoktanim"
                                                        " WHERE AKTIF=1 ORDER BY STOKSIRA,STOKKOD"),
                                         d);
+    if (!tamam)
+        hata(baglanti_->lastError());
     Yuruyus y(*this);
     y.satiriKoru(false);
     rx.clear();
@@ -165,22 +173,29 @@ FiyatKolonu FiyatCalismaAlani::kolon(const QString& anahtar) const
 bool FiyatCalismaAlani::kolonYukle(int tip, qint64 no, qint64 alt)
 {
     FiyatKolonu k;
-    if (!k.tanimla(*baglanti_, tip, no, alt))
+    QString okumaHatasi;
+    if (!k.tanimla(*baglanti_, tip, no, alt, &okumaHatasi)) {
+        if (!okumaHatasi.isEmpty())
+            hata(okumaHatasi);
         return false;
+    }
     if (kolonVar(k.anahtar)) {
         log(k.logIsim + u(" yüklenmiyor, Çalışma Alanında Var"));
         return false;
     }
     log(k.logIsim + u(" yükleniyor"));
+    QVariantList p;
+    const QString sql = k.degerSorgusu(&p);
+    db::Dataset d;
+    if (!baglanti_->query(sql, d, p)) {
+        hata(k.logIsim + u(" yüklenemedi: ") + baglanti_->lastError());
+        return false;
+    }
     if (!rx.hasField(k.anahtar)) { // a caller that skipped the definitions
         kolonAlaniEkle(k.tip, k.no, k.alt);
         tabloYenidenKur();
     }
     trx.append({k.anahtar, k.no, k.alt, k.aciklama, k.tip, k.baslik});
-    QVariantList p;
-    const QString sql = k.degerSorgusu(&p);
-    db::Dataset d;
-    baglanti_->query(sql, d, p);
     degerleriDoldur(k.anahtar, d);
     return true;
 }

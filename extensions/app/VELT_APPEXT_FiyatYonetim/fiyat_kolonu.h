@@ -26,8 +26,9 @@ struct FiyatKolonu {
     static QString altListeAciklamasi(const QString& aciklama, const QVariant& ilk, const QVariant& son, int oncelik);
 
     // Fills key and texts; kinds 1 and 2 read the list (and sub-list) or the account. False when
-    // the number is out of range or the record is gone.
-    bool tanimla(db::Connection& c, int tip, qint64 no, qint64 alt);
+    // the number is out of range or the record is gone, or with the database's error in `hata`
+    // when it cannot be read.
+    bool tanimla(db::Connection& c, int tip, qint64 no, qint64 alt, QString* hata = nullptr);
     // The query giving ID (stock card) and FIYAT rows for this column, its values bound.
     QString degerSorgusu(QVariantList* parametreler) const;
 };

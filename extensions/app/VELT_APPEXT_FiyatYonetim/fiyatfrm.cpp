@@ -86,6 +86,7 @@ Tfiyatfrm::Tfiyatfrm(appframe::EklentiAyarlari& ayarlar, QWidget* parent)
     cgridview->setGridModel(model);
     cgridview->setFixedColumns(kSabitKolonSayisi);
     alan_.logYaz = [this](const QString& t) { logYaz(t); };
+    alan_.hataGoster = [](const QString& t) { k::mesaj_kritikdur(t); };
     alan_.beklemeMetni = [](const QString& t) { k::bekleme_goster2(t); };
     alan_.gridBaglantisi = [this](bool bagli) { gridBagla(bagli); };
     gridBagla(true);

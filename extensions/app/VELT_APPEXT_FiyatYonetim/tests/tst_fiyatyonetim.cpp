@@ -1035,6 +1035,54 @@ private slots:
         QCOMPARE(p.w->baglamMenusu()->actions().at(1)->isVisible(), false);
     }
 
+
+    // A read that fails (a table the user may not read, a lost connection) is told with the
+    // database's error and adds nothing: a column no longer came in with every price blank, a
+    // list with sub-lists no longer came in whole, and the window no longer opened empty without
+    // a word. Columns come from a template (the pickers read the same tables) or "Liste Ekle".
+    void okumaHatasi_data()
+    {
+        QTest::addColumn<QString>("tablo");
+        QTest::addColumn<QString>("kolon"); // a template line's key, or empty for "Liste Ekle" of L12
+        QTest::addColumn<QString>("hata");
+        QTest::newRow("özel fiyatlar boş geliyordu") << "fiyat" << "C5" << s("Ada Gıda Özel Fiyat Listesi");
+        QTest::newRow("cari okunamayınca hiçbir şey söylenmiyordu") << "chtanim" << "C5" << QString();
+        QTest::newRow("liste kalemleri boş geliyordu") << "fiyatlistekalem" << "D20X0" << s("Bayi Listesi");
+        QTest::newRow("alt listeli liste bütün olarak ekleniyordu") << "fiyataltliste" << QString() << QString();
+        QTest::newRow("stok kartları okunmadan pencere boş açılıyordu") << "stoktanim" << QString() << QString();
+    }
+    void okumaHatasi()
+    {
+        QFETCH(QString, tablo);
+        QFETCH(QString, kolon);
+        QFETCH(QString, hata);
+        ORNEK_FIRMA(c);
+        const bool kartlar = tablo == QLatin1String("stoktanim");
+        const QString yeniAd = QStringLiteral("ALTER TABLE %1 RENAME TO %1_eski").arg(tablo);
+        if (kartlar)
+            QVERIFY(c.exec(yeniAd));
+        Pencere p(c);
+        if (!kartlar) {
+            QCOMPARE(p.w->alan().rx.recordCount(), 3);
+            QTemporaryDir d;
+            const QString dosya = d.filePath(QStringLiteral("t.000"));
+            QVERIFY(SablonDosyasi::kaydet(dosya, {QStringLiteral("KOLON=FIYAT2/80"), QStringLiteral("KOLON=") + kolon + QStringLiteral("/80")}));
+            QVERIFY(c.exec(yeniAd));
+            seam().clear();
+            if (kolon.isEmpty()) {
+                p.sec(1, {{0}});
+                QVERIFY(p.w->alan().kolonlar().isEmpty());
+            } else {
+                seam().queueResult(1, dosya, {}, QStringLiteral("dosyaac"));
+                p.w->sablonAc();
+                QCOMPARE(p.w->alan().kolonlar(), QStringList{QStringLiteral("FIYAT2")});
+            }
+        }
+        const QStringList hatalar = turler(QStringLiteral("hata"));
+        QCOMPARE(hatalar.size(), 1);
+        QVERIFY2(hatalar.first().contains(hata) && hatalar.first().contains(tablo, Qt::CaseInsensitive), qPrintable(hatalar.first()));
+    }
+
     void pencereKaydetme()
     {
         ORNEK_FIRMA(c);
