@@ -315,8 +315,9 @@ bool Tfiyatfrm::hucreYaz(int kaynakSatir, int kolon, const QString& metin)
     if (anahtar.isEmpty())
         return false;
     QVariant deger;
-    if (!KolonDuzeni::hucreDegeri(metin, &deger)) {
-        k::mesaj_kritikdur(u("\"") + metin + u("\" geçerli bir sayı değil"));
+    QString hata;
+    if (!KolonDuzeni::hucreDegeri(metin, &deger, &hata)) {
+        k::mesaj_kritikdur(hata);
         return false;
     }
     alan_.hucreYaz(kaynakSatir, anahtar, deger);

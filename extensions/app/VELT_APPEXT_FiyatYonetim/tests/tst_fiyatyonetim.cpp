@@ -379,6 +379,9 @@ private slots:
         QTest::newRow("thousands and decimals") << "1.234,50" << true << QVariant(1234.5);
         QTest::newRow("blank clears") << "  " << true << QVariant();
         QTest::newRow("a word is refused") << s("on iki") << false << QVariant(7);
+        QTest::newRow("eksi fiyat alınıyordu") << s("-12,5") << false << QVariant(7);
+        QTest::newRow("eksi -1 'yok' demek, alınıyordu") << s("-1") << false << QVariant(7);
+        QTest::newRow("zero is a price") << s("0") << true << QVariant(0.0);
     }
     void kolonDuzeni()
     {
@@ -1162,6 +1165,31 @@ private slots:
         QCOMPARE(sorgu(c, s("SELECT COUNT(*) FROM stoktanim WHERE FIYAT1=12.3457")), QStringLiteral("1"));
         QCOMPARE(sorgu(c, s("SELECT COUNT(*) FROM stoktanim WHERE FIYAT2=1234.5679")), QStringLiteral("1"));
         QCOMPARE(sorgu(c, s("SELECT COUNT(*) FROM fiyat WHERE CHID=5 AND SATISFIYAT=0.0001")), QStringLiteral("1"));
+    }
+
+    // A negative price typed in a cell or in the one-card editor is refused with a message and
+    // the cell keeps its value: -1 means "not set" and a list or special price below 0 is never
+    // used or shown again, so it was stored and then lost from sight.
+    void eksiFiyat()
+    {
+        ORNEK_FIRMA(c);
+        Pencere p(c);
+        p.ikiKolonEkle();
+        seam().clear();
+        QVERIFY(!p.yaz(1, QStringLiteral("D12X3"), QStringLiteral("-12,5")));
+        QCOMPARE(turler(QStringLiteral("hata")), QStringList{s("\"-12,5\": fiyat eksi olamaz")});
+        QCOMPARE(hucre(p.w->alan(), QStringLiteral("S1"), QStringLiteral("D12X3")), QStringLiteral("15"));
+        p.w->cgridview->setCurrentIndex(p.w->model->index(1, 3)); // S1
+        seam().clear();
+        seam().queueResult(-1, QVariantMap{{QStringLiteral("FIYAT1"), QStringLiteral("-1")}}, {}, QStringLiteral("urunduzelt"));
+        p.w->urunuDuzelt();
+        QCOMPARE(turler(QStringLiteral("hata")), QStringList{s("\"-1\": fiyat eksi olamaz")});
+        QCOMPARE(p.w->alan().degisenSayisi(), 0);
+        QVERIFY(p.yaz(1, QStringLiteral("D12X3"), QStringLiteral("0")));
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.w->kaydet();
+        QCOMPARE(sorgu(c, s("SELECT FIYAT FROM fiyatlistekalem WHERE ID=1")), QStringLiteral("0"));
+        QCOMPARE(sorgu(c, s("SELECT FIYAT1 FROM stoktanim WHERE ID=1")), QStringLiteral("10"));
     }
 
     void pencereKaldirma_data()
