@@ -1607,6 +1607,47 @@ private slots:
         QVERIFY(f.isVisible());
     }
 
+    // A negative percentage ("-5" meant as five per cent off) is refused on "Kopyala" with the
+    // price dialog's message and copies nothing; it turned every copied price negative. The log
+    // writes the percentage as the clerk typed it ("12,5", not "12.5").
+    void kopyalamaYuzdesi_data()
+    {
+        QTest::addColumn<double>("yuzde");
+        QTest::addColumn<QString>("hata");
+        QTest::addColumn<QString>("log");
+        QTest::addColumn<QString>("beklenen"); // FIYAT1 of S2,S1,S4
+        QTest::newRow("eksi yüzde fiyatları eksiye çeviriyordu")
+            << -5.0 << s("\"-5\": yüzde eksi olamaz (örneğin %5 indirim için 95 yazın)") << QString() << "0,10,2.5";
+        QTest::newRow("oran virgülle yazılır") << 12.5 << QString() << s("Kopyalama Oranı : 12,5") << "0,0.75,0.5";
+    }
+    void kopyalamaYuzdesi()
+    {
+        QFETCH(double, yuzde);
+        QFETCH(QString, hata);
+        QFETCH(QString, log);
+        QFETCH(QString, beklenen);
+        ORNEK_FIRMA(c);
+        Pencere p(c);
+        p.kartFiyatiEkle(QStringLiteral("100000000"));
+        p.sec(1, {{1}}); // D20X0: S2 blank, S1 6, S4 4
+        seam().clear();
+        seam().queueResult(-1, QVariantMap{{QStringLiteral("kaynak"), 1}, {QStringLiteral("hedefler"), QStringLiteral("10")},
+                                           {QStringLiteral("yuzde"), yuzde}},
+                           {}, QStringLiteral("listelerarasikopyala"));
+        if (hata.isEmpty())
+            seam().queueResult(scm::kKabul, {}, {}, QStringLiteral("listeonay"));
+        p.w->listelerArasindaKopyala();
+        QCOMPARE(turler(QStringLiteral("hata")), hata.isEmpty() ? QStringList() : QStringList{hata});
+        QCOMPARE(turler(QStringLiteral("listeonay")).size(), hata.isEmpty() ? 1 : 0);
+        QCOMPARE(p.log().contains(s("Fiyat Kopyalama Başlıyor")), hata.isEmpty());
+        if (!log.isEmpty())
+            QVERIFY2(p.log().contains(log), qPrintable(p.log().join(u'|')));
+        QStringList d;
+        for (const char* kod : {"S2", "S1", "S4"})
+            d << hucre(p.w->alan(), QLatin1String(kod), QStringLiteral("FIYAT1"));
+        QCOMPARE(d.join(u','), beklenen);
+    }
+
     void eklenti()
     {
         ORNEK_FIRMA(c);
