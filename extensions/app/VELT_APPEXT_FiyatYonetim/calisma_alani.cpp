@@ -3,6 +3,7 @@
 #include "calisma_alani.h"
 
 #include "db/connection.h"
+#include "grid/column_values.h"
 #include "text/turkish_case.h"
 
 #include <bit>
@@ -17,6 +18,17 @@ QString u(const char* t) { return QString::fromUtf8(t); }
 
 // The text of a cell as the change test and the search compare it: blank is empty.
 QString hucreMetni(const QVariant& v) { return v.isNull() ? QString() : db::Dataset::toText(v); }
+
+// Whether a cell holds the search text: as stored ("2.5") or as the grid shows it ("2,5"). The
+// row mark and the active flag are no text a clerk looks for: their "true"/"false" would stop
+// a search for "al" or "ru" on every row.
+bool aramadaTutar(const QVariant& v, const QString& metin)
+{
+    if (v.isNull() || v.metaType().id() == QMetaType::Bool)
+        return false;
+    return text::turkishContainsIgnoreCase(hucreMetni(v), metin)
+           || (v.metaType().id() == QMetaType::Double && text::turkishContainsIgnoreCase(grid::valueText(v), metin));
+}
 
 } // namespace
 
@@ -317,7 +329,7 @@ bool FiyatCalismaAlani::ara(const QString& metin, int yon)
             i = (i % n + n) % n;
             const db::Dataset::Row& r = rx.allRows().at(rx.sourceRow(i));
             for (const QVariant& v : r)
-                if (text::turkishContainsIgnoreCase(hucreMetni(v), metin)) {
+                if (aramadaTutar(v, metin)) {
                     bulundu = true;
                     rx.moveTo(i);
                     break;

@@ -75,7 +75,8 @@ public:
 
     // The search: yon 0 from the first row, 1 from the row after the current one, -1 from the
     // one before; wraps both ways. True on a match (the current row); otherwise the row from
-    // before is restored. A cell matches as text::turkishContainsIgnoreCase says ("çay" finds "ÇAY").
+    // before is restored. A cell matches as text::turkishContainsIgnoreCase says ("çay" finds "ÇAY"),
+    // a price as stored or as shown ("2,5"); the row mark and the active flag do not take part.
     bool ara(const QString& metin, int yon);
 
     // A value written into a cell as the grid writes it (null for blank).

@@ -475,6 +475,9 @@ private slots:
         QTest::newRow("previous wraps to the last") << 0 << "S" << -1 << true << 2;
         QTest::newRow("no match keeps the row") << 1 << "yok" << 1 << false << 1;
         QTest::newRow("price cell") << 0 << "2.5" << 0 << true << 2;
+        QTest::newRow("fiyat görüldüğü gibi (2,5) bulunmuyordu") << 0 << "2,5" << 0 << true << 2;
+        QTest::newRow("gizli işaret (false) 'al' diye bulunuyordu") << 1 << "al" << 1 << false << 1;
+        QTest::newRow("gizli AKTIF (true) 'ru' diye bulunuyordu") << 1 << "ru" << 1 << false << 1;
     }
     void arama()
     {
