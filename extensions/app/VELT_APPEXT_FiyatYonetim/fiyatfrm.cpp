@@ -40,10 +40,20 @@ QLabel* durumAlani(const char* baslik, QWidget* sahip, QLayout* yerlesim)
     b->setMinimumWidth(130);
     auto* d = new QLabel(sahip);
     d->setFrameShape(QFrame::StyledPanel);
+    // A long name or description is cut at the field (whole in its tip) rather than widening
+    // it over the log.
+    d->setSizePolicy(QSizePolicy::Ignored, d->sizePolicy().verticalPolicy());
     satir->addWidget(b);
     satir->addWidget(d, 1);
     static_cast<QBoxLayout*>(yerlesim)->addLayout(satir);
     return d;
+}
+
+// A status field's text, whole in its tip as well.
+void durumYaz(QLabel* alan, const QString& metin)
+{
+    alan->setText(metin);
+    alan->setToolTip(metin);
 }
 
 } // namespace
@@ -294,19 +304,19 @@ void Tfiyatfrm::durumGoster()
         odakKolonu_ = model->defColumnOf(i.column());
     if (src >= 0) {
         alan_.rx.moveTo(src);
-        seciliStok->setText(alan_.rx.text(QStringLiteral("STOKKOD")) + u(" ") + alan_.rx.text(QStringLiteral("STOKISIM")));
+        durumYaz(seciliStok, alan_.rx.text(QStringLiteral("STOKKOD")) + u(" ") + alan_.rx.text(QStringLiteral("STOKISIM")));
     } else {
-        seciliStok->clear();
+        durumYaz(seciliStok, QString());
     }
     const QString anahtar = kolonAnahtari(odakKolonu_);
     if (anahtar.isEmpty() || src < 0) {
-        seciliListe->clear();
-        degistirilmemisFiyat->clear();
+        durumYaz(seciliListe, QString());
+        durumYaz(degistirilmemisFiyat, QString());
         return;
     }
-    seciliListe->setText(alan_.kolon(anahtar).aciklama);
+    durumYaz(seciliListe, alan_.kolon(anahtar).aciklama);
     const QVariant e = alan_.rx.value(FiyatCalismaAlani::saklananAlan(anahtar));
-    degistirilmemisFiyat->setText(e.isNull() ? u("Belirtilmemiş") : grid::valueText(e));
+    durumYaz(degistirilmemisFiyat, e.isNull() ? u("Belirtilmemiş") : grid::valueText(e));
 }
 
 bool Tfiyatfrm::hucreYaz(int kaynakSatir, int kolon, const QString& metin)

@@ -1738,6 +1738,31 @@ private slots:
         QVERIFY(ekranGoruntusu(*p.w, tip == 2 ? "fiyatfrm_uzun_cari" : "fiyatfrm_uzun_liste"));
     }
 
+    // A long stock name or sub-list description in the status fields keeps the log its share of
+    // the width (it was squeezed to a sliver) and shows whole as the field's tip.
+    void uzunDurumMetinleri()
+    {
+        ORNEK_FIRMA(c);
+        const QString isim = s("Çay Demlik ") + QString(240, u'ş'), aciklama = QString(240, u'ı');
+        QVERIFY(c.exec(QStringLiteral("UPDATE fiyataltliste SET ACIKLAMA=?"), {aciklama})); // the picker has no order
+        QVERIFY(c.exec(QStringLiteral("UPDATE stoktanim SET STOKISIM=? WHERE ID=1"), {isim}));
+        Pencere p(c);
+        p.ikiKolonEkle();
+        p.w->showNormal();
+        p.w->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        const int logGenisligi = p.w->log->width();
+        p.w->cgridview->setCurrentIndex(p.w->model->index(1, p.w->model->modelColumnOf(10))); // S1, the sub-list
+        QVERIFY(p.w->seciliListe->text().contains(aciklama));
+        QApplication::processEvents();
+        QCOMPARE(p.w->log->width(), logGenisligi);
+        QVERIFY2(p.w->log->width() > 300, qPrintable(QString::number(p.w->log->width())));
+        QCOMPARE(p.w->width(), 1000);
+        QCOMPARE(p.w->seciliStok->toolTip(), s("S1 ") + isim);
+        QCOMPARE(p.w->seciliListe->toolTip(), p.w->seciliListe->text());
+        QVERIFY(ekranGoruntusu(*p.w, "fiyatfrm_uzun_durum"));
+    }
+
     // Each explanation of "Liste Tipi Seçimi" has the height its wrapped text needs: with a
     // larger desktop font the fixed 317 pixels cut the first one; the window grows instead.
     void listeTipiAciklamalari_data()
