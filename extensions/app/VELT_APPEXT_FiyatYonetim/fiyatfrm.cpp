@@ -96,7 +96,10 @@ Tfiyatfrm::Tfiyatfrm(appframe::EklentiAyarlari& ayarlar, QWidget* parent)
     cgridview->setGridModel(model);
     cgridview->setFixedColumns(kSabitKolonSayisi);
     alan_.logYaz = [this](const QString& t) { logYaz(t); };
-    alan_.hataGoster = [](const QString& t) { k::mesaj_kritikdur(t); };
+    alan_.hataGoster = [](const QString& t) {
+        k::bekleme_kapat(); // the wait window stays on top: it would hide the message's text
+        k::mesaj_kritikdur(t);
+    };
     alan_.beklemeMetni = [](const QString& t) { k::bekleme_goster2(t); };
     alan_.gridBaglantisi = [this](bool bagli) { gridBagla(bagli); };
     gridBagla(true);
