@@ -170,6 +170,7 @@ bool FiyatCalismaAlani::kolonBilgisiAl(const QString& anahtar, FiyatKolonu* k) c
         k->aciklama = r.value(3).toString();
         k->tip = int(db::Dataset::toInteger(r.value(4)));
         k->baslik = r.value(5).toString();
+        k->logIsim = FiyatKolonu::logIsmi(k->tip, k->baslik);
         return true;
     }
     return false;

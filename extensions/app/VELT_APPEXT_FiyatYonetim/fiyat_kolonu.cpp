@@ -55,6 +55,11 @@ QString FiyatKolonu::anahtarOf(int tip, qint64 no, qint64 alt)
     }
 }
 
+QString FiyatKolonu::logIsmi(int tip, const QString& baslik)
+{
+    return tip == 1 ? baslik + u(" Listesi") : tip == 2 ? baslik + u(" Özel Fiyat Listesi") : baslik;
+}
+
 QString FiyatKolonu::altListeAciklamasi(const QString& aciklama, const QVariant& ilk, const QVariant& son, int oncelik)
 {
     static const char* const kOncelik[] = {"Öncelik:<Yok>", "Öncelik:Düşük", "Öncelik:Orta", "Öncelik:Yüksek"};
@@ -95,7 +100,7 @@ bool FiyatKolonu::tanimla(db::Connection& c, int tip_, qint64 no_, qint64 alt_, 
         if (!oku(QStringLiteral("SELECT CHKOD,CHUNVAN FROM chtanim WHERE ID=?"), no, &d))
             return false;
         baslik = d.text(QStringLiteral("CHUNVAN"));
-        logIsim = baslik + u(" Özel Fiyat Listesi");
+        logIsim = logIsmi(tip, baslik);
         aciklama = u'(' + d.text(QStringLiteral("CHKOD")) + QStringLiteral(") ") + baslik + u(" cari hesap özel fiyat listesi");
         return true;
     }
@@ -103,7 +108,7 @@ bool FiyatKolonu::tanimla(db::Connection& c, int tip_, qint64 no_, qint64 alt_, 
     if (!oku(QStringLiteral("SELECT KOD,ISIM FROM fiyatliste WHERE ID=?"), no, &l))
         return false;
     baslik = l.text(QStringLiteral("ISIM"));
-    logIsim = baslik + u(" Listesi");
+    logIsim = logIsmi(tip, baslik);
     aciklama = u'(' + l.text(QStringLiteral("KOD")) + QStringLiteral(") ") + baslik + u(" fiyat listesi");
     if (alt > 0) {
         db::Dataset a;

@@ -22,6 +22,9 @@ struct FiyatKolonu {
     static QString fiyatAlani(qint64 no);
     // "FIYAT1" …, "D" + list + "X" + sub-list, "C" + account; empty for a bad kind or number.
     static QString anahtarOf(int tip, qint64 no, qint64 alt);
+    // The name log lines use: the caption, + " Listesi" for a list, + " Özel Fiyat Listesi" for
+    // an account.
+    static QString logIsmi(int tip, const QString& baslik);
     // The sub-list part of a description: " (Açıklama:…,İlk Tarih:…,Son Tarih:…,Öncelik:…)".
     static QString altListeAciklamasi(const QString& aciklama, const QVariant& ilk, const QVariant& son, int oncelik);
 

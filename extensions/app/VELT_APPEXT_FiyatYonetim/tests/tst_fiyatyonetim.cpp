@@ -607,6 +607,44 @@ private slots:
         QCOMPARE(x.a.degisenSayisi(QStringLiteral("C5")), 1);
     }
 
+    // The list, sub-list or account of a changed column deleted by another user since it was
+    // loaded: the save fails whole with a message naming it; it wrote lines and prices under a
+    // record no one sees and said saved. A column without changes is not asked about.
+    void silinmisKolonKaydi_data()
+    {
+        QTest::addColumn<QString>("sil");
+        QTest::addColumn<QString>("kolon"); // the column changed on S4
+        QTest::addColumn<QString>("hata");
+        QTest::newRow("alt liste silinmiş") << "DELETE FROM fiyataltliste WHERE ID=3" << "D12X3" << s("Toptan Listesi");
+        QTest::newRow("liste silinmiş (alt listesi duruyor)") << "DELETE FROM fiyatliste WHERE ID=12" << "D12X3" << s("Toptan Listesi");
+        QTest::newRow("alt listesiz liste silinmiş") << "DELETE FROM fiyatliste WHERE ID=20" << "D20X0" << s("Bayi Listesi");
+        QTest::newRow("cari silinmiş") << "DELETE FROM chtanim WHERE ID=5" << "C5" << s("Ada Gıda Özel Fiyat Listesi");
+        QTest::newRow("değişmeyen kolon sorulmaz") << "DELETE FROM chtanim WHERE ID=5" << "FIYAT1" << QString();
+    }
+    void silinmisKolonKaydi()
+    {
+        QFETCH(QString, sil);
+        QFETCH(QString, kolon);
+        QFETCH(QString, hata);
+        ORNEK_FIRMA(c);
+        Alan x(c);
+        x.ekle({{0, 1, 0}, {1, 12, 3}, {1, 20, 0}, {2, 5, 0}});
+        QVERIFY(c.exec(sil));
+        yaz(x.a, QStringLiteral("S4"), kolon, QStringLiteral("8,5"));
+        const QString once = sorgu(c, s("SELECT (SELECT COUNT(*) FROM fiyatlistekalem),(SELECT COUNT(*) FROM fiyat),"
+                                        "(SELECT FIYAT1 FROM stoktanim WHERE ID=4)"));
+        FiyatKaydedici k(x.a);
+        QCOMPARE(k.kaydet(x.a.kolonlar()), hata.isEmpty());
+        if (hata.isEmpty()) {
+            QCOMPARE(sorgu(c, s("SELECT FIYAT1 FROM stoktanim WHERE ID=4")), QStringLiteral("8.5"));
+            return;
+        }
+        QVERIFY2(k.hata().contains(hata), qPrintable(k.hata()));
+        QCOMPARE(sorgu(c, s("SELECT (SELECT COUNT(*) FROM fiyatlistekalem),(SELECT COUNT(*) FROM fiyat),"
+                            "(SELECT FIYAT1 FROM stoktanim WHERE ID=4)")), once);
+        QCOMPARE(x.a.degisenSayisi(), 1);
+    }
+
     void cariTipleri_data()
     {
         QTest::addColumn<int>("grup");
