@@ -116,11 +116,14 @@ QStringList Tfiyatfrm::kolonBasliklari(QString* onAyar, QStringList* anahtarlar)
 
 bool Tfiyatfrm::kaydetVeGoster(const QStringList& anahtarlar)
 {
-    Bekleme b;
     FiyatKaydedici kaydedici(alan_);
-    const bool tamam = kaydedici.kaydet(anahtarlar);
-    model->repaintRows();
-    if (!tamam)
+    bool tamam = false;
+    {
+        Bekleme b;
+        tamam = kaydedici.kaydet(anahtarlar);
+        model->repaintRows();
+    }
+    if (!tamam) // after the wait window, which stays on top and would cover it
         k::mesaj_kritikdur(kaydedici.hata());
     return tamam;
 }

@@ -50,6 +50,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -1103,8 +1104,19 @@ private slots:
         ORNEK_FIRMA(c);
         const bool kartlar = tablo == QLatin1String("stoktanim");
         const QString yeniAd = QStringLiteral("ALTER TABLE %1 RENAME TO %1_eski").arg(tablo);
-        if (kartlar)
+        // The message must not sit under the wait window, which stays on top: an answer queued
+        // for a dialog that never comes makes the seam call back when the message shows.
+        bool beklemeAcik = false;
+        seam().setMismatchHandler([&](const QString&) {
+            for (QWidget* w : QApplication::allWidgets())
+                beklemeAcik = beklemeAcik || (w->objectName() == QLatin1String("Tbeklemefrm") && w->isVisible());
+        });
+        const auto sonra = qScopeGuard([] { seam().setMismatchHandler({}); });
+        const auto mesajaKadar = [] { seam().queueResult(0, {}, {}, QStringLiteral("hiç gelmeyen")); };
+        if (kartlar) {
             QVERIFY(c.exec(yeniAd));
+            mesajaKadar();
+        }
         Pencere p(c);
         if (!kartlar) {
             QCOMPARE(p.w->alan().rx.recordCount(), 3);
@@ -1118,6 +1130,7 @@ private slots:
                 QVERIFY(p.w->alan().kolonlar().isEmpty());
             } else {
                 seam().queueResult(1, dosya, {}, QStringLiteral("dosyaac"));
+                mesajaKadar();
                 p.w->sablonAc();
                 QCOMPARE(p.w->alan().kolonlar(), QStringList{QStringLiteral("FIYAT2")});
             }
@@ -1125,6 +1138,7 @@ private slots:
         const QStringList hatalar = turler(QStringLiteral("hata"));
         QCOMPARE(hatalar.size(), 1);
         QVERIFY2(hatalar.first().contains(hata) && hatalar.first().contains(tablo, Qt::CaseInsensitive), qPrintable(hatalar.first()));
+        QVERIFY(!beklemeAcik);
     }
 
     void pencereKaydetme()
@@ -1148,13 +1162,24 @@ private slots:
         QCOMPARE(sorgu(c, s("SELECT FIYAT1 FROM stoktanim WHERE ID=2")), QStringLiteral("1234.5"));
         QCOMPARE(sorgu(c, s("SELECT COUNT(*) FROM fiyat WHERE CHID=5 AND STOKID=4")), QStringLiteral("0"));
 
-        // A failure: nothing stays, the error shows, no success message, the cells stay changed.
+        // A failure: nothing stays, the error shows (not under the wait window, which stays on
+        // top: a sentinel answer makes the seam call back when it shows), no success message,
+        // the cells stay changed.
         QVERIFY(silmeyiReddet(c));
         QVERIFY(p.yaz(0, QStringLiteral("FIYAT1"), QStringLiteral("7")));
         QVERIFY(p.yaz(1, QStringLiteral("C5"), QString()));
         seam().clear();
         seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        seam().queueResult(0, {}, {}, QStringLiteral("hiç gelmeyen"));
+        bool beklemeAcik = false, gosterildi = false;
+        seam().setMismatchHandler([&](const QString&) {
+            gosterildi = true;
+            for (QWidget* w : QApplication::allWidgets())
+                beklemeAcik = beklemeAcik || (w->objectName() == QLatin1String("Tbeklemefrm") && w->isVisible());
+        });
         p.w->kaydet();
+        seam().setMismatchHandler({});
+        QVERIFY(gosterildi && !beklemeAcik);
         QVERIFY(turler(QStringLiteral("bilgi2")).isEmpty());
         QCOMPARE(turler(QStringLiteral("hata")).size(), 1);
         QVERIFY(turler(QStringLiteral("hata")).first().contains(QStringLiteral("reddedildi")));
