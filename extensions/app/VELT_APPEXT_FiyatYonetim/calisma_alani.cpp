@@ -3,6 +3,7 @@
 #include "calisma_alani.h"
 
 #include "db/connection.h"
+#include "grid/column_values.h"
 #include "text/turkish_case.h"
 
 #include <bit>
@@ -17,6 +18,17 @@ QString u(const char* t) { return QString::fromUtf8(t); }
 
 // The text of a cell as the change test and the search compare it: blank is empty.
 QString hucreMetni(const QVariant& v) { return v.isNull() ? QString() : db::Dataset::toText(v); }
+
+// Whether a cell holds the search text: as stored ("2.5") or as the grid shows it ("2,5"). The
+// row mark and the active flag are no text a clerk looks for: their "true"/"false" would stop
+// a search for "al" or "ru" on every row.
+bool aramadaTutar(const QVariant& v, const QString& metin)
+{
+    if (v.isNull() || v.metaType().id() == QMetaType::Bool)
+        return false;
+    return text::turkishContainsIgnoreCase(hucreMetni(v), metin)
+           || (v.metaType().id() == QMetaType::Double && text::turkishContainsIgnoreCase(grid::valueText(v), metin));
+}
 
 } // namespace
 
@@ -45,6 +57,12 @@ void FiyatCalismaAlani::log(const QString& metin) const
         logYaz(metin);
 }
 
+void FiyatCalismaAlani::hata(const QString& metin) const
+{
+    if (hataGoster)
+        hataGoster(metin);
+}
+
 Yuruyus::Yuruyus(FiyatCalismaAlani& alan) : alan_(alan), satir_(alan.rx.recNo())
 {
     if (alan_.yuruyus_++ == 0 && alan_.gridBaglantisi)
@@ -65,6 +83,8 @@ bool FiyatCalismaAlani::stokKartlariYukle()
     const bool tamam = baglanti_->query(QStringLiteral("SELECT ID,STOKKOD,STOKISIM,OZELKOD1,OZELKOD2,OZELKOD3,AKTIF FROM stoktanim"
                                                        " WHERE AKTIF=1 ORDER BY STOKSIRA,STOKKOD"),
                                         d);
+    if (!tamam)
+        hata(baglanti_->lastError());
     Yuruyus y(*this);
     y.satiriKoru(false);
     rx.clear();
@@ -150,6 +170,7 @@ bool FiyatCalismaAlani::kolonBilgisiAl(const QString& anahtar, FiyatKolonu* k) c
         k->aciklama = r.value(3).toString();
         k->tip = int(db::Dataset::toInteger(r.value(4)));
         k->baslik = r.value(5).toString();
+        k->logIsim = FiyatKolonu::logIsmi(k->tip, k->baslik);
         return true;
     }
     return false;
@@ -165,22 +186,29 @@ FiyatKolonu FiyatCalismaAlani::kolon(const QString& anahtar) const
 bool FiyatCalismaAlani::kolonYukle(int tip, qint64 no, qint64 alt)
 {
     FiyatKolonu k;
-    if (!k.tanimla(*baglanti_, tip, no, alt))
+    QString okumaHatasi;
+    if (!k.tanimla(*baglanti_, tip, no, alt, &okumaHatasi)) {
+        if (!okumaHatasi.isEmpty())
+            hata(okumaHatasi);
         return false;
+    }
     if (kolonVar(k.anahtar)) {
         log(k.logIsim + u(" yüklenmiyor, Çalışma Alanında Var"));
         return false;
     }
     log(k.logIsim + u(" yükleniyor"));
+    QVariantList p;
+    const QString sql = k.degerSorgusu(&p);
+    db::Dataset d;
+    if (!baglanti_->query(sql, d, p)) {
+        hata(k.logIsim + u(" yüklenemedi: ") + baglanti_->lastError());
+        return false;
+    }
     if (!rx.hasField(k.anahtar)) { // a caller that skipped the definitions
         kolonAlaniEkle(k.tip, k.no, k.alt);
         tabloYenidenKur();
     }
     trx.append({k.anahtar, k.no, k.alt, k.aciklama, k.tip, k.baslik});
-    QVariantList p;
-    const QString sql = k.degerSorgusu(&p);
-    db::Dataset d;
-    baglanti_->query(sql, d, p);
     degerleriDoldur(k.anahtar, d);
     return true;
 }
@@ -302,7 +330,7 @@ bool FiyatCalismaAlani::ara(const QString& metin, int yon)
             i = (i % n + n) % n;
             const db::Dataset::Row& r = rx.allRows().at(rx.sourceRow(i));
             for (const QVariant& v : r)
-                if (text::turkishContainsIgnoreCase(hucreMetni(v), metin)) {
+                if (aramadaTutar(v, metin)) {
                     bulundu = true;
                     rx.moveTo(i);
                     break;

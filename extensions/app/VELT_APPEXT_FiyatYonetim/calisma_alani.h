@@ -26,9 +26,10 @@ public:
     static const QStringList& sabitAlanlar(); // ID … SECILI
     static QString saklananAlan(const QString& anahtar) { return QStringLiteral("E") + anahtar; }
 
-    // Hooks, each optional: a log line, the wait window's text, and the grid detached (false)
-    // or attached again (true) around every walk of the table.
+    // Hooks, each optional: a log line, a read error to show, the wait window's text, and the
+    // grid detached (false) or attached again (true) around every walk of the table.
     std::function<void(const QString&)> logYaz;
+    std::function<void(const QString&)> hataGoster;
     std::function<void(const QString&)> beklemeMetni;
     std::function<void(bool bagli)> gridBaglantisi;
 
@@ -36,7 +37,8 @@ public:
     db::Dataset rx;
     db::Dataset trx;
 
-    // Every active card ordered by STOKSIRA, STOKKOD, numbered 1, 2, …; false on a read error.
+    // Every active card ordered by STOKSIRA, STOKKOD, numbered 1, 2, …; false on a read error
+    // (shown through hataGoster).
     bool stokKartlariYukle();
 
     // Field definitions for a column (when absent) and the rebuild that applies them: every
@@ -46,7 +48,8 @@ public:
     void tabloYenidenKur();
 
     // Adds one column and loads its values; a key already present is logged and kept as it is.
-    // False when nothing was added.
+    // False when nothing was added; a read error is shown and adds nothing, since a column
+    // of blanks would pass for one without prices.
     bool kolonYukle(int tip, qint64 no, qint64 alt);
     // Adds columns of one kind as the add commands do: every definition first, one rebuild,
     // then the loads. With `sayac` the wait window counts them ("Hazırlanıyor (1/2)", then
@@ -72,7 +75,8 @@ public:
 
     // The search: yon 0 from the first row, 1 from the row after the current one, -1 from the
     // one before; wraps both ways. True on a match (the current row); otherwise the row from
-    // before is restored. A cell matches as text::turkishContainsIgnoreCase says ("çay" finds "ÇAY").
+    // before is restored. A cell matches as text::turkishContainsIgnoreCase says ("çay" finds "ÇAY"),
+    // a price as stored or as shown ("2,5"); the row mark and the active flag do not take part.
     bool ara(const QString& metin, int yon);
 
     // A value written into a cell as the grid writes it (null for blank).
@@ -102,6 +106,7 @@ private:
     friend class Yuruyus;
     void bekleme(const QString& metin) const;
     void log(const QString& metin) const;
+    void hata(const QString& metin) const;
 
     db::Connection* baglanti_;
     QStringList alanTanimlari_; // fields after the fixed nine, in definition order

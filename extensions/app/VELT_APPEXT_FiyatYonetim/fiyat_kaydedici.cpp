@@ -80,6 +80,8 @@ bool FiyatKaydedici::kolonYaz(const FiyatKolonu& k, QList<int>* satirlar)
     for (int i = 0; i < alan_.rx.recordCount(); ++i) {
         if (!alan_.hucreDegisti(i, k.anahtar))
             continue;
+        if (satirlar->isEmpty() && !sahibiVar(k))
+            return false;
         if (!hucreYaz(k, db::Dataset::toInteger(alan_.rx.valueAt(i, stokId)), alan_.rx.valueAt(i, d)))
             return false;
         *satirlar << i;
@@ -113,6 +115,25 @@ bool FiyatKaydedici::altListeOku(const FiyatKolonu& k)
     ilkTarih_ = a.isEmpty() ? bosTarih() : gunDegeri(a.value(QStringLiteral("ILKTARIH")));
     sonTarih_ = a.isEmpty() ? bosTarih() : gunDegeri(a.value(QStringLiteral("SONTARIH")));
     return true;
+}
+
+// The list (with its sub-list) or the account a column writes under, asked before its first
+// changed cell: deleted by another user meanwhile, the lines and prices would be written under a
+// record no one sees.
+bool FiyatKaydedici::sahibiVar(const FiyatKolonu& k)
+{
+    if (k.tip == 0)
+        return true;
+    const QString sql = k.tip == 2 ? QStringLiteral("SELECT ID FROM chtanim WHERE ID=?")
+                        : k.alt > 0 ? QStringLiteral("SELECT fa.ID FROM fiyataltliste fa,fiyatliste f WHERE f.ID=?"
+                                                     " AND fa.FIYATLISTEID=f.ID AND fa.ID=?")
+                                    : QStringLiteral("SELECT ID FROM fiyatliste WHERE ID=?");
+    db::Dataset d;
+    if (!alan_.baglanti()->query(sql, d, k.tip == 1 && k.alt > 0 ? QVariantList{k.no, k.alt} : QVariantList{k.no}))
+        return false;
+    if (d.isEmpty())
+        hata_ = k.logIsim + QString::fromUtf8(" artık yok, değerleri kaydedilemedi");
+    return !d.isEmpty();
 }
 
 bool FiyatKaydedici::listeKalemiYaz(const FiyatKolonu& k, qint64 stokId, const QVariant& deger)

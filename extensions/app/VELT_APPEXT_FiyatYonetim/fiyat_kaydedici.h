@@ -1,7 +1,8 @@
 // FiyatKaydedici: writes the changed cells of price columns back to the firm database: the card's
 // price column (kind 0), the price-list line (kind 1) or the account's special price (kind 2).
 // One call is one transaction over all its columns: on a failure nothing of it stays, no stored
-// value moves (the cells stay changed) and hata() holds the database's error.
+// value moves (the cells stay changed) and hata() holds the database's error, or names a changed
+// column whose list, sub-list or account has been deleted since it was loaded.
 #pragma once
 
 #include <QString>
@@ -31,6 +32,7 @@ private:
     bool listeKalemiYaz(const FiyatKolonu& k, qint64 stokId, const QVariant& deger);
     bool ozelFiyatYaz(const FiyatKolonu& k, qint64 stokId, const QVariant& deger);
     bool altListeOku(const FiyatKolonu& k);
+    bool sahibiVar(const FiyatKolonu& k);
 
     FiyatCalismaAlani& alan_;
     QString hata_;

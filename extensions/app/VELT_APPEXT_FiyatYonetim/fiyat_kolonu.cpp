@@ -55,6 +55,11 @@ QString FiyatKolonu::anahtarOf(int tip, qint64 no, qint64 alt)
     }
 }
 
+QString FiyatKolonu::logIsmi(int tip, const QString& baslik)
+{
+    return tip == 1 ? baslik + u(" Listesi") : tip == 2 ? baslik + u(" Özel Fiyat Listesi") : baslik;
+}
+
 QString FiyatKolonu::altListeAciklamasi(const QString& aciklama, const QVariant& ilk, const QVariant& son, int oncelik)
 {
     static const char* const kOncelik[] = {"Öncelik:<Yok>", "Öncelik:Düşük", "Öncelik:Orta", "Öncelik:Yüksek"};
@@ -68,8 +73,16 @@ QString FiyatKolonu::altListeAciklamasi(const QString& aciklama, const QVariant&
     return t + u')';
 }
 
-bool FiyatKolonu::tanimla(db::Connection& c, int tip_, qint64 no_, qint64 alt_)
+bool FiyatKolonu::tanimla(db::Connection& c, int tip_, qint64 no_, qint64 alt_, QString* hata)
 {
+    // One record by ID; a read error is told apart from a record that is gone.
+    const auto oku = [&](const QString& sql, qint64 id, db::Dataset* d) {
+        if (c.query(sql, *d, {id}))
+            return !d->isEmpty();
+        if (hata)
+            *hata = c.lastError();
+        return false;
+    };
     tip = tip_;
     no = no_;
     alt = tip_ == 1 ? qMax<qint64>(alt_, 0) : 0;
@@ -83,23 +96,23 @@ bool FiyatKolonu::tanimla(db::Connection& c, int tip_, qint64 no_, qint64 alt_)
         return true;
     }
     if (tip == 2) {
-        db::Dataset d = c.query(QStringLiteral("SELECT CHKOD,CHUNVAN FROM chtanim WHERE ID=?"), {no});
-        if (d.isEmpty())
+        db::Dataset d;
+        if (!oku(QStringLiteral("SELECT CHKOD,CHUNVAN FROM chtanim WHERE ID=?"), no, &d))
             return false;
         baslik = d.text(QStringLiteral("CHUNVAN"));
-        logIsim = baslik + u(" Özel Fiyat Listesi");
+        logIsim = logIsmi(tip, baslik);
         aciklama = u'(' + d.text(QStringLiteral("CHKOD")) + QStringLiteral(") ") + baslik + u(" cari hesap özel fiyat listesi");
         return true;
     }
-    db::Dataset l = c.query(QStringLiteral("SELECT KOD,ISIM FROM fiyatliste WHERE ID=?"), {no});
-    if (l.isEmpty())
+    db::Dataset l;
+    if (!oku(QStringLiteral("SELECT KOD,ISIM FROM fiyatliste WHERE ID=?"), no, &l))
         return false;
     baslik = l.text(QStringLiteral("ISIM"));
-    logIsim = baslik + u(" Listesi");
+    logIsim = logIsmi(tip, baslik);
     aciklama = u'(' + l.text(QStringLiteral("KOD")) + QStringLiteral(") ") + baslik + u(" fiyat listesi");
     if (alt > 0) {
-        db::Dataset a = c.query(QStringLiteral("SELECT ILKTARIH,SONTARIH,ONCELIK,ACIKLAMA FROM fiyataltliste WHERE ID=?"), {alt});
-        if (a.isEmpty())
+        db::Dataset a;
+        if (!oku(QStringLiteral("SELECT ILKTARIH,SONTARIH,ONCELIK,ACIKLAMA FROM fiyataltliste WHERE ID=?"), alt, &a))
             return false;
         aciklama += altListeAciklamasi(a.text(QStringLiteral("ACIKLAMA")), a.value(QStringLiteral("ILKTARIH")),
                                        a.value(QStringLiteral("SONTARIH")), int(a.integer(QStringLiteral("ONCELIK"))));

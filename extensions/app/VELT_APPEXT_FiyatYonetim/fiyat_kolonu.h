@@ -22,12 +22,16 @@ struct FiyatKolonu {
     static QString fiyatAlani(qint64 no);
     // "FIYAT1" …, "D" + list + "X" + sub-list, "C" + account; empty for a bad kind or number.
     static QString anahtarOf(int tip, qint64 no, qint64 alt);
+    // The name log lines use: the caption, + " Listesi" for a list, + " Özel Fiyat Listesi" for
+    // an account.
+    static QString logIsmi(int tip, const QString& baslik);
     // The sub-list part of a description: " (Açıklama:…,İlk Tarih:…,Son Tarih:…,Öncelik:…)".
     static QString altListeAciklamasi(const QString& aciklama, const QVariant& ilk, const QVariant& son, int oncelik);
 
     // Fills key and texts; kinds 1 and 2 read the list (and sub-list) or the account. False when
-    // the number is out of range or the record is gone.
-    bool tanimla(db::Connection& c, int tip, qint64 no, qint64 alt);
+    // the number is out of range or the record is gone, or with the database's error in `hata`
+    // when it cannot be read.
+    bool tanimla(db::Connection& c, int tip, qint64 no, qint64 alt, QString* hata = nullptr);
     // The query giving ID (stock card) and FIYAT rows for this column, its values bound.
     QString degerSorgusu(QVariantList* parametreler) const;
 };

@@ -40,10 +40,20 @@ QLabel* durumAlani(const char* baslik, QWidget* sahip, QLayout* yerlesim)
     b->setMinimumWidth(130);
     auto* d = new QLabel(sahip);
     d->setFrameShape(QFrame::StyledPanel);
+    // A long name or description is cut at the field (whole in its tip) rather than widening
+    // it over the log.
+    d->setSizePolicy(QSizePolicy::Ignored, d->sizePolicy().verticalPolicy());
     satir->addWidget(b);
     satir->addWidget(d, 1);
     static_cast<QBoxLayout*>(yerlesim)->addLayout(satir);
     return d;
+}
+
+// A status field's text, whole in its tip as well.
+void durumYaz(QLabel* alan, const QString& metin)
+{
+    alan->setText(metin);
+    alan->setToolTip(metin);
 }
 
 } // namespace
@@ -86,6 +96,10 @@ Tfiyatfrm::Tfiyatfrm(appframe::EklentiAyarlari& ayarlar, QWidget* parent)
     cgridview->setGridModel(model);
     cgridview->setFixedColumns(kSabitKolonSayisi);
     alan_.logYaz = [this](const QString& t) { logYaz(t); };
+    alan_.hataGoster = [](const QString& t) {
+        k::bekleme_kapat(); // the wait window stays on top: it would hide the message's text
+        k::mesaj_kritikdur(t);
+    };
     alan_.beklemeMetni = [](const QString& t) { k::bekleme_goster2(t); };
     alan_.gridBaglantisi = [this](bool bagli) { gridBagla(bagli); };
     gridBagla(true);
@@ -293,19 +307,19 @@ void Tfiyatfrm::durumGoster()
         odakKolonu_ = model->defColumnOf(i.column());
     if (src >= 0) {
         alan_.rx.moveTo(src);
-        seciliStok->setText(alan_.rx.text(QStringLiteral("STOKKOD")) + u(" ") + alan_.rx.text(QStringLiteral("STOKISIM")));
+        durumYaz(seciliStok, alan_.rx.text(QStringLiteral("STOKKOD")) + u(" ") + alan_.rx.text(QStringLiteral("STOKISIM")));
     } else {
-        seciliStok->clear();
+        durumYaz(seciliStok, QString());
     }
     const QString anahtar = kolonAnahtari(odakKolonu_);
     if (anahtar.isEmpty() || src < 0) {
-        seciliListe->clear();
-        degistirilmemisFiyat->clear();
+        durumYaz(seciliListe, QString());
+        durumYaz(degistirilmemisFiyat, QString());
         return;
     }
-    seciliListe->setText(alan_.kolon(anahtar).aciklama);
+    durumYaz(seciliListe, alan_.kolon(anahtar).aciklama);
     const QVariant e = alan_.rx.value(FiyatCalismaAlani::saklananAlan(anahtar));
-    degistirilmemisFiyat->setText(e.isNull() ? u("Belirtilmemiş") : grid::valueText(e));
+    durumYaz(degistirilmemisFiyat, e.isNull() ? u("Belirtilmemiş") : grid::valueText(e));
 }
 
 bool Tfiyatfrm::hucreYaz(int kaynakSatir, int kolon, const QString& metin)
@@ -314,8 +328,9 @@ bool Tfiyatfrm::hucreYaz(int kaynakSatir, int kolon, const QString& metin)
     if (anahtar.isEmpty())
         return false;
     QVariant deger;
-    if (!KolonDuzeni::hucreDegeri(metin, &deger)) {
-        k::mesaj_kritikdur(u("\"") + metin + u("\" geçerli bir sayı değil"));
+    QString hata;
+    if (!KolonDuzeni::hucreDegeri(metin, &deger, &hata)) {
+        k::mesaj_kritikdur(hata);
         return false;
     }
     alan_.hucreYaz(kaynakSatir, anahtar, deger);

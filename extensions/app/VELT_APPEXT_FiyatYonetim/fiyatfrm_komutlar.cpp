@@ -75,7 +75,11 @@ bool Tfiyatfrm::listeSor(int tip, QList<qint64>* numaralar, qint64* alt)
     const qint64 liste = fiyatsec_liste(QString(), 0, false);
     if (liste == 0)
         return false;
-    db::Dataset d = alan_.baglanti()->query(QStringLiteral("SELECT ID FROM fiyataltliste WHERE FIYATLISTEID=?"), {liste});
+    db::Dataset d;
+    if (!alan_.baglanti()->query(QStringLiteral("SELECT ID FROM fiyataltliste WHERE FIYATLISTEID=?"), d, {liste})) {
+        k::mesaj_kritikdur(alan_.baglanti()->lastError()); // unread sub-lists must not add the list whole
+        return false;
+    }
     if (!d.isEmpty()) {
         *alt = fiyatsec_altliste(QString(), 0, false, liste);
         if (*alt == 0)
@@ -112,11 +116,14 @@ QStringList Tfiyatfrm::kolonBasliklari(QString* onAyar, QStringList* anahtarlar)
 
 bool Tfiyatfrm::kaydetVeGoster(const QStringList& anahtarlar)
 {
-    Bekleme b;
     FiyatKaydedici kaydedici(alan_);
-    const bool tamam = kaydedici.kaydet(anahtarlar);
-    model->repaintRows();
-    if (!tamam)
+    bool tamam = false;
+    {
+        Bekleme b;
+        tamam = kaydedici.kaydet(anahtarlar);
+        model->repaintRows();
+    }
+    if (!tamam) // after the wait window, which stays on top and would cover it
         k::mesaj_kritikdur(kaydedici.hata());
     return tamam;
 }

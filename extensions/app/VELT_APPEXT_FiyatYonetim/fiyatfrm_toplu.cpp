@@ -165,7 +165,7 @@ void Tfiyatfrm::listelerArasindaKopyala()
     static const char* const kYuvarlama[] = {"0.00", "0.000", "0.0000"};
     const QString kaynak = anahtarlar.at(f.kaynak());
     logYaz(u("Kaynak Liste : ") + basliklar.at(f.kaynak()));
-    logYaz(u("Kopyalama Oranı : ") + QString::number(f.yuzde->value()));
+    logYaz(u("Kopyalama Oranı : ") + sayiMetni(f.yuzde->value()));
     logYaz(u("Kopyalama Yuvarlaması : ") + QLatin1String(kYuvarlama[qBound(0, f.ondalik->currentIndex(), 2)]));
     logYaz(u("Fiyat Kopyalama Başlıyor"));
     QStringList hedefler;

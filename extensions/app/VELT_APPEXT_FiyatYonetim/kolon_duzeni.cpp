@@ -88,8 +88,13 @@ QList<qint64> KolonDuzeni::hesaplar(const QString& cevap)
     return l;
 }
 
-bool KolonDuzeni::hucreDegeri(const QString& metin, QVariant* deger)
+bool KolonDuzeni::hucreDegeri(const QString& metin, QVariant* deger, QString* hata)
 {
+    const auto reddet = [&](const char* neden) {
+        if (hata)
+            *hata = u'"' + metin.trimmed() + QString::fromUtf8(neden);
+        return false;
+    };
     if (metin.trimmed().isEmpty()) {
         *deger = QVariant();
         return true;
@@ -97,7 +102,9 @@ bool KolonDuzeni::hucreDegeri(const QString& metin, QVariant* deger)
     bool tamam = false;
     const double d = grid::parseNumber(metin, &tamam);
     if (!tamam)
-        return false;
+        return reddet("\" geçerli bir sayı değil");
+    if (d < 0)
+        return reddet("\": fiyat eksi olamaz");
     // The product's binary noise (1234.56785 × 10⁴ is 12345678.4999…) is trimmed first, so a
     // typed half goes up as the database rounds its decimal text.
     const double olcek = std::round(std::fabs(d) * 1e4 * 1e6) / 1e6;

@@ -39,8 +39,9 @@ public:
     static QList<qint64> hesaplar(const QString& cevap);
     // A typed cell: blank → null, a number as the grid reads it ("12,5") → that number rounded
     // half up to the four decimals every price column stores, so both engines keep what the
-    // grid shows; false (and `deger` untouched) for anything else.
-    static bool hucreDegeri(const QString& metin, QVariant* deger);
+    // grid shows; false (and `deger` untouched, the message to show in `hata`) for anything
+    // else, a negative price too: below 0 a list or special price means "not set".
+    static bool hucreDegeri(const QString& metin, QVariant* deger, QString* hata = nullptr);
     // A work-table row as the confirmations list it: "(code) name".
     static QString satirMetni(const FiyatCalismaAlani& alan, int satir);
 };

@@ -162,6 +162,15 @@ bool Tlistelerarasikopyalafrm::hedefIleri()
 
 bool Tlistelerarasikopyalafrm::kopyala()
 {
+    // "-5" typed for five per cent off would turn every copied price negative: told as the
+    // price dialog tells it, and the wizard stays on the percentage.
+    if (yuzde->value() < 0) {
+        k::mesaj_kritikdur(u'"' + yuzde->locale().toString(yuzde->value(), 'f', QLocale::FloatingPointShortest)
+                           + u("\": yüzde eksi olamaz (örneğin %5 indirim için 95 yazın)"));
+        sayfalar->setCurrentIndex(2);
+        yuzde->setFocus();
+        return false;
+    }
     QStringList satirlar;
     for (int i : hedefler())
         satirlar << basliklar_.value(i);

@@ -105,8 +105,9 @@ bool Turunduzeltfrm::uygula()
     for (int r = 0; r < grid->rowCount(); ++r) {
         const QString t = grid->item(r, 1)->text().trimmed();
         QVariant d;
-        if (!KolonDuzeni::hucreDegeri(t, &d)) {
-            appframe::kutuphaneler::mesaj_kritikdur(u("\"") + t + u("\" geçerli bir sayı değil"));
+        QString hata;
+        if (!KolonDuzeni::hucreDegeri(t, &d, &hata)) {
+            appframe::kutuphaneler::mesaj_kritikdur(hata);
             return false;
         }
         degerler << d;

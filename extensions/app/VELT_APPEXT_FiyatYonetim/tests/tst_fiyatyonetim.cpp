@@ -50,6 +50,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -379,6 +380,9 @@ private slots:
         QTest::newRow("thousands and decimals") << "1.234,50" << true << QVariant(1234.5);
         QTest::newRow("blank clears") << "  " << true << QVariant();
         QTest::newRow("a word is refused") << s("on iki") << false << QVariant(7);
+        QTest::newRow("eksi fiyat alınıyordu") << s("-12,5") << false << QVariant(7);
+        QTest::newRow("eksi -1 'yok' demek, alınıyordu") << s("-1") << false << QVariant(7);
+        QTest::newRow("zero is a price") << s("0") << true << QVariant(0.0);
     }
     void kolonDuzeni()
     {
@@ -472,6 +476,9 @@ private slots:
         QTest::newRow("previous wraps to the last") << 0 << "S" << -1 << true << 2;
         QTest::newRow("no match keeps the row") << 1 << "yok" << 1 << false << 1;
         QTest::newRow("price cell") << 0 << "2.5" << 0 << true << 2;
+        QTest::newRow("fiyat görüldüğü gibi (2,5) bulunmuyordu") << 0 << "2,5" << 0 << true << 2;
+        QTest::newRow("gizli işaret (false) 'al' diye bulunuyordu") << 1 << "al" << 1 << false << 1;
+        QTest::newRow("gizli AKTIF (true) 'ru' diye bulunuyordu") << 1 << "ru" << 1 << false << 1;
     }
     void arama()
     {
@@ -599,6 +606,44 @@ private slots:
         QCOMPARE(sorgu(c, s("SELECT FIYAT1 FROM stoktanim WHERE ID=1")), QStringLiteral("11"));
         QCOMPARE(x.a.degisenSayisi(), 1);
         QCOMPARE(x.a.degisenSayisi(QStringLiteral("C5")), 1);
+    }
+
+    // The list, sub-list or account of a changed column deleted by another user since it was
+    // loaded: the save fails whole with a message naming it; it wrote lines and prices under a
+    // record no one sees and said saved. A column without changes is not asked about.
+    void silinmisKolonKaydi_data()
+    {
+        QTest::addColumn<QString>("sil");
+        QTest::addColumn<QString>("kolon"); // the column changed on S4
+        QTest::addColumn<QString>("hata");
+        QTest::newRow("alt liste silinmiş") << "DELETE FROM fiyataltliste WHERE ID=3" << "D12X3" << s("Toptan Listesi");
+        QTest::newRow("liste silinmiş (alt listesi duruyor)") << "DELETE FROM fiyatliste WHERE ID=12" << "D12X3" << s("Toptan Listesi");
+        QTest::newRow("alt listesiz liste silinmiş") << "DELETE FROM fiyatliste WHERE ID=20" << "D20X0" << s("Bayi Listesi");
+        QTest::newRow("cari silinmiş") << "DELETE FROM chtanim WHERE ID=5" << "C5" << s("Ada Gıda Özel Fiyat Listesi");
+        QTest::newRow("değişmeyen kolon sorulmaz") << "DELETE FROM chtanim WHERE ID=5" << "FIYAT1" << QString();
+    }
+    void silinmisKolonKaydi()
+    {
+        QFETCH(QString, sil);
+        QFETCH(QString, kolon);
+        QFETCH(QString, hata);
+        ORNEK_FIRMA(c);
+        Alan x(c);
+        x.ekle({{0, 1, 0}, {1, 12, 3}, {1, 20, 0}, {2, 5, 0}});
+        QVERIFY(c.exec(sil));
+        yaz(x.a, QStringLiteral("S4"), kolon, QStringLiteral("8,5"));
+        const QString once = sorgu(c, s("SELECT (SELECT COUNT(*) FROM fiyatlistekalem),(SELECT COUNT(*) FROM fiyat),"
+                                        "(SELECT FIYAT1 FROM stoktanim WHERE ID=4)"));
+        FiyatKaydedici k(x.a);
+        QCOMPARE(k.kaydet(x.a.kolonlar()), hata.isEmpty());
+        if (hata.isEmpty()) {
+            QCOMPARE(sorgu(c, s("SELECT FIYAT1 FROM stoktanim WHERE ID=4")), QStringLiteral("8.5"));
+            return;
+        }
+        QVERIFY2(k.hata().contains(hata), qPrintable(k.hata()));
+        QCOMPARE(sorgu(c, s("SELECT (SELECT COUNT(*) FROM fiyatlistekalem),(SELECT COUNT(*) FROM fiyat),"
+                            "(SELECT FIYAT1 FROM stoktanim WHERE ID=4)")), once);
+        QCOMPARE(x.a.degisenSayisi(), 1);
     }
 
     void cariTipleri_data()
@@ -1035,6 +1080,67 @@ private slots:
         QCOMPARE(p.w->baglamMenusu()->actions().at(1)->isVisible(), false);
     }
 
+
+    // A read that fails (a table the user may not read, a lost connection) is told with the
+    // database's error and adds nothing: a column no longer came in with every price blank, a
+    // list with sub-lists no longer came in whole, and the window no longer opened empty without
+    // a word. Columns come from a template (the pickers read the same tables) or "Liste Ekle".
+    void okumaHatasi_data()
+    {
+        QTest::addColumn<QString>("tablo");
+        QTest::addColumn<QString>("kolon"); // a template line's key, or empty for "Liste Ekle" of L12
+        QTest::addColumn<QString>("hata");
+        QTest::newRow("özel fiyatlar boş geliyordu") << "fiyat" << "C5" << s("Ada Gıda Özel Fiyat Listesi");
+        QTest::newRow("cari okunamayınca hiçbir şey söylenmiyordu") << "chtanim" << "C5" << QString();
+        QTest::newRow("liste kalemleri boş geliyordu") << "fiyatlistekalem" << "D20X0" << s("Bayi Listesi");
+        QTest::newRow("alt listeli liste bütün olarak ekleniyordu") << "fiyataltliste" << QString() << QString();
+        QTest::newRow("stok kartları okunmadan pencere boş açılıyordu") << "stoktanim" << QString() << QString();
+    }
+    void okumaHatasi()
+    {
+        QFETCH(QString, tablo);
+        QFETCH(QString, kolon);
+        QFETCH(QString, hata);
+        ORNEK_FIRMA(c);
+        const bool kartlar = tablo == QLatin1String("stoktanim");
+        const QString yeniAd = QStringLiteral("ALTER TABLE %1 RENAME TO %1_eski").arg(tablo);
+        // The message must not sit under the wait window, which stays on top: an answer queued
+        // for a dialog that never comes makes the seam call back when the message shows.
+        bool beklemeAcik = false;
+        seam().setMismatchHandler([&](const QString&) {
+            for (QWidget* w : QApplication::allWidgets())
+                beklemeAcik = beklemeAcik || (w->objectName() == QLatin1String("Tbeklemefrm") && w->isVisible());
+        });
+        const auto sonra = qScopeGuard([] { seam().setMismatchHandler({}); });
+        const auto mesajaKadar = [] { seam().queueResult(0, {}, {}, QStringLiteral("hiç gelmeyen")); };
+        if (kartlar) {
+            QVERIFY(c.exec(yeniAd));
+            mesajaKadar();
+        }
+        Pencere p(c);
+        if (!kartlar) {
+            QCOMPARE(p.w->alan().rx.recordCount(), 3);
+            QTemporaryDir d;
+            const QString dosya = d.filePath(QStringLiteral("t.000"));
+            QVERIFY(SablonDosyasi::kaydet(dosya, {QStringLiteral("KOLON=FIYAT2/80"), QStringLiteral("KOLON=") + kolon + QStringLiteral("/80")}));
+            QVERIFY(c.exec(yeniAd));
+            seam().clear();
+            if (kolon.isEmpty()) {
+                p.sec(1, {{0}});
+                QVERIFY(p.w->alan().kolonlar().isEmpty());
+            } else {
+                seam().queueResult(1, dosya, {}, QStringLiteral("dosyaac"));
+                mesajaKadar();
+                p.w->sablonAc();
+                QCOMPARE(p.w->alan().kolonlar(), QStringList{QStringLiteral("FIYAT2")});
+            }
+        }
+        const QStringList hatalar = turler(QStringLiteral("hata"));
+        QCOMPARE(hatalar.size(), 1);
+        QVERIFY2(hatalar.first().contains(hata) && hatalar.first().contains(tablo, Qt::CaseInsensitive), qPrintable(hatalar.first()));
+        QVERIFY(!beklemeAcik);
+    }
+
     void pencereKaydetme()
     {
         ORNEK_FIRMA(c);
@@ -1056,13 +1162,24 @@ private slots:
         QCOMPARE(sorgu(c, s("SELECT FIYAT1 FROM stoktanim WHERE ID=2")), QStringLiteral("1234.5"));
         QCOMPARE(sorgu(c, s("SELECT COUNT(*) FROM fiyat WHERE CHID=5 AND STOKID=4")), QStringLiteral("0"));
 
-        // A failure: nothing stays, the error shows, no success message, the cells stay changed.
+        // A failure: nothing stays, the error shows (not under the wait window, which stays on
+        // top: a sentinel answer makes the seam call back when it shows), no success message,
+        // the cells stay changed.
         QVERIFY(silmeyiReddet(c));
         QVERIFY(p.yaz(0, QStringLiteral("FIYAT1"), QStringLiteral("7")));
         QVERIFY(p.yaz(1, QStringLiteral("C5"), QString()));
         seam().clear();
         seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        seam().queueResult(0, {}, {}, QStringLiteral("hiç gelmeyen"));
+        bool beklemeAcik = false, gosterildi = false;
+        seam().setMismatchHandler([&](const QString&) {
+            gosterildi = true;
+            for (QWidget* w : QApplication::allWidgets())
+                beklemeAcik = beklemeAcik || (w->objectName() == QLatin1String("Tbeklemefrm") && w->isVisible());
+        });
         p.w->kaydet();
+        seam().setMismatchHandler({});
+        QVERIFY(gosterildi && !beklemeAcik);
         QVERIFY(turler(QStringLiteral("bilgi2")).isEmpty());
         QCOMPARE(turler(QStringLiteral("hata")).size(), 1);
         QVERIFY(turler(QStringLiteral("hata")).first().contains(QStringLiteral("reddedildi")));
@@ -1114,6 +1231,31 @@ private slots:
         QCOMPARE(sorgu(c, s("SELECT COUNT(*) FROM stoktanim WHERE FIYAT1=12.3457")), QStringLiteral("1"));
         QCOMPARE(sorgu(c, s("SELECT COUNT(*) FROM stoktanim WHERE FIYAT2=1234.5679")), QStringLiteral("1"));
         QCOMPARE(sorgu(c, s("SELECT COUNT(*) FROM fiyat WHERE CHID=5 AND SATISFIYAT=0.0001")), QStringLiteral("1"));
+    }
+
+    // A negative price typed in a cell or in the one-card editor is refused with a message and
+    // the cell keeps its value: -1 means "not set" and a list or special price below 0 is never
+    // used or shown again, so it was stored and then lost from sight.
+    void eksiFiyat()
+    {
+        ORNEK_FIRMA(c);
+        Pencere p(c);
+        p.ikiKolonEkle();
+        seam().clear();
+        QVERIFY(!p.yaz(1, QStringLiteral("D12X3"), QStringLiteral("-12,5")));
+        QCOMPARE(turler(QStringLiteral("hata")), QStringList{s("\"-12,5\": fiyat eksi olamaz")});
+        QCOMPARE(hucre(p.w->alan(), QStringLiteral("S1"), QStringLiteral("D12X3")), QStringLiteral("15"));
+        p.w->cgridview->setCurrentIndex(p.w->model->index(1, 3)); // S1
+        seam().clear();
+        seam().queueResult(-1, QVariantMap{{QStringLiteral("FIYAT1"), QStringLiteral("-1")}}, {}, QStringLiteral("urunduzelt"));
+        p.w->urunuDuzelt();
+        QCOMPARE(turler(QStringLiteral("hata")), QStringList{s("\"-1\": fiyat eksi olamaz")});
+        QCOMPARE(p.w->alan().degisenSayisi(), 0);
+        QVERIFY(p.yaz(1, QStringLiteral("D12X3"), QStringLiteral("0")));
+        seam().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        p.w->kaydet();
+        QCOMPARE(sorgu(c, s("SELECT FIYAT FROM fiyatlistekalem WHERE ID=1")), QStringLiteral("0"));
+        QCOMPARE(sorgu(c, s("SELECT FIYAT1 FROM stoktanim WHERE ID=1")), QStringLiteral("10"));
     }
 
     void pencereKaldirma_data()
@@ -1531,6 +1673,47 @@ private slots:
         QVERIFY(f.isVisible());
     }
 
+    // A negative percentage ("-5" meant as five per cent off) is refused on "Kopyala" with the
+    // price dialog's message and copies nothing; it turned every copied price negative. The log
+    // writes the percentage as the clerk typed it ("12,5", not "12.5").
+    void kopyalamaYuzdesi_data()
+    {
+        QTest::addColumn<double>("yuzde");
+        QTest::addColumn<QString>("hata");
+        QTest::addColumn<QString>("log");
+        QTest::addColumn<QString>("beklenen"); // FIYAT1 of S2,S1,S4
+        QTest::newRow("eksi yüzde fiyatları eksiye çeviriyordu")
+            << -5.0 << s("\"-5\": yüzde eksi olamaz (örneğin %5 indirim için 95 yazın)") << QString() << "0,10,2.5";
+        QTest::newRow("oran virgülle yazılır") << 12.5 << QString() << s("Kopyalama Oranı : 12,5") << "0,0.75,0.5";
+    }
+    void kopyalamaYuzdesi()
+    {
+        QFETCH(double, yuzde);
+        QFETCH(QString, hata);
+        QFETCH(QString, log);
+        QFETCH(QString, beklenen);
+        ORNEK_FIRMA(c);
+        Pencere p(c);
+        p.kartFiyatiEkle(QStringLiteral("100000000"));
+        p.sec(1, {{1}}); // D20X0: S2 blank, S1 6, S4 4
+        seam().clear();
+        seam().queueResult(-1, QVariantMap{{QStringLiteral("kaynak"), 1}, {QStringLiteral("hedefler"), QStringLiteral("10")},
+                                           {QStringLiteral("yuzde"), yuzde}},
+                           {}, QStringLiteral("listelerarasikopyala"));
+        if (hata.isEmpty())
+            seam().queueResult(scm::kKabul, {}, {}, QStringLiteral("listeonay"));
+        p.w->listelerArasindaKopyala();
+        QCOMPARE(turler(QStringLiteral("hata")), hata.isEmpty() ? QStringList() : QStringList{hata});
+        QCOMPARE(turler(QStringLiteral("listeonay")).size(), hata.isEmpty() ? 1 : 0);
+        QCOMPARE(p.log().contains(s("Fiyat Kopyalama Başlıyor")), hata.isEmpty());
+        if (!log.isEmpty())
+            QVERIFY2(p.log().contains(log), qPrintable(p.log().join(u'|')));
+        QStringList d;
+        for (const char* kod : {"S2", "S1", "S4"})
+            d << hucre(p.w->alan(), QLatin1String(kod), QStringLiteral("FIYAT1"));
+        QCOMPARE(d.join(u','), beklenen);
+    }
+
     void eklenti()
     {
         ORNEK_FIRMA(c);
@@ -1616,6 +1799,31 @@ private slots:
         QVERIFY2(p.w->cgridview->columnWidth(m) > gereken,
                  qPrintable(QString::number(p.w->cgridview->columnWidth(m)) + u' ' + QString::number(gereken)));
         QVERIFY(ekranGoruntusu(*p.w, tip == 2 ? "fiyatfrm_uzun_cari" : "fiyatfrm_uzun_liste"));
+    }
+
+    // A long stock name or sub-list description in the status fields keeps the log its share of
+    // the width (it was squeezed to a sliver) and shows whole as the field's tip.
+    void uzunDurumMetinleri()
+    {
+        ORNEK_FIRMA(c);
+        const QString isim = s("Çay Demlik ") + QString(240, u'ş'), aciklama = QString(240, u'ı');
+        QVERIFY(c.exec(QStringLiteral("UPDATE fiyataltliste SET ACIKLAMA=?"), {aciklama})); // the picker has no order
+        QVERIFY(c.exec(QStringLiteral("UPDATE stoktanim SET STOKISIM=? WHERE ID=1"), {isim}));
+        Pencere p(c);
+        p.ikiKolonEkle();
+        p.w->showNormal();
+        p.w->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(p.w));
+        const int logGenisligi = p.w->log->width();
+        p.w->cgridview->setCurrentIndex(p.w->model->index(1, p.w->model->modelColumnOf(10))); // S1, the sub-list
+        QVERIFY(p.w->seciliListe->text().contains(aciklama));
+        QApplication::processEvents();
+        QCOMPARE(p.w->log->width(), logGenisligi);
+        QVERIFY2(p.w->log->width() > 300, qPrintable(QString::number(p.w->log->width())));
+        QCOMPARE(p.w->width(), 1000);
+        QCOMPARE(p.w->seciliStok->toolTip(), s("S1 ") + isim);
+        QCOMPARE(p.w->seciliListe->toolTip(), p.w->seciliListe->text());
+        QVERIFY(ekranGoruntusu(*p.w, "fiyatfrm_uzun_durum"));
     }
 
     // Each explanation of "Liste Tipi Seçimi" has the height its wrapped text needs: with a
