@@ -20,18 +20,26 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <cmath>
 
 namespace core {
 
 namespace {
 
-// The whole part of a number: digits, or groups of three after a first group of one to three.
+// The whole part of a number: digits, or groups of three after a first group of one to three
+// that does not start with 0.
 bool tamKisimGecerli(const QString& t, bool gruplu)
 {
     static const QRegularExpression duz(QStringLiteral("^[0-9]*$"));
-    static const QRegularExpression grup(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})+$"));
+    static const QRegularExpression grup(QStringLiteral("^[1-9][0-9]{0,2}(\\.[0-9]{3})+$"));
     return (gruplu ? grup : duz).match(t).hasMatch();
+}
+
+// A whole part no thousands group can follow ("", "0"): its dot is a decimal point ("0.125").
+bool ondalikNoktasi(const QString& tam)
+{
+    return std::all_of(tam.cbegin(), tam.cend(), [](QChar c) { return c == u'0'; });
 }
 
 // The number of a typed text as it is (sayiCoz).
@@ -49,9 +57,10 @@ std::optional<double> sayiOku(const QString& metin)
     if (virgul >= 0) {
         tam = t.left(virgul);
         kesir = t.mid(virgul + 1);
-    } else if (t.count(u'.') == 1 && t.size() - t.indexOf(u'.') - 1 != 3) {
-        tam = t.section(u'.', 0, 0); // "12.5": a decimal point, as a number pad types it
-        kesir = t.section(u'.', 1);
+    } else if (const qsizetype nokta = t.indexOf(u'.'); t.count(u'.') == 1 &&
+                                                      (t.size() - nokta - 1 != 3 || ondalikNoktasi(t.left(nokta)))) {
+        tam = t.left(nokta); // "12.5": a decimal point, as a number pad types it
+        kesir = t.mid(nokta + 1);
     }
     if (!tamKisimGecerli(tam, tam.contains(u'.')) || !tamKisimGecerli(kesir, false))
         return std::nullopt;

@@ -47,7 +47,8 @@ inline constexpr const char* kGecersizSayi = "Geçersiz sayı";
 inline constexpr const char* kTamSayiOlmali = "Bu alana tam sayı girilmelidir";
 
 // A number as a clerk types it: the Turkish form ("12,5", "1.234,5", dots grouping thousands),
-// or a decimal point when no comma is typed and the dot does not group thousands ("12.5");
+// or a decimal point when no comma is typed and the dot does not group thousands ("12.5",
+// "0.125": a first group of 0 groups nothing);
 // an empty text is 0. Nothing when the text is not a number ("ab12c", "12,5x", "1,2,3").
 // With `ondalik` 0 or more the number is rounded half away from zero to that many decimals, as
 // its column keeps it ("250,755" to 250.76 for an amount), so what is stored is what is shown.

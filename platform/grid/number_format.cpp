@@ -36,7 +36,9 @@ QString formatNumber(double value, int decimals, bool thousands, int minDecimals
 double parseNumber(const QString& text, bool* ok)
 {
     QString t = text.trimmed();
-    static const QRegularExpression grouped(QStringLiteral("^[-+]?\\d{1,3}(\\.\\d{3})+(,\\d*)?$"));
+    // Dots group thousands after a first group of one to three digits not starting with 0: "0.125"
+    // is a decimal point.
+    static const QRegularExpression grouped(QStringLiteral("^[-+]?[1-9]\\d{0,2}(\\.\\d{3})+(,\\d*)?$"));
     if (t.contains(u',') || grouped.match(t).hasMatch())
         t = t.remove(u'.').replace(u',', u'.');
     bool sayi = false;

@@ -441,6 +441,37 @@ private slots:
         w.setAttribute(Qt::WA_DeleteOnClose, false);
     }
 
+    // The forms a clerk types a number in: the Turkish comma with dots grouping thousands, a
+    // number pad's decimal point where the dot cannot group thousands.
+    void typedNumberForms_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<bool>("sayi");
+        QTest::addColumn<double>("deger");
+        QTest::newRow("comma") << "12,5" << true << 12.5;
+        QTest::newRow("grouped with comma") << "1.234,50" << true << 1234.5;
+        QTest::newRow("a dot grouping thousands") << "1.250" << true << 1250.0;
+        QTest::newRow("a number pad's point") << "12.5" << true << 12.5;
+        QTest::newRow("a point after 0") << "0.125" << true << 0.125;
+        QTest::newRow("a point after -0") << "-0.125" << true << -0.125;
+        QTest::newRow("a point first") << ".125" << true << 0.125;
+        QTest::newRow("two groups") << "1.234.567" << true << 1234567.0;
+        QTest::newRow("a group after 0 with comma") << "0.125,5" << false << 0.0;
+        QTest::newRow("two points") << "1.2.3" << false << 0.0;
+        QTest::newRow("a letter") << "12,5x" << false << 0.0;
+        QTest::newRow("empty") << "" << true << 0.0;
+    }
+    void typedNumberForms()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(bool, sayi);
+        QFETCH(double, deger);
+        const std::optional<double> v = core::sayiCoz(yazilan);
+        QCOMPARE(v.has_value(), sayi);
+        if (sayi)
+            QCOMPARE(*v, deger);
+    }
+
     // The calculator's result goes into a number field with the field's own decimals: a
     // quantity of three decimals keeps its third, a whole number shows none.
     void calculatorKeepsTheFieldsDecimals_data()

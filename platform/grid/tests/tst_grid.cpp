@@ -640,6 +640,7 @@ void TestGrid::parseTurkishNumbers_data()
     QTest::newRow("grouped") << "1.234,50" << true << 1234.5;
     QTest::newRow("grouped, no decimals") << "1.234" << true << 1234.0;
     QTest::newRow("decimal point") << "12.5" << true << 12.5;
+    QTest::newRow("decimal point after 0") << "0.125" << true << 0.125;
     QTest::newRow("negative, blanks") << " -3 " << true << -3.0;
     QTest::newRow("words") << "on iki" << false << 0.0;
     QTest::newRow("empty") << "" << false << 0.0;
