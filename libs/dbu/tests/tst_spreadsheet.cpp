@@ -19,6 +19,7 @@
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
 #include <QDir>
@@ -81,6 +82,7 @@ private slots:
     void importNumberRules_data();
     void importNumberRules();
     void importTextMode();
+    void importDatesAndPercentages();
     void importNamesRefusedRows_data();
     void importNamesRefusedRows();
     void importRefusesDiscountAboveHundred_data();
@@ -517,6 +519,56 @@ void TestSpreadsheet::importTextMode()
     QCOMPARE(VELT_DBU_transfer_exceldenal_referansli(file.constData(), &data, "KOD", "AD", 0, 0), 2);
     QCOMPARE(db::Dataset::toText(data.valueAt(1, 1)), QStringLiteral("Toz şeker; 1 kg"));
     QVERIFY(db::Dataset::toText(data.valueAt(0, 1)).startsWith(QStringLiteral("12")));
+}
+
+// Cells the sheet shows as dates or percentages hold serial numbers (45358 for 07.03.2024) and
+// fractions (0,18 for "%18"): a date comes in as the date, a percentage as the number shown, and
+// a date in a number column is refused, not taken as an amount. Built-in and own formats both.
+void TestSpreadsheet::importDatesAndPercentages()
+{
+    const QString file = dir_.filePath(QStringLiteral("tarih.xlsx"));
+    const QString point = QLocale::system().decimalPoint();
+    struct Cell {
+        QVariant value;
+        QString format;
+        QString text; // as text mode takes it
+    };
+    const QList<Cell> cells{
+        {QDateTime(QDate(2024, 3, 7), QTime(9, 5, 3)), {}, QStringLiteral("2024-03-07 09:05:03")},
+        {QDate(2024, 3, 7), {}, QStringLiteral("2024-03-07")},
+        {45358.0, QStringLiteral("[$-41F]d mmmm yyyy;@"), QStringLiteral("2024-03-07")},
+        {0.5, QStringLiteral("[h]:mm"), QStringLiteral("1899-12-31 12:00:00")},
+        {0.18, QStringLiteral("0%"), QStringLiteral("%18")},
+        {0.125, QStringLiteral("0.0%"), QStringLiteral("%12") + point + u'5'},
+        {1234.5, QStringLiteral("[Blue]#,##0.00 \"TL\""), QStringLiteral("1234") + point + u'5'},
+        {45358.0, QStringLiteral("#,##0"), QStringLiteral("45358")}};
+    {
+        dbu::XlsxWriter w(file);
+        for (int r = 0; r < cells.size(); ++r) {
+            w.write(r, 0, QStringLiteral("K%1").arg(r + 1), dbu::XlsxWriter::Style::Data);
+            w.write(r, 1, cells[r].value, dbu::XlsxWriter::Style::Data, cells[r].format);
+        }
+        QString error;
+        QVERIFY2(w.close(&error), qPrintable(error));
+    }
+    db::Dataset text(list({"KOD", "NOT"})), number(list({"KOD", "ISKONTO1"}));
+    for (int r = 0; r < cells.size(); ++r) {
+        text.append({QStringLiteral("K%1").arg(r + 1), QStringLiteral("eski")});
+        number.append({QStringLiteral("K%1").arg(r + 1), 7.0});
+    }
+    const QByteArray name = file.toUtf8();
+    QCOMPARE(VELT_DBU_transfer_exceldenal_referansli(name.constData(), &text, "KOD", "NOT", 0, 0), int(cells.size()));
+    for (int r = 0; r < cells.size(); ++r)
+        QCOMPARE(db::Dataset::toText(text.valueAt(r, 1)), cells[r].text);
+
+    QStringList refused;
+    QCOMPARE(VELT_DBU_transfer_exceldenal_referansli2(name.constData(), &number, "KOD", "ISKONTO1", 1, 2, &refused), 2);
+    QCOMPARE((QVariantList{number.valueAt(0, 1), number.valueAt(3, 1), number.valueAt(4, 1), number.valueAt(5, 1),
+                           number.valueAt(6, 1)}),
+             (QVariantList{7.0, 7.0, 18.0, 12.5, 7.0}));
+    QCOMPARE(refused.size(), 6);
+    QCOMPARE(refused.at(0), QString::fromUtf8("Satır 1: K1 için '2024-03-07 09:05:03' sayı olarak okunamadı"));
+    QCOMPARE(refused.at(2), QString::fromUtf8("Satır 3: K3 için '2024-03-07' sayı olarak okunamadı"));
 }
 
 void TestSpreadsheet::damagedOrMissingFiles_data()
