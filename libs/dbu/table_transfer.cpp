@@ -186,6 +186,11 @@ int TableTransfer::synchronise(const QString& sourceSql, const QString& table, c
     if (!openRows(source.connection, sourceSql, src, &error)) {
         ErrorLog::instance().record(error);
         result = kSourceFailed;
+    } else if (!src.hasField(key)) {
+        // Without the key every source row reads as key 0: no target row would match, and all
+        // of them would be deleted.
+        ErrorLog::instance().record(QStringLiteral("Kaynak satırlarında anahtar alanı yok: ") + key);
+        result = kSourceFailed;
     }
     progress.step(kTargetStep);
     if (!openRows(target.connection, selectSql(table, {}, key), tgt, &error, targetTimeout)) {
@@ -224,6 +229,10 @@ int TableTransfer::synchronise(const QString& sourceSql, const QString& table, c
     int n = 0;
     for (src.first(); !src.eof(); src.next()) {
         progress.rows(++n, src.recordCount());
+        if (src.value(key).isNull()) { // a row without a key matches none and is no row to add
+            ErrorLog::instance().record(QStringLiteral("Kaynak satırında anahtar boş: ") + key);
+            continue;
+        }
         const qint64 id = src.integer(key);
         const auto found = targetRows.constFind(id);
         if (found == targetRows.constEnd()) {
