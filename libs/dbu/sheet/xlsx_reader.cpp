@@ -257,6 +257,18 @@ QString percentText(double value)
     return u'%' + QString::number(value * 100.0, 'g', 15).replace(u'.', QLocale::system().decimalPoint());
 }
 
+// A date cell written as an ISO 8601 text ("2024-03-07T09:05:03"); the text itself when it
+// does not read as one.
+QVariant isoDate(const QString& v)
+{
+    const QDateTime when = QDateTime::fromString(v.left(19), Qt::ISODate);
+    if (!when.isValid()) {
+        const QDate day = QDate::fromString(v.left(10), Qt::ISODate);
+        return day.isValid() ? QVariant(day) : QVariant(v);
+    }
+    return when.time() == QTime(0, 0) ? QVariant(when.date()) : QVariant(when);
+}
+
 struct SheetFormats {
     QVector<Shown> styles;
     bool from1904 = false;
@@ -281,13 +293,27 @@ QVariant numberCell(const QString& v, int style, const SheetFormats& formats)
 bool readCells(const QByteArray& xml, const QStringList& strings, const SheetFormats& formats, SheetCells* out)
 {
     QXmlStreamReader x(xml);
+    // Row and cell addresses may be left out: a row then follows the one before it, a cell the
+    // cell before it.
+    int currentRow = -1, nextColumn = 0;
     while (!x.atEnd()) {
         x.readNext();
+        if (x.isStartElement() && x.name() == u"row") {
+            const QStringView r = x.attributes().value(QLatin1StringView("r"));
+            bool ok = r.isEmpty();
+            currentRow = ok ? currentRow + 1 : r.toInt(&ok) - 1;
+            nextColumn = 0;
+            if (!ok || currentRow < 0)
+                return false;
+            continue;
+        }
         if (!x.isStartElement() || x.name() != u"c")
             continue;
-        int row = 0, column = 0;
-        if (!cellAddress(x.attributes().value(QLatin1StringView("r")), &row, &column))
+        int row = currentRow, column = nextColumn;
+        const QStringView address = x.attributes().value(QLatin1StringView("r"));
+        if (address.isEmpty() ? currentRow < 0 : !cellAddress(address, &row, &column))
             return false;
+        nextColumn = column + 1;
         const QString type = x.attributes().value(QLatin1StringView("t")).toString();
         const int style = x.attributes().value(QLatin1StringView("s")).toInt();
         QString v;
@@ -310,6 +336,8 @@ bool readCells(const QByteArray& xml, const QStringList& strings, const SheetFor
             out->set(row, column, v);
         else if (type == u"b")
             out->set(row, column, v == u"1");
+        else if (type == u"d")
+            out->set(row, column, isoDate(v));
         else
             out->set(row, column, numberCell(v, style, formats));
     }

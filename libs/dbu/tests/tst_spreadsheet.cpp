@@ -31,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <zlib.h>
+
 using db::Connection;
 
 namespace {
@@ -65,6 +67,35 @@ void writeFile(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+// A workbook of the given parts, stored without compression, as other programs write them.
+void writeStoredZip(const QString& path, const QList<QPair<QString, QByteArray>>& parts)
+{
+    QByteArray body, directory;
+    const auto le = [](QByteArray& to, quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            to.append(char((v >> (8 * i)) & 0xFF));
+    };
+    for (const auto& [name, data] : parts) {
+        const QByteArray n = name.toUtf8();
+        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())));
+        const quint32 offset = quint32(body.size());
+        le(body, 0x04034b50, 4); le(body, 20, 2); le(body, 0, 2); le(body, 0, 2); le(body, 0, 4);
+        le(body, crc, 4); le(body, quint32(data.size()), 4); le(body, quint32(data.size()), 4);
+        le(body, quint32(n.size()), 2); le(body, 0, 2);
+        body += n + data;
+        le(directory, 0x02014b50, 4); le(directory, 20, 2); le(directory, 20, 2); le(directory, 0, 2);
+        le(directory, 0, 2); le(directory, 0, 4); le(directory, crc, 4); le(directory, quint32(data.size()), 4);
+        le(directory, quint32(data.size()), 4); le(directory, quint32(n.size()), 2); le(directory, 0, 2);
+        le(directory, 0, 2); le(directory, 0, 2); le(directory, 0, 2); le(directory, 0, 4); le(directory, offset, 4);
+        directory += n;
+    }
+    QByteArray end;
+    le(end, 0x06054b50, 4); le(end, 0, 2); le(end, 0, 2); le(end, quint32(parts.size()), 2);
+    le(end, quint32(parts.size()), 2); le(end, quint32(directory.size()), 4); le(end, quint32(body.size()), 4);
+    le(end, 0, 2);
+    writeFile(path, body + directory + end);
+}
+
 } // namespace
 
 class TestSpreadsheet : public QObject {
@@ -83,6 +114,7 @@ private slots:
     void importNumberRules();
     void importTextMode();
     void importDatesAndPercentages();
+    void importSheetWithoutCellAddresses();
     void importNamesRefusedRows_data();
     void importNamesRefusedRows();
     void importRefusesDiscountAboveHundred_data();
@@ -569,6 +601,37 @@ void TestSpreadsheet::importDatesAndPercentages()
     QCOMPARE(refused.size(), 6);
     QCOMPARE(refused.at(0), QString::fromUtf8("Satır 1: K1 için '2024-03-07 09:05:03' sayı olarak okunamadı"));
     QCOMPARE(refused.at(2), QString::fromUtf8("Satır 3: K3 için '2024-03-07' sayı olarak okunamadı"));
+}
+
+// Row and cell addresses are optional in a sheet, and a date may be a cell of its own type
+// holding an ISO text: such a workbook was refused whole as damaged, and the date read as 0.
+void TestSpreadsheet::importSheetWithoutCellAddresses()
+{
+    const QString file = dir_.filePath(QStringLiteral("adressiz.xlsx"));
+    const QString point = QLocale::system().decimalPoint();
+    writeStoredZip(file,
+                   {{QStringLiteral("xl/workbook.xml"),
+                     "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                     "<sheets><sheet name=\"Fiyat\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+                    {QStringLiteral("xl/_rels/workbook.xml.rels"),
+                     "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+                    {QStringLiteral("xl/worksheets/sheet1.xml"),
+                     QString::fromUtf8("<worksheet><sheetData>"
+                                       "<row><c t=\"inlineStr\"><is><t>ÇAY</t></is></c><c t=\"d\"><v>2024-03-07T09:05:03</v></c></row>"
+                                       "<row><c t=\"inlineStr\"><is><t>şeker</t></is></c><c><v>12.5</v></c></row>"
+                                       "<row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><t>K3</t></is></c><c><v>7</v></c></row>"
+                                       "<row><c t=\"inlineStr\"><is><t>K4</t></is></c><c t=\"d\"><v>2024-03-08</v></c></row>"
+                                       "</sheetData></worksheet>")
+                         .toUtf8()}});
+    db::Dataset data(list({"KOD", "NOT"}));
+    for (const char* k : {"ÇAY", "şeker", "K3", "K4"})
+        data.append({QString::fromUtf8(k), QStringLiteral("eski")});
+    QCOMPARE(VELT_DBU_transfer_exceldenal_referansli(file.toUtf8().constData(), &data, "KOD", "NOT", 0, 0), 4);
+    QStringList taken;
+    for (int r = 0; r < data.recordCount(); ++r)
+        taken << db::Dataset::toText(data.valueAt(r, 1));
+    QCOMPARE(taken, (QStringList{QStringLiteral("2024-03-07 09:05:03"), QStringLiteral("12") + point + u'5',
+                                 QStringLiteral("7"), QStringLiteral("2024-03-08")}));
 }
 
 void TestSpreadsheet::damagedOrMissingFiles_data()
