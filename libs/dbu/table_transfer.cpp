@@ -140,12 +140,16 @@ void TableTransfer::reset()
 bool TableTransfer::connect(TransferEndpoint& endpoint)
 {
     auto c = std::make_unique<db::Connection>();
-    if (!c->open(baglantimetni_olustur(endpoint.server, endpoint.user, endpoint.password, endpoint.database))) {
+    const bool opened = c->open(baglantimetni_olustur(endpoint.server, endpoint.user, endpoint.password, endpoint.database));
+    // The new opening replaces the side's connection also when it fails: the next operation
+    // then finds no connection, instead of running on the database named before.
+    if (endpoint.connection == endpoint.own.get() || !opened)
+        endpoint.connection = nullptr;
+    if (!opened) {
         ErrorLog::instance().record(c->lastError());
+        endpoint.own.reset();
         return false;
     }
-    if (endpoint.connection == endpoint.own.get())
-        endpoint.connection = nullptr;
     endpoint.own = std::move(c);
     endpoint.connection = endpoint.own.get();
     static bool releaseAtExit = [] {

@@ -462,6 +462,17 @@ void TestTableTransfer::openingExports()
     QCOMPARE(VELT_DBU_sqlaktarim_senkronet("stok", "ID", ""), 0);
     QCOMPARE(VELT_DBU_sqlaktarim_ver_eklenen(), 1);
     QCOMPARE(rowsOf(*target.connection), (QStringList{"1:A:1"}));
+
+    // Another target that cannot be opened: the runs that follow find no target (-3) and leave
+    // the one opened before as it was; they ran on it and wrote the new row there.
+    const db::ConnectionText t = db::ConnectionText::parse(target.text);
+    VELT_DBU_sqlaktarim_ayar_hedefbaglanti2(t.server().toUtf8().constData(), "olmayan_db", t.user().toUtf8().constData(),
+                                            t.password().toUtf8().constData());
+    QVERIFY(!VELT_DBU_sqlaktarim_hedefebaglan());
+    QVERIFY(addRow(tdb->connection(), 2, "B", 2));
+    QCOMPARE(VELT_DBU_sqlaktarim_senkronet("stok", "ID", ""), -3);
+    QCOMPARE(VELT_DBU_sqlaktarim_aktar_idli("stok", "ID", ""), -3);
+    QCOMPARE(rowsOf(*target.connection), (QStringList{"1:A:1"}));
     dbu::TableTransfer::instance().releaseConnections(); // so the databases can be dropped
 }
 
