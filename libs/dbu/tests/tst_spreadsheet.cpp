@@ -115,6 +115,7 @@ private slots:
     void importTextMode();
     void importDatesAndPercentages();
     void importSheetWithoutCellAddresses();
+    void importCsvWithCommasInQuotedCodes();
     void importNamesRefusedRows_data();
     void importNamesRefusedRows();
     void importRefusesDiscountAboveHundred_data();
@@ -632,6 +633,21 @@ void TestSpreadsheet::importSheetWithoutCellAddresses()
         taken << db::Dataset::toText(data.valueAt(r, 1));
     QCOMPARE(taken, (QStringList{QStringLiteral("2024-03-07 09:05:03"), QStringLiteral("12") + point + u'5',
                                  QStringLiteral("7"), QStringLiteral("2024-03-08")}));
+}
+
+// A .csv whose first code is quoted for the commas in it ("Çay, siyah, 500 g") is split at its
+// semicolons: those commas made the comma the separator, and every row was refused.
+void TestSpreadsheet::importCsvWithCommasInQuotedCodes()
+{
+    const QString file = dir_.filePath(QStringLiteral("virgullu.csv"));
+    writeFile(file, QString::fromUtf8("\"Çay, siyah, 500 g\";12,5\r\nŞEKER;8\r\n\"İncir, kuru\";\"1,25\"\r\n").toUtf8());
+    db::Dataset data(list({"KOD", "FIYAT"}));
+    for (const char* k : {"Çay, siyah, 500 g", "ŞEKER", "İncir, kuru"})
+        data.append({QString::fromUtf8(k), 0.0});
+    QStringList refused;
+    QCOMPARE(VELT_DBU_transfer_exceldenal_referansli2(file.toUtf8().constData(), &data, "KOD", "FIYAT", 1, 2, &refused), 3);
+    QCOMPARE(refused, QStringList());
+    QCOMPARE((QVariantList{data.valueAt(0, 1), data.valueAt(1, 1), data.valueAt(2, 1)}), (QVariantList{12.5, 8.0, 1.25}));
 }
 
 void TestSpreadsheet::damagedOrMissingFiles_data()
