@@ -346,6 +346,8 @@ int StockPriceGrid::exceldenFiyatAl(const QString& dosya, int ondalik, const QSt
             reddet(dbu::Refusal::KeyNotFound);
         else if (metin.isEmpty())
             reddet(dbu::Refusal::Blank);
+        else if (b.typeId() == QMetaType::QDate || b.typeId() == QMetaType::QDateTime) // a date's digits are no price
+            reddet(dbu::Refusal::NotANumber);
         else if (v < 0)
             reddet(b.typeId() == QMetaType::Double || eksi(metin) ? dbu::Refusal::Negative : dbu::Refusal::NotANumber);
         else {

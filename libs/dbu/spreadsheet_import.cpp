@@ -20,10 +20,17 @@ bool isNumberCell(const QVariant& v)
     return v.typeId() == QMetaType::Double;
 }
 
+bool isDateCell(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
+}
+
 // The cell as the sheet shows it: whole numbers without decimals, others with the system's
-// decimal separator.
+// decimal separator; a date as the system writes dates.
 QString cellText(const QVariant& v)
 {
+    if (isDateCell(v))
+        return db::Dataset::toText(v);
     if (!isNumberCell(v))
         return v.typeId() == QMetaType::Bool ? (v.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE"))
                                              : v.toString();
@@ -36,9 +43,12 @@ QString cellText(const QVariant& v)
 }
 
 // The number of a value cell: a number cell as it is; a text with everything but digits,
-// separators and the minus sign dropped. False when it does not convert.
+// separators and the minus sign dropped. False when it does not convert, and for a date,
+// whose digits are no amount.
 bool cellNumber(const QVariant& v, double* number)
 {
+    if (isDateCell(v))
+        return false;
     if (isNumberCell(v)) {
         *number = v.toDouble();
         return true;

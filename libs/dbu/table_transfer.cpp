@@ -140,12 +140,16 @@ void TableTransfer::reset()
 bool TableTransfer::connect(TransferEndpoint& endpoint)
 {
     auto c = std::make_unique<db::Connection>();
-    if (!c->open(baglantimetni_olustur(endpoint.server, endpoint.user, endpoint.password, endpoint.database))) {
+    const bool opened = c->open(baglantimetni_olustur(endpoint.server, endpoint.user, endpoint.password, endpoint.database));
+    // The new opening replaces the side's connection also when it fails: the next operation
+    // then finds no connection, instead of running on the database named before.
+    if (endpoint.connection == endpoint.own.get() || !opened)
+        endpoint.connection = nullptr;
+    if (!opened) {
         ErrorLog::instance().record(c->lastError());
+        endpoint.own.reset();
         return false;
     }
-    if (endpoint.connection == endpoint.own.get())
-        endpoint.connection = nullptr;
     endpoint.own = std::move(c);
     endpoint.connection = endpoint.own.get();
     static bool releaseAtExit = [] {
@@ -186,6 +190,11 @@ int TableTransfer::synchronise(const QString& sourceSql, const QString& table, c
     if (!openRows(source.connection, sourceSql, src, &error)) {
         ErrorLog::instance().record(error);
         result = kSourceFailed;
+    } else if (!src.hasField(key)) {
+        // Without the key every source row reads as key 0: no target row would match, and all
+        // of them would be deleted.
+        ErrorLog::instance().record(QStringLiteral("Kaynak satırlarında anahtar alanı yok: ") + key);
+        result = kSourceFailed;
     }
     progress.step(kTargetStep);
     if (!openRows(target.connection, selectSql(table, {}, key), tgt, &error, targetTimeout)) {
@@ -224,6 +233,10 @@ int TableTransfer::synchronise(const QString& sourceSql, const QString& table, c
     int n = 0;
     for (src.first(); !src.eof(); src.next()) {
         progress.rows(++n, src.recordCount());
+        if (src.value(key).isNull()) { // a row without a key matches none and is no row to add
+            ErrorLog::instance().record(QStringLiteral("Kaynak satırında anahtar boş: ") + key);
+            continue;
+        }
         const qint64 id = src.integer(key);
         const auto found = targetRows.constFind(id);
         if (found == targetRows.constEnd()) {

@@ -9,6 +9,7 @@
 #include "ui/dialog_seam.h"
 #include "xlsx_writer.h"
 
+#include <QDate>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -189,6 +190,31 @@ private slots:
         };
         for (const auto& [metin, beklenen] : durumlar)
             QCOMPARE(StockPriceGrid::sayiMetniTemizle(QString::fromUtf8(metin)), beklenen);
+    }
+
+    // A date typed into the price column is refused, not read as the price 45358 (its serial)
+    // nor 20240307 (its digits); an amount with its own format beside it is taken.
+    void dateCellIsNoPrice()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Izgara z(tdb->connection(), tdb->connectionText());
+        StockPriceGrid g(z.c);
+        QVERIFY(g.yukle());
+        QTemporaryDir dir;
+        const QString dosya = dir.filePath(QStringLiteral("tarihli.xlsx"));
+        {
+            dbu::XlsxWriter w(dosya);
+            w.write(0, 0, QStringLiteral("A001"), dbu::XlsxWriter::Style::Data);
+            w.write(0, 1, QDate(2024, 3, 7), dbu::XlsxWriter::Style::Data);
+            w.write(1, 0, QStringLiteral("B002"), dbu::XlsxWriter::Style::Data);
+            w.write(1, 1, 1234.5, dbu::XlsxWriter::Style::Data, QStringLiteral("#,##0.00 \"TL\""));
+            QString hata;
+            QVERIFY2(w.close(&hata), qPrintable(hata));
+        }
+        QCOMPARE(g.exceldenFiyatAl(dosya, 2, QStringLiteral("FIYAT4"), QStringLiteral("STOKKOD")), 1);
+        QCOMPARE(g.deger(0, QStringLiteral("FIYAT4")).toDouble(), 0.0);
+        QCOMPARE(g.deger(1, QStringLiteral("FIYAT4")).toDouble(), 1234.5);
+        QCOMPARE(g.alinmayanlar(), QStringList{QString::fromUtf8("Satır 1: A001 için '2024-03-07' sayı olarak okunamadı")});
     }
 
     // Column A the code, B the value, until the first empty A; a heading, an unknown code and

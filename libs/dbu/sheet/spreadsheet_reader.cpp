@@ -25,12 +25,22 @@ QString decodeText(const QByteArray& bytes)
     return text;
 }
 
+// The separator most frequent in the first line outside quoted fields: a comma inside
+// "Çay, siyah" separates nothing.
 QChar separatorOf(const QString& firstLine)
 {
+    QString unquoted;
+    bool quoted = false;
+    for (const QChar ch : firstLine) {
+        if (ch == u'"')
+            quoted = !quoted;
+        else if (!quoted)
+            unquoted += ch;
+    }
     QChar best = u';';
     int most = 0;
     for (QChar candidate : {QChar(u';'), QChar(u','), QChar(u'\t')}) {
-        const int n = int(firstLine.count(candidate));
+        const int n = int(unquoted.count(candidate));
         if (n > most) {
             most = n;
             best = candidate;

@@ -10,7 +10,8 @@ namespace dbu {
 
 class SheetCells {
 public:
-    // A number (double), a flag, a text, or an invalid value for an empty cell.
+    // A number (double), a date (QDate, or QDateTime with its time), a flag, a text (a percentage
+    // as it is shown, "%18"), or an invalid value for an empty cell.
     QVariant cell(int row, int column) const;
     void set(int row, int column, const QVariant& value);
     int rowCount() const { return int(rows_.size()); }

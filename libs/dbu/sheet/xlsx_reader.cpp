@@ -1,6 +1,7 @@
 // .xlsx workbooks: the zip container (stored or deflated parts, through zlib) and the XML of
 // the workbook, its shared strings and its active sheet. Any damage answers false.
 #include "spreadsheet_reader.h"
+#include "xlsx_cell_formats.h"
 
 #include <QHash>
 #include <QXmlStreamReader>
@@ -153,17 +154,32 @@ QString activeSheetPart(const ZipArchive& zip)
     return {};
 }
 
-bool readCells(const QByteArray& xml, const QStringList& strings, SheetCells* out)
+bool readCells(const QByteArray& xml, const QStringList& strings, const SheetFormats& formats, SheetCells* out)
 {
     QXmlStreamReader x(xml);
+    // Row and cell addresses may be left out: a row then follows the one before it, a cell the
+    // cell before it.
+    int currentRow = -1, nextColumn = 0;
     while (!x.atEnd()) {
         x.readNext();
+        if (x.isStartElement() && x.name() == u"row") {
+            const QStringView r = x.attributes().value(QLatin1StringView("r"));
+            bool ok = r.isEmpty();
+            currentRow = ok ? currentRow + 1 : r.toInt(&ok) - 1;
+            nextColumn = 0;
+            if (!ok || currentRow < 0)
+                return false;
+            continue;
+        }
         if (!x.isStartElement() || x.name() != u"c")
             continue;
-        int row = 0, column = 0;
-        if (!cellAddress(x.attributes().value(QLatin1StringView("r")), &row, &column))
+        int row = currentRow, column = nextColumn;
+        const QStringView address = x.attributes().value(QLatin1StringView("r"));
+        if (address.isEmpty() ? currentRow < 0 : !cellAddress(address, &row, &column))
             return false;
+        nextColumn = column + 1;
         const QString type = x.attributes().value(QLatin1StringView("t")).toString();
+        const int style = x.attributes().value(QLatin1StringView("s")).toInt();
         QString v;
         bool inline_ = false;
         while (!x.atEnd()) {
@@ -184,10 +200,30 @@ bool readCells(const QByteArray& xml, const QStringList& strings, SheetCells* ou
             out->set(row, column, v);
         else if (type == u"b")
             out->set(row, column, v == u"1");
+        else if (type == u"d")
+            out->set(row, column, isoDate(v));
         else
-            out->set(row, column, v.toDouble());
+            out->set(row, column, numberCell(v, style, formats));
     }
     return !x.hasError();
+}
+
+// The cell styles and the date system of the workbook.
+SheetFormats formatsOf(const ZipArchive& zip)
+{
+    SheetFormats formats;
+    QByteArray xml;
+    if (zip.read(QStringLiteral("xl/styles.xml"), &xml))
+        formats.styles = cellStyles(xml);
+    if (zip.read(QStringLiteral("xl/workbook.xml"), &xml)) {
+        for (QXmlStreamReader x(xml); !x.atEnd(); x.readNext()) {
+            if (x.isStartElement() && x.name() == u"workbookPr") {
+                const QStringView d = x.attributes().value(QLatin1StringView("date1904"));
+                formats.from1904 = d == u"1" || d == u"true";
+            }
+        }
+    }
+    return formats;
 }
 
 } // namespace
@@ -225,7 +261,7 @@ bool readXlsx(const QByteArray& bytes, SheetCells* out, QString* error)
     }
     const QStringList shared = zip.read(QStringLiteral("xl/sharedStrings.xml"), &strings) ? sharedStrings(strings)
                                                                                         : QStringList();
-    if (!readCells(sheet, shared, out)) {
+    if (!readCells(sheet, shared, formatsOf(zip), out)) {
         *error = QStringLiteral("Excel dosyası bozuk ya da okunamıyor");
         return false;
     }

@@ -19,6 +19,7 @@
 #include "ui/dialog_seam.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
 #include <QDir>
@@ -29,6 +30,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <zlib.h>
 
 using db::Connection;
 
@@ -64,6 +67,35 @@ void writeFile(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+// A workbook of the given parts, stored without compression, as other programs write them.
+void writeStoredZip(const QString& path, const QList<QPair<QString, QByteArray>>& parts)
+{
+    QByteArray body, directory;
+    const auto le = [](QByteArray& to, quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            to.append(char((v >> (8 * i)) & 0xFF));
+    };
+    for (const auto& [name, data] : parts) {
+        const QByteArray n = name.toUtf8();
+        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())));
+        const quint32 offset = quint32(body.size());
+        le(body, 0x04034b50, 4); le(body, 20, 2); le(body, 0, 2); le(body, 0, 2); le(body, 0, 4);
+        le(body, crc, 4); le(body, quint32(data.size()), 4); le(body, quint32(data.size()), 4);
+        le(body, quint32(n.size()), 2); le(body, 0, 2);
+        body += n + data;
+        le(directory, 0x02014b50, 4); le(directory, 20, 2); le(directory, 20, 2); le(directory, 0, 2);
+        le(directory, 0, 2); le(directory, 0, 4); le(directory, crc, 4); le(directory, quint32(data.size()), 4);
+        le(directory, quint32(data.size()), 4); le(directory, quint32(n.size()), 2); le(directory, 0, 2);
+        le(directory, 0, 2); le(directory, 0, 2); le(directory, 0, 2); le(directory, 0, 4); le(directory, offset, 4);
+        directory += n;
+    }
+    QByteArray end;
+    le(end, 0x06054b50, 4); le(end, 0, 2); le(end, 0, 2); le(end, quint32(parts.size()), 2);
+    le(end, quint32(parts.size()), 2); le(end, quint32(directory.size()), 4); le(end, quint32(body.size()), 4);
+    le(end, 0, 2);
+    writeFile(path, body + directory + end);
+}
+
 } // namespace
 
 class TestSpreadsheet : public QObject {
@@ -81,6 +113,9 @@ private slots:
     void importNumberRules_data();
     void importNumberRules();
     void importTextMode();
+    void importDatesAndPercentages();
+    void importSheetWithoutCellAddresses();
+    void importCsvWithCommasInQuotedCodes();
     void importNamesRefusedRows_data();
     void importNamesRefusedRows();
     void importRefusesDiscountAboveHundred_data();
@@ -517,6 +552,102 @@ void TestSpreadsheet::importTextMode()
     QCOMPARE(VELT_DBU_transfer_exceldenal_referansli(file.constData(), &data, "KOD", "AD", 0, 0), 2);
     QCOMPARE(db::Dataset::toText(data.valueAt(1, 1)), QStringLiteral("Toz şeker; 1 kg"));
     QVERIFY(db::Dataset::toText(data.valueAt(0, 1)).startsWith(QStringLiteral("12")));
+}
+
+// Cells the sheet shows as dates or percentages hold serial numbers (45358 for 07.03.2024) and
+// fractions (0,18 for "%18"): a date comes in as the date, a percentage as the number shown, and
+// a date in a number column is refused, not taken as an amount. Built-in and own formats both.
+void TestSpreadsheet::importDatesAndPercentages()
+{
+    const QString file = dir_.filePath(QStringLiteral("tarih.xlsx"));
+    const QString point = QLocale::system().decimalPoint();
+    struct Cell {
+        QVariant value;
+        QString format;
+        QString text; // as text mode takes it
+    };
+    const QList<Cell> cells{
+        {QDateTime(QDate(2024, 3, 7), QTime(9, 5, 3)), {}, QStringLiteral("2024-03-07 09:05:03")},
+        {QDate(2024, 3, 7), {}, QStringLiteral("2024-03-07")},
+        {45358.0, QStringLiteral("[$-41F]d mmmm yyyy;@"), QStringLiteral("2024-03-07")},
+        {0.5, QStringLiteral("[h]:mm"), QStringLiteral("1899-12-31 12:00:00")},
+        {0.18, QStringLiteral("0%"), QStringLiteral("%18")},
+        {0.125, QStringLiteral("0.0%"), QStringLiteral("%12") + point + u'5'},
+        {1234.5, QStringLiteral("[Blue]#,##0.00 \"TL\""), QStringLiteral("1234") + point + u'5'},
+        {45358.0, QStringLiteral("#,##0"), QStringLiteral("45358")}};
+    {
+        dbu::XlsxWriter w(file);
+        for (int r = 0; r < cells.size(); ++r) {
+            w.write(r, 0, QStringLiteral("K%1").arg(r + 1), dbu::XlsxWriter::Style::Data);
+            w.write(r, 1, cells[r].value, dbu::XlsxWriter::Style::Data, cells[r].format);
+        }
+        QString error;
+        QVERIFY2(w.close(&error), qPrintable(error));
+    }
+    db::Dataset text(list({"KOD", "NOT"})), number(list({"KOD", "ISKONTO1"}));
+    for (int r = 0; r < cells.size(); ++r) {
+        text.append({QStringLiteral("K%1").arg(r + 1), QStringLiteral("eski")});
+        number.append({QStringLiteral("K%1").arg(r + 1), 7.0});
+    }
+    const QByteArray name = file.toUtf8();
+    QCOMPARE(VELT_DBU_transfer_exceldenal_referansli(name.constData(), &text, "KOD", "NOT", 0, 0), int(cells.size()));
+    for (int r = 0; r < cells.size(); ++r)
+        QCOMPARE(db::Dataset::toText(text.valueAt(r, 1)), cells[r].text);
+
+    QStringList refused;
+    QCOMPARE(VELT_DBU_transfer_exceldenal_referansli2(name.constData(), &number, "KOD", "ISKONTO1", 1, 2, &refused), 2);
+    QCOMPARE((QVariantList{number.valueAt(0, 1), number.valueAt(3, 1), number.valueAt(4, 1), number.valueAt(5, 1),
+                           number.valueAt(6, 1)}),
+             (QVariantList{7.0, 7.0, 18.0, 12.5, 7.0}));
+    QCOMPARE(refused.size(), 6);
+    QCOMPARE(refused.at(0), QString::fromUtf8("Satır 1: K1 için '2024-03-07 09:05:03' sayı olarak okunamadı"));
+    QCOMPARE(refused.at(2), QString::fromUtf8("Satır 3: K3 için '2024-03-07' sayı olarak okunamadı"));
+}
+
+// Row and cell addresses are optional in a sheet, and a date may be a cell of its own type
+// holding an ISO text: such a workbook was refused whole as damaged, and the date read as 0.
+void TestSpreadsheet::importSheetWithoutCellAddresses()
+{
+    const QString file = dir_.filePath(QStringLiteral("adressiz.xlsx"));
+    const QString point = QLocale::system().decimalPoint();
+    writeStoredZip(file,
+                   {{QStringLiteral("xl/workbook.xml"),
+                     "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                     "<sheets><sheet name=\"Fiyat\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+                    {QStringLiteral("xl/_rels/workbook.xml.rels"),
+                     "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+                    {QStringLiteral("xl/worksheets/sheet1.xml"),
+                     QString::fromUtf8("<worksheet><sheetData>"
+                                       "<row><c t=\"inlineStr\"><is><t>ÇAY</t></is></c><c t=\"d\"><v>2024-03-07T09:05:03</v></c></row>"
+                                       "<row><c t=\"inlineStr\"><is><t>şeker</t></is></c><c><v>12.5</v></c></row>"
+                                       "<row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><t>K3</t></is></c><c><v>7</v></c></row>"
+                                       "<row><c t=\"inlineStr\"><is><t>K4</t></is></c><c t=\"d\"><v>2024-03-08</v></c></row>"
+                                       "</sheetData></worksheet>")
+                         .toUtf8()}});
+    db::Dataset data(list({"KOD", "NOT"}));
+    for (const char* k : {"ÇAY", "şeker", "K3", "K4"})
+        data.append({QString::fromUtf8(k), QStringLiteral("eski")});
+    QCOMPARE(VELT_DBU_transfer_exceldenal_referansli(file.toUtf8().constData(), &data, "KOD", "NOT", 0, 0), 4);
+    QStringList taken;
+    for (int r = 0; r < data.recordCount(); ++r)
+        taken << db::Dataset::toText(data.valueAt(r, 1));
+    QCOMPARE(taken, (QStringList{QStringLiteral("2024-03-07 09:05:03"), QStringLiteral("12") + point + u'5',
+                                 QStringLiteral("7"), QStringLiteral("2024-03-08")}));
+}
+
+// A .csv whose first code is quoted for the commas in it ("Çay, siyah, 500 g") is split at its
+// semicolons: those commas made the comma the separator, and every row was refused.
+void TestSpreadsheet::importCsvWithCommasInQuotedCodes()
+{
+    const QString file = dir_.filePath(QStringLiteral("virgullu.csv"));
+    writeFile(file, QString::fromUtf8("\"Çay, siyah, 500 g\";12,5\r\nŞEKER;8\r\n\"İncir, kuru\";\"1,25\"\r\n").toUtf8());
+    db::Dataset data(list({"KOD", "FIYAT"}));
+    for (const char* k : {"Çay, siyah, 500 g", "ŞEKER", "İncir, kuru"})
+        data.append({QString::fromUtf8(k), 0.0});
+    QStringList refused;
+    QCOMPARE(VELT_DBU_transfer_exceldenal_referansli2(file.toUtf8().constData(), &data, "KOD", "FIYAT", 1, 2, &refused), 3);
+    QCOMPARE(refused, QStringList());
+    QCOMPARE((QVariantList{data.valueAt(0, 1), data.valueAt(1, 1), data.valueAt(2, 1)}), (QVariantList{12.5, 8.0, 1.25}));
 }
 
 void TestSpreadsheet::damagedOrMissingFiles_data()

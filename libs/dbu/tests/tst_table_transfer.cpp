@@ -84,6 +84,8 @@ private slots:
     void bigAmountsChangedByAKurus();
     void conditionFiltersOnlyWhatIsCompared();
     void columnTheSourceLacksIsNotCompared();
+    void sourceRowsWithoutKeys_data() { synchronise_data(); }
+    void sourceRowsWithoutKeys();
     void copyWithKeysMovesIdentity();
     void copyWithKeysFailingLeavesTarget();
     void copyWithoutKeys();
@@ -194,6 +196,32 @@ void TestTableTransfer::bigAmountsChangedByAKurus()
     QCOMPARE(stored.recordCount(), int(std::size(rows)));
     for (int i = 0; i < int(std::size(rows)); ++i)
         QCOMPARE(db::Dataset::toText(stored.valueAt(i, 1)), QString::number(rows[i].source, 'g', 15));
+}
+
+// A source query that does not select the key (or gives a row without one) read every such row
+// as key 0: the run added a row 0 and deleted every target row as unmatched. Now a source
+// without the key column changes nothing (-2), and a row without a key is left out.
+void TestTableTransfer::sourceRowsWithoutKeys()
+{
+    QFETCH(bool, sqliteTarget);
+    VELT_OPEN_TEST_DATABASE(tdb);
+    Side target;
+    QVERIFY(prepare(*tdb, target, sqliteTarget));
+    Connection& s = tdb->connection();
+    Connection& t = *target.connection;
+    QVERIFY(addRow(s, 1, "A", 1.5) && addRow(s, 2, "B", 2));
+    QVERIFY(addRow(t, 1, "A", 1.5) && addRow(t, 2, "B", 2) && addRow(t, 3, "C", 3));
+
+    QCOMPARE(VELT_DBU_sqlaktarim_senkronet2("SELECT KOD, FIYAT FROM stok", "stok", "ID", ""), -2);
+    QCOMPARE(rowsOf(t), (QStringList{"1:A:1.5", "2:B:2", "3:C:3"}));
+    QCOMPARE(QString::fromUtf8(VELT_DBU_ver_sonhata()), QString::fromUtf8("Kaynak satırlarında anahtar alanı yok: ID"));
+
+    const char* keyless = "SELECT CAST(NULL AS bigint) AS ID, KOD, FIYAT FROM stok WHERE ID = 1 "
+                          "UNION ALL SELECT ID, KOD, FIYAT FROM stok WHERE ID = 2";
+    QCOMPARE(VELT_DBU_sqlaktarim_senkronet2(keyless, "stok", "ID", ""), 0);
+    QCOMPARE(VELT_DBU_sqlaktarim_ver_eklenen(), 0);
+    QCOMPARE(VELT_DBU_sqlaktarim_ver_silinen(), 2);
+    QCOMPARE(rowsOf(t), (QStringList{"2:B:2"}));
 }
 
 void TestTableTransfer::conditionFiltersOnlyWhatIsCompared()
@@ -433,6 +461,17 @@ void TestTableTransfer::openingExports()
     QVERIFY2(VELT_DBU_sqlaktarim_hedefebaglan(), VELT_DBU_ver_sonhata());
     QCOMPARE(VELT_DBU_sqlaktarim_senkronet("stok", "ID", ""), 0);
     QCOMPARE(VELT_DBU_sqlaktarim_ver_eklenen(), 1);
+    QCOMPARE(rowsOf(*target.connection), (QStringList{"1:A:1"}));
+
+    // Another target that cannot be opened: the runs that follow find no target (-3) and leave
+    // the one opened before as it was; they ran on it and wrote the new row there.
+    const db::ConnectionText t = db::ConnectionText::parse(target.text);
+    VELT_DBU_sqlaktarim_ayar_hedefbaglanti2(t.server().toUtf8().constData(), "olmayan_db", t.user().toUtf8().constData(),
+                                            t.password().toUtf8().constData());
+    QVERIFY(!VELT_DBU_sqlaktarim_hedefebaglan());
+    QVERIFY(addRow(tdb->connection(), 2, "B", 2));
+    QCOMPARE(VELT_DBU_sqlaktarim_senkronet("stok", "ID", ""), -3);
+    QCOMPARE(VELT_DBU_sqlaktarim_aktar_idli("stok", "ID", ""), -3);
     QCOMPARE(rowsOf(*target.connection), (QStringList{"1:A:1"}));
     dbu::TableTransfer::instance().releaseConnections(); // so the databases can be dropped
 }
