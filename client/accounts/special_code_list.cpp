@@ -7,6 +7,7 @@
 #include "field_binding.h"
 
 #include "db/connection.h"
+#include "db/dialect.h"
 
 #include <algorithm>
 
@@ -26,6 +27,14 @@ QList<OzelKodKayitAlani> yazilanAlanlar(const OzelKodTuru& t)
 }
 
 } // namespace
+
+// The condition of a record column carrying the value bound after it. Case is ignored by the
+// Turkish rules, as the firm database compared these texts: a code typed "çay ocağı" on a card
+// is the value "ÇAY OCAĞI" and moves with it; "i" and "I" stay different letters.
+QString SpecialCodes::tasiyan(const QString& kolon) const
+{
+    return baglanti_.dialect().equalsIgnoreCaseTr(kolon, QStringLiteral("?"));
+}
 
 db::Dataset SpecialCodes::liste(int tur) const
 {
@@ -54,7 +63,7 @@ QList<qint64> SpecialCodes::say(int tur, const QString& aciklama) const
         return sayilar;
     for (const OzelKodKayitAlani& a : t->kayitAlanlari) {
         db::Dataset d;
-        if (!baglanti_.query(QStringLiteral("SELECT COUNT(ID) as COUNTID from %1 where %2=?").arg(a.tablo, a.kolon), d,
+        if (!baglanti_.query(QStringLiteral("SELECT COUNT(ID) as COUNTID from %1 where %2").arg(a.tablo, tasiyan(a.kolon)), d,
                              {dolu(aciklama)}))
             throw core::DbError(baglanti_.lastError(), {});
         sayilar << d.integer(QStringLiteral("COUNTID"));
@@ -82,7 +91,7 @@ bool SpecialCodes::sigar(const OzelKodTuru& t, const OzelKodKayitAlani& a, const
     if (genislik <= 0 || yeni.size() <= genislik)
         return true;
     const QVariant n =
-        baglanti_.scalar(QStringLiteral("SELECT COUNT(*) from %1 where %2=?").arg(a.tablo, a.kolon), {dolu(eski)}, -1);
+        baglanti_.scalar(QStringLiteral("SELECT COUNT(*) from %1 where %2").arg(a.tablo, tasiyan(a.kolon)), {dolu(eski)}, -1);
     if (n.toLongLong() < 0)
         throw core::DbError(baglanti_.lastError(), {});
     if (n.toLongLong() > 0)
@@ -120,7 +129,8 @@ bool SpecialCodes::yenidenAdlandir(int tur, const QString& eskiKisa, const QStri
                 throw core::DbError(hata, {});
             continue;
         }
-        calistir(QStringLiteral("UPDATE %1 SET %2=? where %2=?").arg(a.tablo, a.kolon), {dolu(yeniAciklama), dolu(eskiAciklama)});
+        calistir(QStringLiteral("UPDATE %1 SET %2=? where %3").arg(a.tablo, a.kolon, tasiyan(a.kolon)),
+                 {dolu(yeniAciklama), dolu(eskiAciklama)});
     }
     if (!islem.commit())
         throw core::DbError(baglanti_.lastError(), {});

@@ -25,7 +25,8 @@ public:
     db::Dataset liste(int tur) const;
     // False (nothing written) for an empty short name; repeated short names are allowed.
     bool ekle(int tur, const QString& kisaIsim, const QString& aciklama);
-    // One count per record column of the kind (empty for kinds whose records are not rewritten).
+    // One count per record column of the kind (empty for kinds whose records are not rewritten);
+    // a record carries the value whatever the case of its letters (Turkish rules).
     QList<qint64> say(int tur, const QString& aciklama) const;
     // "Bu işlemle <old> grubundaki <counts> <new> grubuna taşınacak. Onaylıyor musunuz?", or
     // empty when no count is above 0 (no question).
@@ -47,6 +48,7 @@ private:
     // the message in `hata` (empty when no row carries it: nothing there to rewrite).
     bool sigar(const OzelKodTuru& t, const OzelKodKayitAlani& a, const QString& eski, const QString& yeni,
                QString& hata) const;
+    QString tasiyan(const QString& kolon) const;
     void calistir(const QString& sql, const QVariantList& parametreler);
     db::Connection& baglanti_;
 };

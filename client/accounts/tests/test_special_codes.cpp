@@ -208,6 +208,32 @@ private slots:
         QCOMPARE(degerler(o, 1), (QStringList{"BOS=NEW", "K1=OTHER", "K2=NEW"}));
     }
 
+    // The cards carry a value whatever the case of its letters, by the Turkish rules: "çay ocağı"
+    // and "ÇAY OCAĞI" are counted and moved with "Çay Ocağı"; "ÇAY OCAĞİ" (dotted İ) and "CAY
+    // OCAGI" are other texts and keep theirs.
+    void buyukKucukHarf()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(*tdb);
+        accounts::SpecialCodes(o.db).ekle(4, QStringLiteral("CO"), s("Çay Ocağı"));
+        for (const char* k : {"Çay Ocağı", "ÇAY OCAĞI", "çay ocağı", "ÇAY OCAĞİ", "CAY OCAGI"})
+            o.ekle("chtanim", {"CHKOD", "OZELKOD1"}, {"C", s(k)});
+        accounts::Tozelkodayarfrm d;
+        d.hazirla();
+        d.turSec(4);
+        satirSec(d, "CO", s("Çay Ocağı"));
+        d.duzeltAction->trigger();
+        d.aciklamaEdit->setText(s("Kahve Ocağı"));
+        onayla(true);
+        d.kaydetButon->click();
+        QCOMPARE(gorulen(), (QStringList{s("onay:Bu işlemle Çay Ocağı grubundaki 3 cari kartı, Kahve Ocağı grubuna taşınacak. "
+                                           "Onaylıyor musunuz?"),
+                                         s("bilgi2:Özel kod kaydı güncellendi")}));
+        QCOMPARE(o.sutun("SELECT OZELKOD1 from chtanim where CHKOD='C' ORDER BY ID"),
+                 (QStringList{s("Kahve Ocağı"), s("Kahve Ocağı"), s("Kahve Ocağı"), s("ÇAY OCAĞİ"), "CAY OCAGI"}));
+        QCOMPARE(degerler(o, 4), QStringList{s("CO=Kahve Ocağı")});
+    }
+
     // Typing stops at the list's columns (short name 100, description 255), so what is saved is
     // what the fields show; a rename whose new description would be written into records of a
     // narrower column (an account's code 100, a terminal's 50) is refused before the question,
