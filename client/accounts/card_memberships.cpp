@@ -31,6 +31,12 @@ bool CardMemberships::ekle(qint64 kartId, qint64 grupId)
     db::Transaction islem(baglanti_);
     if (!islem.started())
         throw core::DbError(baglanti_.lastError(), {});
+    // A group deleted since it was picked takes no member: the row would hang under no group.
+    const QVariant grup = baglanti_.scalar(QStringLiteral("SELECT COUNT(ID) from grup where ID=?"), {grupId}, -1);
+    if (grup.toLongLong() < 0)
+        throw core::DbError(baglanti_.lastError(), {});
+    if (grup.toLongLong() == 0)
+        throw core::DbError(QStringLiteral("Kayıt bulunamadı!"), {});
     if (grupta(kartId, grupId))
         return false;
     db::Dataset m;

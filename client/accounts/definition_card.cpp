@@ -44,8 +44,10 @@ const TanimKartiTanimi& gelirGiderKartTanimi()
         s("Gelir/Gider Kartı Silindi"),
         kullanimdaMetni(s("Seçili Gelir/Gider kartı hareket görmüş. Kartı Silemezsiniz. Bu kart ile çalışmak "
                           "istemiyorsanız ")),
+        // An order's service line posts to the card once the order becomes an invoice.
         {QStringLiteral("SELECT ID from carihareket where GELIRGIDERID="),
-         QStringLiteral("SELECT ID from gelirgiderkalem where GELIRGIDERID=")},
+         QStringLiteral("SELECT ID from gelirgiderkalem where GELIRGIDERID="),
+         QStringLiteral("SELECT ID from sipariskalem where GELIRGIDERID=")},
         [](qint64 mevcut) { return sec_gelirgider(0, QString(), false, true, mevcut); }};
     return t;
 }
@@ -59,7 +61,9 @@ const TanimKartiTanimi& portfoyKartTanimi()
         s("Portföy Kartı Tanımı Güncellendi"), s("Portföy silinecek! Emin misiniz?"), s("Portföy Kartı Silindi"),
         kullanimdaMetni(s("Seçili Portföy kartı hareket görmüş. Kartı Silemezsiniz. Bu kart ile çalışmak "
                           "istemiyorsanız ")),
-        {QStringLiteral("SELECT ID from carihareket where PORTFOYID=")},
+        // A terminal's cheques and notes enter its default portfolio.
+        {QStringLiteral("SELECT ID from carihareket where PORTFOYID="),
+         QStringLiteral("SELECT ID from terminal where PORTFOYID=")},
         [](qint64 mevcut) { return sec_portfoy(QStringLiteral("11"), QString(), false, true, mevcut); }};
     return t;
 }

@@ -10,6 +10,7 @@
 #include "bind_scm.h"
 #include "client_context.h"
 #include "db_error.h"
+#include "field_binding.h"
 #include "yerel_dialog_sonuclari.h"
 
 #include "grid/grid_model.h"
@@ -25,10 +26,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace accounts {
 namespace {
 
 SpecialCodes kodlar() { return SpecialCodes(core::ClientContext::current()->data.FirmaConnection); }
+
+const QString kTablo = QStringLiteral("stokozelkod");
 
 } // namespace
 
@@ -133,12 +138,26 @@ void Tozelkodayarfrm::listele()
         grid->setCurrentViewRow(0);
 }
 
+// Empty fields, typing limited to the columns' widths again (a long value moved in widened them).
 void Tozelkodayarfrm::alanlariTemizle()
 {
     eskiKisa_.clear();
     eskiAciklama_.clear();
     kisaAdiEdit->clear();
     aciklamaEdit->clear();
+    core::metinAlaniSiniri(kisaAdiEdit, core::kolonGenisligi(kTablo, QStringLiteral("KISAISIM")));
+    core::metinAlaniSiniri(aciklamaEdit, core::kolonGenisligi(kTablo, QStringLiteral("ACIKLAMA")));
+}
+
+// Both texts within their columns, else the limit is named and the field focused.
+bool Tozelkodayarfrm::alanlarSigiyor()
+{
+    for (auto [alan, kolon, etiket] : {std::tuple{kisaAdiEdit, "KISAISIM", "Kısa Adı"}, {aciklamaEdit, "ACIKLAMA", "Açıklama"}})
+        if (!core::metinSigiyor(kTablo, QLatin1String(kolon), QString::fromUtf8(etiket), alan->text())) {
+            odakla(alan, false);
+            return false;
+        }
+    return true;
 }
 
 void Tozelkodayarfrm::yeni()
@@ -154,8 +173,9 @@ void Tozelkodayarfrm::duzelt()
         return;
     eskiKisa_ = model_->text(satir, QStringLiteral("KISAISIM"));
     eskiAciklama_ = model_->text(satir, QStringLiteral("ACIKLAMA"));
-    kisaAdiEdit->setText(eskiKisa_);
-    aciklamaEdit->setText(eskiAciklama_);
+    // Whole, also a text longer than the column (stored by an engine that kept it): the save names it.
+    kisaAdiEdit->setText(core::tumunuAl(kisaAdiEdit, eskiKisa_));
+    aciklamaEdit->setText(core::tumunuAl(aciklamaEdit, eskiAciklama_));
     odakla(kisaAdiEdit, true);
 }
 
@@ -198,6 +218,8 @@ void Tozelkodayarfrm::ozelKodEkle()
         kisaIsimIste();
         return;
     }
+    if (!alanlarSigiyor())
+        return;
     try {
         kodlar().ekle(tur_, kisaAdiEdit->text(), aciklamaEdit->text());
     } catch (const core::DbError& e) {
@@ -214,11 +236,20 @@ void Tozelkodayarfrm::ozelKodDuzelt()
         kisaIsimIste();
         return;
     }
+    if (!alanlarSigiyor())
+        return;
     const QString yeniAciklama = aciklamaEdit->text();
     try {
         SpecialCodes k = kodlar();
         const QList<qint64> sayilar = k.say(tur_, eskiAciklama_);
         const QString soru = SpecialCodes::soru(tur_, eskiAciklama_, yeniAciklama, sayilar);
+        // The records' columns may be narrower than the list's: refused before the question.
+        if (const QString sigmayan = soru.isEmpty() ? QString() : k.sigmayanKayit(tur_, eskiAciklama_, yeniAciklama);
+            !sigmayan.isEmpty()) {
+            scm_mesaj_kritikdur(sigmayan);
+            odakla(aciklamaEdit, false);
+            return;
+        }
         if (!soru.isEmpty() && !scm_onay(soru))
             return;
         k.yenidenAdlandir(tur_, eskiKisa_, eskiAciklama_, kisaAdiEdit->text(), yeniAciklama, !soru.isEmpty());

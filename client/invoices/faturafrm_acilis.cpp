@@ -142,6 +142,11 @@ void Tfaturafrm::kalemliYeniEvrakAc(const QString& kod, bool kapat, const db::Da
     tevkifatMenusu();
     cariId = d.chId;
     cariSecildi();
+    if (d.adresVar) { // the address the order goes to, not the card's
+        b1->setText(core::tumunuAl(b1, d.adres));
+        m1->setText(core::tumunuAl(m1, d.ili));
+        m2->setText(core::tumunuAl(m2, d.ilcesi));
+    }
     // The order's VAT option stands over the account card's: its lines' prices were entered under it.
     evetHayirYaz(c1, d.kdvDahil);
     core::sayiAlaniYaz(i1, d.iskonto1);

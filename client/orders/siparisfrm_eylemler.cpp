@@ -170,6 +170,10 @@ bool Tsiparisfrm::donustur(bool fatura)
     d.kdvDahil = kdvDahilCombo->currentIndex() == 1;
     d.tevkifat = false;
     d.harOzelKod = harOzelKod_;
+    d.adresVar = true;
+    d.adres = faturaAdresEdit->text();
+    d.ili = iliEdit->text();
+    d.ilcesi = ilcesiEdit->text();
     const QString kod = (fatura ? QStringLiteral("F") : QStringLiteral("I")) + QString::number(tur_.islemTipi);
     // Nothing is written to the order here: the document's save marks it delivered.
     core::fatura_kalemliac(kod, false, cariId_, fatura ? core::Yenile() : siparisYenile_, &satirlar_.rx(),

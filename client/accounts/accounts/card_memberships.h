@@ -16,7 +16,8 @@ public:
     // ID, KOD, ISIM of the account groups holding the account.
     db::Dataset gruplar(qint64 kartId) const;
     bool grupta(qint64 kartId, qint64 grupId) const;
-    // False (nothing written) when the account is in the group already.
+    // False (nothing written) when the account is in the group already; a group that no longer
+    // exists throws "Kayıt bulunamadı!" and nothing is written.
     bool ekle(qint64 kartId, qint64 grupId);
     void cikar(qint64 kartId, qint64 grupId);
 

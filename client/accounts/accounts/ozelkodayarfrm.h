@@ -50,6 +50,7 @@ private:
     void alanlariTemizle();
     void ozelKodDuzelt();
     void kisaIsimIste();
+    bool alanlarSigiyor();
     void kaydedildi(const QString& bildiri);
 
     int tur_ = 1;

@@ -712,6 +712,15 @@ private slots:
         QCOMPARE(pencere::gosterilen(*w.grid->gridModel(), "KOD"), (QStringList{"G1", "G2", "G3"}));
         QVERIFY(pencere::ekranGoruntusu(w, "kartgruplarifrm"));
 
+        // A group another user deleted while the picker was open takes no member row.
+        const qint64 silinen = grup("G4", 0);
+        QVERIFY(o.db.exec("DELETE FROM grup WHERE ID=?", {silinen}));
+        ui::DialogSeam::instance().clear();
+        secilecek = {silinen};
+        w.ekleAction->trigger();
+        QCOMPARE(gorulen(), (QStringList{s("bekleme:Lütfen Bekleyin"), s("hata:Kayıt bulunamadı!")}));
+        QCOMPARE(uyeSatirlari(o, silinen), QStringList{});
+
         o.c.set("GRUPTANIM", "110111");
         ui::DialogSeam::instance().clear();
         secilecek = {g1};

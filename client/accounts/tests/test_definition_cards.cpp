@@ -122,6 +122,50 @@ private slots:
         QCOMPARE(logSayisi(f, 104, 7), 1);
     }
 
+    // A card that only an order's service line or a terminal's default portfolio names is still
+    // in use: the delete is refused with the in-use text and the row stays; once that use is gone
+    // it is deleted.
+    void inUseOutsideMovements_data()
+    {
+        QTest::addColumn<bool>("portfoy");
+        QTest::addColumn<QString>("kullanan");
+        QTest::addColumn<QString>("birakan");
+        QTest::newRow("order line") << false << "INSERT INTO sipariskalem (SIPARISID, STOK, GELIRGIDERID, KALEMISIM) "
+                                                "VALUES (1, 0, 7, 'KARGO')"
+                                    << "DELETE FROM sipariskalem";
+        QTest::newRow("terminal") << true << "INSERT INTO terminal (KOD, ISIM, PORTFOYID) VALUES ('T1', 'EL 1', 7)"
+                                  << "UPDATE terminal SET PORTFOYID=0";
+    }
+    void inUseOutsideMovements()
+    {
+        QFETCH(bool, portfoy);
+        QFETCH(QString, kullanan);
+        QFETCH(QString, birakan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        finans::Firma f(tdb->connection(), tdb->connectionText());
+        const QString tablo = portfoy ? QStringLiteral("portfoytanim") : QStringLiteral("gelirgidertanim");
+        QVERIFY(f.exec(portfoy ? "INSERT INTO portfoytanim (ID, PORTFOYKOD, PORTFOYISIM, AKTIF) VALUES (7, 'P7', 'ŞUBE', 1)"
+                               : "INSERT INTO gelirgidertanim (ID, KARTKODU, KARTISMI, AKTIF) VALUES (7, 'GG7', 'KARGO', 1)"));
+        QVERIFY(f.exec(kullanan));
+        std::unique_ptr<accounts::DefinitionCardWindow> w;
+        if (portfoy)
+            w = yeniPencere<Tportfoytanimfrm>(f);
+        else
+            w = yeniPencere<Tgelirgidertanimfrm>(f);
+        QVERIFY(w->kartYukle(7));
+        QVERIFY(!w->sil());
+        const QString kart = portfoy ? s("Portföy") : s("Gelir/Gider");
+        QCOMPARE(gorulen(), QStringList{s("hata:Seçili ") + kart + s(" kartı hareket görmüş. Kartı Silemezsiniz. Bu kart "
+                                                                    "ile çalışmak istemiyorsanız \"Pasif\" seçeneğini işaretleyin")});
+        QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID=7").arg(tablo)), 1);
+
+        QVERIFY(f.exec(birakan));
+        DialogSeam::instance().clear();
+        evet();
+        QVERIFY(w->sil());
+        QCOMPARE(f.sayi(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID=7").arg(tablo)), 0);
+    }
+
     // A cancelled centre question writes nothing and shows nothing, not even the confirmation.
     void cancelledCentreQuestion()
     {

@@ -208,6 +208,92 @@ private slots:
         QCOMPARE(degerler(o, 1), (QStringList{"BOS=NEW", "K1=OTHER", "K2=NEW"}));
     }
 
+    // The cards carry a value whatever the case of its letters, by the Turkish rules: "çay ocağı"
+    // and "ÇAY OCAĞI" are counted and moved with "Çay Ocağı"; "ÇAY OCAĞİ" (dotted İ) and "CAY
+    // OCAGI" are other texts and keep theirs.
+    void buyukKucukHarf()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(*tdb);
+        accounts::SpecialCodes(o.db).ekle(4, QStringLiteral("CO"), s("Çay Ocağı"));
+        for (const char* k : {"Çay Ocağı", "ÇAY OCAĞI", "çay ocağı", "ÇAY OCAĞİ", "CAY OCAGI"})
+            o.ekle("chtanim", {"CHKOD", "OZELKOD1"}, {"C", s(k)});
+        accounts::Tozelkodayarfrm d;
+        d.hazirla();
+        d.turSec(4);
+        satirSec(d, "CO", s("Çay Ocağı"));
+        d.duzeltAction->trigger();
+        d.aciklamaEdit->setText(s("Kahve Ocağı"));
+        onayla(true);
+        d.kaydetButon->click();
+        QCOMPARE(gorulen(), (QStringList{s("onay:Bu işlemle Çay Ocağı grubundaki 3 cari kartı, Kahve Ocağı grubuna taşınacak. "
+                                           "Onaylıyor musunuz?"),
+                                         s("bilgi2:Özel kod kaydı güncellendi")}));
+        QCOMPARE(o.sutun("SELECT OZELKOD1 from chtanim where CHKOD='C' ORDER BY ID"),
+                 (QStringList{s("Kahve Ocağı"), s("Kahve Ocağı"), s("Kahve Ocağı"), s("ÇAY OCAĞİ"), "CAY OCAGI"}));
+        QCOMPARE(degerler(o, 4), QStringList{s("CO=Kahve Ocağı")});
+    }
+
+    // Typing stops at the list's columns (short name 100, description 255), so what is saved is
+    // what the fields show; a rename whose new description would be written into records of a
+    // narrower column (an account's code 100, a terminal's 50) is refused before the question,
+    // changing nothing; where no record of that column carries the value, it goes through.
+    void uzunluklar()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(*tdb);
+        accounts::Tozelkodayarfrm d;
+        d.hazirla();
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QTest::keyClicks(d.kisaAdiEdit, QString(110, u'K'));
+        QTest::keyClicks(d.aciklamaEdit, QString(260, u'c'));
+        QCOMPARE(d.kisaAdiEdit->text().size(), 100);
+        QCOMPARE(d.aciklamaEdit->text().size(), 255);
+        d.kaydetButon->click();
+        QCOMPARE(gorulen(), QStringList{s("bilgi2:Özel kod kaydı tamamlandı")});
+        QCOMPARE(o.sutun("SELECT LENGTH(KISAISIM) || '/' || LENGTH(ACIKLAMA) from stokozelkod where OZELKODNO=1"),
+                 QStringList{"100/255"});
+
+        accounts::SpecialCodes kodlar(o.db);
+        kodlar.ekle(4, QStringLiteral("C"), QStringLiteral("ESKI"));
+        kodlar.ekle(2, QStringLiteral("S"), QStringLiteral("ESKI"));
+        kodlar.ekle(3, QStringLiteral("S"), QStringLiteral("ESKI"));
+        o.ekle("chtanim", {"CHKOD", "OZELKOD1"}, {"C1", "ESKI"});
+        o.ekle("stoktanim", {"STOKKOD", "OZELKOD2", "OZELKOD3"}, {"S1", "ESKI", "ESKI"});
+        o.ekle("terminal", {"KOD", "STOKOZELKOD2"}, {"T1", "ESKI"});
+        const struct {
+            int tur;
+            int uzunluk;
+            const char* hata; // empty: renamed
+        } durumlar[] = {{4, 150, "Cari Hesap Özel Kod 1 en fazla 100 karakter olabilir; girilen metin 150 karakter. Lütfen kısaltın."},
+                        {2, 80, "Stok Özel Kodu 2 en fazla 50 karakter olabilir; girilen metin 80 karakter. Lütfen kısaltın."},
+                        {3, 80, ""}}; // no terminal carries stock code 3
+        for (const auto& durum : durumlar) {
+            const QString yeni(durum.uzunluk, u'\u015f');
+            d.turSec(durum.tur);
+            satirSec(d, durum.tur == 4 ? "C" : "S", "ESKI");
+            d.duzeltAction->trigger();
+            d.aciklamaEdit->setText(yeni);
+            const QString hata = s(durum.hata);
+            ui::DialogSeam::instance().clear();
+            if (hata.isEmpty())
+                onayla(true);
+            d.kaydetButon->click();
+            if (!hata.isEmpty()) {
+                QCOMPARE(gorulen(), QStringList{QStringLiteral("hata:") + hata});
+                QTRY_COMPARE(QApplication::focusWidget(), d.aciklamaEdit);
+            } else {
+                QCOMPARE(gorulen().last(), s("bilgi2:Özel kod kaydı güncellendi"));
+            }
+            QCOMPARE(degerler(o, durum.tur), QStringList{(durum.tur == 4 ? "C=" : "S=") + (hata.isEmpty() ? yeni : "ESKI")});
+        }
+        QCOMPARE(o.sutun("SELECT OZELKOD1 from chtanim where CHKOD='C1'"), QStringList{"ESKI"});
+        QCOMPARE(o.sutun("SELECT OZELKOD2 || '/' || LENGTH(OZELKOD3) from stoktanim where STOKKOD='S1'"), QStringList{"ESKI/80"});
+        QCOMPARE(o.sutun("SELECT STOKOZELKOD2 from terminal where KOD='T1'"), QStringList{"ESKI"});
+        ui::DialogSeam::instance().clear();
+    }
+
     void turler_data()
     {
         QTest::addColumn<int>("tur");

@@ -1,6 +1,7 @@
-// An order and its invoice on the run's engine, both windows offscreen: the order saved and
-// turned into an invoice with Ctrl+F6, the invoice saved with F5; the order then stands
-// delivered with every one of its lines invoiced, and another order is left as it was.
+// An order and its invoice on the run's engine, both windows offscreen: the order, sent to an
+// alternative invoice address of its account, saved and turned into an invoice with Ctrl+F6, the
+// invoice saved with F5 to that address; the order then stands delivered with every one of its
+// lines invoiced, and another order is left as it was.
 #include "orders/order.h"
 
 #include "siparis_ornekleri.h"
@@ -69,6 +70,13 @@ private slots:
         w->onayDegisti();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.data()));
+        // F2 in "Fatura Adresi" takes one of the account's alternative invoice addresses.
+        const QString adres = s("ŞUBE: ORGANİZE SANAYİ 3. CAD. NO:5");
+        const qint64 adresId = ekle(o.db(), "faturaadres", {{QStringLiteral("CHID"), o.musteri}, {QStringLiteral("ADRES"), adres},
+                                                            {QStringLiteral("ILI"), s("KOCAELİ")}, {QStringLiteral("ILCESI"), s("GEBZE")}});
+        o.f.c.table().carifaturaadressec.sec = [adresId](qint64) { return adresId; };
+        QTest::keyClick(w->faturaAdresEdit, Qt::Key_F2);
+        QCOMPARE(w->faturaAdresEdit->text(), adres);
         DialogSeam::instance().clear();
         onay(true); // saved first
         onay(true); // turned into an invoice
@@ -92,6 +100,11 @@ private slots:
         QVERIFY2(f->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
         QVERIFY(f->faturaId > 0);
         QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM fatura")), 1);
+        // The invoice goes to the order's address, not the card's.
+        const db::Dataset fatura = o.db().query(QStringLiteral("SELECT CH_ADRES,CH_ILI,CH_ILCESI FROM fatura"));
+        QCOMPARE(fatura.text(QStringLiteral("CH_ADRES")), adres);
+        QCOMPARE(fatura.text(QStringLiteral("CH_ILI")), s("KOCAELİ"));
+        QCOMPARE(fatura.text(QStringLiteral("CH_ILCESI")), s("GEBZE"));
 
         QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {siparis}), 3);
         QCOMPARE(sayi(o.db(), QStringLiteral("SELECT FATURALASTIRILDI FROM siparis WHERE ID=?"), {siparis}), 1);
