@@ -9,6 +9,7 @@
 #include "frame/kayit_hatasi.h"
 #include "frame/kayit_verisi.h"
 #include "frame/metin_genisligi.h"
+#include "frame/sayi_olcegi.h"
 #include "frame/sayilar.h"
 
 #include "db/connection.h"
@@ -31,6 +32,7 @@ double r4(double x) { return tcpext::yuvarla_basamak(-4, x); }
 const QStringList kDegisenBaslik{QStringLiteral("FATURANO"), QStringLiteral("IRSALIYENO"), QStringLiteral("OZELKOD"),
                                  QStringLiteral("HAROZELKOD")};
 const QStringList kDegisenHareket{QStringLiteral("EVRAKNO"), QStringLiteral("HAROZELKOD")};
+const QStringList kIskontoOranlari{QStringLiteral("ISKONTO1ORAN"), QStringLiteral("ISKONTO2ORAN")};
 
 // The header's totals: the rounded sums of the unrounded line amounts.
 struct Toplamlar {
@@ -199,11 +201,16 @@ void hazir_kalemleri_yaz(db::Connection& c, const FaturaKaydi& k, HazirKalemler&
     tcpext::genislikleriDenetle(QStringLiteral("carihareket"), kDegisenHareket, {k.evrakNo, k.harOzelKod});
     // The changing user, at the database's own time.
     const QString damga = QStringLiteral("DKULLANICI=?,DTARIHSAAT=") + c.dialect().now();
+    // The VAT flag and document discounts the lines were worked out with, so that the header
+    // does not claim others than its totals hold.
+    QVariantList oranlar{k.iskonto1, k.iskonto2};
+    tcpext::olcegeYuvarla(QStringLiteral("fatura"), kIskontoOranlari, oranlar);
     calistir(c,
              QStringLiteral("UPDATE fatura SET FATURATOPLAM=?,KDVTOPLAM=?,MATRAHTOPLAM=?,FATURANO=?,IRSALIYENO=?,"
-                            "OZELKOD=?,HAROZELKOD=?,")
+                            "OZELKOD=?,HAROZELKOD=?,KDVDAHIL=?,ISKONTO1ORAN=?,ISKONTO2ORAN=?,")
                  + damga + QStringLiteral(" WHERE ID=?"),
-             {t.brut, t.kdv, t.matrah, k.evrakNo, k.evrakNo, k.ozelKod, k.harOzelKod, k.kullanici, faturaId});
+             {t.brut, t.kdv, t.matrah, k.evrakNo, k.evrakNo, k.ozelKod, k.harOzelKod, k.kdvDahil ? 1 : 0, oranlar[0],
+              oranlar[1], k.kullanici, faturaId});
     if (cariId == 0 || !k.tur->fatura())
         return;
     const auto [borc, alacak] = borcAlacak(k, t.brut);

@@ -293,6 +293,49 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("stokhareket")), 4);
     }
 
+    // A change computes its lines with the VAT flag and document discounts it carries; the header
+    // takes them too, or the office's invoice window, which works its totals out from the header's,
+    // would show other totals than the ones stored and posted.
+    void changeTakesItsVatFlagAndDiscounts_data()
+    {
+        QTest::addColumn<QString>("header"); // field 4 to 6 of the change
+        QTest::addColumn<int>("kdvDahil");
+        QTest::addColumn<double>("iskonto1");
+        QTest::addColumn<double>("iskonto2");
+        QTest::addColumn<double>("toplam");
+        // 3 x 10 at 18 %: less 10,5 % and 2 %, 26,313 with VAT; excluded, 30 and 5,40 VAT.
+        QTest::newRow("vat included, discounts") << QStringLiteral("F1æ1æ0æææ|10,5|2") << 1 << 10.5 << 2.0 << 26.31;
+        QTest::newRow("vat excluded again") << QStringLiteral("F1æ0æ0æææ|0|0") << 0 << 0.0 << 0.0 << 35.4;
+    }
+
+    void changeTakesItsVatFlagAndDiscounts()
+    {
+        QFETCH(QString, header);
+        QFETCH(int, kdvDahil);
+        QFETCH(double, iskonto1);
+        QFETCH(double, iskonto2);
+        QFETCH(double, toplam);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connection());
+        // Stored the other way round: VAT included with a discount, or excluded without one.
+        const QString first = kdvDahil ? QStringLiteral("F1æ0æ0æææ|0|0|") : QStringLiteral("F1æ1æ0æææ|5|0|");
+        const qint64 id = f.stored(f.line(QStringLiteral("SF;K;0"), first + kalem(f.stock)));
+        QVERIFY(id > 0);
+        QCOMPARE(f.send(f.line(QStringLiteral("SF;D;%1").arg(id), header + u'|' + kalem(f.stock))), okReply(id));
+        const db::Dataset h = f.row(
+            QStringLiteral("SELECT KDVDAHIL, ISKONTO1ORAN, ISKONTO2ORAN, FATURATOPLAM, CHISLEMID FROM fatura WHERE ID=?"), {id});
+        QCOMPARE(h.integer(QStringLiteral("KDVDAHIL")), kdvDahil);
+        QCOMPARE(h.number(QStringLiteral("ISKONTO1ORAN")), iskonto1);
+        QCOMPARE(h.number(QStringLiteral("ISKONTO2ORAN")), iskonto2);
+        QCOMPARE(h.number(QStringLiteral("FATURATOPLAM")), toplam);
+        const db::Dataset s = f.row(QStringLiteral("SELECT TOTAL, ISKONTO1ORAN FROM stokhareket WHERE FATURAID=?"), {id});
+        QCOMPARE(s.number(QStringLiteral("TOTAL")), toplam);
+        QCOMPARE(s.number(QStringLiteral("ISKONTO1ORAN")), iskonto1);
+        QCOMPARE(f.row(QStringLiteral("SELECT BORC FROM carihareket WHERE ID=?"), {h.integer(QStringLiteral("CHISLEMID"))})
+                     .number(QStringLiteral("BORC")),
+                 toplam);
+    }
+
     void refusedChangesAndDeletions_data()
     {
         QTest::addColumn<QString>("head");    // <id> stands for the stored invoice
