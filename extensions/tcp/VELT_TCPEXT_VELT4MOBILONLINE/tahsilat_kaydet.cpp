@@ -194,12 +194,22 @@ SahipOlunan sahipOlunan(db::Connection& c, const TahsilatKaydi& k, qint64 id, qi
     }
     if (s == Sahiplik::Degil)
         return {-1, {}, 0};
-    const db::Dataset row = c.query(QStringLiteral("SELECT TIP, COALESCE(KARSIID,0) AS KARSIID FROM carihareket WHERE ID=?"), {id});
+    const db::Dataset row = c.query(QStringLiteral("SELECT TIP, COALESCE(KARSIID,0) AS KARSIID, COALESCE(ISLEMID,0) AS ISLEMID "
+                                                   "FROM carihareket WHERE ID=?"),
+                                    {id});
     if (row.isEmpty())
         throw tcpext::KayitHatasi(c.lastError());
     SahipOlunan o;
     o.tip = row.text(QStringLiteral("TIP"));
     o.karsiId = row.integer(QStringLiteral("KARSIID"));
+    // Only leg 1 stands for the transaction (its ISLEMID is its own ID): for leg 2 the change
+    // would write the amount on the other side of both legs, and the deletion by ISLEMID would
+    // remove nothing.
+    if (row.integer(QStringLiteral("ISLEMID")) != id) {
+        tcpext::eklenti_log(kDegistirilemiyor);
+        o.sonuc = -1;
+        return o;
+    }
     if (!hareket_degisebilir(c, id, QString::fromLatin1(k.tur->kod))) {
         tcpext::eklenti_log(kDegistirilemiyor);
         o.sonuc = -1;
