@@ -25,6 +25,7 @@ namespace {
 
 const QString kBulunamadi = QStringLiteral("Fatura bulunamadı!!!!!!!!!!!!!!");
 const QString kFaturalastirildi = QStringLiteral("İrsaliye faturalaştırılmış, değiştirilemez!");
+const QString kBaskaCari = QStringLiteral("Kayıt başka bir cariye ait, değiştirilemez!");
 
 QString istekAdi(const FaturaTuru& t)
 {
@@ -135,9 +136,9 @@ qint64 baslikEkle(db::Connection& c, const FaturaKaydi& k, const Musteri& m, qin
     return v.ekle(QStringLiteral("fatura"));
 }
 
-// The stored document this terminal may change: its account movement ID; -1 when it may not
-// (logged by the check), nullopt when there is none.
-std::optional<qint64> sahipOlunan(db::Connection& c, const FaturaKaydi& k, qint64 id)
+// The stored document this terminal may change (for "D", `degisiklik`, also of the record's
+// customer): its account movement ID; -1 when it may not (logged), nullopt when there is none.
+std::optional<qint64> sahipOlunan(db::Connection& c, const FaturaKaydi& k, qint64 id, bool degisiklik)
 {
     const Sahiplik s = sahiplik_kontrol(c, QStringLiteral("fatura"), id, k.terminalId, QStringLiteral("ISLEMTIPI"),
                                         k.tur->islemTipi);
@@ -146,9 +147,17 @@ std::optional<qint64> sahipOlunan(db::Connection& c, const FaturaKaydi& k, qint6
     if (s == Sahiplik::Degil)
         return -1;
     const db::Dataset row =
-        c.query(QStringLiteral("SELECT COALESCE(CHISLEMID,0) AS CHISLEMID, COALESCE(DURUM,0) AS DURUM FROM fatura WHERE ID=?"), {id});
+        c.query(QStringLiteral("SELECT COALESCE(CHISLEMID,0) AS CHISLEMID, COALESCE(DURUM,0) AS DURUM, "
+                               "COALESCE(CHID,0) AS CHID FROM fatura WHERE ID=?"),
+                {id});
     if (row.isEmpty())
         throw tcpext::KayitHatasi(c.lastError());
+    // The header and its movement keep the customer they were written for; new lines of another
+    // one would split the document between two accounts.
+    if (degisiklik && row.integer(QStringLiteral("CHID")) != k.musteriId) {
+        tcpext::eklenti_log(kBaskaCari);
+        return -1;
+    }
     // A waybill the office has merged into an invoice: its lines are the invoice's now, and new
     // ones written under it would count its goods twice.
     if (row.integer(QStringLiteral("DURUM")) == -2) {
@@ -175,7 +184,7 @@ qint64 yeniFaturaYaz(db::Connection& c, const FaturaKaydi& k, const Musteri& mus
 // A change ("D") or deletion ("S") of a stored document, when this terminal owns it.
 qint64 faturaDegistir(db::Connection& c, FaturaKaydi& k, const QString& islem, qint64 kayitId)
 {
-    const std::optional<qint64> cariId = sahipOlunan(c, k, kayitId);
+    const std::optional<qint64> cariId = sahipOlunan(c, k, kayitId, islem == u'D');
     if (!cariId) {
         tcpext::eklenti_log(kBulunamadi);
         return islem == u'D' ? -1 : -2;

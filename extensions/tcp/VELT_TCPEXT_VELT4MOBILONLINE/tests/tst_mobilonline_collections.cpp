@@ -268,6 +268,10 @@ private slots:
             for (const char* target : {"other", "invoice", "locked", "leg 2"})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(op), QLatin1String(target))))
                     << QString::fromLatin1(op) << QString::fromLatin1(target);
+        // A change for another customer than leg 1's: the money would stay on the first one.
+        for (const char* op : {"N2;D", "P1;D"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 customer").arg(QLatin1String(op))))
+                << QString::fromLatin1(op) << QStringLiteral("customer");
     }
     void refusedChangesAndDeletions()
     {
@@ -290,12 +294,16 @@ private slots:
             QVERIFY(f.c.exec(QStringLiteral("UPDATE carihareket SET KILITLI=1 WHERE ID=?"), {id}));
         if (target == QStringLiteral("leg 2"))
             id = f.leg(id).integer(QStringLiteral("KARSIID"));
+        if (target == QStringLiteral("customer"))
+            f.customer = f.account(QStringLiteral("C002"), QStringLiteral("Alıcı"));
         db::Dataset before = f.row(QStringLiteral("SELECT * FROM carihareket ORDER BY ID"));
         newLogTexts();
         QCOMPARE(f.send(f.line(op + QStringLiteral(";%1").arg(id), op.startsWith(u'P') ? card(0) : cash(QStringLiteral("1")))),
                  QByteArrayList{"X!0/"});
-        QVERIFY(newLogTexts().contains(target == QStringLiteral("leg 2") ? QStringLiteral("Tahsilat Hareketi Değiştirilemiyor!!!!!")
-                                                                          : QStringLiteral("Kayıt bu terminale ait değil veya kilitli!")));
+        const QString log = target == QStringLiteral("leg 2")      ? QStringLiteral("Tahsilat Hareketi Değiştirilemiyor!!!!!")
+                            : target == QStringLiteral("customer") ? QStringLiteral("Kayıt başka bir cariye ait, değiştirilemez!")
+                                                                   : QStringLiteral("Kayıt bu terminale ait değil veya kilitli!");
+        QVERIFY(newLogTexts().contains(log));
         db::Dataset after = f.row(QStringLiteral("SELECT * FROM carihareket ORDER BY ID"));
         QCOMPARE(after.recordCount(), before.recordCount());
         for (before.first(), after.first(); !before.eof(); before.next(), after.next())

@@ -359,6 +359,9 @@ private slots:
         QTest::newRow("change merged waybill") << "SI;D;<id>" << "merged" << QByteArray("X!0/") << merged;
         QTest::newRow("delete merged waybill") << "SI;S;<id>" << "merged" << QByteArray("X!0/") << merged;
         QTest::newRow("unknown operation") << "SF;Q;<id>" << "" << QByteArray("X!0/") << "";
+        // The header and its movement keep their customer: the new lines would name another one.
+        QTest::newRow("change for another customer") << "SF;D;<id>" << "customer" << QByteArray("X!0/")
+                                                     << "Kayıt başka bir cariye ait, değiştirilemez!";
     }
     void refusedChangesAndDeletions()
     {
@@ -381,6 +384,8 @@ private slots:
             QVERIFY(f.c.exec(QStringLiteral("UPDATE stokhareket SET FATURAID=?,IRSALIYEID=? WHERE FATURAID=?"), {invoice, id, id}));
             QVERIFY(f.c.exec(QStringLiteral("UPDATE fatura SET DURUM=-2,DURUMA='İrs.',IRSFATURAID=? WHERE ID=?"), {invoice, id}));
         }
+        if (case_ == QStringLiteral("customer"))
+            f.customer = f.add(QStringLiteral("chtanim"), {QStringLiteral("CHKOD")}, {QStringLiteral("C002")});
         head.replace(QStringLiteral("<missing>"), QString::number(id + 50)).replace(QStringLiteral("<id>"), QString::number(id));
         const qint64 before = f.rows();
         newLogTexts();
