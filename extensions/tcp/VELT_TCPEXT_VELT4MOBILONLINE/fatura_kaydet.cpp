@@ -6,6 +6,7 @@
 #include "evrak_varsayilan.h"
 #include "fatura_turu.h"
 #include "sahiplik.h"
+#include "velt_evrakkayit.h"
 
 #include "frame/eklenti_log.h"
 #include "frame/kayit_hatasi.h"
@@ -122,8 +123,8 @@ qint64 baslikEkle(db::Connection& c, const FaturaKaydi& k, const Musteri& m, qin
     v.EkleAlanB(QStringLiteral("KAPALIFATURA"), false);
     v.EkleAlanB(QStringLiteral("YAZDIRILDI"), false);
     v.EkleAlanN(QStringLiteral("CHISLEMID"), cariId);
-    v.EkleAlanF(QStringLiteral("ISKONTO1ORAN"), k.iskonto1);
-    v.EkleAlanF(QStringLiteral("ISKONTO2ORAN"), k.iskonto2);
+    v.EkleAlanF(QStringLiteral("ISKONTO1ORAN"), iskonto_orani(k.iskonto1));
+    v.EkleAlanF(QStringLiteral("ISKONTO2ORAN"), iskonto_orani(k.iskonto2));
     v.EkleAlanN(QStringLiteral("ISLEMTIPI"), k.tur->islemTipi);
     v.EkleAlanA(QStringLiteral("ISLEMTIPIA"), QString::fromUtf8(k.tur->islemTipiA));
     v.EkleAlanA(QStringLiteral("HAROZELKOD"), k.harOzelKod);

@@ -586,6 +586,18 @@ private slots:
         QTest::newRow("invoice line") << "SF;K;0" << QStringLiteral("F9æ0æ0ææ|0|0|<s>æ18æ1æADETæ10æ0æxæ0æ0æ12,35æ")
                                       << "stokhareket" << "FATURAID=?" << QStringList{"KALEMISKONTO3MIKTAR"}
                                       << QList<double>{1.24};
+        // A discount rate is stored as the amounts applied it (1,025 and 2,175 at two decimals:
+        // 1,02 and 2,17, their doubles lying below the half), not rounded again another way, or
+        // the document would claim a rate its amounts were not worked out with.
+        const QString rates = QStringLiteral("S9æ0ææææ|1,025|0|01.02.2027|0|0||<s>æ0æ1æADETæ10æ0æxæ2,175æ0æ0æ");
+        QTest::newRow("order header's rates") << "SS;K;0" << rates << "siparis" << "ID=?"
+                                              << QStringList{"ISKONTO1ORAN", "SIPARISTOPLAM"} << QList<double>{1.02, 9.68};
+        QTest::newRow("order line's rates") << "SS;K;0" << rates << "sipariskalem" << "SIPARISID=?"
+                                            << QStringList{"ISKONTO1ORAN", "KALEMISKONTO1ORAN", "TOTAL"}
+                                            << QList<double>{1.02, 2.17, 9.6832};
+        QTest::newRow("invoice header's rates") << "SF;K;0" << QStringLiteral("F9æ0æ0ææ|1,025|2,175|<s>æ0æ1æADETæ10æ0æxæ0æ0æ0æ")
+                                                << "fatura" << "ID=?" << QStringList{"ISKONTO1ORAN", "ISKONTO2ORAN"}
+                                                << QList<double>{1.02, 2.17};
     }
     void amountsKeepTheirColumnsDecimals()
     {
