@@ -256,6 +256,15 @@ private slots:
         const db::Dataset n = f.row(QStringLiteral("SELECT DEPOID, HAROZELKOD FROM fatura WHERE ID=?"), {next});
         QCOMPARE(n.integer(QStringLiteral("DEPOID")), depot + 10);
         QCOMPARE(n.text(QStringLiteral("HAROZELKOD")), harOzelKod == QLatin1String("TER") ? QStringLiteral("TÜR") : harOzelKod);
+
+        // A change of the first document keeps its warehouse, header and lines alike: the goods
+        // left the warehouse it names, whatever the terminal's is by now.
+        QCOMPARE(f.send(f.line(code + QStringLiteral(";D;%1").arg(id), QStringLiteral("N1æ0æ0æGELæOZæ|0|0|") + kalem(f.stock))),
+                 okReply(id));
+        QCOMPARE(f.row(QStringLiteral("SELECT DEPOID FROM fatura WHERE ID=?"), {id}).integer(QStringLiteral("DEPOID")), depot);
+        const db::Dataset d = f.row(QStringLiteral("SELECT DEPOID FROM stokhareket WHERE FATURAID=?"), {id});
+        QCOMPARE(d.recordCount(), 1);
+        QCOMPARE(d.integer(QStringLiteral("DEPOID")), depot);
     }
 
     void changeAndDeleteOwnDocuments()
