@@ -138,8 +138,8 @@ qint64 baslikEkle(db::Connection& c, const FaturaKaydi& k, const Musteri& m, qin
 }
 
 // The stored document this terminal may change (for "D", `degisiklik`, also of the record's
-// customer, and its lines then take the document's warehouse into k): its account movement ID;
-// -1 when it may not (logged), nullopt when there is none.
+// customer, and its lines then take the document's warehouse and day into k): its account
+// movement ID; -1 when it may not (logged), nullopt when there is none.
 std::optional<qint64> sahipOlunan(db::Connection& c, FaturaKaydi& k, qint64 id, bool degisiklik)
 {
     const Sahiplik s = sahiplik_kontrol(c, QStringLiteral("fatura"), id, k.terminalId, QStringLiteral("ISLEMTIPI"),
@@ -150,7 +150,7 @@ std::optional<qint64> sahipOlunan(db::Connection& c, FaturaKaydi& k, qint64 id, 
         return -1;
     const db::Dataset row =
         c.query(QStringLiteral("SELECT COALESCE(CHISLEMID,0) AS CHISLEMID, COALESCE(DURUM,0) AS DURUM, "
-                               "COALESCE(CHID,0) AS CHID, COALESCE(DEPOID,0) AS DEPOID FROM fatura WHERE ID=?"),
+                               "COALESCE(CHID,0) AS CHID, COALESCE(DEPOID,0) AS DEPOID, TARIH FROM fatura WHERE ID=?"),
                 {id});
     if (row.isEmpty())
         throw tcpext::KayitHatasi(c.lastError());
@@ -160,10 +160,13 @@ std::optional<qint64> sahipOlunan(db::Connection& c, FaturaKaydi& k, qint64 id, 
         tcpext::eklenti_log(kBaskaCari);
         return -1;
     }
-    // The goods of the new lines move in the warehouse the document names, as its first lines
-    // did, whatever the terminal's warehouse is by now.
-    if (degisiklik)
+    // The goods of the new lines move in the warehouse and on the day the document names, as its
+    // first lines did, whatever the terminal's warehouse and the day are by now.
+    if (degisiklik) {
         k.depoId = row.integer(QStringLiteral("DEPOID"));
+        if (const QDateTime tarih = row.dateTime(QStringLiteral("TARIH")); tarih.isValid())
+            k.simdi = tarih;
+    }
     // A waybill the office has merged into an invoice: its lines are the invoice's now, and new
     // ones written under it would count its goods twice.
     if (row.integer(QStringLiteral("DURUM")) == -2) {

@@ -257,14 +257,19 @@ private slots:
         QCOMPARE(n.integer(QStringLiteral("DEPOID")), depot + 10);
         QCOMPARE(n.text(QStringLiteral("HAROZELKOD")), harOzelKod == QLatin1String("TER") ? QStringLiteral("TÜR") : harOzelKod);
 
-        // A change of the first document keeps its warehouse, header and lines alike: the goods
-        // left the warehouse it names, whatever the terminal's is by now.
+        // A change of the first document, sent days later, keeps its warehouse and date, header
+        // and lines alike: the goods left the warehouse it names on its day, whatever the
+        // terminal's warehouse is by now.
+        const QDateTime day(QDate::currentDate().addDays(-3), QTime(0, 0));
+        QVERIFY(f.c.exec(QStringLiteral("UPDATE fatura SET TARIH=? WHERE ID=?"), {day, id}));
         QCOMPARE(f.send(f.line(code + QStringLiteral(";D;%1").arg(id), QStringLiteral("N1æ0æ0æGELæOZæ|0|0|") + kalem(f.stock))),
                  okReply(id));
         QCOMPARE(f.row(QStringLiteral("SELECT DEPOID FROM fatura WHERE ID=?"), {id}).integer(QStringLiteral("DEPOID")), depot);
-        const db::Dataset d = f.row(QStringLiteral("SELECT DEPOID FROM stokhareket WHERE FATURAID=?"), {id});
+        const db::Dataset d = f.row(QStringLiteral("SELECT DEPOID, TARIH, FTARIH FROM stokhareket WHERE FATURAID=?"), {id});
         QCOMPARE(d.recordCount(), 1);
         QCOMPARE(d.integer(QStringLiteral("DEPOID")), depot);
+        QCOMPARE(d.dateTime(QStringLiteral("TARIH")), day);
+        QCOMPARE(d.dateTime(QStringLiteral("FTARIH")), day);
     }
 
     void changeAndDeleteOwnDocuments()
