@@ -109,13 +109,13 @@ tcpext::KayitVerisi hareketSatiri(db::Connection& c, const FaturaKaydi& k, const
     v.EkleAlanD(QStringLiteral("FTARIH"), k.simdi);
     v.EkleAlanF(QStringLiteral("KDVORAN"), r2(double(l.kdvOrani)));
     v.EkleAlanF(QStringLiteral("KDVMIKTAR"), r2(tutar.kdv));
-    v.EkleAlanF(QStringLiteral("ISKONTO1ORAN"), r2(k.iskonto1));
-    v.EkleAlanF(QStringLiteral("ISKONTO2ORAN"), r2(k.iskonto2));
+    v.EkleAlanF(QStringLiteral("ISKONTO1ORAN"), iskonto_orani(k.iskonto1));
+    v.EkleAlanF(QStringLiteral("ISKONTO2ORAN"), iskonto_orani(k.iskonto2));
     v.EkleAlanF(QStringLiteral("ISKONTO1MIKTAR"), r2(tutar.evrakIskonto1));
     v.EkleAlanF(QStringLiteral("ISKONTO2MIKTAR"), r2(tutar.evrakIskonto2));
-    v.EkleAlanF(QStringLiteral("KALEMISKONTO1ORAN"), r2(l.iskonto1));
-    v.EkleAlanF(QStringLiteral("KALEMISKONTO2ORAN"), r2(l.iskonto2));
-    v.EkleAlanF(QStringLiteral("KALEMISKONTO3ORAN"), r2(l.iskonto3));
+    v.EkleAlanF(QStringLiteral("KALEMISKONTO1ORAN"), iskonto_orani(l.iskonto1));
+    v.EkleAlanF(QStringLiteral("KALEMISKONTO2ORAN"), iskonto_orani(l.iskonto2));
+    v.EkleAlanF(QStringLiteral("KALEMISKONTO3ORAN"), iskonto_orani(l.iskonto3));
     v.EkleAlanF(QStringLiteral("KALEMISKONTO1MIKTAR"), r2(tutar.iskonto1));
     v.EkleAlanF(QStringLiteral("KALEMISKONTO2MIKTAR"), r2(tutar.iskonto2));
     v.EkleAlanF(QStringLiteral("KALEMISKONTO3MIKTAR"), r3(tutar.iskonto3));
@@ -199,11 +199,14 @@ void hazir_kalemleri_yaz(db::Connection& c, const FaturaKaydi& k, HazirKalemler&
     tcpext::genislikleriDenetle(QStringLiteral("carihareket"), kDegisenHareket, {k.evrakNo, k.harOzelKod});
     // The changing user, at the database's own time.
     const QString damga = QStringLiteral("DKULLANICI=?,DTARIHSAAT=") + c.dialect().now();
+    // The VAT flag and document discounts the lines were worked out with, so that the header
+    // does not claim others than its totals hold.
     calistir(c,
              QStringLiteral("UPDATE fatura SET FATURATOPLAM=?,KDVTOPLAM=?,MATRAHTOPLAM=?,FATURANO=?,IRSALIYENO=?,"
-                            "OZELKOD=?,HAROZELKOD=?,")
+                            "OZELKOD=?,HAROZELKOD=?,KDVDAHIL=?,ISKONTO1ORAN=?,ISKONTO2ORAN=?,")
                  + damga + QStringLiteral(" WHERE ID=?"),
-             {t.brut, t.kdv, t.matrah, k.evrakNo, k.evrakNo, k.ozelKod, k.harOzelKod, k.kullanici, faturaId});
+             {t.brut, t.kdv, t.matrah, k.evrakNo, k.evrakNo, k.ozelKod, k.harOzelKod, k.kdvDahil ? 1 : 0,
+              iskonto_orani(k.iskonto1), iskonto_orani(k.iskonto2), k.kullanici, faturaId});
     if (cariId == 0 || !k.tur->fatura())
         return;
     const auto [borc, alacak] = borcAlacak(k, t.brut);

@@ -6,6 +6,7 @@
 #include "evrak_varsayilan.h"
 #include "fatura_turu.h"
 #include "sahiplik.h"
+#include "velt_evrakkayit.h"
 
 #include "frame/eklenti_log.h"
 #include "frame/kayit_hatasi.h"
@@ -25,6 +26,7 @@ namespace {
 
 const QString kBulunamadi = QStringLiteral("Fatura bulunamadı!!!!!!!!!!!!!!");
 const QString kFaturalastirildi = QStringLiteral("İrsaliye faturalaştırılmış, değiştirilemez!");
+const QString kBaskaCari = QStringLiteral("Kayıt başka bir cariye ait, değiştirilemez!");
 
 QString istekAdi(const FaturaTuru& t)
 {
@@ -121,8 +123,8 @@ qint64 baslikEkle(db::Connection& c, const FaturaKaydi& k, const Musteri& m, qin
     v.EkleAlanB(QStringLiteral("KAPALIFATURA"), false);
     v.EkleAlanB(QStringLiteral("YAZDIRILDI"), false);
     v.EkleAlanN(QStringLiteral("CHISLEMID"), cariId);
-    v.EkleAlanF(QStringLiteral("ISKONTO1ORAN"), k.iskonto1);
-    v.EkleAlanF(QStringLiteral("ISKONTO2ORAN"), k.iskonto2);
+    v.EkleAlanF(QStringLiteral("ISKONTO1ORAN"), iskonto_orani(k.iskonto1));
+    v.EkleAlanF(QStringLiteral("ISKONTO2ORAN"), iskonto_orani(k.iskonto2));
     v.EkleAlanN(QStringLiteral("ISLEMTIPI"), k.tur->islemTipi);
     v.EkleAlanA(QStringLiteral("ISLEMTIPIA"), QString::fromUtf8(k.tur->islemTipiA));
     v.EkleAlanA(QStringLiteral("HAROZELKOD"), k.harOzelKod);
@@ -135,9 +137,10 @@ qint64 baslikEkle(db::Connection& c, const FaturaKaydi& k, const Musteri& m, qin
     return v.ekle(QStringLiteral("fatura"));
 }
 
-// The stored document this terminal may change: its account movement ID; -1 when it may not
-// (logged by the check), nullopt when there is none.
-std::optional<qint64> sahipOlunan(db::Connection& c, const FaturaKaydi& k, qint64 id)
+// The stored document this terminal may change (for "D", `degisiklik`, also of the record's
+// customer, and its lines then take the document's warehouse and day into k): its account
+// movement ID; -1 when it may not (logged), nullopt when there is none.
+std::optional<qint64> sahipOlunan(db::Connection& c, FaturaKaydi& k, qint64 id, bool degisiklik)
 {
     const Sahiplik s = sahiplik_kontrol(c, QStringLiteral("fatura"), id, k.terminalId, QStringLiteral("ISLEMTIPI"),
                                         k.tur->islemTipi);
@@ -146,9 +149,24 @@ std::optional<qint64> sahipOlunan(db::Connection& c, const FaturaKaydi& k, qint6
     if (s == Sahiplik::Degil)
         return -1;
     const db::Dataset row =
-        c.query(QStringLiteral("SELECT COALESCE(CHISLEMID,0) AS CHISLEMID, COALESCE(DURUM,0) AS DURUM FROM fatura WHERE ID=?"), {id});
+        c.query(QStringLiteral("SELECT COALESCE(CHISLEMID,0) AS CHISLEMID, COALESCE(DURUM,0) AS DURUM, "
+                               "COALESCE(CHID,0) AS CHID, COALESCE(DEPOID,0) AS DEPOID, TARIH FROM fatura WHERE ID=?"),
+                {id});
     if (row.isEmpty())
         throw tcpext::KayitHatasi(c.lastError());
+    // The header and its movement keep the customer they were written for; new lines of another
+    // one would split the document between two accounts.
+    if (degisiklik && row.integer(QStringLiteral("CHID")) != k.musteriId) {
+        tcpext::eklenti_log(kBaskaCari);
+        return -1;
+    }
+    // The goods of the new lines move in the warehouse and on the day the document names, as its
+    // first lines did, whatever the terminal's warehouse and the day are by now.
+    if (degisiklik) {
+        k.depoId = row.integer(QStringLiteral("DEPOID"));
+        if (const QDateTime tarih = row.dateTime(QStringLiteral("TARIH")); tarih.isValid())
+            k.simdi = tarih;
+    }
     // A waybill the office has merged into an invoice: its lines are the invoice's now, and new
     // ones written under it would count its goods twice.
     if (row.integer(QStringLiteral("DURUM")) == -2) {
@@ -175,7 +193,7 @@ qint64 yeniFaturaYaz(db::Connection& c, const FaturaKaydi& k, const Musteri& mus
 // A change ("D") or deletion ("S") of a stored document, when this terminal owns it.
 qint64 faturaDegistir(db::Connection& c, FaturaKaydi& k, const QString& islem, qint64 kayitId)
 {
-    const std::optional<qint64> cariId = sahipOlunan(c, k, kayitId);
+    const std::optional<qint64> cariId = sahipOlunan(c, k, kayitId, islem == u'D');
     if (!cariId) {
         tcpext::eklenti_log(kBulunamadi);
         return islem == u'D' ? -1 : -2;

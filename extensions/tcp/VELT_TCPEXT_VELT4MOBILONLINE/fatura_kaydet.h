@@ -46,7 +46,7 @@ struct FaturaKaydi {
     QString harOzelKod, ozelKod;
     QString kullanici; // the terminal's KOD
     // The server's time, taken once per record: its day for every date column of the document
-    // and its lines, its time of day for SAAT.
+    // and its lines, its time of day for SAAT. A change's lines take the stored document's day.
     QDateTime simdi;
 };
 

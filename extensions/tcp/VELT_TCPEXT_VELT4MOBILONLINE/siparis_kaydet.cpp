@@ -106,8 +106,8 @@ QList<std::pair<QString, QVariant>> basliklar(const SiparisKaydi& k, const Muste
             {QStringLiteral("TARIH"), bugun},
             {QStringLiteral("TERMINTARIH"), bugun},
             {QStringLiteral("TESLIMTARIH"), gun(k.teslimTarih)},
-            {QStringLiteral("ISKONTO1ORAN"), k.iskonto1},
-            {QStringLiteral("ISKONTO2ORAN"), k.iskonto2},
+            {QStringLiteral("ISKONTO1ORAN"), iskonto_orani(k.iskonto1)},
+            {QStringLiteral("ISKONTO2ORAN"), iskonto_orani(k.iskonto2)},
             {QStringLiteral("ISLEMTIPI"), k.satis ? 2 : 1},
             {QStringLiteral("ISLEMTIPIA"), k.satis ? QStringLiteral("Satış Sipariş") : QStringLiteral("Alış Sipariş")},
             {QStringLiteral("CH_CHUNVAN"), m.unvan},
@@ -178,9 +178,10 @@ void kalemleriYaz(db::Connection& c, const SiparisKaydi& k, qint64 siparisId)
         v.EkleAlanF(QStringLiteral("FIYAT2"), l.fiyat2);
         v.EkleAlanF(QStringLiteral("FATURAFIYAT"), l.fiyat);
         v.EkleAlanF(QStringLiteral("FATURAFIYAT2"), l.fiyat2);
-        v.EkleAlanF(QStringLiteral("KALEMISKONTO1ORAN"), l.iskonto1);
-        v.EkleAlanF(QStringLiteral("KALEMISKONTO2ORAN"), l.iskonto2);
-        v.EkleAlanF(QStringLiteral("KALEMISKONTO3ORAN"), l.iskonto3);
+        // The rates as the amounts applied them.
+        v.EkleAlanF(QStringLiteral("KALEMISKONTO1ORAN"), iskonto_orani(l.iskonto1));
+        v.EkleAlanF(QStringLiteral("KALEMISKONTO2ORAN"), iskonto_orani(l.iskonto2));
+        v.EkleAlanF(QStringLiteral("KALEMISKONTO3ORAN"), iskonto_orani(l.iskonto3));
         v.EkleAlanF(QStringLiteral("TUTAR"), t.matrah);
         v.EkleAlanF(QStringLiteral("TOTAL"), t.toplam);
         v.EkleAlanF(QStringLiteral("FIYATxMIKTAR"), tcpext::yuvarla_basamak(-2, l.fiyat * l.miktar));
@@ -194,8 +195,8 @@ void kalemleriYaz(db::Connection& c, const SiparisKaydi& k, qint64 siparisId)
         v.EkleAlanD(QStringLiteral("TESLIMTARIH"), gun(k.teslimTarih));
         v.EkleAlanA(QStringLiteral("EVRAKNO"), k.siparisNo);
         v.EkleAlanN(QStringLiteral("CHID"), k.musteriId);
-        v.EkleAlanF(QStringLiteral("ISKONTO1ORAN"), k.iskonto1);
-        v.EkleAlanF(QStringLiteral("ISKONTO2ORAN"), k.iskonto2);
+        v.EkleAlanF(QStringLiteral("ISKONTO1ORAN"), iskonto_orani(k.iskonto1));
+        v.EkleAlanF(QStringLiteral("ISKONTO2ORAN"), iskonto_orani(k.iskonto2));
         v.ekle(QStringLiteral("sipariskalem"));
         toplam += t.toplam;
         net += t.matrah;

@@ -38,6 +38,7 @@ const TahsilatTuru kPos{"P1", "Pos", "Online Terminal Pos Tahsilat", 6, "Pos Sli
 
 const QString kBulunamadi = QStringLiteral("Tahsilat Hareketi bulunamadı!!!!!!!!!!!!!!");
 const QString kDegistirilemiyor = QStringLiteral("Tahsilat Hareketi Değiştirilemiyor!!!!!");
+const QString kBaskaCari = QStringLiteral("Kayıt başka bir cariye ait, değiştirilemez!");
 
 struct TahsilatKaydi {
     const TahsilatTuru* tur = nullptr;
@@ -175,15 +176,16 @@ void tahsilatiDegistir(db::Connection& c, const TahsilatKaydi& k, qint64 id, con
     bacak_duzelt(c, karsiId, iki, k.kullanici);
 }
 
-// The stored leg 1 a change or deletion names, when this terminal may touch it: its TIP and
-// KARSIID. The result instead when it may not: -2 or `yoksa` for a missing one, -1 refused.
+// The stored leg 1 a change (`degisiklik`) or deletion names, when this terminal may touch it:
+// its TIP and KARSIID. The result instead when it may not: -2 or `yoksa` for a missing one, -1
+// refused.
 struct SahipOlunan {
     qint64 sonuc = 0; // 0: found and owned
     QString tip;
     qint64 karsiId = 0;
 };
 
-SahipOlunan sahipOlunan(db::Connection& c, const TahsilatKaydi& k, qint64 id, qint64 yoksa)
+SahipOlunan sahipOlunan(db::Connection& c, const TahsilatKaydi& k, qint64 id, qint64 yoksa, bool degisiklik)
 {
     const Sahiplik s = sahiplik_kontrol(c, QStringLiteral("carihareket"), id, k.terminalId, QStringLiteral("TIP"),
                                         QVariantList{QStringLiteral("N2"), QStringLiteral("P1"), QStringLiteral("M1"),
@@ -194,12 +196,28 @@ SahipOlunan sahipOlunan(db::Connection& c, const TahsilatKaydi& k, qint64 id, qi
     }
     if (s == Sahiplik::Degil)
         return {-1, {}, 0};
-    const db::Dataset row = c.query(QStringLiteral("SELECT TIP, COALESCE(KARSIID,0) AS KARSIID FROM carihareket WHERE ID=?"), {id});
+    const db::Dataset row = c.query(QStringLiteral("SELECT TIP, COALESCE(KARSIID,0) AS KARSIID, COALESCE(ISLEMID,0) AS ISLEMID, "
+                                                   "COALESCE(CHID,0) AS CHID FROM carihareket WHERE ID=?"),
+                                    {id});
     if (row.isEmpty())
         throw tcpext::KayitHatasi(c.lastError());
     SahipOlunan o;
     o.tip = row.text(QStringLiteral("TIP"));
     o.karsiId = row.integer(QStringLiteral("KARSIID"));
+    // Only leg 1 stands for the transaction (its ISLEMID is its own ID): for leg 2 the change
+    // would write the amount on the other side of both legs, and the deletion by ISLEMID would
+    // remove nothing.
+    if (row.integer(QStringLiteral("ISLEMID")) != id) {
+        tcpext::eklenti_log(kDegistirilemiyor);
+        o.sonuc = -1;
+        return o;
+    }
+    // A change keeps leg 1's customer: a record of another one would leave the money on the first.
+    if (degisiklik && row.integer(QStringLiteral("CHID")) != k.musteriId) {
+        tcpext::eklenti_log(kBaskaCari);
+        o.sonuc = -1;
+        return o;
+    }
     if (!hareket_degisebilir(c, id, QString::fromLatin1(k.tur->kod))) {
         tcpext::eklenti_log(kDegistirilemiyor);
         o.sonuc = -1;
@@ -227,7 +245,7 @@ qint64 tahsilat_kaydet(db::Connection& c, const tcpext::KayitSatiri& satir, cons
         tcpext::eklenti_log(logMetni);
         return id;
     }
-    const SahipOlunan o = sahipOlunan(c, k, kayitId, islem == u'D' ? tur.degisenYok : -2);
+    const SahipOlunan o = sahipOlunan(c, k, kayitId, islem == u'D' ? tur.degisenYok : -2, islem == u'D');
     if (o.sonuc != 0)
         return o.sonuc;
     if (islem == u'D')

@@ -17,7 +17,7 @@ KalemTutarlari kalem_hesapla(bool kdvDahil, double brutTutar, double kdvOrani, d
     } sira[] = {{&t.iskonto1, iskonto1}, {&t.iskonto2, iskonto2}, {&t.iskonto3, iskonto3},
                 {&t.evrakIskonto1, evrakIskonto1}, {&t.evrakIskonto2, evrakIskonto2}};
     for (const auto& s : sira) {
-        const double oran = tcpext::yuvarla_basamak(-2, s.oran);
+        const double oran = iskonto_orani(s.oran);
         *s.tutar = kalan - kalan * (100 - oran) / 100;
         kalan -= *s.tutar;
     }
@@ -33,5 +33,7 @@ KalemTutarlari kalem_hesapla(bool kdvDahil, double brutTutar, double kdvOrani, d
     }
     return t;
 }
+
+double iskonto_orani(double oran) { return tcpext::yuvarla_basamak(-2, oran); }
 
 } // namespace mobil

@@ -16,5 +16,8 @@ struct KalemTutarlari {
 // given. No amount is rounded.
 KalemTutarlari kalem_hesapla(bool kdvDahil, double brutTutar, double kdvOrani, double evrakIskonto1,
                              double evrakIskonto2, double iskonto1, double iskonto2, double iskonto3);
+// A discount rate as kalem_hesapla applies it: the value a document stores for it, so that it
+// claims no other rate than its amounts were worked out with.
+double iskonto_orani(double oran);
 
 } // namespace mobil

@@ -260,11 +260,18 @@ private slots:
     void refusedChangesAndDeletions_data()
     {
         QTest::addColumn<QString>("op");
-        QTest::addColumn<QString>("target"); // other terminal's, invoice movement, locked
+        // Another terminal's, an invoice's movement, a locked one, or the second leg of the
+        // terminal's own: the terminal got leg 1's ID for its collection, and leg 2 named instead
+        // would have the amount written on the other side of both legs, or nothing deleted yet OK.
+        QTest::addColumn<QString>("target");
         for (const char* op : {"N2;D", "N2;S", "P1;D", "P1;S"})
-            for (const char* target : {"other", "invoice", "locked"})
+            for (const char* target : {"other", "invoice", "locked", "leg 2"})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(op), QLatin1String(target))))
                     << QString::fromLatin1(op) << QString::fromLatin1(target);
+        // A change for another customer than leg 1's: the money would stay on the first one.
+        for (const char* op : {"N2;D", "P1;D"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 customer").arg(QLatin1String(op))))
+                << QString::fromLatin1(op) << QStringLiteral("customer");
     }
     void refusedChangesAndDeletions()
     {
@@ -285,15 +292,23 @@ private slots:
         QVERIFY(id > 0);
         if (target == QStringLiteral("locked"))
             QVERIFY(f.c.exec(QStringLiteral("UPDATE carihareket SET KILITLI=1 WHERE ID=?"), {id}));
-        const db::Dataset before = f.row(QStringLiteral("SELECT * FROM carihareket ORDER BY ID"));
+        if (target == QStringLiteral("leg 2"))
+            id = f.leg(id).integer(QStringLiteral("KARSIID"));
+        if (target == QStringLiteral("customer"))
+            f.customer = f.account(QStringLiteral("C002"), QStringLiteral("Alıcı"));
+        db::Dataset before = f.row(QStringLiteral("SELECT * FROM carihareket ORDER BY ID"));
         newLogTexts();
         QCOMPARE(f.send(f.line(op + QStringLiteral(";%1").arg(id), op.startsWith(u'P') ? card(0) : cash(QStringLiteral("1")))),
                  QByteArrayList{"X!0/"});
-        QVERIFY(newLogTexts().contains(QStringLiteral("Kayıt bu terminale ait değil veya kilitli!")));
+        const QString log = target == QStringLiteral("leg 2")      ? QStringLiteral("Tahsilat Hareketi Değiştirilemiyor!!!!!")
+                            : target == QStringLiteral("customer") ? QStringLiteral("Kayıt başka bir cariye ait, değiştirilemez!")
+                                                                   : QStringLiteral("Kayıt bu terminale ait değil veya kilitli!");
+        QVERIFY(newLogTexts().contains(log));
         db::Dataset after = f.row(QStringLiteral("SELECT * FROM carihareket ORDER BY ID"));
         QCOMPARE(after.recordCount(), before.recordCount());
-        for (const char* column : {"ALACAK", "BORC", "TIP", "EVRAKNO", "ODENDIMI", "DKULLANICI"})
-            QCOMPARE(after.value(QString::fromLatin1(column)), before.value(QString::fromLatin1(column)));
+        for (before.first(), after.first(); !before.eof(); before.next(), after.next())
+            for (const char* column : {"CHID", "ALACAK", "BORC", "TIP", "EVRAKNO", "ODENDIMI", "DKULLANICI"})
+                QCOMPARE(after.value(QString::fromLatin1(column)), before.value(QString::fromLatin1(column)));
     }
 
     void paperChangedIntoCollection_data()

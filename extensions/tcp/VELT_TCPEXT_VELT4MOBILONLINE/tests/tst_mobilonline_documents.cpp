@@ -256,6 +256,20 @@ private slots:
         const db::Dataset n = f.row(QStringLiteral("SELECT DEPOID, HAROZELKOD FROM fatura WHERE ID=?"), {next});
         QCOMPARE(n.integer(QStringLiteral("DEPOID")), depot + 10);
         QCOMPARE(n.text(QStringLiteral("HAROZELKOD")), harOzelKod == QLatin1String("TER") ? QStringLiteral("TÜR") : harOzelKod);
+
+        // A change of the first document, sent days later, keeps its warehouse and date, header
+        // and lines alike: the goods left the warehouse it names on its day, whatever the
+        // terminal's warehouse is by now.
+        const QDateTime day(QDate::currentDate().addDays(-3), QTime(0, 0));
+        QVERIFY(f.c.exec(QStringLiteral("UPDATE fatura SET TARIH=? WHERE ID=?"), {day, id}));
+        QCOMPARE(f.send(f.line(code + QStringLiteral(";D;%1").arg(id), QStringLiteral("N1æ0æ0æGELæOZæ|0|0|") + kalem(f.stock))),
+                 okReply(id));
+        QCOMPARE(f.row(QStringLiteral("SELECT DEPOID FROM fatura WHERE ID=?"), {id}).integer(QStringLiteral("DEPOID")), depot);
+        const db::Dataset d = f.row(QStringLiteral("SELECT DEPOID, TARIH, FTARIH FROM stokhareket WHERE FATURAID=?"), {id});
+        QCOMPARE(d.recordCount(), 1);
+        QCOMPARE(d.integer(QStringLiteral("DEPOID")), depot);
+        QCOMPARE(d.dateTime(QStringLiteral("TARIH")), day);
+        QCOMPARE(d.dateTime(QStringLiteral("FTARIH")), day);
     }
 
     void changeAndDeleteOwnDocuments()
@@ -293,6 +307,49 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("stokhareket")), 4);
     }
 
+    // A change computes its lines with the VAT flag and document discounts it carries; the header
+    // takes them too, or the office's invoice window, which works its totals out from the header's,
+    // would show other totals than the ones stored and posted.
+    void changeTakesItsVatFlagAndDiscounts_data()
+    {
+        QTest::addColumn<QString>("header"); // field 4 to 6 of the change
+        QTest::addColumn<int>("kdvDahil");
+        QTest::addColumn<double>("iskonto1");
+        QTest::addColumn<double>("iskonto2");
+        QTest::addColumn<double>("toplam");
+        // 3 x 10 at 18 %: less 10,5 % and 2 %, 26,313 with VAT; excluded, 30 and 5,40 VAT.
+        QTest::newRow("vat included, discounts") << QStringLiteral("F1æ1æ0æææ|10,5|2") << 1 << 10.5 << 2.0 << 26.31;
+        QTest::newRow("vat excluded again") << QStringLiteral("F1æ0æ0æææ|0|0") << 0 << 0.0 << 0.0 << 35.4;
+    }
+
+    void changeTakesItsVatFlagAndDiscounts()
+    {
+        QFETCH(QString, header);
+        QFETCH(int, kdvDahil);
+        QFETCH(double, iskonto1);
+        QFETCH(double, iskonto2);
+        QFETCH(double, toplam);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connection());
+        // Stored the other way round: VAT included with a discount, or excluded without one.
+        const QString first = kdvDahil ? QStringLiteral("F1æ0æ0æææ|0|0|") : QStringLiteral("F1æ1æ0æææ|5|0|");
+        const qint64 id = f.stored(f.line(QStringLiteral("SF;K;0"), first + kalem(f.stock)));
+        QVERIFY(id > 0);
+        QCOMPARE(f.send(f.line(QStringLiteral("SF;D;%1").arg(id), header + u'|' + kalem(f.stock))), okReply(id));
+        const db::Dataset h = f.row(
+            QStringLiteral("SELECT KDVDAHIL, ISKONTO1ORAN, ISKONTO2ORAN, FATURATOPLAM, CHISLEMID FROM fatura WHERE ID=?"), {id});
+        QCOMPARE(h.integer(QStringLiteral("KDVDAHIL")), kdvDahil);
+        QCOMPARE(h.number(QStringLiteral("ISKONTO1ORAN")), iskonto1);
+        QCOMPARE(h.number(QStringLiteral("ISKONTO2ORAN")), iskonto2);
+        QCOMPARE(h.number(QStringLiteral("FATURATOPLAM")), toplam);
+        const db::Dataset s = f.row(QStringLiteral("SELECT TOTAL, ISKONTO1ORAN FROM stokhareket WHERE FATURAID=?"), {id});
+        QCOMPARE(s.number(QStringLiteral("TOTAL")), toplam);
+        QCOMPARE(s.number(QStringLiteral("ISKONTO1ORAN")), iskonto1);
+        QCOMPARE(f.row(QStringLiteral("SELECT BORC FROM carihareket WHERE ID=?"), {h.integer(QStringLiteral("CHISLEMID"))})
+                     .number(QStringLiteral("BORC")),
+                 toplam);
+    }
+
     void refusedChangesAndDeletions_data()
     {
         QTest::addColumn<QString>("head");    // <id> stands for the stored invoice
@@ -316,6 +373,9 @@ private slots:
         QTest::newRow("change merged waybill") << "SI;D;<id>" << "merged" << QByteArray("X!0/") << merged;
         QTest::newRow("delete merged waybill") << "SI;S;<id>" << "merged" << QByteArray("X!0/") << merged;
         QTest::newRow("unknown operation") << "SF;Q;<id>" << "" << QByteArray("X!0/") << "";
+        // The header and its movement keep their customer: the new lines would name another one.
+        QTest::newRow("change for another customer") << "SF;D;<id>" << "customer" << QByteArray("X!0/")
+                                                     << "Kayıt başka bir cariye ait, değiştirilemez!";
     }
     void refusedChangesAndDeletions()
     {
@@ -338,6 +398,8 @@ private slots:
             QVERIFY(f.c.exec(QStringLiteral("UPDATE stokhareket SET FATURAID=?,IRSALIYEID=? WHERE FATURAID=?"), {invoice, id, id}));
             QVERIFY(f.c.exec(QStringLiteral("UPDATE fatura SET DURUM=-2,DURUMA='İrs.',IRSFATURAID=? WHERE ID=?"), {invoice, id}));
         }
+        if (case_ == QStringLiteral("customer"))
+            f.customer = f.add(QStringLiteral("chtanim"), {QStringLiteral("CHKOD")}, {QStringLiteral("C002")});
         head.replace(QStringLiteral("<missing>"), QString::number(id + 50)).replace(QStringLiteral("<id>"), QString::number(id));
         const qint64 before = f.rows();
         newLogTexts();
@@ -538,6 +600,18 @@ private slots:
         QTest::newRow("invoice line") << "SF;K;0" << QStringLiteral("F9æ0æ0ææ|0|0|<s>æ18æ1æADETæ10æ0æxæ0æ0æ12,35æ")
                                       << "stokhareket" << "FATURAID=?" << QStringList{"KALEMISKONTO3MIKTAR"}
                                       << QList<double>{1.24};
+        // A discount rate is stored as the amounts applied it (1,025 and 2,175 at two decimals:
+        // 1,02 and 2,17, their doubles lying below the half), not rounded again another way, or
+        // the document would claim a rate its amounts were not worked out with.
+        const QString rates = QStringLiteral("S9æ0ææææ|1,025|0|01.02.2027|0|0||<s>æ0æ1æADETæ10æ0æxæ2,175æ0æ0æ");
+        QTest::newRow("order header's rates") << "SS;K;0" << rates << "siparis" << "ID=?"
+                                              << QStringList{"ISKONTO1ORAN", "SIPARISTOPLAM"} << QList<double>{1.02, 9.68};
+        QTest::newRow("order line's rates") << "SS;K;0" << rates << "sipariskalem" << "SIPARISID=?"
+                                            << QStringList{"ISKONTO1ORAN", "KALEMISKONTO1ORAN", "TOTAL"}
+                                            << QList<double>{1.02, 2.17, 9.6832};
+        QTest::newRow("invoice header's rates") << "SF;K;0" << QStringLiteral("F9æ0æ0ææ|1,025|2,175|<s>æ0æ1æADETæ10æ0æxæ0æ0æ0æ")
+                                                << "fatura" << "ID=?" << QStringList{"ISKONTO1ORAN", "ISKONTO2ORAN"}
+                                                << QList<double>{1.02, 2.17};
     }
     void amountsKeepTheirColumnsDecimals()
     {
