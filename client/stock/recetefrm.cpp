@@ -480,9 +480,21 @@ bool Trecetefrm::tasinanKalemBekliyor(int taraf)
     return false;
 }
 
+// A card chosen in an entry row with a quantity typed and no Enter yet: a save would drop it.
+bool Trecetefrm::girisKalemiBekliyor()
+{
+    for (Taraf& t : taraflar_)
+        if (t.secili.stokId != 0 && t.miktar->value() != 0) {
+            scm_mesaj_kritikdur(QString::fromUtf8(core::kGirisKalemiEklenmedi));
+            core::alanaGir(t.miktar);
+            return true;
+        }
+    return false;
+}
+
 bool Trecetefrm::kaydet()
 {
-    if (tasinanKalemBekliyor())
+    if (tasinanKalemBekliyor() || girisKalemiBekliyor())
         return false;
     for (int i = 0; i < 2; ++i) // a code typed but not looked up (F5 in the field) shows the kept list
         listeKoduGeriKoy(i);

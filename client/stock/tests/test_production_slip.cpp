@@ -1419,6 +1419,47 @@ private slots:
         delete w;
     }
 
+    // F5 with a card and a quantity typed in an entry row but not added with Enter is refused
+    // and writes nothing; the save stored the slip without that line and said "Fiş Kaydedildi".
+    // Enter up to the amount adds it, then F5 stores its two rows.
+    void saveRefusedWhileEntryRowWaits_data()
+    {
+        QTest::addColumn<int>("taraf");
+        QTest::newRow("input") << 0;
+        QTest::newRow("output") << 1;
+    }
+    void saveRefusedWhileEntryRowWaits()
+    {
+        QFETCH(int, taraf);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        auto* w = u.acikPencere(Uretim::Etkinlesene);
+        QVERIFY(u.bekledi);
+        w->stokSecildi(0, u.un);
+        w->bolum(0).miktar->setValue(2);
+        w->bolum(0).fiyat->setValue(3);
+        QVERIFY(w->kalemEkle(0));
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(taraf);
+        w->stokSecildi(taraf, taraf == 0 ? u.seker : u.ekmek);
+        core::alanaGir(b.miktar);
+        QTest::keyClicks(b.miktar, QStringLiteral("1,5"));
+        DialogSeam::instance().clear();
+        QTest::keyClick(b.miktar, Qt::Key_F5);
+        QCOMPARE(gorulen(), QStringList{s("hata:Giriş satırındaki kalem listeye eklenmedi. Önce satırı Enter ile ekleyin ya da miktarı sıfırlayın.")});
+        QCOMPARE(u.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 0);
+        QCOMPARE(QApplication::focusWidget(), b.miktar);
+        for (QWidget* alan : {static_cast<QWidget*>(b.miktar), static_cast<QWidget*>(b.fiyat), static_cast<QWidget*>(b.tutar)})
+            QTest::keyClick(alan, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler[taraf].size(), taraf == 0 ? 2 : 1);
+        DialogSeam::instance().clear();
+        QTest::keyClick(b.stokKod, Qt::Key_F5);
+        QCOMPARE(gorulen().value(0), s("bilgi2:Fiş Kaydedildi"));
+        const qint64 stok = taraf == 0 ? u.seker : u.ekmek;
+        QCOMPARE(u.c().scalar(QStringLiteral("SELECT SUM(MIKTAR) FROM stokhareket WHERE DFISNO=? AND STOKID=?"),
+                              {w->fis().fisNo, stok}).toDouble(), 3.0);
+        delete w;
+    }
+
     // F9 (barcode mode) and F6 (apply a recipe) clear the entry rows: while a line moved back
     // waits there they are refused as F5 is, since the next save deleted the line's stored rows.
     // The line stays in its row; Enter adds it back and F5 stores it.

@@ -588,6 +588,58 @@ private slots:
         delete w;
     }
 
+    // F5 with a card and a quantity typed in an entry row but not added with Enter is refused
+    // and writes nothing; the save stored the recipe without that line and said "Reçete Kartı
+    // Kaydedildi". Enter on the quantity adds it, then F5 stores it. A card chosen with its
+    // quantity left at 0 is no line the clerk typed: the save goes on without it.
+    void saveWhileAnEntryRowWaitsIsRefused_data()
+    {
+        QTest::addColumn<int>("taraf");
+        QTest::newRow("input") << 0;
+        QTest::newRow("output") << 1;
+    }
+    void saveWhileAnEntryRowWaitsIsRefused()
+    {
+        QFETCH(int, taraf);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const Kartlar k = kartlar(c);
+        SeciciKur secici;
+        auto* w = new stock::Trecetefrm(c);
+        w->yeniKartAc();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->kodEdit()->setText(QStringLiteral("R3"));
+        w->isimEdit()->setText(QStringLiteral("EKMEK"));
+        for (const auto& [yer, stok] : {std::pair{0, k.un}, std::pair{1, k.ekmek}}) {
+            w->stokSecildi(yer, stok);
+            QTest::keyClicks(w->taraf(yer).miktar, QStringLiteral("2"));
+            QTest::keyClick(w->taraf(yer).miktar, Qt::Key_Return);
+        }
+        stock::Trecetefrm::Taraf& t = w->taraf(taraf);
+        w->stokSecildi(taraf, k.seker);
+        QTest::keyClicks(t.miktar, QStringLiteral("0,5"));
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QTest::keyClick(t.miktar, Qt::Key_F5);
+        QCOMPARE(gorulen(), QStringList{s("hata:Giriş satırındaki kalem listeye eklenmedi. Önce satırı Enter ile ekleyin ya da miktarı sıfırlayın.")});
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM recete")).toInt(), 0);
+        QWidget* odak = w->focusWidget();
+        QVERIFY(odak == t.miktar || t.miktar->isAncestorOf(odak));
+        QCOMPARE(t.stokKod->text(), QStringLiteral("SEKER"));
+        QTest::keyClick(t.miktar, Qt::Key_Return);
+        // A card chosen and left at 0 does not hold the save up.
+        w->stokSecildi(1 - taraf, k.seker);
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QTest::keyClick(w, Qt::Key_F5);
+        QCOMPARE(gorulen().last(), s("bilgi2:Reçete Kartı Kaydedildi"));
+        const QString beklenen = taraf == 0 ? QStringLiteral("%1/0/2 %2/0/0.5 %3/1/2").arg(k.un).arg(k.seker).arg(k.ekmek)
+                                            : QStringLiteral("%1/0/2 %2/1/2 %3/1/0.5").arg(k.un).arg(k.ekmek).arg(k.seker);
+        QCOMPARE(kalemler(c, w->recete().id), beklenen);
+        delete w;
+    }
+
     // A mistyped quantity ("2,5q", "1.2.3") is refused with "Geçersiz sayı" when Enter would add
     // the line: nothing is added, the card stays in the entry row, and the corrected quantity
     // typed over it is the one the grid shows and the window saves.
