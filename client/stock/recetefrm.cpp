@@ -325,10 +325,13 @@ bool Trecetefrm::kartYukle(qint64 id)
         Taraf& t = taraflar_[i];
         t.kriter->setCurrentIndex(qBound(0, kriterler[i], 7));
         t.listeId = listeler[i];
+        db::Dataset l;
+        if (t.listeId != 0 && connection_.query(QStringLiteral("SELECT KOD,ISIM FROM fiyatliste WHERE ID=?"), l, {t.listeId})
+            && l.eof())
+            t.listeId = 0; // a list deleted since: shown and saved as none, not kept as an empty choice
         t.ozelFiyat->setChecked(t.listeId != 0);
         t.listePaneli->setVisible(t.listeId != 0);
         if (t.listeId != 0) {
-            const db::Dataset l = connection_.query(QStringLiteral("SELECT KOD,ISIM FROM fiyatliste WHERE ID=?"), {t.listeId});
             t.listeKodu = l.text(QStringLiteral("KOD"));
             t.listeKod->setText(t.listeKodu);
             t.listeIsim->setText(l.text(QStringLiteral("ISIM")));

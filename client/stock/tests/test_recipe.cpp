@@ -431,6 +431,41 @@ private slots:
         delete w;
     }
 
+    // A recipe whose input list was deleted since opens with "Özel Fiyat Grubu" unticked and
+    // saves no list there; the output's live list is kept. It opened ticked with empty code and
+    // name fields and saved the dead list's ID again.
+    void deletedPriceListIsNotKept()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const Kartlar k = kartlar(c);
+        const qint64 l1 = fiyatListesi(c, QStringLiteral("L1"), {});
+        const qint64 l2 = fiyatListesi(c, QStringLiteral("L2"), {});
+        Recipe r;
+        r.kod = QStringLiteral("R1");
+        r.isim = QStringLiteral("EKMEK");
+        r.girenListeId = l1;
+        r.cikanListeId = l2;
+        r.girenler = {{k.un, "", "", "", 2, 0}};
+        r.cikanlar = {{k.ekmek, "", "", "", 3, 0}};
+        QVERIFY(r.kaydet(c));
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM fiyatliste WHERE ID=?"), {l1}));
+        SeciciKur secici;
+        auto* w = new stock::Trecetefrm(c);
+        w->yeniKartAc();
+        QVERIFY(w->kartYukle(r.id));
+        QVERIFY(!w->taraf(0).ozelFiyat->isChecked());
+        QCOMPARE(w->taraf(0).listeId, 0);
+        QVERIFY(w->taraf(1).ozelFiyat->isChecked());
+        QCOMPARE(w->taraf(1).listeKod->text(), QStringLiteral("L2"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w->kaydet());
+        QCOMPARE(f.sayi("SELECT GIRENFIYATLISTEID FROM recete"), 0);
+        QCOMPARE(f.sayi("SELECT CIKANFIYATLISTEID FROM recete"), l2);
+        delete w;
+    }
+
     // A stock code typed over the entry row's card gives way to that card's code and name when
     // the focus leaves the code and name fields, or when its look-up finds nothing: the field
     // showed SEKER while Enter on the quantity added UN. Enter on the name field still looks up
