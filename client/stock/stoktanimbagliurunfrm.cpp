@@ -237,10 +237,18 @@ core::BagliUrunDegerleri Tstoktanimbagliurunfrm::sonuc() const
 
 // A number still being typed is taken as leaving its box takes it: a wrong text ("12,5x") is
 // refused with its message and the dialog stays, rather than closing with the value the box had.
+// "Başka Ürün" without a card picked is refused too: it would come back as the item itself.
 void Tstoktanimbagliurunfrm::tamam()
 {
-    if (core::odaktakiSayiGirisiniAl())
-        done(-1);
+    if (!core::odaktakiSayiGirisiniAl())
+        return;
+    if (kullan_->isChecked() && baska_->isChecked() && bagliId_ <= 0) {
+        scm_mesaj_kritikdur(s("Başka Ürün için bağlı ürün kartı seçilmedi. Kartı seçin ya da \"Ürünün Kendisi\" "
+                              "seçeneğini işaretleyin."));
+        bagliKod_->setFocus();
+        return;
+    }
+    done(-1);
 }
 
 bool Tstoktanimbagliurunfrm::bagliUrunDuzenle(qint64 stokId, core::BagliUrunDegerleri& degerler)
