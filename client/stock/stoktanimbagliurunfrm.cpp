@@ -152,13 +152,15 @@ Tstoktanimbagliurunfrm::Tstoktanimbagliurunfrm(db::Connection& connection, QWidg
     resize(520, 560);
 }
 
-QString Tstoktanimbagliurunfrm::birimOku(qint64 id, QString* kod, QString* isim) const
+QString Tstoktanimbagliurunfrm::birimOku(qint64 id, QString* kod, QString* isim, bool* bulundu) const
 {
     db::Dataset d;
     const QString sql = QStringLiteral("SELECT ID,STOKKOD,STOKISIM,BIRIM FROM stoktanim WHERE ID=?");
     if (!connection_.query(sql, d, {id}))
         throw core::DbError(connection_.lastError(), {sql});
     d.first();
+    if (bulundu)
+        *bulundu = !d.eof();
     if (kod)
         *kod = d.text(QStringLiteral("STOKKOD"));
     if (isim)
@@ -167,13 +169,18 @@ QString Tstoktanimbagliurunfrm::birimOku(qint64 id, QString* kod, QString* isim)
 }
 
 // A linked card (ID above 0) selects "Başka Ürün" with its code, name and unit; none selects
-// "Ürünün Kendisi" with the card's own unit.
+// "Ürünün Kendisi" with the card's own unit. A linked card deleted since selects "Başka Ürün"
+// with no card picked, as the click on it does, so that F5 asks for one rather than keeping
+// the dead ID.
 void Tstoktanimbagliurunfrm::bagliKartGoster(qint64 id)
 {
-    bagliId_ = id;
     QString kod, isim;
     const bool baska = id > 0;
-    const QString birim = birimOku(baska ? id : stokId_, &kod, &isim);
+    bool bulundu = true;
+    QString birim = birimOku(baska ? id : stokId_, &kod, &isim, &bulundu);
+    bagliId_ = bulundu ? id : 0;
+    if (!bulundu)
+        birim = temelBirim_->text();
     (baska ? baska_ : kendisi_)->setChecked(true);
     bagliKod_->setText(baska ? kod : QString());
     bagliIsim_->setText(baska ? isim : QString());

@@ -526,6 +526,34 @@ private slots:
         QCOMPARE(metinOf(v), QString(beklenen).replace(u'B', QString::number(bagli)));
     }
 
+    // A linked card deleted since the rule was saved shows "Başka Ürün" with no card, as a
+    // click on it does, and F5 asks for a card; the dialog showed empty code and name and
+    // confirmed the dead card's ID again.
+    void deletedLinkedCardIsAskedFor()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 id = f.kart(QStringLiteral("S1"), QStringLiteral("ELMA"));
+        const qint64 bagli = f.kart(QStringLiteral("S2"), QStringLiteral("ARMUT"));
+        QVERIFY(f.exec(QStringLiteral("DELETE FROM stoktanim WHERE ID=%1").arg(bagli)));
+        stock::Tstoktanimbagliurunfrm d(f.baglanti());
+        core::BagliUrunDegerleri v = dolu(bagli);
+        pencere::modaldaYap([&](QWidget*) {
+            QVERIFY(d.baskaUrun()->isChecked());
+            QVERIFY(d.bagliKod()->text().isEmpty());
+            QCOMPARE(d.bagliBirim()->text(), QStringLiteral("ADET"));
+            DialogSeam::instance().clear();
+            pencere::tus(Qt::Key_F5);
+            QCOMPARE(gorulen(), QStringList{s("hata:Başka Ürün için bağlı ürün kartı seçilmedi. Kartı seçin ya da "
+                                              "\"Ürünün Kendisi\" seçeneğini işaretleyin.")});
+            QVERIFY(d.isVisible());
+            d.kendisi()->click();
+            pencere::tus(Qt::Key_F5);
+        });
+        QVERIFY(d.bagliUrunDuzenle(id, v));
+        QCOMPARE(metinOf(v), QStringLiteral("1 10 0 1 1 1|100 7/0/0|1 3.5"));
+    }
+
     // Numbers typed the Turkish way are the ones confirmed, also when F5 comes while the last one
     // is still being typed; Enter moves on from a typed number.
     void linkedProductTyped_data()
