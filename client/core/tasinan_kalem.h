@@ -11,6 +11,11 @@ namespace core {
 inline constexpr const char* kTasinanKalemBekliyor =
     "Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin.";
 
+// The refusal of a save while a card and quantity typed in the entry row wait for their Enter:
+// the save would leave the line out without a word.
+inline constexpr const char* kGirisKalemiEklenmedi =
+    "Giriş satırındaki kalem listeye eklenmedi. Önce satırı Enter ile ekleyin ya da miktarı sıfırlayın.";
+
 class TasinanKalem {
 public:
     // Row `satir` (visible) of `rx`, taken before the caller removes it.

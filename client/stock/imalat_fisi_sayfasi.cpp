@@ -2,6 +2,8 @@
 // print preview.
 #include "stock/imalat_fisi_sayfasi.h"
 
+#include <algorithm>
+
 namespace stock {
 
 namespace {
@@ -10,6 +12,21 @@ constexpr int kSol = core::kSayfaSol, kSag = core::kSayfaSag;
 // Column lefts and widths of a section: code, name, unit, quantity, price, amount.
 constexpr int kSutunSol[6] = {38, 138, 388, 448, 548, 648};
 constexpr int kSutunEni[6] = {98, 248, 58, 98, 98, 108};
+// Code, name and unit wrap inside their columns (a long stock name is printed whole, on more
+// lines); the numbers after them keep one line, drawn smaller when wide.
+constexpr int kMetinSutunu = 3;
+
+// The printed lines a line of the slip takes: its longest wrapped text.
+int satirYuksekligi(const QStringList& s)
+{
+    int satir = 1;
+    for (int c = 0; c < kMetinSutunu && c < s.size(); ++c) {
+        core::SayfaMetni m{kSutunSol[c], 0, kSutunEni[c], s.at(c)};
+        m.kaydir = true;
+        satir = std::max(satir, core::kaplananSatir(m));
+    }
+    return satir;
+}
 
 } // namespace
 
@@ -43,10 +60,14 @@ QList<core::Sayfa> imalatFisiSayfalari(const ImalatFisiBaskisi& b)
             d.metin(kSutunSol[c], kSutunEni[c], basliklar.at(c), true, c >= 3);
         d.satirAtla();
         for (const QStringList& s : b.satirlar[taraf]) {
-            d.yerAc(1);
+            d.yerAc(satirYuksekligi(s));
+            int satir = 1;
             for (int c = 0; c < 6 && c < s.size(); ++c)
-                d.metin(kSutunSol[c], kSutunEni[c], s.at(c), false, c >= 3);
-            d.satirAtla();
+                if (c < kMetinSutunu)
+                    satir = std::max(satir, d.sariliMetin(kSutunSol[c], kSutunEni[c], s.at(c)));
+                else
+                    d.metin(kSutunSol[c], kSutunEni[c], s.at(c), false, true);
+            d.satirAtla(satir);
         }
         d.yerAc(1);
         d.metin(kSutunSol[3], kSutunEni[3], b.miktarToplami[taraf], true, true);

@@ -79,9 +79,21 @@ bool Timalatgirisfrm::tasinanKalemBekliyor(int taraf)
     return false;
 }
 
+// A card chosen in an entry row with a quantity typed and no Enter yet: a save would drop it.
+bool Timalatgirisfrm::girisKalemiBekliyor()
+{
+    for (Bolum& b : bolumler_)
+        if (b.stokId > 0 && b.miktar->value() != 0) {
+            scm_mesaj_kritikdur(QString::fromUtf8(core::kGirisKalemiEklenmedi));
+            core::alanaGir(b.miktar);
+            return true;
+        }
+    return false;
+}
+
 bool Timalatgirisfrm::evrakKontrol()
 {
-    if (tasinanKalemBekliyor())
+    if (tasinanKalemBekliyor() || girisKalemiBekliyor())
         return false;
     depoKoduGeriKoy(true); // a code typed but not looked up (F5 in the field) shows the kept warehouse
     depoKoduGeriKoy(false);

@@ -325,10 +325,13 @@ bool Trecetefrm::kartYukle(qint64 id)
         Taraf& t = taraflar_[i];
         t.kriter->setCurrentIndex(qBound(0, kriterler[i], 7));
         t.listeId = listeler[i];
+        db::Dataset l;
+        if (t.listeId != 0 && connection_.query(QStringLiteral("SELECT KOD,ISIM FROM fiyatliste WHERE ID=?"), l, {t.listeId})
+            && l.eof())
+            t.listeId = 0; // a list deleted since: shown and saved as none, not kept as an empty choice
         t.ozelFiyat->setChecked(t.listeId != 0);
         t.listePaneli->setVisible(t.listeId != 0);
         if (t.listeId != 0) {
-            const db::Dataset l = connection_.query(QStringLiteral("SELECT KOD,ISIM FROM fiyatliste WHERE ID=?"), {t.listeId});
             t.listeKodu = l.text(QStringLiteral("KOD"));
             t.listeKod->setText(t.listeKodu);
             t.listeIsim->setText(l.text(QStringLiteral("ISIM")));
@@ -480,9 +483,21 @@ bool Trecetefrm::tasinanKalemBekliyor(int taraf)
     return false;
 }
 
+// A card chosen in an entry row with a quantity typed and no Enter yet: a save would drop it.
+bool Trecetefrm::girisKalemiBekliyor()
+{
+    for (Taraf& t : taraflar_)
+        if (t.secili.stokId != 0 && t.miktar->value() != 0) {
+            scm_mesaj_kritikdur(QString::fromUtf8(core::kGirisKalemiEklenmedi));
+            core::alanaGir(t.miktar);
+            return true;
+        }
+    return false;
+}
+
 bool Trecetefrm::kaydet()
 {
-    if (tasinanKalemBekliyor())
+    if (tasinanKalemBekliyor() || girisKalemiBekliyor())
         return false;
     for (int i = 0; i < 2; ++i) // a code typed but not looked up (F5 in the field) shows the kept list
         listeKoduGeriKoy(i);

@@ -152,13 +152,15 @@ Tstoktanimbagliurunfrm::Tstoktanimbagliurunfrm(db::Connection& connection, QWidg
     resize(520, 560);
 }
 
-QString Tstoktanimbagliurunfrm::birimOku(qint64 id, QString* kod, QString* isim) const
+QString Tstoktanimbagliurunfrm::birimOku(qint64 id, QString* kod, QString* isim, bool* bulundu) const
 {
     db::Dataset d;
     const QString sql = QStringLiteral("SELECT ID,STOKKOD,STOKISIM,BIRIM FROM stoktanim WHERE ID=?");
     if (!connection_.query(sql, d, {id}))
         throw core::DbError(connection_.lastError(), {sql});
     d.first();
+    if (bulundu)
+        *bulundu = !d.eof();
     if (kod)
         *kod = d.text(QStringLiteral("STOKKOD"));
     if (isim)
@@ -167,13 +169,18 @@ QString Tstoktanimbagliurunfrm::birimOku(qint64 id, QString* kod, QString* isim)
 }
 
 // A linked card (ID above 0) selects "Başka Ürün" with its code, name and unit; none selects
-// "Ürünün Kendisi" with the card's own unit.
+// "Ürünün Kendisi" with the card's own unit. A linked card deleted since selects "Başka Ürün"
+// with no card picked, as the click on it does, so that F5 asks for one rather than keeping
+// the dead ID.
 void Tstoktanimbagliurunfrm::bagliKartGoster(qint64 id)
 {
-    bagliId_ = id;
     QString kod, isim;
     const bool baska = id > 0;
-    const QString birim = birimOku(baska ? id : stokId_, &kod, &isim);
+    bool bulundu = true;
+    QString birim = birimOku(baska ? id : stokId_, &kod, &isim, &bulundu);
+    bagliId_ = bulundu ? id : 0;
+    if (!bulundu)
+        birim = temelBirim_->text();
     (baska ? baska_ : kendisi_)->setChecked(true);
     bagliKod_->setText(baska ? kod : QString());
     bagliIsim_->setText(baska ? isim : QString());
@@ -237,10 +244,18 @@ core::BagliUrunDegerleri Tstoktanimbagliurunfrm::sonuc() const
 
 // A number still being typed is taken as leaving its box takes it: a wrong text ("12,5x") is
 // refused with its message and the dialog stays, rather than closing with the value the box had.
+// "Başka Ürün" without a card picked is refused too: it would come back as the item itself.
 void Tstoktanimbagliurunfrm::tamam()
 {
-    if (core::odaktakiSayiGirisiniAl())
-        done(-1);
+    if (!core::odaktakiSayiGirisiniAl())
+        return;
+    if (kullan_->isChecked() && baska_->isChecked() && bagliId_ <= 0) {
+        scm_mesaj_kritikdur(s("Başka Ürün için bağlı ürün kartı seçilmedi. Kartı seçin ya da \"Ürünün Kendisi\" "
+                              "seçeneğini işaretleyin."));
+        bagliKod_->setFocus();
+        return;
+    }
+    done(-1);
 }
 
 bool Tstoktanimbagliurunfrm::bagliUrunDuzenle(qint64 stokId, core::BagliUrunDegerleri& degerler)

@@ -131,6 +131,9 @@ private:
     // A line moved back for correction waits in an entry row: refused with the message, the
     // focus on its amount, since clearing the rows would drop it.
     bool tasinanKalemBekliyor(int taraf = -1); // -1: either side
+    // A card and quantity typed in an entry row and not added with Enter: refused with the
+    // message, the focus on that quantity, since a save would leave the line out.
+    bool girisKalemiBekliyor();
     void birimleriYukle(int taraf, int seciliIndeks);
     void depoGoster(bool kaynak, qint64 depoId);
     void depoKoduGeriKoy(bool kaynak);

@@ -98,6 +98,9 @@ private:
     // A line moved back waits on side `taraf` (-1: either): refused with the message, the focus
     // on its quantity.
     bool tasinanKalemBekliyor(int taraf = -1);
+    // A card and quantity typed in an entry row and not added with Enter: refused with the
+    // message, the focus on that quantity, since a save would leave the line out.
+    bool girisKalemiBekliyor();
 
     db::Connection& connection_;
     Recipe recete_;

@@ -57,7 +57,8 @@ protected:
 
 private:
     void bagliKartGoster(qint64 id);
-    QString birimOku(qint64 id, QString* kod = nullptr, QString* isim = nullptr) const;
+    // The card's BIRIM (and code and name); `bulundu` tells whether the card is there.
+    QString birimOku(qint64 id, QString* kod = nullptr, QString* isim = nullptr, bool* bulundu = nullptr) const;
 
     db::Connection& connection_;
     qint64 stokId_ = 0;

@@ -20,6 +20,9 @@
 #include "yerel_dialog_sonuclari.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -1419,6 +1422,47 @@ private slots:
         delete w;
     }
 
+    // F5 with a card and a quantity typed in an entry row but not added with Enter is refused
+    // and writes nothing; the save stored the slip without that line and said "Fiş Kaydedildi".
+    // Enter up to the amount adds it, then F5 stores its two rows.
+    void saveRefusedWhileEntryRowWaits_data()
+    {
+        QTest::addColumn<int>("taraf");
+        QTest::newRow("input") << 0;
+        QTest::newRow("output") << 1;
+    }
+    void saveRefusedWhileEntryRowWaits()
+    {
+        QFETCH(int, taraf);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        auto* w = u.acikPencere(Uretim::Etkinlesene);
+        QVERIFY(u.bekledi);
+        w->stokSecildi(0, u.un);
+        w->bolum(0).miktar->setValue(2);
+        w->bolum(0).fiyat->setValue(3);
+        QVERIFY(w->kalemEkle(0));
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(taraf);
+        w->stokSecildi(taraf, taraf == 0 ? u.seker : u.ekmek);
+        core::alanaGir(b.miktar);
+        QTest::keyClicks(b.miktar, QStringLiteral("1,5"));
+        DialogSeam::instance().clear();
+        QTest::keyClick(b.miktar, Qt::Key_F5);
+        QCOMPARE(gorulen(), QStringList{s("hata:Giriş satırındaki kalem listeye eklenmedi. Önce satırı Enter ile ekleyin ya da miktarı sıfırlayın.")});
+        QCOMPARE(u.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 0);
+        QCOMPARE(QApplication::focusWidget(), b.miktar);
+        for (QWidget* alan : {static_cast<QWidget*>(b.miktar), static_cast<QWidget*>(b.fiyat), static_cast<QWidget*>(b.tutar)})
+            QTest::keyClick(alan, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler[taraf].size(), taraf == 0 ? 2 : 1);
+        DialogSeam::instance().clear();
+        QTest::keyClick(b.stokKod, Qt::Key_F5);
+        QCOMPARE(gorulen().value(0), s("bilgi2:Fiş Kaydedildi"));
+        const qint64 stok = taraf == 0 ? u.seker : u.ekmek;
+        QCOMPARE(u.c().scalar(QStringLiteral("SELECT SUM(MIKTAR) FROM stokhareket WHERE DFISNO=? AND STOKID=?"),
+                              {w->fis().fisNo, stok}).toDouble(), 3.0);
+        delete w;
+    }
+
     // F9 (barcode mode) and F6 (apply a recipe) clear the entry rows: while a line moved back
     // waits there they are refused as F5 is, since the next save deleted the line's stored rows.
     // The line stays in its row; Enter adds it back and F5 stores it.
@@ -1848,6 +1892,55 @@ private slots:
             QVERIFY(sonraki);
             QVERIFY2(sonraki->y >= m->y + m->yukseklik, sonrakiEtiket);
         }
+        delete w;
+    }
+
+    // A stock name too long for the "Stok Cinsi" column, saved through the window and opened
+    // again, prints whole on as many lines as it wraps to, and the next line moves down below it;
+    // the page cut it at the column with "…". Written to a PNG to look at.
+    void longStockNamePrintedWhole()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        const QString isim = s("ÇOK TAHILLI EKŞİ MAYALI TAM BUĞDAY UNU, TAŞ DEĞİRMEN, GÜNEYDOĞU ANADOLU HASADI 25 KG ÇUVAL");
+        QVERIFY(u.c().exec(QStringLiteral("UPDATE stoktanim SET STOKISIM=? WHERE ID=?"), {isim, u.un}));
+        auto* w = u.acikPencere();
+        for (const qint64 stok : {u.un, u.seker}) {
+            w->stokSecildi(0, stok);
+            w->bolum(0).miktar->setValue(2);
+            w->bolum(0).fiyat->setValue(3);
+            QVERIFY(w->kalemEkle(0));
+        }
+        QVERIFY(w->fisKaydet());
+        QVERIFY(w->fisYukle(w->fis().fisNo));
+        const QList<core::Sayfa> sayfalar = stock::imalatFisiSayfalari(w->baskiBilgisi());
+        QCOMPARE(sayfalar.size(), 1);
+        const auto bul = [&sayfalar](const QString& metin) -> const core::SayfaMetni* {
+            for (const core::SayfaMetni& m : sayfalar.first())
+                if (m.metin == metin)
+                    return &m;
+            return nullptr;
+        };
+        const core::SayfaMetni* ad = bul(isim);
+        QVERIFY(ad);
+        QVERIFY(ad->kaydir);
+        const QFontMetricsF olcu(core::sayfaYazisi(*ad));
+        QVERIFY(olcu.horizontalAdvance(isim) > ad->genislik); // the column does not hold it on one line
+        QVERIFY(olcu.boundingRect(QRectF(0, 0, ad->genislik, 1e6), Qt::AlignLeft | Qt::TextWordWrap, isim).height()
+                <= ad->yukseklik);
+        const core::SayfaMetni* sonraki = bul(s("ŞEKER"));
+        QVERIFY(sonraki);
+        QVERIFY(sonraki->y >= ad->y + ad->yukseklik);
+        QCOMPARE(bul(QStringLiteral("2,000"))->y, ad->y); // its numbers stand on its first line
+        QImage resim(core::kSayfaEni, core::kSayfaBoyu, QImage::Format_RGB32);
+        resim.fill(Qt::white);
+        {
+            QPainter p(&resim);
+            core::sayfaCiz(p, sayfalar.first());
+        }
+        const QString klasor = QCoreApplication::applicationDirPath() + QStringLiteral("/client_screenshots");
+        QDir().mkpath(klasor);
+        QVERIFY(resim.save(klasor + QStringLiteral("/imalat_fisi_uzun_stok_cinsi.png")));
         delete w;
     }
 

@@ -431,6 +431,41 @@ private slots:
         delete w;
     }
 
+    // A recipe whose input list was deleted since opens with "Özel Fiyat Grubu" unticked and
+    // saves no list there; the output's live list is kept. It opened ticked with empty code and
+    // name fields and saved the dead list's ID again.
+    void deletedPriceListIsNotKept()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const Kartlar k = kartlar(c);
+        const qint64 l1 = fiyatListesi(c, QStringLiteral("L1"), {});
+        const qint64 l2 = fiyatListesi(c, QStringLiteral("L2"), {});
+        Recipe r;
+        r.kod = QStringLiteral("R1");
+        r.isim = QStringLiteral("EKMEK");
+        r.girenListeId = l1;
+        r.cikanListeId = l2;
+        r.girenler = {{k.un, "", "", "", 2, 0}};
+        r.cikanlar = {{k.ekmek, "", "", "", 3, 0}};
+        QVERIFY(r.kaydet(c));
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM fiyatliste WHERE ID=?"), {l1}));
+        SeciciKur secici;
+        auto* w = new stock::Trecetefrm(c);
+        w->yeniKartAc();
+        QVERIFY(w->kartYukle(r.id));
+        QVERIFY(!w->taraf(0).ozelFiyat->isChecked());
+        QCOMPARE(w->taraf(0).listeId, 0);
+        QVERIFY(w->taraf(1).ozelFiyat->isChecked());
+        QCOMPARE(w->taraf(1).listeKod->text(), QStringLiteral("L2"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(w->kaydet());
+        QCOMPARE(f.sayi("SELECT GIRENFIYATLISTEID FROM recete"), 0);
+        QCOMPARE(f.sayi("SELECT CIKANFIYATLISTEID FROM recete"), l2);
+        delete w;
+    }
+
     // A stock code typed over the entry row's card gives way to that card's code and name when
     // the focus leaves the code and name fields, or when its look-up finds nothing: the field
     // showed SEKER while Enter on the quantity added UN. Enter on the name field still looks up
@@ -585,6 +620,58 @@ private slots:
         QTest::keyClick(w, Qt::Key_F5);
         QCOMPARE(gorulen().last(), s("bilgi2:Reçete Kartı Güncellendi"));
         QCOMPARE(kalemler(c, r.id), kayitli);
+        delete w;
+    }
+
+    // F5 with a card and a quantity typed in an entry row but not added with Enter is refused
+    // and writes nothing; the save stored the recipe without that line and said "Reçete Kartı
+    // Kaydedildi". Enter on the quantity adds it, then F5 stores it. A card chosen with its
+    // quantity left at 0 is no line the clerk typed: the save goes on without it.
+    void saveWhileAnEntryRowWaitsIsRefused_data()
+    {
+        QTest::addColumn<int>("taraf");
+        QTest::newRow("input") << 0;
+        QTest::newRow("output") << 1;
+    }
+    void saveWhileAnEntryRowWaitsIsRefused()
+    {
+        QFETCH(int, taraf);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        ornek::Firma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const Kartlar k = kartlar(c);
+        SeciciKur secici;
+        auto* w = new stock::Trecetefrm(c);
+        w->yeniKartAc();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->kodEdit()->setText(QStringLiteral("R3"));
+        w->isimEdit()->setText(QStringLiteral("EKMEK"));
+        for (const auto& [yer, stok] : {std::pair{0, k.un}, std::pair{1, k.ekmek}}) {
+            w->stokSecildi(yer, stok);
+            QTest::keyClicks(w->taraf(yer).miktar, QStringLiteral("2"));
+            QTest::keyClick(w->taraf(yer).miktar, Qt::Key_Return);
+        }
+        stock::Trecetefrm::Taraf& t = w->taraf(taraf);
+        w->stokSecildi(taraf, k.seker);
+        QTest::keyClicks(t.miktar, QStringLiteral("0,5"));
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QTest::keyClick(t.miktar, Qt::Key_F5);
+        QCOMPARE(gorulen(), QStringList{s("hata:Giriş satırındaki kalem listeye eklenmedi. Önce satırı Enter ile ekleyin ya da miktarı sıfırlayın.")});
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM recete")).toInt(), 0);
+        QWidget* odak = w->focusWidget();
+        QVERIFY(odak == t.miktar || t.miktar->isAncestorOf(odak));
+        QCOMPARE(t.stokKod->text(), QStringLiteral("SEKER"));
+        QTest::keyClick(t.miktar, Qt::Key_Return);
+        // A card chosen and left at 0 does not hold the save up.
+        w->stokSecildi(1 - taraf, k.seker);
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QTest::keyClick(w, Qt::Key_F5);
+        QCOMPARE(gorulen().last(), s("bilgi2:Reçete Kartı Kaydedildi"));
+        const QString beklenen = taraf == 0 ? QStringLiteral("%1/0/2 %2/0/0.5 %3/1/2").arg(k.un).arg(k.seker).arg(k.ekmek)
+                                            : QStringLiteral("%1/0/2 %2/1/2 %3/1/0.5").arg(k.un).arg(k.ekmek).arg(k.seker);
+        QCOMPARE(kalemler(c, w->recete().id), beklenen);
         delete w;
     }
 

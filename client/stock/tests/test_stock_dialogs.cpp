@@ -19,6 +19,7 @@
 #include "scm/dialog_sonuclari.h"
 #include "ui/dialog_seam.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -465,7 +466,8 @@ private slots:
         QTest::newRow("only discount 2 = 5") << "iskonto2" << true << "1 10 B 1 1 1|010 0/5/0|1 3.5";
         QTest::newRow("discount switch off") << "iskontosuz" << true << "1 10 B 1 1 0|000 0/0/0|1 3.5";
         QTest::newRow("item itself") << "kendisi" << true << "1 10 0 1 1 1|100 7/0/0|1 3.5";
-        // "Başka Ürün" clicked again empties the code shown: no card is linked any more.
+        // "Başka Ürün" clicked again empties the code shown: no card is linked any more, and F5
+        // is refused until one is picked; it confirmed as the item itself without a word.
         QTest::newRow("other product clicked again") << "baskaYine" << true << "1 10 0 1 1 1|100 7/0/0|1 3.5";
         QTest::newRow("Kapat [F4]") << "kapat" << false << "1 10 B 1 1 1|100 7/0/9|1 3.5";
     }
@@ -499,6 +501,13 @@ private slots:
                 d.baskaUrun()->click();
                 QVERIFY(d.bagliKod()->isVisible() && d.bagliKod()->text().isEmpty());
                 QCOMPARE(d.bagliBirim()->text(), QStringLiteral("ADET"));
+                DialogSeam::instance().clear();
+                pencere::tus(Qt::Key_F5);
+                QCOMPARE(gorulen(), QStringList{s("hata:Başka Ürün için bağlı ürün kartı seçilmedi. Kartı seçin ya da "
+                                                  "\"Ürünün Kendisi\" seçeneğini işaretleyin.")});
+                QVERIFY(d.isVisible());
+                QCOMPARE(QApplication::focusWidget(), d.bagliKod());
+                d.kendisi()->click();
             } else if (durum == QLatin1String("kendisi")) {
                 d.kendisi()->click();
                 QVERIFY(!d.bagliKod()->isVisible());
@@ -515,6 +524,34 @@ private slots:
         });
         QCOMPARE(d.bagliUrunDuzenle(id, v), sonuc);
         QCOMPARE(metinOf(v), QString(beklenen).replace(u'B', QString::number(bagli)));
+    }
+
+    // A linked card deleted since the rule was saved shows "Başka Ürün" with no card, as a
+    // click on it does, and F5 asks for a card; the dialog showed empty code and name and
+    // confirmed the dead card's ID again.
+    void deletedLinkedCardIsAskedFor()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        stoktest::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 id = f.kart(QStringLiteral("S1"), QStringLiteral("ELMA"));
+        const qint64 bagli = f.kart(QStringLiteral("S2"), QStringLiteral("ARMUT"));
+        QVERIFY(f.exec(QStringLiteral("DELETE FROM stoktanim WHERE ID=%1").arg(bagli)));
+        stock::Tstoktanimbagliurunfrm d(f.baglanti());
+        core::BagliUrunDegerleri v = dolu(bagli);
+        pencere::modaldaYap([&](QWidget*) {
+            QVERIFY(d.baskaUrun()->isChecked());
+            QVERIFY(d.bagliKod()->text().isEmpty());
+            QCOMPARE(d.bagliBirim()->text(), QStringLiteral("ADET"));
+            DialogSeam::instance().clear();
+            pencere::tus(Qt::Key_F5);
+            QCOMPARE(gorulen(), QStringList{s("hata:Başka Ürün için bağlı ürün kartı seçilmedi. Kartı seçin ya da "
+                                              "\"Ürünün Kendisi\" seçeneğini işaretleyin.")});
+            QVERIFY(d.isVisible());
+            d.kendisi()->click();
+            pencere::tus(Qt::Key_F5);
+        });
+        QVERIFY(d.bagliUrunDuzenle(id, v));
+        QCOMPARE(metinOf(v), QStringLiteral("1 10 0 1 1 1|100 7/0/0|1 3.5"));
     }
 
     // Numbers typed the Turkish way are the ones confirmed, also when F5 comes while the last one
