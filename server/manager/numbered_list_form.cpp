@@ -3,6 +3,7 @@
 #include "numbered_list_form.h"
 
 #include "admin_channel.h"
+#include "changed_since_read.h"
 #include "library_wrappers.h"
 #include "list_grid.h"
 #include "mainfrm.h"
@@ -88,6 +89,7 @@ bool NumberedListForm::yukle()
     if (channelFailed(reply))
         return false;
     fill(readNumberedList(reply));
+    asRead_ = reply;
     return true;
 }
 
@@ -196,6 +198,8 @@ void NumberedListForm::silClick()
 
 void NumberedListForm::btn_tamamClick()
 {
+    if (asRead_ && !mayOverwrite(texts_.readWord, *asRead_, listChangedQuestion()))
+        return;
     const int row = currentRow();
     bekleme_goster();
     const QString command = texts_.writeWord + u'|' + numberedListText(items());
@@ -209,6 +213,8 @@ void NumberedListForm::btn_tamamClick()
         mesaj_kritikdur(QStringLiteral("Bilinmeyen HATA!"));
         return;
     }
+    const QString stored = komut(texts_.readWord);
+    asRead_ = channelMessage(stored).isEmpty() ? std::optional<QString>(stored) : std::nullopt;
     mesaj_tamam(texts_.savedText);
     if (texts_.closeWhenSaved)
         done(kAccept);

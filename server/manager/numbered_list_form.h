@@ -7,6 +7,8 @@
 #include "db/dataset.h"
 #include "manager_form.h"
 
+#include <optional>
+
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -73,6 +75,7 @@ private:
 
     NumberedListTexts texts_;
     grid::GridModel* model_ = nullptr;
+    std::optional<QString> asRead_; // the list as the service last answered it
 };
 
 } // namespace manager

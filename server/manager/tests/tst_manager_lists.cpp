@@ -152,7 +152,8 @@ private slots:
         QCOMPARE(numberedListText(window.items()), QStringLiteral("5$ABCD|"));
         QCOMPARE(window.se_no->maximum(), 255);
 
-        FakeListener listener(kServiceGreeting, serviceReplies({QStringLiteral("E0")}));
+        // The list is read again first (unchanged: the empty list loaded), then sent.
+        FakeListener listener(kServiceGreeting, serviceReplies({QStringLiteral(""), QStringLiteral("E0")}));
         {
             std::unique_ptr<Tmainfrm> fake = trayFor(listener.port());
             answer(kAccept, kAdminLogin);
@@ -161,7 +162,7 @@ private slots:
         QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("Bilinmeyen HATA!")});
         QVERIFY(window.isVisible());
         QCOMPARE(numberedListText(window.items()), QStringLiteral("5$ABCD|"));
-        QCOMPARE(listener.requests().value(2), QStringLiteral("VELTSERVER#SMLISTESIYAZ|5$ABCD|#0123456789abcdef0123456789abcdef"));
+        QCOMPARE(listener.requests().value(3), QStringLiteral("VELTSERVER#SMLISTESIYAZ|5$ABCD|#0123456789abcdef0123456789abcdef"));
 
         QTest::keyClick(window.se_no, Qt::Key_Escape); // closes without sending
         QVERIFY(!window.isVisible());
@@ -274,6 +275,45 @@ private slots:
             if (w->isVisible() && w != main_.get())
                 w->close();
         delete Ttcpyonetimfrm::current();
+    }
+
+    // Two windows on the same list: the later save finds the list changed since it was read and
+    // asks before putting its own over it; "Hayır" sends nothing and keeps the window's table.
+    // A window's own last save is no change to it.
+    void secondWindowsSaveAsksBeforeOverwriting()
+    {
+        const QString question = QStringLiteral(
+            "Liste siz açtıktan sonra başka bir pencerede ya da yönetim programında değiştirilmiş. Sizin listeniz onun "
+            "yerine kaydedilsin mi? (Hayır: pencereyi kapatıp yeniden açın.)");
+        QCOMPARE(send(QStringLiteral("SMLISTESIYAZ|1$Merkez|")), QStringLiteral("OK"));
+        Tsmtanimfrm first;
+        Tsmtanimfrm second;
+        QVERIFY(first.yukle() && second.yukle());
+        enter(first, 2, QStringLiteral("Şube"));
+        first.btn_tamamClick();
+        QVERIFY(shownTexts(QStringLiteral("onay")).isEmpty());
+        QCOMPARE(send(QStringLiteral("SMLISTESIVER")), QStringLiteral("1$Merkez|2$Şube|"));
+
+        enter(second, 3, QStringLiteral("Depo"));
+        reset();
+        answer(kHayir);
+        second.btn_tamamClick();
+        QCOMPARE(shownTexts(QStringLiteral("onay")), QStringList{question});
+        QVERIFY(shownTexts(QStringLiteral("bilgi")).isEmpty());
+        QCOMPARE(send(QStringLiteral("SMLISTESIVER")), QStringLiteral("1$Merkez|2$Şube|"));
+        QCOMPARE(numberedListText(second.items()), QStringLiteral("1$Merkez|3$Depo|"));
+
+        reset();
+        answer(kEvet);
+        second.btn_tamamClick();
+        QCOMPARE(shownTexts(QStringLiteral("onay")), QStringList{question});
+        QCOMPARE(send(QStringLiteral("SMLISTESIVER")), QStringLiteral("1$Merkez|3$Depo|"));
+
+        reset();
+        enter(second, 4, QStringLiteral("Ambar"));
+        second.btn_tamamClick();
+        QVERIFY(shownTexts(QStringLiteral("onay")).isEmpty());
+        QCOMPARE(send(QStringLiteral("SMLISTESIVER")), QStringLiteral("1$Merkez|3$Depo|4$Ambar|"));
     }
 };
 

@@ -530,6 +530,52 @@ private slots:
         QCOMPARE(before->cardId(), 0);
         QVERIFY(shownTexts(QStringLiteral("teklisecim")).isEmpty());
     }
+
+    // Two cards on the same user: the later save finds the user changed since its card read
+    // it and asks before putting its own over it; "Hayır" stores nothing. A card's own last save
+    // is no change to it.
+    void secondCardsSaveAsksBeforeOverwriting()
+    {
+        const QString question = QStringLiteral(
+            "Kullanıcı Kartı siz açtıktan sonra başka bir pencerede ya da yönetim programında değiştirilmiş. Sizin "
+            "gördüğünüz bilgiler onun yerine kaydedilsin mi?");
+        const int id = storeUser(QStringLiteral("veli|p|Veli Bey|1|0|0|"));
+        QVERIFY(id > 1);
+        Tkullanicitanimfrm* first = newCard();
+        Tkullanicitanimfrm* second = newCard();
+        pick(first, id);
+        pick(second, id);
+        first->e_aciklama->setText(QStringLiteral("Veli Usta"));
+        reset();
+        answer(kEvet);
+        first->kayitbutonClick();
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Kullanıcı Kartı Güncellendi")});
+
+        second->cb_aktif->setCurrentIndex(1); // "Pasif"
+        reset();
+        answer(kEvet);
+        answer(kHayir);
+        second->kayitbutonClick();
+        QCOMPARE(shownTexts(QStringLiteral("onay")),
+                 (QStringList{QStringLiteral("Kullanıcı Bilgileri Güncellenecek, Onaylıyor musunuz?"), question}));
+        QVERIFY(shownTexts(QStringLiteral("bilgi")).isEmpty());
+        QCOMPARE(send(QStringLiteral("KULLANICIVER|%1|").arg(id)), QStringLiteral("%1|veli||Veli Usta|1|0|0|").arg(id));
+
+        reset();
+        answer(kEvet);
+        answer(kEvet);
+        second->kayitbutonClick();
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Kullanıcı Kartı Güncellendi")});
+        QCOMPARE(send(QStringLiteral("KULLANICIVER|%1|").arg(id)), QStringLiteral("%1|veli||Veli Bey|0|0|0|").arg(id));
+
+        second->smrx->setText(QStringLiteral("0"));
+        reset();
+        answer(kEvet);
+        second->kayitbutonClick();
+        QCOMPARE(shownTexts(QStringLiteral("onay")),
+                 QStringList{QStringLiteral("Kullanıcı Bilgileri Güncellenecek, Onaylıyor musunuz?")});
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Kullanıcı Kartı Güncellendi")});
+    }
 };
 
 QTEST_MAIN(TstManagerUsers)
