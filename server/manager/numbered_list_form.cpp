@@ -27,6 +27,7 @@ namespace manager {
 namespace {
 
 const QString kAciklama = QStringLiteral("ACIKLAMA");
+constexpr int kDescriptionWidth = 255; // the service refuses the whole list over a longer one
 
 } // namespace
 
@@ -151,6 +152,13 @@ void NumberedListForm::btn_ekleClick()
     }
     if (texts_.checkEntries && e_aciklama->text().isEmpty()) {
         mesaj_kritikdur(QStringLiteral("Grup Açıklaması Belirtmelisiniz"));
+        e_aciklama->setFocus();
+        return;
+    }
+    // Refused here, where the entry can be corrected: at the save the service would refuse the
+    // whole list with nothing to say which entry.
+    if (e_aciklama->text().size() > kDescriptionWidth) {
+        mesaj_kritikdur(tooLongMessage(QStringLiteral("Açıklama"), kDescriptionWidth));
         e_aciklama->setFocus();
         return;
     }

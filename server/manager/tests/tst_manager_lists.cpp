@@ -315,6 +315,36 @@ private slots:
         QVERIFY(shownTexts(QStringLiteral("onay")).isEmpty());
         QCOMPARE(send(QStringLiteral("SMLISTESIVER")), QStringLiteral("1$Merkez|3$Depo|4$Ambar|"));
     }
+
+    // A description longer than the service keeps is refused at the entry row with its limit,
+    // the entry kept for correction; 255 characters are taken and saved whole.
+    void descriptionOverTheLimitRefusedAtEntry_data()
+    {
+        QTest::addColumn<bool>("groups");
+        QTest::newRow("centres") << false;
+        QTest::newRow("user groups") << true;
+    }
+    void descriptionOverTheLimitRefusedAtEntry()
+    {
+        QFETCH(bool, groups);
+        std::unique_ptr<NumberedListForm> window;
+        if (groups)
+            window = std::make_unique<Tkullanicigruptanimfrm>();
+        else
+            window = std::make_unique<Tsmtanimfrm>();
+        QVERIFY(window->yukle());
+        const QString longest = QString(254, u'ç') + u'İ';
+        enter(*window, 7, longest + u'ı');
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("Açıklama en fazla 255 karakter olabilir")});
+        QCOMPARE(window->table.recordCount(), 0);
+        QCOMPARE(window->e_aciklama->text(), longest + u'ı');
+        reset();
+        enter(*window, 7, longest);
+        QVERIFY(shownTexts(QStringLiteral("hata")).isEmpty());
+        window->btn_tamamClick();
+        const QString word = groups ? QStringLiteral("KULLANICIGRUPLISTESIVER") : QStringLiteral("SMLISTESIVER");
+        QCOMPARE(send(word), QStringLiteral("7$") + longest + u'|');
+    }
 };
 
 QTEST_MAIN(TstManagerLists)
