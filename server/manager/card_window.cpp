@@ -103,7 +103,7 @@ void CardWindow::saveCard(const QString& text, const std::function<bool(int id)>
         return;
     }
     cardId_ = id;
-    asRead_ = readCard(id);
+    asRead_ = savedEndsSessions() ? std::nullopt : readCard(id);
     basligiYaz();
     mesaj_tamam(stored ? noun + QStringLiteral(" Kartı Güncellendi")
                        : QStringLiteral("Yeni ") + noun + QStringLiteral(" Kartı Kaydedildi"));

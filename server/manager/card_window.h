@@ -51,6 +51,9 @@ protected:
     // Whether the stored card may go: asked before the delete's confirmation; a card that may not
     // has said why.
     virtual bool mayDelete() { return true; }
+    // Whether the save just answered ended the administrator's sessions (a new administrator
+    // password): the card is then not read back, which would ask for the login at once.
+    virtual bool savedEndsSessions() const { return false; }
     // The reply of the list command; none after its failure was shown.
     std::optional<QString> listReply();
     // Lets one of `lines` be chosen and reads the card of its ID with the read command: the

@@ -576,6 +576,25 @@ private slots:
                  QStringList{QStringLiteral("Kullanıcı Bilgileri Güncellenecek, Onaylıyor musunuz?")});
         QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Kullanıcı Kartı Güncellendi")});
     }
+
+    // A new administrator password ends every session, this manager's too: the save is not read
+    // back, so no login is asked for before "Kullanıcı Kartı Güncellendi".
+    void newAdministratorPasswordAsksNoLoginAtTheSave()
+    {
+        Tkullanicitanimfrm* card = newCard();
+        pick(card, 1);
+        card->e_parola->setText(QStringLiteral("Yeni.2026"));
+        reset();
+        answer(kEvet);
+        card->kayitbutonClick();
+        QCOMPARE(shownKinds(), (QStringList{QStringLiteral("onay"), QStringLiteral("bekleme"), QStringLiteral("bilgi")}));
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Kullanıcı Kartı Güncellendi")});
+        reset();
+        answer(kAccept, QVariantMap{{QStringLiteral("e2"), QStringLiteral("Yeni.2026")}});
+        const QString admin = send(QStringLiteral("KULLANICIVER|1|"));
+        QVERIFY(admin.startsWith(QStringLiteral("1|admin||")));
+        QCOMPARE(send(QStringLiteral("KULLANICIYAZ|1|admin|8593|") + admin.section(u'|', 3)), QStringLiteral("1"));
+    }
 };
 
 QTEST_MAIN(TstManagerUsers)
