@@ -142,6 +142,18 @@ int NumberedListForm::rowOfNumber(int number) const
     return -1;
 }
 
+// The numbers the service holds that the table no longer has: asked about before they go.
+bool NumberedListForm::droppingConfirmed()
+{
+    if (texts_.dropQuestion.isEmpty() || !asRead_)
+        return true;
+    QStringList dropped;
+    for (const NumberedItem& stored : readNumberedList(*asRead_))
+        if (rowOfNumber(stored.number) < 0)
+            dropped << QString::number(stored.number);
+    return dropped.isEmpty() || onay(texts_.dropQuestion.arg(dropped.join(QStringLiteral(", "))));
+}
+
 void NumberedListForm::btn_ekleClick()
 {
     const int number = se_no->value();
@@ -207,6 +219,8 @@ void NumberedListForm::silClick()
 void NumberedListForm::btn_tamamClick()
 {
     if (asRead_ && !mayOverwrite(texts_.readWord, *asRead_, listChangedQuestion()))
+        return;
+    if (!droppingConfirmed())
         return;
     const int row = currentRow();
     bekleme_goster();

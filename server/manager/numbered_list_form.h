@@ -34,6 +34,8 @@ struct NumberedListTexts {
     QString savedText;
     bool checkEntries;        // number above 0 and a description, with their messages
     bool closeWhenSaved;
+    // Asked before a save drops entries the service holds ("%1": their numbers); none when empty.
+    QString dropQuestion = {};
 };
 
 class NumberedListForm : public ManagerForm {
@@ -71,6 +73,7 @@ protected:
 private:
     void sortTable(int keepRow);
     int rowOfNumber(int number) const;
+    bool droppingConfirmed();
     QVariant storedNumber(int number) const;
 
     NumberedListTexts texts_;

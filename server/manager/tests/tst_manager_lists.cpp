@@ -217,7 +217,21 @@ private slots:
             answer(kEvet);
             window.setCurrentRow(1);
             window.silClick();
+            // Removing a group asks first: "Hayır" sends nothing and keeps the window's table.
+            const QString question = QStringLiteral(
+                "2 numaralı kullanıcı grupları listeden kaldırılacak: modül yetkileri silinir ve bu gruplardaki "
+                "kullanıcılar başka bir grup verilene kadar sisteme giriş yapamaz. Onaylıyor musunuz?");
+            reset();
+            answer(kHayir);
             window.btn_tamamClick();
+            QCOMPARE(shownTexts(QStringLiteral("onay")), QStringList{question});
+            QVERIFY(shownTexts(QStringLiteral("bilgi")).isEmpty());
+            QCOMPARE(send(QStringLiteral("KULLANICIGRUPLISTESIVER")), QStringLiteral("1$Satış|2$Depo Şefleri|"));
+            QCOMPARE(shownNumbers(window), QStringList{QStringLiteral("1")});
+            reset();
+            answer(kEvet);
+            window.btn_tamamClick();
+            QCOMPARE(shownTexts(QStringLiteral("onay")), QStringList{question});
             QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Kullanıcı Grupları Düzenlendi")});
         }
         QCOMPARE(send(QStringLiteral("KULLANICIGRUPLISTESIVER")), QStringLiteral("1$Satış|"));
