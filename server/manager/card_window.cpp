@@ -3,6 +3,7 @@
 #include "card_window.h"
 
 #include "admin_channel.h"
+#include "changed_since_read.h"
 #include "admin_records.h"
 #include "library_wrappers.h"
 #include "mainfrm.h"
@@ -66,6 +67,15 @@ std::optional<QString> CardWindow::readChosen(const QStringList& lines, const QL
         mesaj_kritikdur(words_.noun + QStringLiteral(" Bilgilerine Ulaşılamıyor"));
         return std::nullopt;
     }
+    asRead_ = card;
+    return card;
+}
+
+std::optional<QString> CardWindow::readCard(int id)
+{
+    const QString card = komut(words_.readWord + u'|' + QString::number(id) + u'|');
+    if (!channelMessage(card).isEmpty() || card == QStringLiteral("X1"))
+        return std::nullopt;
     return card;
 }
 
@@ -75,6 +85,10 @@ void CardWindow::saveCard(const QString& text, const std::function<bool(int id)>
     const bool stored = cardId_ != 0;
     if (!onay(stored ? noun + QStringLiteral(" Bilgileri Güncellenecek, Onaylıyor musunuz?")
                      : QStringLiteral("Yeni ") + noun + QStringLiteral(" Kaydedilecek, Onaylıyor musunuz?")))
+        return;
+    if (stored && asRead_
+        && !mayOverwrite(words_.readWord + u'|' + QString::number(cardId_) + u'|', *asRead_,
+                         cardChangedQuestion(noun)))
         return;
     bekleme_goster();
     const QString reply = komut(words_.writeWord + u'|' + text);
@@ -89,6 +103,7 @@ void CardWindow::saveCard(const QString& text, const std::function<bool(int id)>
         return;
     }
     cardId_ = id;
+    asRead_ = savedEndsSessions() ? std::nullopt : readCard(id);
     basligiYaz();
     mesaj_tamam(stored ? noun + QStringLiteral(" Kartı Güncellendi")
                        : QStringLiteral("Yeni ") + noun + QStringLiteral(" Kartı Kaydedildi"));
@@ -109,6 +124,7 @@ void CardWindow::silbutonClick()
     }
     mesaj_tamam(noun + QStringLiteral(" Kartı Silindi"));
     cardId_ = 0;
+    asRead_.reset();
     temizle();
     basligiYaz();
 }
@@ -116,6 +132,7 @@ void CardWindow::silbutonClick()
 void CardWindow::iptalbutonClick()
 {
     cardId_ = 0;
+    asRead_.reset();
     temizle();
     firstField()->setFocus();
     basligiYaz();

@@ -51,19 +51,28 @@ protected:
     // Whether the stored card may go: asked before the delete's confirmation; a card that may not
     // has said why.
     virtual bool mayDelete() { return true; }
+    // Whether the save just answered ended the administrator's sessions (a new administrator
+    // password): the card is then not read back, which would ask for the login at once.
+    virtual bool savedEndsSessions() const { return false; }
     // The reply of the list command; none after its failure was shown.
     std::optional<QString> listReply();
     // Lets one of `lines` be chosen and reads the card of its ID with the read command: the
     // card's text; none when nothing was chosen or after the shown failure.
     std::optional<QString> readChosen(const QStringList& lines, const QList<int>& ids);
-    // Asks to save, sends `text` with the write command and keeps the ID the service answers.
+    // Asks to save, sends `text` with the write command and keeps the ID the service answers. A
+    // stored card changed at the service since it was read is saved over only when confirmed.
     // `ownAnswer` may handle an answer the card words itself (true: handled, nothing kept).
     void saveCard(const QString& text, const std::function<bool(int id)>& ownAnswer = {});
 
     int cardId_ = 0;
 
 private:
+    // The service's text of the stored card as last read or saved; none for a new card or
+    // when it could not be read back.
+    std::optional<QString> readCard(int id);
+
     CardWords words_;
+    std::optional<QString> asRead_;
 };
 
 } // namespace manager

@@ -5,6 +5,7 @@
 
 #include "admin_channel.h"
 #include "admin_records.h"
+#include "changed_since_read.h"
 #include "erisimyetkikuralfrm.h"
 #include "library_wrappers.h"
 #include "list_grid.h"
@@ -157,6 +158,7 @@ bool Terisimyetkifrm::listeAc()
         close();
         return false;
     }
+    asRead_ = reply;
     table.clear();
     NameLookup firmName(QStringLiteral("FIRMAVER"), 9);
     NameLookup userName(QStringLiteral("KULLANICIVER"), 4);
@@ -246,6 +248,8 @@ QString Terisimyetkifrm::yetkiListesiMetni() const
 
 void Terisimyetkifrm::kaydetClick()
 {
+    if (asRead_ && !mayOverwrite(QStringLiteral("YETKILISTESIVER"), *asRead_, listChangedQuestion()))
+        return;
     const int current = DBGrid1->currentSourceRow();
     bekleme_goster();
     const QString reply = komut(yetkiListesiMetni());
@@ -259,6 +263,8 @@ void Terisimyetkifrm::kaydetClick()
         mesaj_kritikdur(QStringLiteral("Yetki Listesi Güncellenemedi!"));
         return;
     }
+    const QString stored = komut(QStringLiteral("YETKILISTESIVER"));
+    asRead_ = channelMessage(stored).isEmpty() ? std::optional<QString>(stored) : std::nullopt;
     mesaj_tamam(QStringLiteral("Yetki Listesi Güncellendi"));
 }
 

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QMenu;
 class QPushButton;
 namespace grid {
@@ -51,6 +53,7 @@ private:
     void showTable(int currentRow);
 
     grid::GridModel* model_ = nullptr;
+    std::optional<QString> asRead_; // the rule list as the service last answered it
 };
 
 } // namespace manager

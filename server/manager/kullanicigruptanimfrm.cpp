@@ -1,4 +1,5 @@
 // Entries need a number above 0 and a description; the service's answer "OK" closes the window.
+// A save that removes groups asks first: their rights go and their members can no longer log in.
 #include "kullanicigruptanimfrm.h"
 
 #include "mainfrm.h"
@@ -11,7 +12,10 @@ Tkullanicigruptanimfrm::Tkullanicigruptanimfrm(QWidget* parent)
                         QStringLiteral("KULLANICIGRUPLISTESIVER"), QStringLiteral("KULLANICIGRUPLISTESIYAZ"),
                         QStringLiteral("%1 numaralı Kullanıcı Grubu Açıklaması Değiştirilsin mi?"),
                         QStringLiteral("Kullanıcı Grup açıklaması silinecek. Emin misiniz?"),
-                        QStringLiteral("Kullanıcı Grupları Düzenlendi"), true, true},
+                        QStringLiteral("Kullanıcı Grupları Düzenlendi"), true, true,
+                        QStringLiteral("%1 numaralı kullanıcı grupları listeden kaldırılacak: modül yetkileri "
+                                       "silinir ve bu gruplardaki kullanıcılar başka bir grup verilene kadar "
+                                       "sisteme giriş yapamaz. Onaylıyor musunuz?")},
                        parent)
 {
 }

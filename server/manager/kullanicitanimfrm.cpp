@@ -75,6 +75,12 @@ Tkullanicitanimfrm::Tkullanicitanimfrm(QWidget* parent)
 
 QWidget* Tkullanicitanimfrm::firstField() const { return e_kullaniciadi; }
 
+// The service ends every session when the password of its user "admin" changes.
+bool Tkullanicitanimfrm::savedEndsSessions() const
+{
+    return e_kullaniciadi->text() == QStringLiteral("admin") && !e_parola->text().isEmpty();
+}
+
 QWidget* Tkullanicitanimfrm::userGroup()
 {
     auto* box = new QGroupBox(QStringLiteral("Kullanıcı Bilgileri"), this);

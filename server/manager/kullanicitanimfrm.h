@@ -51,6 +51,7 @@ protected:
 
 private:
     QWidget* firstField() const override;
+    bool savedEndsSessions() const override;
     QWidget* userGroup();
     void fill(const UserCard& user);
     void lockAdministrator();

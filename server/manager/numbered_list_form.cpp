@@ -3,6 +3,7 @@
 #include "numbered_list_form.h"
 
 #include "admin_channel.h"
+#include "changed_since_read.h"
 #include "library_wrappers.h"
 #include "list_grid.h"
 #include "mainfrm.h"
@@ -26,6 +27,7 @@ namespace manager {
 namespace {
 
 const QString kAciklama = QStringLiteral("ACIKLAMA");
+constexpr int kDescriptionWidth = 255; // the service refuses the whole list over a longer one
 
 } // namespace
 
@@ -88,6 +90,7 @@ bool NumberedListForm::yukle()
     if (channelFailed(reply))
         return false;
     fill(readNumberedList(reply));
+    asRead_ = reply;
     return true;
 }
 
@@ -139,6 +142,18 @@ int NumberedListForm::rowOfNumber(int number) const
     return -1;
 }
 
+// The numbers the service holds that the table no longer has: asked about before they go.
+bool NumberedListForm::droppingConfirmed()
+{
+    if (texts_.dropQuestion.isEmpty() || !asRead_)
+        return true;
+    QStringList dropped;
+    for (const NumberedItem& stored : readNumberedList(*asRead_))
+        if (rowOfNumber(stored.number) < 0)
+            dropped << QString::number(stored.number);
+    return dropped.isEmpty() || onay(texts_.dropQuestion.arg(dropped.join(QStringLiteral(", "))));
+}
+
 void NumberedListForm::btn_ekleClick()
 {
     const int number = se_no->value();
@@ -149,6 +164,13 @@ void NumberedListForm::btn_ekleClick()
     }
     if (texts_.checkEntries && e_aciklama->text().isEmpty()) {
         mesaj_kritikdur(QStringLiteral("Grup Açıklaması Belirtmelisiniz"));
+        e_aciklama->setFocus();
+        return;
+    }
+    // Refused here, where the entry can be corrected: at the save the service would refuse the
+    // whole list with nothing to say which entry.
+    if (e_aciklama->text().size() > kDescriptionWidth) {
+        mesaj_kritikdur(tooLongMessage(QStringLiteral("Açıklama"), kDescriptionWidth));
         e_aciklama->setFocus();
         return;
     }
@@ -196,6 +218,10 @@ void NumberedListForm::silClick()
 
 void NumberedListForm::btn_tamamClick()
 {
+    if (asRead_ && !mayOverwrite(texts_.readWord, *asRead_, listChangedQuestion()))
+        return;
+    if (!droppingConfirmed())
+        return;
     const int row = currentRow();
     bekleme_goster();
     const QString command = texts_.writeWord + u'|' + numberedListText(items());
@@ -209,6 +235,8 @@ void NumberedListForm::btn_tamamClick()
         mesaj_kritikdur(QStringLiteral("Bilinmeyen HATA!"));
         return;
     }
+    const QString stored = komut(texts_.readWord);
+    asRead_ = channelMessage(stored).isEmpty() ? std::optional<QString>(stored) : std::nullopt;
     mesaj_tamam(texts_.savedText);
     if (texts_.closeWhenSaved)
         done(kAccept);

@@ -7,6 +7,8 @@
 #include "db/dataset.h"
 #include "manager_form.h"
 
+#include <optional>
+
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -32,6 +34,8 @@ struct NumberedListTexts {
     QString savedText;
     bool checkEntries;        // number above 0 and a description, with their messages
     bool closeWhenSaved;
+    // Asked before a save drops entries the service holds ("%1": their numbers); none when empty.
+    QString dropQuestion = {};
 };
 
 class NumberedListForm : public ManagerForm {
@@ -69,10 +73,12 @@ protected:
 private:
     void sortTable(int keepRow);
     int rowOfNumber(int number) const;
+    bool droppingConfirmed();
     QVariant storedNumber(int number) const;
 
     NumberedListTexts texts_;
     grid::GridModel* model_ = nullptr;
+    std::optional<QString> asRead_; // the list as the service last answered it
 };
 
 } // namespace manager

@@ -39,10 +39,12 @@ bool sameNetworkAddress(const QString& stored, const QString& sent)
     return true;
 }
 
+// A rule set "Pasif" in the rule dialog is switched off: it neither refuses nor allows, so
+// the administrator can suspend a rule without deleting it.
 bool ruleMatches(const AccessRule& r, int firmId, int userId, const QString& ip,
                  const QString& networkAddress)
 {
-    return r.firmId == firmId && (r.userId <= 0 || r.userId == userId)
+    return r.active && r.firmId == firmId && (r.userId <= 0 || r.userId == userId)
            && ipMaskMatches(r.ipMask, ip)
            && (r.networkAddress.isEmpty() || sameNetworkAddress(r.networkAddress, networkAddress));
 }

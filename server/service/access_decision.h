@@ -13,7 +13,7 @@ struct AccessRule;
 
 enum class AccessResult { Allowed = 0, RefusedUser = 1, RefusedIp = 2, RefusedNetworkAddress = 3 };
 
-// The last matching rule decides; rules that do not match change nothing.
+// The last matching active rule decides; rules that do not match, and passive rules, change nothing.
 AccessResult decideAccess(const QString& accessDefaults, const QList<AccessRule>& rules,
                           int firmId, int userId, const QString& ip, const QString& networkAddress);
 

@@ -33,6 +33,18 @@ int rightsKeyOf(const UserRecord& user)
     return user.group > 0 ? -user.group : user.id;
 }
 
+// A group removed from the group list takes its rights with it; its members would log in with
+// no right at all, which every restriction key reads as "go on".
+bool groupMissing(const Tables& t, const UserRecord& user)
+{
+    if (user.group <= 0)
+        return false;
+    for (const NumberedEntry& g : t.groups)
+        if (g.number == user.group)
+            return false;
+    return true;
+}
+
 class LoginSession : public LineSession {
 public:
     LoginSession(const LoginProtocol& protocol, ServerLog& log, PeerInfo peer)
@@ -177,6 +189,11 @@ QStringList LoginProtocol::login(const QString& request, const QString& peerIp) 
     // shows "T2" as having no right to enter the system.
     if (!user.active) {
         log_.log(QStringLiteral("PASIF KULLANICI, YETKI VERILMEDI"), QStringLiteral("TEST"), QStringLiteral("TEST"));
+        return {QStringLiteral("T2")};
+    }
+    if (groupMissing(t, user)) {
+        log_.log(QStringLiteral("KULLANICI GRUBU BULUNAMADI, YETKI VERILMEDI"), QStringLiteral("TEST"),
+                 QStringLiteral("TEST"));
         return {QStringLiteral("T2")};
     }
     QString mac = field(request, 5, kDollar);

@@ -62,7 +62,7 @@ struct AccessRule {
     QString ipMask;
     QString networkAddress;
     bool refuses = false; // ISLEM
-    bool active = false;  // AKTIF: stored and reported, consulted by no decision
+    bool active = false;  // AKTIF: a passive rule is skipped by the access decision
 
     QString text() const; // "VELTSERVERYETKI|" id|firm|user|mask|address|ISLEM|AKTIF|
     static AccessRule fromText(const QString& text);

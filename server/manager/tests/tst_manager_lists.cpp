@@ -152,7 +152,8 @@ private slots:
         QCOMPARE(numberedListText(window.items()), QStringLiteral("5$ABCD|"));
         QCOMPARE(window.se_no->maximum(), 255);
 
-        FakeListener listener(kServiceGreeting, serviceReplies({QStringLiteral("E0")}));
+        // The list is read again first (unchanged: the empty list loaded), then sent.
+        FakeListener listener(kServiceGreeting, serviceReplies({QStringLiteral(""), QStringLiteral("E0")}));
         {
             std::unique_ptr<Tmainfrm> fake = trayFor(listener.port());
             answer(kAccept, kAdminLogin);
@@ -161,7 +162,7 @@ private slots:
         QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("Bilinmeyen HATA!")});
         QVERIFY(window.isVisible());
         QCOMPARE(numberedListText(window.items()), QStringLiteral("5$ABCD|"));
-        QCOMPARE(listener.requests().value(2), QStringLiteral("VELTSERVER#SMLISTESIYAZ|5$ABCD|#0123456789abcdef0123456789abcdef"));
+        QCOMPARE(listener.requests().value(3), QStringLiteral("VELTSERVER#SMLISTESIYAZ|5$ABCD|#0123456789abcdef0123456789abcdef"));
 
         QTest::keyClick(window.se_no, Qt::Key_Escape); // closes without sending
         QVERIFY(!window.isVisible());
@@ -216,7 +217,21 @@ private slots:
             answer(kEvet);
             window.setCurrentRow(1);
             window.silClick();
+            // Removing a group asks first: "Hayır" sends nothing and keeps the window's table.
+            const QString question = QStringLiteral(
+                "2 numaralı kullanıcı grupları listeden kaldırılacak: modül yetkileri silinir ve bu gruplardaki "
+                "kullanıcılar başka bir grup verilene kadar sisteme giriş yapamaz. Onaylıyor musunuz?");
+            reset();
+            answer(kHayir);
             window.btn_tamamClick();
+            QCOMPARE(shownTexts(QStringLiteral("onay")), QStringList{question});
+            QVERIFY(shownTexts(QStringLiteral("bilgi")).isEmpty());
+            QCOMPARE(send(QStringLiteral("KULLANICIGRUPLISTESIVER")), QStringLiteral("1$Satış|2$Depo Şefleri|"));
+            QCOMPARE(shownNumbers(window), QStringList{QStringLiteral("1")});
+            reset();
+            answer(kEvet);
+            window.btn_tamamClick();
+            QCOMPARE(shownTexts(QStringLiteral("onay")), QStringList{question});
             QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Kullanıcı Grupları Düzenlendi")});
         }
         QCOMPARE(send(QStringLiteral("KULLANICIGRUPLISTESIVER")), QStringLiteral("1$Satış|"));
@@ -274,6 +289,75 @@ private slots:
             if (w->isVisible() && w != main_.get())
                 w->close();
         delete Ttcpyonetimfrm::current();
+    }
+
+    // Two windows on the same list: the later save finds the list changed since it was read and
+    // asks before putting its own over it; "Hayır" sends nothing and keeps the window's table.
+    // A window's own last save is no change to it.
+    void secondWindowsSaveAsksBeforeOverwriting()
+    {
+        const QString question = QStringLiteral(
+            "Liste siz açtıktan sonra başka bir pencerede ya da yönetim programında değiştirilmiş. Sizin listeniz onun "
+            "yerine kaydedilsin mi? (Hayır: pencereyi kapatıp yeniden açın.)");
+        QCOMPARE(send(QStringLiteral("SMLISTESIYAZ|1$Merkez|")), QStringLiteral("OK"));
+        Tsmtanimfrm first;
+        Tsmtanimfrm second;
+        QVERIFY(first.yukle() && second.yukle());
+        enter(first, 2, QStringLiteral("Şube"));
+        first.btn_tamamClick();
+        QVERIFY(shownTexts(QStringLiteral("onay")).isEmpty());
+        QCOMPARE(send(QStringLiteral("SMLISTESIVER")), QStringLiteral("1$Merkez|2$Şube|"));
+
+        enter(second, 3, QStringLiteral("Depo"));
+        reset();
+        answer(kHayir);
+        second.btn_tamamClick();
+        QCOMPARE(shownTexts(QStringLiteral("onay")), QStringList{question});
+        QVERIFY(shownTexts(QStringLiteral("bilgi")).isEmpty());
+        QCOMPARE(send(QStringLiteral("SMLISTESIVER")), QStringLiteral("1$Merkez|2$Şube|"));
+        QCOMPARE(numberedListText(second.items()), QStringLiteral("1$Merkez|3$Depo|"));
+
+        reset();
+        answer(kEvet);
+        second.btn_tamamClick();
+        QCOMPARE(shownTexts(QStringLiteral("onay")), QStringList{question});
+        QCOMPARE(send(QStringLiteral("SMLISTESIVER")), QStringLiteral("1$Merkez|3$Depo|"));
+
+        reset();
+        enter(second, 4, QStringLiteral("Ambar"));
+        second.btn_tamamClick();
+        QVERIFY(shownTexts(QStringLiteral("onay")).isEmpty());
+        QCOMPARE(send(QStringLiteral("SMLISTESIVER")), QStringLiteral("1$Merkez|3$Depo|4$Ambar|"));
+    }
+
+    // A description longer than the service keeps is refused at the entry row with its limit,
+    // the entry kept for correction; 255 characters are taken and saved whole.
+    void descriptionOverTheLimitRefusedAtEntry_data()
+    {
+        QTest::addColumn<bool>("groups");
+        QTest::newRow("centres") << false;
+        QTest::newRow("user groups") << true;
+    }
+    void descriptionOverTheLimitRefusedAtEntry()
+    {
+        QFETCH(bool, groups);
+        std::unique_ptr<NumberedListForm> window;
+        if (groups)
+            window = std::make_unique<Tkullanicigruptanimfrm>();
+        else
+            window = std::make_unique<Tsmtanimfrm>();
+        QVERIFY(window->yukle());
+        const QString longest = QString(254, u'ç') + u'İ';
+        enter(*window, 7, longest + u'ı');
+        QCOMPARE(shownTexts(QStringLiteral("hata")), QStringList{QStringLiteral("Açıklama en fazla 255 karakter olabilir")});
+        QCOMPARE(window->table.recordCount(), 0);
+        QCOMPARE(window->e_aciklama->text(), longest + u'ı');
+        reset();
+        enter(*window, 7, longest);
+        QVERIFY(shownTexts(QStringLiteral("hata")).isEmpty());
+        window->btn_tamamClick();
+        const QString word = groups ? QStringLiteral("KULLANICIGRUPLISTESIVER") : QStringLiteral("SMLISTESIVER");
+        QCOMPARE(send(word), QStringLiteral("7$") + longest + u'|');
     }
 };
 

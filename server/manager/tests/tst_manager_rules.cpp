@@ -341,6 +341,40 @@ private slots:
         QCOMPARE(dialog.e_mac->text(), QStringLiteral("00112233"));
         QCOMPARE(dialog.se_ip[0]->maximum(), 255);
     }
+
+    // The rule list changed by another manager after this window read it: the save asks before
+    // putting this window's list over it; "Hayır" sends nothing.
+    void saveAsksBeforeOverwritingAnotherChange()
+    {
+        Terisimyetkifrm* list = openList();
+        QVERIFY(list);
+        Terisimyetkikuralfrm rule(list);
+        rule.hazirla(firm_, user_, QStringLiteral("10.0.0.0"), QStringLiteral("-1"), false, true); // "Engelle"
+        list->satirYaz(-1, rule);
+        const QString other = QStringLiteral("VELTSERVERYETKI|1|%1|-1|||1|1|$").arg(firm_);
+        QCOMPARE(send(QStringLiteral("YETKILISTESIYAZ$") + other), QStringLiteral("1"));
+        reset();
+        answer(kHayir);
+        list->kaydetClick();
+        QCOMPARE(shownTexts(QStringLiteral("onay")),
+                 QStringList{QStringLiteral("Liste siz açtıktan sonra başka bir pencerede ya da yönetim programında "
+                                            "değiştirilmiş. Sizin listeniz onun yerine kaydedilsin mi? (Hayır: pencereyi "
+                                            "kapatıp yeniden açın.)")});
+        QVERIFY(shownTexts(QStringLiteral("bilgi")).isEmpty());
+        QCOMPARE(send(QStringLiteral("YETKILISTESIVER")), other);
+        QCOMPARE(list->table.recordCount(), 1);
+
+        reset();
+        answer(kEvet);
+        list->kaydetClick();
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Yetki Listesi Güncellendi")});
+        const QString mine = QStringLiteral("VELTSERVERYETKI|1|%1|%2|10.0.0.0||1|1|$").arg(firm_).arg(user_);
+        QCOMPARE(send(QStringLiteral("YETKILISTESIVER")), mine);
+        reset();
+        list->kaydetClick(); // its own save is no change
+        QVERIFY(shownTexts(QStringLiteral("onay")).isEmpty());
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Yetki Listesi Güncellendi")});
+    }
 };
 
 QTEST_MAIN(TstManagerRules)

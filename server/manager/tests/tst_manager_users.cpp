@@ -530,6 +530,71 @@ private slots:
         QCOMPARE(before->cardId(), 0);
         QVERIFY(shownTexts(QStringLiteral("teklisecim")).isEmpty());
     }
+
+    // Two cards on the same user: the later save finds the user changed since its card read
+    // it and asks before putting its own over it; "Hayır" stores nothing. A card's own last save
+    // is no change to it.
+    void secondCardsSaveAsksBeforeOverwriting()
+    {
+        const QString question = QStringLiteral(
+            "Kullanıcı Kartı siz açtıktan sonra başka bir pencerede ya da yönetim programında değiştirilmiş. Sizin "
+            "gördüğünüz bilgiler onun yerine kaydedilsin mi?");
+        const int id = storeUser(QStringLiteral("veli|p|Veli Bey|1|0|0|"));
+        QVERIFY(id > 1);
+        Tkullanicitanimfrm* first = newCard();
+        Tkullanicitanimfrm* second = newCard();
+        pick(first, id);
+        pick(second, id);
+        first->e_aciklama->setText(QStringLiteral("Veli Usta"));
+        reset();
+        answer(kEvet);
+        first->kayitbutonClick();
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Kullanıcı Kartı Güncellendi")});
+
+        second->cb_aktif->setCurrentIndex(1); // "Pasif"
+        reset();
+        answer(kEvet);
+        answer(kHayir);
+        second->kayitbutonClick();
+        QCOMPARE(shownTexts(QStringLiteral("onay")),
+                 (QStringList{QStringLiteral("Kullanıcı Bilgileri Güncellenecek, Onaylıyor musunuz?"), question}));
+        QVERIFY(shownTexts(QStringLiteral("bilgi")).isEmpty());
+        QCOMPARE(send(QStringLiteral("KULLANICIVER|%1|").arg(id)), QStringLiteral("%1|veli||Veli Usta|1|0|0|").arg(id));
+
+        reset();
+        answer(kEvet);
+        answer(kEvet);
+        second->kayitbutonClick();
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Kullanıcı Kartı Güncellendi")});
+        QCOMPARE(send(QStringLiteral("KULLANICIVER|%1|").arg(id)), QStringLiteral("%1|veli||Veli Bey|0|0|0|").arg(id));
+
+        second->smrx->setText(QStringLiteral("0"));
+        reset();
+        answer(kEvet);
+        second->kayitbutonClick();
+        QCOMPARE(shownTexts(QStringLiteral("onay")),
+                 QStringList{QStringLiteral("Kullanıcı Bilgileri Güncellenecek, Onaylıyor musunuz?")});
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Kullanıcı Kartı Güncellendi")});
+    }
+
+    // A new administrator password ends every session, this manager's too: the save is not read
+    // back, so no login is asked for before "Kullanıcı Kartı Güncellendi".
+    void newAdministratorPasswordAsksNoLoginAtTheSave()
+    {
+        Tkullanicitanimfrm* card = newCard();
+        pick(card, 1);
+        card->e_parola->setText(QStringLiteral("Yeni.2026"));
+        reset();
+        answer(kEvet);
+        card->kayitbutonClick();
+        QCOMPARE(shownKinds(), (QStringList{QStringLiteral("onay"), QStringLiteral("bekleme"), QStringLiteral("bilgi")}));
+        QCOMPARE(shownTexts(QStringLiteral("bilgi")), QStringList{QStringLiteral("Kullanıcı Kartı Güncellendi")});
+        reset();
+        answer(kAccept, QVariantMap{{QStringLiteral("e2"), QStringLiteral("Yeni.2026")}});
+        const QString admin = send(QStringLiteral("KULLANICIVER|1|"));
+        QVERIFY(admin.startsWith(QStringLiteral("1|admin||")));
+        QCOMPARE(send(QStringLiteral("KULLANICIYAZ|1|admin|8593|") + admin.section(u'|', 3)), QStringLiteral("1"));
+    }
 };
 
 QTEST_MAIN(TstManagerUsers)

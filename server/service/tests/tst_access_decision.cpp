@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(QList<server::AccessRule>)
 
 namespace {
 
-AccessRule rule(int firm, int user, const QString& mask, const QString& mac, bool refuses)
+AccessRule rule(int firm, int user, const QString& mask, const QString& mac, bool refuses, bool active = true)
 {
     AccessRule r;
     r.id = 1;
@@ -21,7 +21,7 @@ AccessRule rule(int firm, int user, const QString& mask, const QString& mac, boo
     r.ipMask = mask;
     r.networkAddress = mac;
     r.refuses = refuses;
-    r.active = false; // AKTIF is not consulted
+    r.active = active;
     return r;
 }
 
@@ -88,6 +88,17 @@ private slots:
             << "001" << L{rule(3, 0, "", "aa-bb-cc-0d-ee-ff", false)} << 5 << lan << "AA:BB:CC:0D:EE:FF" << 0;
         QTest::newRow("small letters, another address")
             << "000" << L{rule(3, 0, "", "aa:bb:cc:0d:ee:fe", true)} << 5 << lan << "AA:BB:CC:0D:EE:FF" << 0;
+        // A rule set "Pasif" is switched off: it neither refuses nor allows.
+        QTest::newRow("passive refusing user rule")
+            << "000" << L{rule(3, 5, "", "", true, false)} << 5 << lan << kMac << 0;
+        QTest::newRow("passive refusing IP rule")
+            << "000" << L{rule(3, 0, "192.168.0.0", "", true, false)} << 5 << lan << kMac << 0;
+        QTest::newRow("passive refusing address rule")
+            << "000" << L{rule(3, 0, "", kMac, true, false)} << 5 << lan << kMac << 0;
+        QTest::newRow("passive allowing rule over refusing defaults")
+            << "100" << L{rule(3, 0, "192.168.0.0", "", false, false)} << 5 << lan << kMac << 1;
+        QTest::newRow("passive allowing rule after a refusing one")
+            << "000" << L{rule(3, 5, "", "", true), rule(3, 0, "", "", false, false)} << 5 << lan << kMac << 1;
         QTest::newRow("shorter stored address")
             << "000" << L{rule(3, 0, "", "aa:bb:cc:0d:ee", true)} << 5 << lan << "AA:BB:CC:0D:EE:FF" << 0;
     }

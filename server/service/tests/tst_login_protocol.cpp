@@ -25,6 +25,7 @@ class TestLoginProtocol : public QObject {
             tables.saveUser(QStringLiteral("0|ayse|pw|Ayşe Hanım|1|0|3|"));    // id 3, group 3
             tables.saveUser(QStringLiteral("0|eski|pw|Eski Çalışan|0|0|0|"));  // id 4, "Pasif"
             tables.writeCentres(QStringLiteral("SMLISTESIYAZ|1$Merkez|12$Şube|"));
+            tables.writeGroups(QStringLiteral("KULLANICIGRUPLISTESIYAZ|3$Muhasebe|"));
             tables.writeModuleRights(2, QStringLiteral("VELT_APPEXT_VELTTicari.dll"), QStringLiteral("KISITLAMA_A=1|B=2|"));
             tables.writeModuleRights(3, QStringLiteral("VELT_APPEXT_VELTTicari.dll"), QStringLiteral("OWN=1|"));
             tables.writeModuleRights(-3, QStringLiteral("VELT_APPEXT_VELTTicari.dll"), QStringLiteral("GRUP=X|"));
@@ -88,6 +89,23 @@ private slots:
         QCOMPARE(reply.first(), QStringLiteral("T0"));
         QVERIFY(reply.contains(QStringLiteral("MODULYETKI=VELT_APPEXT_VELTTicari.dll|GRUP|X|")));
         QVERIFY(!reply.contains(QStringLiteral("MODULYETKI=VELT_APPEXT_VELTTicari.dll|OWN|1|")));
+    }
+
+    // A group removed from the list takes its rights along: its members are refused rather than
+    // let in with no right at all (every restriction key reads a missing right as "go on").
+    void memberOfARemovedGroupIsRefused()
+    {
+        Fixture f;
+        const QString login = QStringLiteral("LOGIN$7$ayse$pw$$");
+        QCOMPARE(f.ask(login).value(0), QStringLiteral("T0"));
+        f.tables.writeGroups(QStringLiteral("KULLANICIGRUPLISTESIYAZ|5$Satış|"));
+        QCOMPARE(f.ask(login), QStringList{QStringLiteral("T2")});
+        QVERIFY(f.folder.logEvents().contains(QStringLiteral("TEST|TEST|KULLANICI GRUBU BULUNAMADI, YETKI VERILMEDI")));
+        QCOMPARE(f.ask(QStringLiteral("LOGIN$7$ali$Parola1$$")).value(0), QStringLiteral("T0")); // no group
+        f.tables.writeGroups(QStringLiteral("KULLANICIGRUPLISTESIYAZ|3$Muhasebe|5$Satış|"));
+        const QStringList back = f.ask(login);
+        QCOMPARE(back.value(0), QStringLiteral("T0"));
+        QVERIFY(!back.contains(QStringLiteral("MODULYETKI=VELT_APPEXT_VELTTicari.dll|GRUP|X|"))); // gone with the group
     }
 
     void refusals_data()
