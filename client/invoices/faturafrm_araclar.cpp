@@ -92,8 +92,12 @@ bool Tfaturafrm::mfKalemiEkle(const core::KampanyaKalemi& k)
     return yuklendi;
 }
 
+// The price and discount tools work on rx: a line moved into the editor is out of it and would
+// miss the new price or discount while the document discount it folds is cleared for all.
 void Tfaturafrm::FiyatlarFiyatListesindenAl1Click()
 {
+    if (tasinanKalemBekliyor())
+        return;
     const int secim = scm_teklisecim(PriceTools::fiyatSecenekleri(), 0);
     if (secim < 0 || secim > PriceTools::listeSecenegi)
         return;
@@ -127,8 +131,19 @@ void Tfaturafrm::FiyatlarFiyatListesindenAl1Click()
                      2, this);
 }
 
+// Without lines there is nothing to fold into: the document discounts would only be cleared.
+bool Tfaturafrm::iskontoTasinacakKalemYok()
+{
+    if (!store_->rx().isEmpty())
+        return false;
+    scm_mesaj2_kritikdur(s("Giriş Seçilmedi ya da Liste Boş"), 1, this);
+    return true;
+}
+
 void Tfaturafrm::skontolarFiyataYanst1Click()
 {
+    if (tasinanKalemBekliyor() || iskontoTasinacakKalemYok())
+        return;
     const QString maske = scm_coklusecim(PriceTools::iskontoAdlari(), s("11111"));
     if (!maske.contains(u'1'))
         return;
@@ -151,6 +166,8 @@ void Tfaturafrm::skontolarFiyataYanst1Click()
 
 void Tfaturafrm::cariIskontoyuKalemeTasi()
 {
+    if (tasinanKalemBekliyor() || iskontoTasinacakKalemYok())
+        return;
     const int n = scm_teklisecim({s("Cari İskonto 1%"), s("Cari İskonto 2%")}, 0);
     if (n < 0 || n > 1)
         return;
