@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(w->yazdirildipanel->text(), s("Evrak Yazdırılmadı"));
     }
 
-    // A locked document refuses the options that change it; a merged invoice's warehouse cannot
+    // A locked document refuses the options and tools that change it; a merged invoice's warehouse cannot
     // be changed by the button, F2, Enter or Ctrl+D.
     void lockedAndMerged()
     {
@@ -294,6 +294,21 @@ private slots:
         QCOMPARE(gorulen(), QStringList{kKilit});
         QVERIFY(!w->tevkifatUygulandi);
         QCOMPARE(alan(w->store().rx(), 0, "TEVKIFAT"), oran);
+        // The price, discount and campaign tools change the lines: refused before anything is
+        // asked, the lines, "Cari İsk.(%)" 12,5 and the change mark as they were.
+        core::sayiAlaniYaz(w->i1, 12.5);
+        w->setDegisiklikVar(false);
+        for (QAction* a : {w->FiyatlarFiyatListesindenAl1, w->skontolarFiyataYanst1, w->CariskontoyuKalemskontoyaTa1,
+                           w->utarKampanyalarnUygula1}) {
+            DialogSeam::instance().clear();
+            a->trigger();
+            QVERIFY2(gorulen() == QStringList{kKilit}, qPrintable(a->text() + u' ' + gorulen().join(u'|')));
+            QCOMPARE(w->store().rx().recordCount(), 1);
+            QCOMPARE(alan(w->store().rx(), 0, "FIYAT2"), 10.0);
+            QCOMPARE(alan(w->store().rx(), 0, "KI1"), 0.0);
+            QCOMPARE(core::sayiAlaniDegeri(w->i1), 12.5);
+            QVERIFY(!w->degisiklikVar());
+        }
 
         std::unique_ptr<Tfaturafrm> m = o.kayitli({}, true);
         QVERIFY(m && m->topluFatura);
