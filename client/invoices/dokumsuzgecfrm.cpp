@@ -11,6 +11,7 @@
 #include "u_sec_cari.h"
 
 #include "db/connection.h"
+#include "db/dataset.h"
 #include "ui/scripted_form.h"
 
 #include <QCheckBox>
@@ -186,6 +187,30 @@ void Tdokumsuzgecfrm::SpeedButton2Click()
     odakla(cp21a1, true);
 }
 
+// A code typed into cp21a1 and never looked up (Tamam clicked instead of Enter) names the
+// account to filter on: the filter and its summary follow it, or the dialog stays open when no
+// account has that code. Without this the summary named the typed code while the list was
+// filtered on the account chosen before (or on none).
+bool Tdokumsuzgecfrm::yazilanCariyiAl()
+{
+    const QString kod = cp21a1->text().trimmed();
+    if (kod.isEmpty())
+        return true;
+    db::Connection& baglanti = core::ClientContext::current()->data.FirmaConnection;
+    db::Dataset d;
+    const qint64 id = baglanti.query(s("SELECT ID FROM chtanim WHERE CHKOD=?"), d, {kod}) && !d.isEmpty()
+                          ? d.integer(s("ID"))
+                          : 0;
+    if (id <= 0) {
+        core::mesajfrm().basarisizGoster(s("Cari Hesap Seçili Değil"));
+        odakla(cp21a1, true);
+        return false;
+    }
+    suzgec_.chid = id;
+    cari_bilgigoster(id, cp21a1, cp21a2, cp21a3);
+    return true;
+}
+
 // The choices of the mode shown, as the list reads them.
 void Tdokumsuzgecfrm::secimleriKaydet()
 {
@@ -218,6 +243,8 @@ void Tdokumsuzgecfrm::secimleriKaydet()
 
 void Tdokumsuzgecfrm::SpeedButton1Click()
 {
+    if (suzgec_.mod == 2 && !yazilanCariyiAl())
+        return;
     secimleriKaydet();
     done(kKabul);
 }

@@ -34,7 +34,7 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 // the emptied editor would lose it.
 bool Tfaturafrm::tutarKampanyalariUygula()
 {
-    if (tasinanKalemBekliyor())
+    if (kilitliIseUyar() || tasinanKalemBekliyor())
         return false;
     db::Dataset& rx = store_->rx();
     const core::AmountCampaigns kampanyalar(store_->connection());
@@ -92,8 +92,14 @@ bool Tfaturafrm::mfKalemiEkle(const core::KampanyaKalemi& k)
     return yuklendi;
 }
 
+// The price and discount tools change the lines, so a locked document refuses them as it
+// refuses a line's edit (the window would show and print values its save cannot store). They
+// work on rx: a line moved into the editor is out of it and would miss the new price or
+// discount while the document discount it folds is cleared for all.
 void Tfaturafrm::FiyatlarFiyatListesindenAl1Click()
 {
+    if (kilitliIseUyar() || tasinanKalemBekliyor())
+        return;
     const int secim = scm_teklisecim(PriceTools::fiyatSecenekleri(), 0);
     if (secim < 0 || secim > PriceTools::listeSecenegi)
         return;
@@ -127,8 +133,19 @@ void Tfaturafrm::FiyatlarFiyatListesindenAl1Click()
                      2, this);
 }
 
+// Without lines there is nothing to fold into: the document discounts would only be cleared.
+bool Tfaturafrm::iskontoTasinacakKalemYok()
+{
+    if (!store_->rx().isEmpty())
+        return false;
+    scm_mesaj2_kritikdur(s("Giriş Seçilmedi ya da Liste Boş"), 1, this);
+    return true;
+}
+
 void Tfaturafrm::skontolarFiyataYanst1Click()
 {
+    if (kilitliIseUyar() || tasinanKalemBekliyor() || iskontoTasinacakKalemYok())
+        return;
     const QString maske = scm_coklusecim(PriceTools::iskontoAdlari(), s("11111"));
     if (!maske.contains(u'1'))
         return;
@@ -151,6 +168,8 @@ void Tfaturafrm::skontolarFiyataYanst1Click()
 
 void Tfaturafrm::cariIskontoyuKalemeTasi()
 {
+    if (kilitliIseUyar() || tasinanKalemBekliyor() || iskontoTasinacakKalemYok())
+        return;
     const int n = scm_teklisecim({s("Cari İskonto 1%"), s("Cari İskonto 2%")}, 0);
     if (n < 0 || n > 1)
         return;

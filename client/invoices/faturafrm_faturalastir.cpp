@@ -268,10 +268,12 @@ void Tfaturafrm::faturaGorunumu()
 
 // ---- "Fatura Tipini Değiştir"
 
+// A merged invoice's lines are its waybills' stock rows, which keep their own direction: a
+// change to a kind of the other direction would store them half one kind and half the other.
 void Tfaturafrm::ftdMenusu()
 {
     const bool fatura = faturaMi(evrakTipi), irsaliye = irsaliyeMi();
-    ftd->menuAction()->setVisible(fatura || irsaliye);
+    ftd->menuAction()->setVisible((fatura || irsaliye) && !topluFatura);
     for (int i = 0; i < 9; ++i) {
         const QString kod = QLatin1String(turDegisimleri[i].kod);
         const bool ayniGrup = i == 8 ? fatura : (i < 4 ? fatura : irsaliye);
@@ -281,7 +283,7 @@ void Tfaturafrm::ftdMenusu()
 
 bool Tfaturafrm::ftdClick(int oge)
 {
-    if (oge < 1 || oge > 9)
+    if (oge < 1 || oge > 9 || topluFatura)
         return false;
     if (kilitli()) {
         scm_mesaj_kritikdur(ayarlar().kilitMetni);
@@ -296,6 +298,7 @@ bool Tfaturafrm::ftdClick(int oge)
     if (evrakTipi == QLatin1String("FB"))
         fisDuzeniAyarla();
     toplamlariYenile();
+    degisti(); // written by the next save: leaving the window asks first, as for any edit
     scm_mesaj2_tamam(s(t.mesaj), 1, this);
     return true;
 }

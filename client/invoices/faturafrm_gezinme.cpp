@@ -96,6 +96,9 @@ bool Tfaturafrm::baskaEvrakAc(qint64 id)
     // The view right of the opened document's own kind, before anything is asked.
     if (!core::yetki_harizleme(kod))
         return false;
+    // The document in the window is replaced: its unsaved changes would go unasked.
+    if (degisiklikVar() && !scm_onay(s("Kaydedilmemiş bilgileriniz kaybolacak. Devam edilsin mi?")))
+        return false;
     if (!panelfaturaorta->isHidden() && kod != evrakTipi &&
         !scm_onay(s("Üzerinde çalıştığınız türden farklı bir fatura tipi açılacak. Devam edilsin mi?")))
         return false;

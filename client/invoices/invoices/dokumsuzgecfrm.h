@@ -50,6 +50,7 @@ private:
     void secimGoster();
     void cariSec();
     void secimleriKaydet();
+    bool yazilanCariyiAl(); // mode 2: the account of the typed code; false (shown) when none
 
     tdokumcarisuzgec suzgec_;
     int sonuc_ = 0;

@@ -373,6 +373,8 @@ private:
     // True, with the reason shown and the focus on the amount, while a line moved into the
     // editor is not committed: it is out of rx, and what works on rx would leave it out.
     bool tasinanKalemBekliyor();
+    // The discount tools on a document without lines: "Giriş Seçilmedi ya da Liste Boş", true.
+    bool iskontoTasinacakKalemYok();
     QDate ilkTarih() const; // the earlier of the document and the waybill date
     void kodCoz();
     bool editorTusu(QObject* alan, QKeyEvent* e);

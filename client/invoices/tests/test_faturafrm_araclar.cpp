@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(w->yazdirildipanel->text(), s("Evrak Yazdırılmadı"));
     }
 
-    // A locked document refuses the options that change it; a merged invoice's warehouse cannot
+    // A locked document refuses the options and tools that change it; a merged invoice's warehouse cannot
     // be changed by the button, F2, Enter or Ctrl+D.
     void lockedAndMerged()
     {
@@ -294,6 +294,21 @@ private slots:
         QCOMPARE(gorulen(), QStringList{kKilit});
         QVERIFY(!w->tevkifatUygulandi);
         QCOMPARE(alan(w->store().rx(), 0, "TEVKIFAT"), oran);
+        // The price, discount and campaign tools change the lines: refused before anything is
+        // asked, the lines, "Cari İsk.(%)" 12,5 and the change mark as they were.
+        core::sayiAlaniYaz(w->i1, 12.5);
+        w->setDegisiklikVar(false);
+        for (QAction* a : {w->FiyatlarFiyatListesindenAl1, w->skontolarFiyataYanst1, w->CariskontoyuKalemskontoyaTa1,
+                           w->utarKampanyalarnUygula1}) {
+            DialogSeam::instance().clear();
+            a->trigger();
+            QVERIFY2(gorulen() == QStringList{kKilit}, qPrintable(a->text() + u' ' + gorulen().join(u'|')));
+            QCOMPARE(w->store().rx().recordCount(), 1);
+            QCOMPARE(alan(w->store().rx(), 0, "FIYAT2"), 10.0);
+            QCOMPARE(alan(w->store().rx(), 0, "KI1"), 0.0);
+            QCOMPARE(core::sayiAlaniDegeri(w->i1), 12.5);
+            QVERIFY(!w->degisiklikVar());
+        }
 
         std::unique_ptr<Tfaturafrm> m = o.kayitli({}, true);
         QVERIFY(m && m->topluFatura);
@@ -691,6 +706,69 @@ private slots:
         DialogSeam::instance().clear();
         QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
         QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM stokhareket WHERE FATURAID=?"), {w->faturaId}).toLongLong(), 3);
+    }
+
+    // A line moved into the editor is out of rx: the three price and discount tools refuse with
+    // the reason and change nothing (before, "Cari İsk.(%)" 12,5 was folded into the other line
+    // and cleared, and the moved line came back without it: 187,50 instead of 175,00). Without
+    // lines the discount tools keep the typed discounts. Committed, the fold gives both lines
+    // 87,50 and the save stores 175,00.
+    void priceToolsWaitForAMovedLine()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        stok(o.c, s("ÇAY"));
+        stok(o.c, s("TUZ"));
+        o.c.exec(s("UPDATE stoktanim SET KDVYUZDE=0"));
+        std::unique_ptr<Tfaturafrm> w = o.yeni();
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->i1->setFocus();
+        w->i1->selectAll();
+        QTest::keyClicks(w->i1, s("12,5"));
+        QTest::keyClick(w->i1, Qt::Key_Return);
+        const QString bos = s("hata2:Giriş Seçilmedi ya da Liste Boş");
+        for (QAction* arac : {w->skontolarFiyataYanst1, w->CariskontoyuKalemskontoyaTa1}) {
+            DialogSeam::instance().clear();
+            arac->trigger();
+            QCOMPARE(gorulen(), QStringList{bos});
+            QCOMPARE(core::sayiAlaniDegeri(w->i1), 12.5);
+        }
+        for (const char* kod : {"ÇAY", "TUZ"})
+            QVERIFY(satirYaz(w.get(), kod, "1", "100"));
+        const db::Dataset& rx = w->store().rx();
+        QCOMPARE(w->genelToplam(), 175.0);
+        satiraGit(w.get(), 0);
+        QVERIFY(w->kdatClick());
+        QCOMPARE(rx.recordCount(), 1);
+        const QString bekliyor =
+            s("hata:Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile kaydedin.");
+        for (QAction* arac : {w->skontolarFiyataYanst1, w->CariskontoyuKalemskontoyaTa1, w->FiyatlarFiyatListesindenAl1}) {
+            DialogSeam::instance().clear();
+            arac->trigger();
+            QVERIFY2(gorulen() == QStringList{bekliyor}, qPrintable(arac->text() + u':' + gorulen().join(u'|')));
+            QCOMPARE(core::sayiAlaniDegeri(w->i1), 12.5);
+            QCOMPARE(alan(rx, 0, "FIYAT2"), 100.0);
+            QCOMPARE(alan(rx, 0, "KI1"), 0.0);
+        }
+        QVERIFY(w->kalemEkle());
+        QCOMPARE(rx.recordCount(), 2);
+        QCOMPARE(w->genelToplam(), 175.0);
+
+        DialogSeam::instance().clear();
+        cevap(scm::kKabul, s("10000"), {}, scm::tur::coklusecim);
+        onayla(scm::kOnayEvet);
+        w->skontolarFiyataYanst1->trigger();
+        QCOMPARE(gorulen().last(), s("bilgi2:İskonto Değerleri Fiyatlara Yansıtıldı"));
+        for (int r = 0; r < 2; ++r)
+            QCOMPARE(alan(rx, r, "FIYAT2"), 87.5);
+        QCOMPARE(core::sayiAlaniDegeri(w->i1), 0.0);
+        QCOMPARE(w->genelToplam(), 175.0);
+        DialogSeam::instance().clear();
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(o.c.scalar(s("SELECT CAST(FATURATOPLAM AS float) FROM fatura WHERE ID=?"), {w->faturaId}).toDouble(), 175.0);
+        QCOMPARE(o.c.scalar(s("SELECT SUM(FIYAT) FROM stokhareket WHERE FATURAID=?"), {w->faturaId}).toDouble(), 175.0);
     }
 
     // The price and discount tools through the window: the questions, the picker, the counts.

@@ -437,6 +437,49 @@ private slots:
         QCOMPARE(w->faturaId, irsaliye);
     }
 
+    // A typed note not saved yet: "Fatura / İrsaliyeleri" and F3 in the account code ask before
+    // another document replaces it; "Hayır" keeps the note, "Evet" opens the other one. The
+    // note saved through the window afterwards is the typed one.
+    void otherDocumentAsksBeforeDroppingChanges()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 eski = o.kaydet("F2", {2026, 3, 1});
+        const qint64 fatura = o.kaydet("F2", {2026, 3, 2});
+        std::unique_ptr<Tfaturafrm> w(o.ac(fatura));
+        w->goster();
+        QApplication::setActiveWindow(w.get());
+        w->c5->clear();
+        w->c5->setFocus();
+        pencere::harfleriYaz(s("çay İadesi ığüşöç"));
+        QCOMPARE(w->c5->text(), s("çay İadesi ığüşöç"));
+        QVERIFY(w->degisiklikVar());
+        const QString soru = s("onay:Kaydedilmemiş bilgileriniz kaybolacak. Devam edilsin mi?");
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, s("sec"));
+        onayla({H});
+        QVERIFY(!w->SpeedButton2Click());
+        QVERIFY2(gorulen().contains(soru), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(w->faturaId, fatura);
+        QCOMPARE(w->c5->text(), s("çay İadesi ığüşöç"));
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, s("sec"));
+        onayla({H});
+        QTest::keyClick(w->a1, Qt::Key_F3);
+        QVERIFY2(gorulen().contains(soru), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(w->faturaId, fatura);
+        QVERIFY(w->degisiklikVar());
+
+        QVERIFY(w->duzelt_kaydetClick());
+        QCOMPARE(o.c.scalar(s("SELECT ACIKLAMA FROM fatura WHERE ID=?"), {fatura}).toString(), s("çay İadesi ığüşöç"));
+        // Saved: nothing to lose, nothing asked.
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {0}, s("sec"));
+        QVERIFY(w->SpeedButton2Click());
+        QVERIFY(!gorulen().contains(soru));
+        QCOMPARE(w->faturaId, eski);
+    }
+
     // F8 keeps a chosen warehouse for the next document and asks before dropping changes; the
     // record history shows the creator and the log rows of kind 151.
     void newDocumentAndHistory()

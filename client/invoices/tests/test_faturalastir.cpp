@@ -466,6 +466,15 @@ private slots:
         QCOMPARE(w->evrakTipi, s("F4"));
         QCOMPARE(w->windowTitle(), s("MUSTERI Ticaret [Satış İade Faturası]"));
         QCOMPARE(sunulan(*w), (QStringList{s("ftd1"), s("ftd2"), s("ftd3"), s("ftd9")}));
+        // The change waits for the save: closing asks first, "Hayır" keeps the window.
+        QVERIFY(w->degisiklikVar());
+        w->goster();
+        DialogSeam::instance().clear();
+        onayla(scm::kOnayHayir);
+        QVERIFY(!w->close());
+        QCOMPARE(gorulen(), QStringList{s("onay:Evrağı kapatırsanız kaydetmediğiniz verileri kaybedersiniz. Şimdi "
+                                          "kapatılsın mı?")});
+        QCOMPARE(w->evrakTipi, s("F4"));
         w.reset();
         QCOMPARE(o.c.scalar(s("SELECT ISLEMTIPI FROM fatura WHERE ID=?"), {id}).toInt(), 2);
 

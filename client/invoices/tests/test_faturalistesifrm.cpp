@@ -271,6 +271,35 @@ private slots:
         }
     }
 
+    // A code typed into the account code edit and confirmed with "Tamam (ENTER)" without its
+    // picker: the list is filtered on that account and its summary names it (before, the summary
+    // read "(320.01) ALFA" while the list still showed ALFA's documents). An unknown code keeps
+    // the dialog open with "Cari Hesap Seçili Değil"; the next answer is taken.
+    void accountFilterTypedCode()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 baska = faturaornek::cari(o.c, s("320.01"), {{s("CHUNVAN"), s("ÇİĞDEM Gıda")}});
+        o.belge(2, 10);
+        o.belge(2, 30, baska);
+        o.belge(2, 40, baska);
+        auto w = o.liste();
+        w->liste().suzgec().cari.chid = o.cari;
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(-1, QVariantMap{{s("c2"), true}, {s("cp21a1"), s("999.99")}}, {},
+                                           s("yerel_dokumsuzgec"));
+        DialogSeam::instance().queueResult(core::kTamam, {}, {}, QLatin1String(core::yerel::basarisiz));
+        DialogSeam::instance().queueResult(-1, QVariantMap{{s("c2"), true}, {s("cp21a1"), s(" 320.01")}}, {},
+                                           s("yerel_dokumsuzgec"));
+        w->komut(s("Cari Hesap Süzgeci"))->trigger();
+        QVERIFY(gosterildi(s("Cari Hesap Seçili Değil")));
+        QCOMPARE(dokumsuzgecfrm().sonuc(), -1);
+        const tdokumcarisuzgec& f = w->liste().suzgec().cari;
+        QCOMPARE(f.chid, baska);
+        QCOMPARE(f.aciklama, s("(320.01) ÇİĞDEM Gıda <alt hesapları hariç>"));
+        QCOMPARE(w->Label15->text(), s("2"));
+    }
+
     // Enter and F2 in the account code edit go to the account picker and leave the dialog open;
     // the detail button without an account says so.
     void accountCodeEnterPicks()

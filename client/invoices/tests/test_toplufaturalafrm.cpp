@@ -1151,6 +1151,50 @@ private slots:
         QVERIFY(!f->topluFatura);
         QVERIFY(!f->r8->isReadOnly());
     }
+
+    // The lines of a merged sales invoice are its sales waybills' outgoing stock rows: the
+    // kind change is not offered (a sales return would take them as returns and its account
+    // movement as a credit while the stock still went out), new or saved; the save stores the
+    // sales invoice with its rows as they were.
+    void mergedInvoiceKeepsItsKind()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        Ortam::Birlesik b = o.birlesikFatura(s("FT-0081"));
+        std::unique_ptr<Tfaturafrm>& f = b.fatura;
+        QVERIFY(f);
+        const auto sunuluyor = [](Tfaturafrm& w) {
+            w.ftdMenusu();
+            return w.ftd->menuAction()->isVisible();
+        };
+        QVERIFY(!sunuluyor(*f));
+        DialogSeam::instance().clear();
+        QVERIFY(!f->ftdClick(4));
+        QCOMPARE(f->evrakTipi, s("F2"));
+        QVERIFY(gorulen().isEmpty());
+        QVERIFY(f->duzelt_kaydetClick());
+        const qint64 id = f->faturaId;
+        QVERIFY(!sunuluyor(*f));
+        QVERIFY(!f->ftdClick(4));
+        QVERIFY(f->duzelt_kaydetClick());
+        const db::Dataset h = o.c.query(s("SELECT ISLEMTIPI,CHISLEMID FROM fatura WHERE ID=?"), {id});
+        QCOMPARE(h.integer(s("ISLEMTIPI")), 2);
+        const db::Dataset ch = o.c.query(s("SELECT TIP,BORC,ALACAK FROM carihareket WHERE ID=?"), {h.integer(s("CHISLEMID"))});
+        QCOMPARE(ch.text(s("TIP")), s("F2"));
+        QCOMPARE(ch.number(s("ALACAK")), 0.0);
+        QVERIFY(ch.number(s("BORC")) > 0);
+        const db::Dataset st = o.c.query(s("SELECT TIP,GC,CIKANTUTAR FROM stokhareket WHERE FATURAID=? ORDER BY ID"), {id});
+        QCOMPARE(st.recordCount(), 2);
+        for (int r = 0; r < 2; ++r) {
+            QCOMPARE(st.valueAt(r, st.fieldIndex(s("TIP"))).toString(), s("F2"));
+            QCOMPARE(st.valueAt(r, st.fieldIndex(s("GC"))).toString(), s("Çıkış"));
+            QVERIFY(db::Dataset::toNumber(st.valueAt(r, st.fieldIndex(s("CIKANTUTAR")))) > 0);
+        }
+        // A stored merged invoice opened again is merged too.
+        Tfaturafrm acilan(o.c);
+        QVERIFY(acilan.evrakAc(id, false, 0));
+        QVERIFY(!sunuluyor(acilan));
+    }
 };
 
 QTEST_MAIN(TestToplufaturalafrm)
