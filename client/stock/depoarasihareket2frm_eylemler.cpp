@@ -5,6 +5,7 @@
 
 #include "depoarasihareket2frm_ortak.h"
 
+#include "stock/gun_siniri.h"
 #include "stock/log1frm.h"
 #include "stock/sayi_metni.h"
 
@@ -57,7 +58,7 @@ bool Tdepoarasihareket2frm::fisKaydet()
 
 QList<QDateTime> Tdepoarasihareket2frm::sureliTarihler() const
 {
-    return {QDateTime(fis_.fisNo > 0 ? kayitliTarih_ : tarihEdit->date(), QTime(0, 0))};
+    return gunSiniriTarihleri(fis_.fisNo > 0, kayitliTarih_, tarihEdit->date());
 }
 
 bool Tdepoarasihareket2frm::tasinanKalemBekliyor()

@@ -119,6 +119,7 @@ public:
 
 protected:
     Tdepoarasihareket2frm(db::Connection& baglanti, bool fiyatli, QWidget* parent);
+    // The day limit: a new slip's date; a saved one's stored date and the date it is moved to.
     QList<QDateTime> sureliTarihler() const override;
     bool evrakKontrol() override;
     void yaziciyaAktar() override;

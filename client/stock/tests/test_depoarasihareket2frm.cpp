@@ -397,6 +397,40 @@ private slots:
     }
 
     // Delete asks, takes rows, history and header, and leaves the closed state; stepping.
+    // The day limit also holds for the date a saved slip is moved to: opened again and moved
+    // back 30 days past a limit of 3, F5 is refused and the stored slip and its rows keep their
+    // date, as a new slip of that date is refused. Only the stored date was checked, so any
+    // slip could be moved into a closed period. A date within the limit is saved.
+    void dayLimitOnTheDateMovedTo()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        qint64 no = 0;
+        {
+            std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+            satirEkle(w.get(), d.s1, QStringLiteral("2"));
+            QVERIFY(w->fisKaydet());
+            no = w->fis().fisNo;
+        }
+        d.f.c.set(QStringLiteral("SURELIYETKIGUN"), QStringLiteral("3"));
+        const auto tarihler = [&d, no] {
+            return QList<QDate>{
+                d.db().scalar(QStringLiteral("SELECT TARIH FROM depolararasihareket WHERE FISNO=?"), {no}).toDateTime().date(),
+                d.db().scalar(QStringLiteral("SELECT MIN(TARIH) FROM stokhareket WHERE DFISNO=?"), {no}).toDateTime().date()};
+        };
+        auto* w = new Tdepoarasihareket2frm(d.db());
+        const auto kapat = qScopeGuard([w] { delete w; });
+        QVERIFY(w->fisAc(no, 0));
+        w->tarihEdit->setDate(QDate::currentDate().addDays(-30));
+        DialogSeam::instance().clear();
+        QVERIFY(!w->fisKaydet());
+        QVERIFY(!gorulen().contains(s("bilgi2:Depo hareket fişi kaydedildi")));
+        QCOMPARE(tarihler(), (QList<QDate>{QDate::currentDate(), QDate::currentDate()}));
+        w->tarihEdit->setDate(QDate::currentDate().addDays(-1));
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(tarihler(), (QList<QDate>{QDate::currentDate().addDays(-1), QDate::currentDate().addDays(-1)}));
+    }
+
     void deleteAndStepping()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
