@@ -70,9 +70,21 @@ bool Tdepoarasihareket2frm::tasinanKalemBekliyor()
     return true;
 }
 
+// A card chosen and a quantity typed in the entry fields make a line the clerk has not added
+// with Enter: the save would store the slip without it and say it was saved.
+bool Tdepoarasihareket2frm::girisSatiriBekliyor()
+{
+    if (stokId_ <= 0 || sayiOku(miktarEdit) == 0)
+        return false;
+    scm_mesaj_kritikdur(s("Giriş satırındaki hareket listeye eklenmedi. Önce satırı Enter ile ekleyin ya da miktarı "
+                          "sıfırlayın."));
+    miktarEdit->setFocus();
+    return true;
+}
+
 bool Tdepoarasihareket2frm::evrakKontrol()
 {
-    if (tasinanKalemBekliyor())
+    if (tasinanKalemBekliyor() || girisSatiriBekliyor())
         return false;
     depoKoduGeriKoy(1); // a code typed but not looked up (F5 in the field) shows the kept warehouse
     depoKoduGeriKoy(2);

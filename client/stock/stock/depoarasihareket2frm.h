@@ -148,6 +148,8 @@ private:
     // A line moved back for correction waits in the entry fields: refused with the message, the
     // focus on its quantity, since clearing the fields would drop it.
     bool tasinanKalemBekliyor();
+    // A card and a quantity typed in the entry fields but not added: refused likewise.
+    bool girisSatiriBekliyor();
     void kalemleriGoster(int secili = -1);
     void sayiSutunlariniGenislet();
     bool kalemEkle(double q, int birimIndeksi);

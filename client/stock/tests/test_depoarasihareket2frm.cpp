@@ -21,6 +21,7 @@
 
 #include "uretim_test_ortami.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -648,6 +649,41 @@ private slots:
         QCOMPARE(r.recordCount(), 1);
         QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 12.5);
         QCOMPARE(d.sayi(satirlar), 2);
+    }
+
+    // F5 with a card chosen and a quantity typed but not added with Enter is refused with its
+    // message, the focus on the quantity: the save stored the slip without that line and said
+    // "Depo hareket fişi kaydedildi". Enter adds it and F5 stores both lines; a card without a
+    // quantity, or with "0", is no line and does not hold up the save.
+    void saveRefusedWhileTypedLineWaits()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        satirEkle(w.get(), d.s1, QStringLiteral("2"));
+        w->stokAta(d.s2);
+        w->miktarEdit->setFocus();
+        QTest::keyClicks(w->miktarEdit, QStringLiteral("12,5"));
+        DialogSeam::instance().clear();
+        QTest::keyClick(w->miktarEdit, Qt::Key_F5);
+        QCOMPARE(gorulen(), QStringList{s("hata:Giriş satırındaki hareket listeye eklenmedi. Önce satırı Enter ile "
+                                          "ekleyin ya da miktarı sıfırlayın.")});
+        QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 0);
+        QCOMPARE(QApplication::focusWidget(), w->miktarEdit);
+        QTest::keyClick(w->miktarEdit, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler.size(), 2);
+        QVERIFY(w->fisKaydet());
+        const db::Dataset r = d.db().query(QStringLiteral("SELECT MIKTAR2 FROM stokhareket WHERE DFISNO=? AND STOKID=?"),
+                                           {w->fis().fisNo, d.s2});
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 12.5);
+        for (const QString& miktar : {QString(), QStringLiteral("0")}) {
+            w->stokAta(d.s2);
+            w->miktarEdit->setText(miktar);
+            w->kalemlerDegisti();
+            QVERIFY2(w->fisKaydet(), qPrintable(miktar));
+        }
     }
 
     // F9 turns barcode mode on and clears the entry fields: while a line moved back for
