@@ -351,6 +351,12 @@ void Tdepoduzeltmefrm::tumunuSifirla()
 {
     if (!acik_)
         return;
+    if (!kaydedilebilir_) {
+        // The differences are saved once: reset counts could not be saved, and the offer to save
+        // them would do nothing.
+        scm_mesaj_kritikdur(s("Bu sayımın farkları kaydedildi. Yeni bir sayım için [F8] ile yeni fiş açın."));
+        return;
+    }
     scm_bekleme_goster();
     aramaUygula(QString());
     if (sayim_.tumunuSifirla())

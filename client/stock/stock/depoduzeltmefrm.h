@@ -45,7 +45,8 @@ public:
     // F5 "Fişi Kaydet [F5]" with its checks, choice and confirmation; true when saved.
     bool fisKaydet();
     void yeniFis(); // F8 "İptal / Yeni Fiş [F8]"
-    // The options of "Ek Seçenekler".
+    // The options of "Ek Seçenekler". "Tümünü Sıfırla" after the save is refused with a message:
+    // its counts could not be saved.
     void tumunuSifirla();
     void tumFiyatlariSifirla();
     void fiyatlariDoldur();

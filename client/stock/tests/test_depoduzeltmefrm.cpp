@@ -698,6 +698,26 @@ private slots:
                  0);
     }
 
+    // After the save, "Tümünü Sıfırla" is refused with its message and changes no count: it
+    // zeroed every count and offered "Şimdi kaydedilsin mi?", whose Yes did nothing, silently.
+    void resetAllAfterSave()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        yaz(w.get(), QStringLiteral("S1=14"), SayimModeli::Gercek);
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {1}, QStringLiteral("teklisecim"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        QVERIFY(w->fisKaydet());
+        DialogSeam::instance().clear();
+        w->tumunuSifirla();
+        QCOMPARE(gorulen(), QStringList{s("hata:Bu sayımın farkları kaydedildi. Yeni bir sayım için [F8] ile yeni fiş açın.")});
+        QCOMPARE(*w->sayim().satirlar[0].gercek, 14.0);
+        QVERIFY(!w->sayim().satirlar[1].gercek);
+        QVERIFY(!w->degisiklikVar());
+        QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 1);
+    }
+
     // The text import: a barcode on three lines counts three times; an unknown one sounds and
     // is skipped; an unreadable file stops with its message. Prices: fill from a card price,
     // reset after the question. The search filters by code or name in upper case.
