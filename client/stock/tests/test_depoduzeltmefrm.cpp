@@ -881,7 +881,6 @@ private slots:
         QTest::newRow("divisor wins over multiplier") << 1 << 1 << 12.0 << 4.0 << 0.5;
         QTest::newRow("unit 3 of 6") << 2 << 1 << 6.0 << 0.0 << 12.0;
         QTest::newRow("base unit barcode") << 0 << 1 << 12.0 << 0.0 << 2.0;
-        QTest::newRow("unit not in use") << 1 << 0 << 12.0 << 0.0 << 2.0;
     }
     void importUnitBarcode()
     {
@@ -908,6 +907,25 @@ private slots:
                                                             "WHERE DFISNO IS NOT NULL AND STOKID=?"),
                                      {o.s3}),
                  QStringList{QStringLiteral("GIRENMIKTAR=%1|MIKTAR=%1|BIRIM=ADET").arg(sayilan)});
+    }
+
+    // A barcode of a unit the card no longer uses (unit 2 switched off, its multiplier 12 left
+    // behind) is not counted and is listed with why, as the slip windows refuse it; it counted
+    // each box as one piece. The other card's barcode is counted.
+    void importUnitBarcodeNotInUse()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        QVERIFY(o.db().exec(QStringLiteral("UPDATE stoktanim SET BARKOD2='8690003',BARKOD2MIKTAR=1,BARKOD2BIRIMID=1,"
+                                           "BIRIM2KULLANILIYOR=0,BIRIM2CARPAN=12 WHERE ID=?"),
+                            {o.s3}));
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        QTemporaryDir klasor;
+        QVERIFY(dosyadanOkut(w.get(), klasor.filePath(QStringLiteral("koli.txt")), "8690003\r\n8690001\r\n"));
+        QCOMPARE(gorulen().last(), s("bilgi:1 barkod sayıma eklendi\n\n2 satırdan 1 satır alınmadı:\n"
+                                     "Satır 1: 8690003 barkodunun birimi (2.Birim) stok kartında kullanılmıyor"));
+        QVERIFY(!w->sayim().satirlar[2].gercek);
+        QCOMPARE(*w->sayim().satirlar[0].gercek, 2.0);
     }
 
     // A card read that fails during the import stops it with the engine's message: the window
