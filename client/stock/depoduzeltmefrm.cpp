@@ -347,16 +347,20 @@ bool Tdepoduzeltmefrm::fisKaydet()
     return true;
 }
 
+// The differences are saved once: counts reset or read in after the save could not be saved,
+// and the reset's offer to save them did nothing.
+bool Tdepoduzeltmefrm::kaydedildiyseUyar()
+{
+    if (kaydedilebilir_)
+        return false;
+    scm_mesaj_kritikdur(s("Bu sayımın farkları kaydedildi. Yeni bir sayım için [F8] ile yeni fiş açın."));
+    return true;
+}
+
 void Tdepoduzeltmefrm::tumunuSifirla()
 {
-    if (!acik_)
+    if (!acik_ || kaydedildiyseUyar())
         return;
-    if (!kaydedilebilir_) {
-        // The differences are saved once: reset counts could not be saved, and the offer to save
-        // them would do nothing.
-        scm_mesaj_kritikdur(s("Bu sayımın farkları kaydedildi. Yeni bir sayım için [F8] ile yeni fiş açın."));
-        return;
-    }
     scm_bekleme_goster();
     aramaUygula(QString());
     if (sayim_.tumunuSifirla())
@@ -395,7 +399,7 @@ void Tdepoduzeltmefrm::fiyatlariDoldur()
 
 void Tdepoduzeltmefrm::dosyadanOku()
 {
-    if (!acik_)
+    if (!acik_ || kaydedildiyseUyar())
         return;
     const QString dosya = acilacakDosya(this);
     if (dosya.isEmpty())

@@ -698,10 +698,18 @@ private slots:
                  0);
     }
 
-    // After the save, "Tümünü Sıfırla" is refused with its message and changes no count: it
-    // zeroed every count and offered "Şimdi kaydedilsin mi?", whose Yes did nothing, silently.
-    void resetAllAfterSave()
+    // After the save, "Tümünü Sıfırla" and "Dosyadan Oku (Txt)" are refused with their message
+    // and change no count: the reset zeroed every count and offered "Şimdi kaydedilsin mi?",
+    // whose Yes did nothing, silently; the import counted barcodes that could not be saved.
+    void countAfterSaveRefused_data()
     {
+        QTest::addColumn<bool>("dosyadan");
+        QTest::newRow("Tümünü Sıfırla") << false;
+        QTest::newRow("Dosyadan Oku (Txt)") << true;
+    }
+    void countAfterSaveRefused()
+    {
+        QFETCH(bool, dosyadan);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Sayim o(tdb->connection(), tdb->connectionText());
         std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
@@ -710,7 +718,14 @@ private slots:
         DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
         QVERIFY(w->fisKaydet());
         DialogSeam::instance().clear();
-        w->tumunuSifirla();
+        QTemporaryDir klasor;
+        const QString dosya = klasor.filePath(QStringLiteral("sayim.txt"));
+        if (dosyadan) {
+            QFile f(dosya);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("8690001\r\n") > 0);
+            DialogSeam::instance().queueResult(1, dosya); // the file, should the open dialog come
+        }
+        dosyadan ? w->dosyadanOku() : w->tumunuSifirla();
         QCOMPARE(gorulen(), QStringList{s("hata:Bu sayımın farkları kaydedildi. Yeni bir sayım için [F8] ile yeni fiş açın.")});
         QCOMPARE(*w->sayim().satirlar[0].gercek, 14.0);
         QVERIFY(!w->sayim().satirlar[1].gercek);
