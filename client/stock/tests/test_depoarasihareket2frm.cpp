@@ -824,10 +824,6 @@ private slots:
         QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM barkodhareketdetay WHERE STOKID=0")), 1);
     }
 
-    // A barcode that counts in a unit of the card: unit 2 (KOLI of 12) in use is taken as 2
-    // KOLI, 24 ADET; unit 3 switched off (its multiplier 6 left behind) is refused with its
-    // message, where its line came in as "<Kullanılmıyor>" and 12 ADET. "3333331" saves, and
-    // only the KOLI line is stored.
     // A scan whose barcode look-up fails in the database shows the engine's message and keeps
     // the slip with its lines, which can still be saved; the error went up through the event
     // loop and ended the program with the unsaved slip.
@@ -854,6 +850,10 @@ private slots:
         QCOMPARE(d.sayi(QStringLiteral("SELECT SUM(GIRENMIKTAR) FROM stokhareket WHERE DFISNO IS NOT NULL")), 6);
     }
 
+    // A barcode that counts in a unit of the card: unit 2 (KOLI of 12) in use is taken as 2
+    // KOLI, 24 ADET; unit 3 switched off (its multiplier 6 left behind) is refused with its
+    // message, where its line came in as "<Kullanılmıyor>" and 12 ADET. "3333331" saves, and
+    // only the KOLI line is stored.
     void barcodeOfUnitNotInUse()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
