@@ -7,6 +7,7 @@
 #include "bind_scm.h"
 #include "client_context.h"
 #include "db_error.h"
+#include "field_binding.h"
 #include "record_stamp.h"
 #include "u_sec_depo.h"
 
@@ -105,6 +106,10 @@ Tdepoduzeltmefrm::Tdepoduzeltmefrm(db::Connection& baglanti, QWidget* parent)
 
     model_ = new SayimModeli(sayim_, this);
     connect(model_, &SayimModeli::farkDegisti, this, [this] { setDegisiklikVar(true); });
+    // Told once the editor has closed: a count typed as "1O" kept the cell's old value unseen.
+    connect(
+        model_, &SayimModeli::gecersizGiris, this,
+        [] { scm_mesaj_kritikdur(QString::fromUtf8(core::kGecersizSayi)); }, Qt::QueuedConnection);
     grid = new QTableView(this);
     grid->setModel(model_);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -644,6 +644,38 @@ private slots:
                  QStringList{QStringLiteral("MIKTAR=1000|FIYAT=1.2346|TUTAR=1234.6")});
     }
 
+    // A count or a price typed into the grid that is not a number ("1O" with the letter O,
+    // "12,5x") is refused with "Geçersiz sayı" and the line keeps what it had; the cell went
+    // back to its old value unseen, so a line the clerk counted was left uncounted.
+    void mistypedCellRefused_data()
+    {
+        QTest::addColumn<int>("sutun");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("count 1O") << int(SayimModeli::Gercek) << QStringLiteral("1O");
+        QTest::newRow("price 12,5x") << int(SayimModeli::Fiyat) << QStringLiteral("12,5x");
+    }
+    void mistypedCellRefused()
+    {
+        QFETCH(int, sutun);
+        QFETCH(QString, metin);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QModelIndex hucre = w->model()->index(0, sutun);
+        QLineEdit* editor = testsupport::typeIntoCell(w->grid, hucre, QStringLiteral("7"));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        editor = testsupport::typeIntoCell(w->grid, hucre, metin);
+        QVERIFY(editor);
+        DialogSeam::instance().clear();
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(gorulen(), QStringList{s("hata:Geçersiz sayı")}); // told once the editor has closed
+        const stock::SayimSatiri& l = w->sayim().satirlar[0];
+        QCOMPARE(sutun == SayimModeli::Gercek ? *l.gercek : *l.fiyat, 7.0);
+    }
+
     // Before a warehouse is chosen: the fields at the top, "Kapat [F4]" at its own size at the
     // bottom right; once open the slip's buttons share the bottom row.
     void layoutClosedAndOpen()
