@@ -71,10 +71,13 @@ bool Tdepoarasihareket2frm::tasinanKalemBekliyor()
 }
 
 // A card chosen and a quantity typed in the entry fields make a line the clerk has not added
-// with Enter: the save would store the slip without it and say it was saved.
+// with Enter.
+bool Tdepoarasihareket2frm::girisSatiriDolu() const { return stokId_ > 0 && sayiOku(miktarEdit) != 0; }
+
+// The save would store the slip without that line and say it was saved.
 bool Tdepoarasihareket2frm::girisSatiriBekliyor()
 {
-    if (stokId_ <= 0 || sayiOku(miktarEdit) == 0)
+    if (!girisSatiriDolu())
         return false;
     scm_mesaj_kritikdur(s("Giriş satırındaki hareket listeye eklenmedi. Önce satırı Enter ile ekleyin ya da miktarı "
                           "sıfırlayın."));

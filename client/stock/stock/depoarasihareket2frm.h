@@ -148,7 +148,9 @@ private:
     // A line moved back for correction waits in the entry fields: refused with the message, the
     // focus on its quantity, since clearing the fields would drop it.
     bool tasinanKalemBekliyor();
-    // A card and a quantity typed in the entry fields but not added: refused likewise.
+    // A card and a quantity typed in the entry fields but not added (girisSatiriDolu): the
+    // save is refused likewise, and closing and F8 ask as about unsaved changes.
+    bool girisSatiriDolu() const;
     bool girisSatiriBekliyor();
     void kalemleriGoster(int secili = -1);
     void sayiSutunlariniGenislet();

@@ -1009,6 +1009,40 @@ private slots:
         QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 0);
     }
 
+    // Closing a saved slip, or F8, with a card and a quantity typed but not added asks first;
+    // No keeps the window and the typed line, Yes goes on. The window closed, or cleared, at
+    // once and the typed line went with it.
+    void questionForTypedLine_data()
+    {
+        QTest::addColumn<bool>("kapat");
+        QTest::addColumn<QString>("soru");
+        QTest::newRow("F4") << true << s("onay:Fişi kapatırsanız kaydetmediğiniz verileri kaybedersiniz. Şimdi kapatılsın mı?");
+        QTest::newRow("F8") << false << s("onay:Kaydedilmemiş bilgileriniz kaybolacak. Devam edilsin mi?");
+    }
+    void questionForTypedLine()
+    {
+        QFETCH(bool, kapat);
+        QFETCH(QString, soru);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        QPointer<Tdepoarasihareket2frm> w = d.acik(1);
+        const auto sil = qScopeGuard([&w] { delete w.data(); });
+        satirEkle(w.data(), d.s1, QStringLiteral("1"));
+        QVERIFY(w->fisKaydet());
+        w->stokAta(d.s2);
+        w->miktarEdit->setText(QStringLiteral("3"));
+        const auto dene = [&] { return kapat ? w->close() : (w->yeniFis(), !w->acik()); };
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayHayir);
+        QVERIFY(!dene());
+        QCOMPARE(gorulen(), QStringList{soru});
+        QCOMPARE(w->miktarEdit->text(), QStringLiteral("3"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(dene());
+        if (kapat)
+            QTRY_VERIFY(w.isNull());
+    }
+
     // Keys of the line entry: Enter along unit and quantity adds the line; F9 toggles barcode mode.
     void keys()
     {
