@@ -185,8 +185,16 @@ int DepoSayimi::dosyadanOku(const QString& dosya)
             if (!birimler.contains(id))
                 birimler.insert(id, kartBirimleri(id));
             const StokBirimleri& b = birimler[id];
-            if (b.ek[birimNo - 1].kullaniliyor)
-                miktar = b.temelMiktar(int(birimNo), miktar);
+            if (!b.ek[birimNo - 1].kullaniliyor) {
+                // Counted as base units it would count a box as one piece; the slip windows
+                // refuse such a barcode too.
+                alinmayanlar_ << QStringLiteral("Satır %1: %2 barkodunun birimi (%3.Birim) stok kartında kullanılmıyor")
+                                     .arg(no)
+                                     .arg(barkod)
+                                     .arg(birimNo + 1);
+                continue;
+            }
+            miktar = b.temelMiktar(int(birimNo), miktar);
         }
         satirlar[i].gercek = satirlar[i].gercek.value_or(0) + miktar;
         farkHesapla(i);

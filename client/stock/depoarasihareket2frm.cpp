@@ -403,7 +403,7 @@ void Tdepoarasihareket2frm::acikDurum()
 
 void Tdepoarasihareket2frm::yeniFis()
 {
-    if (degisiklikVar() && !scm_onay(s("Kaydedilmemiş bilgileriniz kaybolacak. Devam edilsin mi?")))
+    if ((degisiklikVar() || girisSatiriDolu()) && !scm_onay(s("Kaydedilmemiş bilgileriniz kaybolacak. Devam edilsin mi?")))
         return;
     yeniEvrak();
     aciklamaEdit->setFocus();
@@ -535,6 +535,11 @@ bool Tdepoarasihareket2frm::kalemGirisiBaslat()
 
 void Tdepoarasihareket2frm::closeEvent(QCloseEvent* event)
 {
+    // A line typed but not added is unsaved too: without the question it went with the window.
+    if (!degisiklikVar() && girisSatiriDolu() && !scm_onay(kapatmaMetni())) {
+        event->ignore();
+        return;
+    }
     DocumentWindow::closeEvent(event);
     if (!event->isAccepted() || !kapaninca_)
         return;

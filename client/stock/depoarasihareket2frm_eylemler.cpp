@@ -5,6 +5,7 @@
 
 #include "depoarasihareket2frm_ortak.h"
 
+#include "stock/gun_siniri.h"
 #include "stock/log1frm.h"
 #include "stock/sayi_metni.h"
 
@@ -57,7 +58,7 @@ bool Tdepoarasihareket2frm::fisKaydet()
 
 QList<QDateTime> Tdepoarasihareket2frm::sureliTarihler() const
 {
-    return {QDateTime(fis_.fisNo > 0 ? kayitliTarih_ : tarihEdit->date(), QTime(0, 0))};
+    return gunSiniriTarihleri(fis_.fisNo > 0, kayitliTarih_, tarihEdit->date());
 }
 
 bool Tdepoarasihareket2frm::tasinanKalemBekliyor()
@@ -69,9 +70,24 @@ bool Tdepoarasihareket2frm::tasinanKalemBekliyor()
     return true;
 }
 
+// A card chosen and a quantity typed in the entry fields make a line the clerk has not added
+// with Enter.
+bool Tdepoarasihareket2frm::girisSatiriDolu() const { return stokId_ > 0 && sayiOku(miktarEdit) != 0; }
+
+// The save would store the slip without that line and say it was saved.
+bool Tdepoarasihareket2frm::girisSatiriBekliyor()
+{
+    if (!girisSatiriDolu())
+        return false;
+    scm_mesaj_kritikdur(s("Giriş satırındaki hareket listeye eklenmedi. Önce satırı Enter ile ekleyin ya da miktarı "
+                          "sıfırlayın."));
+    miktarEdit->setFocus();
+    return true;
+}
+
 bool Tdepoarasihareket2frm::evrakKontrol()
 {
-    if (tasinanKalemBekliyor())
+    if (tasinanKalemBekliyor() || girisSatiriBekliyor())
         return false;
     depoKoduGeriKoy(1); // a code typed but not looked up (F5 in the field) shows the kept warehouse
     depoKoduGeriKoy(2);

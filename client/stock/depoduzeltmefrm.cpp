@@ -7,6 +7,7 @@
 #include "bind_scm.h"
 #include "client_context.h"
 #include "db_error.h"
+#include "field_binding.h"
 #include "record_stamp.h"
 #include "u_sec_depo.h"
 
@@ -105,6 +106,10 @@ Tdepoduzeltmefrm::Tdepoduzeltmefrm(db::Connection& baglanti, QWidget* parent)
 
     model_ = new SayimModeli(sayim_, this);
     connect(model_, &SayimModeli::farkDegisti, this, [this] { setDegisiklikVar(true); });
+    // Told once the editor has closed: a count typed as "1O" kept the cell's old value unseen.
+    connect(
+        model_, &SayimModeli::gecersizGiris, this,
+        [] { scm_mesaj_kritikdur(QString::fromUtf8(core::kGecersizSayi)); }, Qt::QueuedConnection);
     grid = new QTableView(this);
     grid->setModel(model_);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -347,9 +352,19 @@ bool Tdepoduzeltmefrm::fisKaydet()
     return true;
 }
 
+// The differences are saved once: counts reset or read in after the save could not be saved,
+// and the reset's offer to save them did nothing.
+bool Tdepoduzeltmefrm::kaydedildiyseUyar()
+{
+    if (kaydedilebilir_)
+        return false;
+    scm_mesaj_kritikdur(s("Bu sayımın farkları kaydedildi. Yeni bir sayım için [F8] ile yeni fiş açın."));
+    return true;
+}
+
 void Tdepoduzeltmefrm::tumunuSifirla()
 {
-    if (!acik_)
+    if (!acik_ || kaydedildiyseUyar())
         return;
     scm_bekleme_goster();
     aramaUygula(QString());
@@ -389,7 +404,7 @@ void Tdepoduzeltmefrm::fiyatlariDoldur()
 
 void Tdepoduzeltmefrm::dosyadanOku()
 {
-    if (!acik_)
+    if (!acik_ || kaydedildiyseUyar())
         return;
     const QString dosya = acilacakDosya(this);
     if (dosya.isEmpty())

@@ -4,6 +4,7 @@
 
 #include "imalatgirisfrm_ortak.h"
 
+#include "stock/gun_siniri.h"
 #include "stock/warehouse_slip.h"
 
 #include "alana_gir.h"
@@ -58,14 +59,9 @@ bool Timalatgirisfrm::fisKaydet()
     return kaydet();
 }
 
-// A saved slip is checked for its stored date and, when moved, for the date it is moved to: a
-// slip moved back past the limit is refused as a new slip of that date is.
 QList<QDateTime> Timalatgirisfrm::sureliTarihler() const
 {
-    QList<QDateTime> tarihler{QDateTime(fis_.fisNo > 0 ? kayitliTarih_ : tarih_->date(), QTime(0, 0))};
-    if (fis_.fisNo > 0 && tarih_->date() != kayitliTarih_)
-        tarihler << QDateTime(tarih_->date(), QTime(0, 0));
-    return tarihler;
+    return gunSiniriTarihleri(fis_.fisNo > 0, kayitliTarih_, tarih_->date());
 }
 
 bool Timalatgirisfrm::tasinanKalemBekliyor(int taraf)

@@ -13,6 +13,7 @@
 #include "bind_dbu.h"
 #include "bind_scm.h"
 #include "client_context.h"
+#include "db_error.h"
 #include "field_binding.h"
 #include "formlar.h"
 #include "stok_kalem_ekleri.h"
@@ -178,7 +179,16 @@ void Timalatgirisfrm::barkodIsle(int taraf, const QString& barkod)
         unsigned char slot = 1;
         double miktar = 0;
         qint64 birimNo = 0;
-        const qint64 stokId = core::barkod_coz(barkod, slot, miktar, birimNo); // plays the error sound on no match
+        qint64 stokId = 0;
+        try {
+            stokId = core::barkod_coz(barkod, slot, miktar, birimNo); // plays the error sound on no match
+        } catch (const core::DbError& e) {
+            // A failed look-up is shown; out of the event loop it would end the program, slip and all.
+            scm_mesaj_kritikdur(e.message());
+            girisTemizle(taraf);
+            b.stokKod->setFocus();
+            return;
+        }
         if (stokId == 0) {
             scm_mesaj2_kritikdur(QStringLiteral("Barkod Bulunamadı!"), 2, this);
         } else {

@@ -86,8 +86,10 @@ bool SayimModeli::setData(const QModelIndex& index, const QVariant& value, int r
         return false;
     bool gecerli = false;
     const std::optional<double> v = sayiOku(value.toString(), index.column() == Fiyat ? 4 : 3, &gecerli);
-    if (!gecerli)
-        return false; // the line stays as it was
+    if (!gecerli) {
+        Q_EMIT gecersizGiris(); // the line stays as it was, and the clerk is told
+        return false;
+    }
     if (index.column() == Fiyat) {
         sayim_.satirlar[i].fiyat = v;
     } else {

@@ -69,7 +69,8 @@ public:
     // quantity not above 0 or no line is skipped (an unknown one sounds the error). The decoded
     // quantity adds to the line's count, in base units when the barcode counts in one of the
     // card's units 2-4 that is in use (a box barcode of 1 with multiplier 12 counts 12), as the
-    // invoice's barcode entry takes it. Answers the lines taken; -1 when the file cannot be read.
+    // invoice's barcode entry takes it; a barcode of a unit 2-4 the card no longer uses is
+    // skipped, as the slip windows refuse it. Answers the lines taken; -1 when the file cannot be read.
     // Every other non-blank line gets a line in alinmayanlar() with its number and why. A
     // failed statement throws core::DbError.
     int dosyadanOku(const QString& dosya);

@@ -119,6 +119,7 @@ public:
 
 protected:
     Tdepoarasihareket2frm(db::Connection& baglanti, bool fiyatli, QWidget* parent);
+    // The day limit: a new slip's date; a saved one's stored date and the date it is moved to.
     QList<QDateTime> sureliTarihler() const override;
     bool evrakKontrol() override;
     void yaziciyaAktar() override;
@@ -147,6 +148,10 @@ private:
     // A line moved back for correction waits in the entry fields: refused with the message, the
     // focus on its quantity, since clearing the fields would drop it.
     bool tasinanKalemBekliyor();
+    // A card and a quantity typed in the entry fields but not added (girisSatiriDolu): the
+    // save is refused likewise, and closing and F8 ask as about unsaved changes.
+    bool girisSatiriDolu() const;
+    bool girisSatiriBekliyor();
     void kalemleriGoster(int secili = -1);
     void sayiSutunlariniGenislet();
     bool kalemEkle(double q, int birimIndeksi);

@@ -45,7 +45,8 @@ public:
     // F5 "Fişi Kaydet [F5]" with its checks, choice and confirmation; true when saved.
     bool fisKaydet();
     void yeniFis(); // F8 "İptal / Yeni Fiş [F8]"
-    // The options of "Ek Seçenekler".
+    // The options of "Ek Seçenekler". "Tümünü Sıfırla" and "Dosyadan Oku (Txt)" after the save
+    // are refused with a message: their counts could not be saved.
     void tumunuSifirla();
     void tumFiyatlariSifirla();
     void fiyatlariDoldur();
@@ -76,6 +77,7 @@ private:
     void kapaliDurum();
     void acikDurum();
     void headerAktar();
+    bool kaydedildiyseUyar(); // saved: the refusal of a further count, true
     bool bakiyeTarihiniEsle(bool yeniden = false);
 
     WarehouseSlipStore store_;

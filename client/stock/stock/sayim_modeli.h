@@ -33,6 +33,7 @@ public:
 
 Q_SIGNALS:
     void farkDegisti(); // an edit changed a line's entry or exit quantity
+    void gecersizGiris(); // a typed count or price that is not a number was refused
 
 private:
     DepoSayimi& sayim_;

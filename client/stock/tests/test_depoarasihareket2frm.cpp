@@ -21,6 +21,7 @@
 
 #include "uretim_test_ortami.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -397,6 +398,40 @@ private slots:
     }
 
     // Delete asks, takes rows, history and header, and leaves the closed state; stepping.
+    // The day limit also holds for the date a saved slip is moved to: opened again and moved
+    // back 30 days past a limit of 3, F5 is refused and the stored slip and its rows keep their
+    // date, as a new slip of that date is refused. Only the stored date was checked, so any
+    // slip could be moved into a closed period. A date within the limit is saved.
+    void dayLimitOnTheDateMovedTo()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        qint64 no = 0;
+        {
+            std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+            satirEkle(w.get(), d.s1, QStringLiteral("2"));
+            QVERIFY(w->fisKaydet());
+            no = w->fis().fisNo;
+        }
+        d.f.c.set(QStringLiteral("SURELIYETKIGUN"), QStringLiteral("3"));
+        const auto tarihler = [&d, no] {
+            return QList<QDate>{
+                d.db().scalar(QStringLiteral("SELECT TARIH FROM depolararasihareket WHERE FISNO=?"), {no}).toDateTime().date(),
+                d.db().scalar(QStringLiteral("SELECT MIN(TARIH) FROM stokhareket WHERE DFISNO=?"), {no}).toDateTime().date()};
+        };
+        auto* w = new Tdepoarasihareket2frm(d.db());
+        const auto kapat = qScopeGuard([w] { delete w; });
+        QVERIFY(w->fisAc(no, 0));
+        w->tarihEdit->setDate(QDate::currentDate().addDays(-30));
+        DialogSeam::instance().clear();
+        QVERIFY(!w->fisKaydet());
+        QVERIFY(!gorulen().contains(s("bilgi2:Depo hareket fişi kaydedildi")));
+        QCOMPARE(tarihler(), (QList<QDate>{QDate::currentDate(), QDate::currentDate()}));
+        w->tarihEdit->setDate(QDate::currentDate().addDays(-1));
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(tarihler(), (QList<QDate>{QDate::currentDate().addDays(-1), QDate::currentDate().addDays(-1)}));
+    }
+
     void deleteAndStepping()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -616,6 +651,41 @@ private slots:
         QCOMPARE(d.sayi(satirlar), 2);
     }
 
+    // F5 with a card chosen and a quantity typed but not added with Enter is refused with its
+    // message, the focus on the quantity: the save stored the slip without that line and said
+    // "Depo hareket fişi kaydedildi". Enter adds it and F5 stores both lines; a card without a
+    // quantity, or with "0", is no line and does not hold up the save.
+    void saveRefusedWhileTypedLineWaits()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        satirEkle(w.get(), d.s1, QStringLiteral("2"));
+        w->stokAta(d.s2);
+        w->miktarEdit->setFocus();
+        QTest::keyClicks(w->miktarEdit, QStringLiteral("12,5"));
+        DialogSeam::instance().clear();
+        QTest::keyClick(w->miktarEdit, Qt::Key_F5);
+        QCOMPARE(gorulen(), QStringList{s("hata:Giriş satırındaki hareket listeye eklenmedi. Önce satırı Enter ile "
+                                          "ekleyin ya da miktarı sıfırlayın.")});
+        QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 0);
+        QCOMPARE(QApplication::focusWidget(), w->miktarEdit);
+        QTest::keyClick(w->miktarEdit, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler.size(), 2);
+        QVERIFY(w->fisKaydet());
+        const db::Dataset r = d.db().query(QStringLiteral("SELECT MIKTAR2 FROM stokhareket WHERE DFISNO=? AND STOKID=?"),
+                                           {w->fis().fisNo, d.s2});
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.number(QStringLiteral("MIKTAR2")), 12.5);
+        for (const QString& miktar : {QString(), QStringLiteral("0")}) {
+            w->stokAta(d.s2);
+            w->miktarEdit->setText(miktar);
+            w->kalemlerDegisti();
+            QVERIFY2(w->fisKaydet(), qPrintable(miktar));
+        }
+    }
+
     // F9 turns barcode mode on and clears the entry fields: while a line moved back for
     // correction waits there it is refused as F5 is, since the next save deleted the line's
     // stored rows. The line stays in the fields; Enter adds it back and the save stores it.
@@ -754,10 +824,6 @@ private slots:
         QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM barkodhareketdetay WHERE STOKID=0")), 1);
     }
 
-    // A barcode that counts in a unit of the card: unit 2 (KOLI of 12) in use is taken as 2
-    // KOLI, 24 ADET; unit 3 switched off (its multiplier 6 left behind) is refused with its
-    // message, where its line came in as "<Kullanılmıyor>" and 12 ADET. "3333331" saves, and
-    // only the KOLI line is stored.
     // A scan whose barcode look-up fails in the database shows the engine's message and keeps
     // the slip with its lines, which can still be saved; the error went up through the event
     // loop and ended the program with the unsaved slip.
@@ -784,6 +850,10 @@ private slots:
         QCOMPARE(d.sayi(QStringLiteral("SELECT SUM(GIRENMIKTAR) FROM stokhareket WHERE DFISNO IS NOT NULL")), 6);
     }
 
+    // A barcode that counts in a unit of the card: unit 2 (KOLI of 12) in use is taken as 2
+    // KOLI, 24 ADET; unit 3 switched off (its multiplier 6 left behind) is refused with its
+    // message, where its line came in as "<Kullanılmıyor>" and 12 ADET. "3333331" saves, and
+    // only the KOLI line is stored.
     void barcodeOfUnitNotInUse()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -937,6 +1007,40 @@ private slots:
         QTRY_VERIFY(w.isNull());
         QCOMPARE(yenilenen, 1);
         QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 0);
+    }
+
+    // Closing a saved slip, or F8, with a card and a quantity typed but not added asks first;
+    // No keeps the window and the typed line, Yes goes on. The window closed, or cleared, at
+    // once and the typed line went with it.
+    void questionForTypedLine_data()
+    {
+        QTest::addColumn<bool>("kapat");
+        QTest::addColumn<QString>("soru");
+        QTest::newRow("F4") << true << s("onay:Fişi kapatırsanız kaydetmediğiniz verileri kaybedersiniz. Şimdi kapatılsın mı?");
+        QTest::newRow("F8") << false << s("onay:Kaydedilmemiş bilgileriniz kaybolacak. Devam edilsin mi?");
+    }
+    void questionForTypedLine()
+    {
+        QFETCH(bool, kapat);
+        QFETCH(QString, soru);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        QPointer<Tdepoarasihareket2frm> w = d.acik(1);
+        const auto sil = qScopeGuard([&w] { delete w.data(); });
+        satirEkle(w.data(), d.s1, QStringLiteral("1"));
+        QVERIFY(w->fisKaydet());
+        w->stokAta(d.s2);
+        w->miktarEdit->setText(QStringLiteral("3"));
+        const auto dene = [&] { return kapat ? w->close() : (w->yeniFis(), !w->acik()); };
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayHayir);
+        QVERIFY(!dene());
+        QCOMPARE(gorulen(), QStringList{soru});
+        QCOMPARE(w->miktarEdit->text(), QStringLiteral("3"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        QVERIFY(dene());
+        if (kapat)
+            QTRY_VERIFY(w.isNull());
     }
 
     // Keys of the line entry: Enter along unit and quantity adds the line; F9 toggles barcode mode.

@@ -644,6 +644,38 @@ private slots:
                  QStringList{QStringLiteral("MIKTAR=1000|FIYAT=1.2346|TUTAR=1234.6")});
     }
 
+    // A count or a price typed into the grid that is not a number ("1O" with the letter O,
+    // "12,5x") is refused with "Geçersiz sayı" and the line keeps what it had; the cell went
+    // back to its old value unseen, so a line the clerk counted was left uncounted.
+    void mistypedCellRefused_data()
+    {
+        QTest::addColumn<int>("sutun");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("count 1O") << int(SayimModeli::Gercek) << QStringLiteral("1O");
+        QTest::newRow("price 12,5x") << int(SayimModeli::Fiyat) << QStringLiteral("12,5x");
+    }
+    void mistypedCellRefused()
+    {
+        QFETCH(int, sutun);
+        QFETCH(QString, metin);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QModelIndex hucre = w->model()->index(0, sutun);
+        QLineEdit* editor = testsupport::typeIntoCell(w->grid, hucre, QStringLiteral("7"));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        editor = testsupport::typeIntoCell(w->grid, hucre, metin);
+        QVERIFY(editor);
+        DialogSeam::instance().clear();
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(gorulen(), QStringList{s("hata:Geçersiz sayı")}); // told once the editor has closed
+        const stock::SayimSatiri& l = w->sayim().satirlar[0];
+        QCOMPARE(sutun == SayimModeli::Gercek ? *l.gercek : *l.fiyat, 7.0);
+    }
+
     // Before a warehouse is chosen: the fields at the top, "Kapat [F4]" at its own size at the
     // bottom right; once open the slip's buttons share the bottom row.
     void layoutClosedAndOpen()
@@ -696,6 +728,41 @@ private slots:
                                        "WHERE DEPOID=? AND STOKID IN (?,?) AND TARIH<?"),
                         {o.a, o.s1, o.s2, QDateTime(kFisTarihi.addDays(1), QTime(0, 0))}),
                  0);
+    }
+
+    // After the save, "Tümünü Sıfırla" and "Dosyadan Oku (Txt)" are refused with their message
+    // and change no count: the reset zeroed every count and offered "Şimdi kaydedilsin mi?",
+    // whose Yes did nothing, silently; the import counted barcodes that could not be saved.
+    void countAfterSaveRefused_data()
+    {
+        QTest::addColumn<bool>("dosyadan");
+        QTest::newRow("Tümünü Sıfırla") << false;
+        QTest::newRow("Dosyadan Oku (Txt)") << true;
+    }
+    void countAfterSaveRefused()
+    {
+        QFETCH(bool, dosyadan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        yaz(w.get(), QStringLiteral("S1=14"), SayimModeli::Gercek);
+        DialogSeam::instance().queueResult(scm::kKabul, {}, {1}, QStringLiteral("teklisecim"));
+        DialogSeam::instance().queueResult(scm::kOnayEvet, {}, {}, QStringLiteral("onay"));
+        QVERIFY(w->fisKaydet());
+        DialogSeam::instance().clear();
+        QTemporaryDir klasor;
+        const QString dosya = klasor.filePath(QStringLiteral("sayim.txt"));
+        if (dosyadan) {
+            QFile f(dosya);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("8690001\r\n") > 0);
+            DialogSeam::instance().queueResult(1, dosya); // the file, should the open dialog come
+        }
+        dosyadan ? w->dosyadanOku() : w->tumunuSifirla();
+        QCOMPARE(gorulen(), QStringList{s("hata:Bu sayımın farkları kaydedildi. Yeni bir sayım için [F8] ile yeni fiş açın.")});
+        QCOMPARE(*w->sayim().satirlar[0].gercek, 14.0);
+        QVERIFY(!w->sayim().satirlar[1].gercek);
+        QVERIFY(!w->degisiklikVar());
+        QCOMPARE(o.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 1);
     }
 
     // The text import: a barcode on three lines counts three times; an unknown one sounds and
@@ -861,7 +928,6 @@ private slots:
         QTest::newRow("divisor wins over multiplier") << 1 << 1 << 12.0 << 4.0 << 0.5;
         QTest::newRow("unit 3 of 6") << 2 << 1 << 6.0 << 0.0 << 12.0;
         QTest::newRow("base unit barcode") << 0 << 1 << 12.0 << 0.0 << 2.0;
-        QTest::newRow("unit not in use") << 1 << 0 << 12.0 << 0.0 << 2.0;
     }
     void importUnitBarcode()
     {
@@ -888,6 +954,25 @@ private slots:
                                                             "WHERE DFISNO IS NOT NULL AND STOKID=?"),
                                      {o.s3}),
                  QStringList{QStringLiteral("GIRENMIKTAR=%1|MIKTAR=%1|BIRIM=ADET").arg(sayilan)});
+    }
+
+    // A barcode of a unit the card no longer uses (unit 2 switched off, its multiplier 12 left
+    // behind) is not counted and is listed with why, as the slip windows refuse it; it counted
+    // each box as one piece. The other card's barcode is counted.
+    void importUnitBarcodeNotInUse()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        QVERIFY(o.db().exec(QStringLiteral("UPDATE stoktanim SET BARKOD2='8690003',BARKOD2MIKTAR=1,BARKOD2BIRIMID=1,"
+                                           "BIRIM2KULLANILIYOR=0,BIRIM2CARPAN=12 WHERE ID=?"),
+                            {o.s3}));
+        std::unique_ptr<Tdepoduzeltmefrm> w(o.pencere());
+        QTemporaryDir klasor;
+        QVERIFY(dosyadanOkut(w.get(), klasor.filePath(QStringLiteral("koli.txt")), "8690003\r\n8690001\r\n"));
+        QCOMPARE(gorulen().last(), s("bilgi:1 barkod sayıma eklendi\n\n2 satırdan 1 satır alınmadı:\n"
+                                     "Satır 1: 8690003 barkodunun birimi (2.Birim) stok kartında kullanılmıyor"));
+        QVERIFY(!w->sayim().satirlar[2].gercek);
+        QCOMPARE(*w->sayim().satirlar[0].gercek, 2.0);
     }
 
     // A card read that fails during the import stops it with the engine's message: the window

@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 
@@ -1669,6 +1670,37 @@ private slots:
         QVERIFY(!w->barkodModu());
         QCOMPARE(gorulen().last(), s("bilgi2:Barkod Modu Kapalı"));
         delete w;
+    }
+
+    // A scan whose barcode look-up fails in the database shows the engine's message and keeps
+    // the slip with its lines, which can still be saved; the error went up through the event
+    // loop and ended the program with the unsaved slip.
+    void scanLookupFails()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        stokKarti(u.c(), QStringLiteral("SU"), QStringLiteral("SU"), QStringLiteral("ADET"),
+                  {{QStringLiteral("BARKOD1"), QStringLiteral("8690001")}, {QStringLiteral("BARKOD1TERAZIVAR"), 0},
+                   {QStringLiteral("BARKOD1MIKTAR"), 6}});
+        auto* w = u.acikPencere();
+        const auto kapat = qScopeGuard([w] { delete w; });
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QLineEdit* kod = w->bolum(0).stokKod;
+        QTest::keyClick(kod, Qt::Key_F9);
+        QVERIFY(w->barkodModu());
+        QTest::keyClicks(kod, QStringLiteral("8690001"));
+        QTest::keyClick(kod, Qt::Key_Return);
+        QCOMPARE(w->fis().kalemler[0].size(), 1);
+        QVERIFY(u.c().exec(QStringLiteral("DROP TABLE barkod"))); // the extra barcodes' table, read for an unknown code
+        DialogSeam::instance().clear();
+        QTest::keyClicks(kod, QStringLiteral("999999"));
+        QTest::keyClick(kod, Qt::Key_Return);
+        QCOMPARE(gorulen().size(), 1);
+        QVERIFY2(gorulen().first().startsWith(QStringLiteral("hata:")), qPrintable(gorulen().first()));
+        QVERIFY(kod->text().isEmpty());
+        QCOMPARE(w->fis().kalemler[0].size(), 1);
+        QVERIFY(w->fisKaydet());
+        QCOMPARE(u.c().scalar(QStringLiteral("SELECT SUM(CIKANMIKTAR) FROM stokhareket WHERE ISLEMTIPI=10")).toDouble(), 6.0);
     }
 
     // The package dialog: confirmed, the line takes its unit and count; cancelled, the line is
