@@ -79,8 +79,7 @@ bool Tdepoarasihareket2frm::girisSatiriBekliyor()
 {
     if (!girisSatiriDolu())
         return false;
-    scm_mesaj_kritikdur(s("Giriş satırındaki hareket listeye eklenmedi. Önce satırı Enter ile ekleyin ya da miktarı "
-                          "sıfırlayın."));
+    scm_mesaj_kritikdur(s(core::kGirisKalemiEklenmedi));
     miktarEdit->setFocus();
     return true;
 }

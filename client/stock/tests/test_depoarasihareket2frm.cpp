@@ -667,7 +667,7 @@ private slots:
         QTest::keyClicks(w->miktarEdit, QStringLiteral("12,5"));
         DialogSeam::instance().clear();
         QTest::keyClick(w->miktarEdit, Qt::Key_F5);
-        QCOMPARE(gorulen(), QStringList{s("hata:Giriş satırındaki hareket listeye eklenmedi. Önce satırı Enter ile "
+        QCOMPARE(gorulen(), QStringList{s("hata:Giriş satırındaki kalem listeye eklenmedi. Önce satırı Enter ile "
                                           "ekleyin ya da miktarı sıfırlayın.")});
         QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 0);
         QCOMPARE(QApplication::focusWidget(), w->miktarEdit);
