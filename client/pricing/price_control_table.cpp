@@ -244,6 +244,12 @@ bool PriceControlTable::satirKaydet(qint64 stokId, const QVariantMap& kartDegerl
     if (satisFiyat && (cariId_ <= 0 || !cariYetkisi()))
         return false;
     db::Transaction t(c_);
+    // A card another user deleted since the load: its update would change nothing, yet say saved.
+    db::Dataset kart;
+    if (!c_.query(QStringLiteral("SELECT ID FROM stoktanim WHERE ID=?"), kart, {stokId}))
+        return basarisiz(c_.lastError());
+    if (kart.isEmpty())
+        return basarisiz(kartYokMesaji(stokId));
     if (satisFiyat) {
         const qint64 satir = SpecialPrices(c_).ciftSatiri(cariId_, stokId);
         if (satir < 0)
@@ -261,6 +267,14 @@ bool PriceControlTable::satirKaydet(qint64 stokId, const QVariantMap& kartDegerl
     if (!t.commit())
         return basarisiz(c_.lastError());
     return true;
+}
+
+QString PriceControlTable::kartYokMesaji(qint64 stokId) const
+{
+    const int r = satirBul(stokId);
+    const int k = sorgu_->fieldIndex(QStringLiteral("STOKKOD"));
+    const QString kod = r >= 0 && k >= 0 ? db::Dataset::toText(sorgu_->valueAt(r, k)) : QString::number(stokId);
+    return kod + QStringLiteral(" stok kartı artık yok, değerleri kaydedilemedi");
 }
 
 QString PriceControlTable::kopyaDeyimi(const KopyaSecimi& k)

@@ -176,6 +176,19 @@ private slots:
         QVERIFY(!t.satirKaydet(a, {{QStringLiteral("STOKKOD"), "X"}}, std::nullopt)); // no value column
         QCOMPARE(c.scalar(QStringLiteral("SELECT STOKKOD FROM stoktanim WHERE ID=?"), {a}).toString(), QStringLiteral("A"));
 
+        // A card another user deleted after the load (its special price row left behind): the
+        // post is refused with the card named, and nothing is written.
+        const qint64 d = stokKarti(c, "D");
+        ozelFiyat(c, ch, d, 1, 2);
+        QVERIFY(t.yukle());
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM stoktanim WHERE ID=?"), {d}));
+        for (const auto& [kart, fiyat] : {std::pair{QVariantMap{{QStringLiteral("FIYAT1"), 3}}, std::optional<QVariant>()},
+                                          std::pair{QVariantMap{}, std::optional<QVariant>(QVariant(8))}}) {
+            QVERIFY(!t.satirKaydet(d, kart, fiyat));
+            QCOMPARE(t.hata(), s("D stok kartı artık yok, değerleri kaydedilemedi"));
+        }
+        QCOMPARE(stokSatirlari(c, d), QStringList{QStringLiteral("%1:1/2").arg(ch)});
+
         // A failure in the card's update keeps the special price written before it.
         guncellemeHatasiZorla(c);
         QVERIFY(!t.satirKaydet(b, {{QStringLiteral("FIYAT1"), 3}}, QVariant(99)));

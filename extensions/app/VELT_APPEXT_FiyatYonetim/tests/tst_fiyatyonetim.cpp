@@ -621,6 +621,11 @@ private slots:
         QTest::newRow("alt listesiz liste silinmiş") << "DELETE FROM fiyatliste WHERE ID=20" << "D20X0" << s("Bayi Listesi");
         QTest::newRow("cari silinmiş") << "DELETE FROM chtanim WHERE ID=5" << "C5" << s("Ada Gıda Özel Fiyat Listesi");
         QTest::newRow("değişmeyen kolon sorulmaz") << "DELETE FROM chtanim WHERE ID=5" << "FIYAT1" << QString();
+        // The changed cell's card itself deleted: no update that changes nothing, no line or
+        // special price under no card.
+        for (const char* k : {"FIYAT1", "D12X3", "D20X0", "C5"})
+            QTest::addRow("stok kartı silinmiş, %s", k) << "DELETE FROM stoktanim WHERE ID=4" << k
+                                                      << s("S4 stok kartı artık yok, değerleri kaydedilemedi");
     }
     void silinmisKolonKaydi()
     {
