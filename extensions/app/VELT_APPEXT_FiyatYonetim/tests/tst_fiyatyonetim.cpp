@@ -849,6 +849,14 @@ private slots:
         seam().queueResult(0, {}, {}, QStringLiteral("dosyakaydet"));
         p.w->sablonKaydet(); // the next save proposes the last file in the data folder
         QCOMPARE(seam().last().text, QDir(eklentiKlasoru()).filePath(s("şablon.000")));
+        // A file that cannot be written (its folder is missing): the failure is told and the
+        // last template stays the one written.
+        const QString yazilamaz = d.filePath(s("yok/şablon2"));
+        seam().clear();
+        seam().queueResult(1, yazilamaz, {}, QStringLiteral("dosyakaydet"));
+        p.w->sablonKaydet();
+        QCOMPARE(turler(QStringLiteral("hata")), QStringList{yazilamaz + s(".000 şablon dosyası kaydedilemedi")});
+        QCOMPARE(p.w->sablonDosyasi(), dosya + QStringLiteral(".000"));
 
         // A changed value: "Hayır" keeps the work area; "Evet" opens the template afresh.
         QVERIFY(p.yaz(1, QStringLiteral("FIYAT1"), QStringLiteral("99")));
