@@ -431,6 +431,12 @@ void Tfiyatlistefrm::fiyatKopyala(qint64 stokId)
 
 void Tfiyatlistefrm::kopyala(int kapsam)
 {
+    // A price still being typed is posted first, so the copy reads it and no later post of the
+    // editor writes over the copied value; a text refused as no number stops the copy.
+    const int reddedilen = reddedilen_;
+    grid::postEdit(*cgrid);
+    if (reddedilen_ != reddedilen)
+        return;
     const int satir = cgrid->currentSourceRow();
     const qint64 id = satir >= 0 ? db::Dataset::toInteger(grid_.deger(satir, QStringLiteral("ID"))) : 0;
     if (kapsam == 0 ? id == 0 : model_->rowCount() == 0) {

@@ -560,6 +560,25 @@ private slots:
         QCOMPARE(w.izgara().deger(2, QStringLiteral("FIYAT5")).toDouble(), 5.0);
         QCOMPARE(w.izgara().deger(1, QStringLiteral("FIYAT5")).toDouble(), 0.0);
 
+        // "Bu Kart" with a price still being typed: the copy takes the typed price, and the
+        // cell's editor does not write over the copied one afterwards. A wrong entry stops it.
+        w.ozelKodSuzgeci(1, QString());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        grid::GridModel* m = w.model();
+        QVERIFY(testsupport::typeIntoCell(w.cgrid, m->index(m->viewRow(1), m->modelColumnOf(11)), QStringLiteral("8,5")));
+        DialogSeam::instance().clear();
+        cevap("fiyatkopyala", 1, QVariantMap{{QStringLiteral("liste1"), 0}, {QStringLiteral("liste2"), 6},
+                                             {QStringLiteral("yuzdeoran"), QStringLiteral("100")}});
+        w.kopyala(0);
+        QCOMPARE(w.izgara().deger(1, QStringLiteral("FIYATALIS")).toDouble(), 8.5);
+        QCOMPARE(w.izgara().deger(1, QStringLiteral("FIYAT1")).toDouble(), 8.5);
+        QVERIFY(testsupport::typeIntoCell(w.cgrid, m->index(m->viewRow(1), m->modelColumnOf(11)), QStringLiteral("8,5x")));
+        DialogSeam::instance().clear();
+        w.kopyala(0);
+        QCOMPARE(goruldu(scm::tur::hata), QStringList(s("\"8,5x\" geçerli bir sayı değil")));
+        QCOMPARE(goruldu("fiyatkopyala"), QStringList());
+
         // Find: the clerk's lower-case text; the menu's find items carry it.
         w.ozelKodSuzgeci(1, QString());
         w.popupHazirla();
