@@ -356,8 +356,9 @@ bool Tfiyatlistefrm::hucreYaz(int satir, int kolon, const QString& metin)
     if (t.isEmpty()) {
         v = cari ? QVariant(QMetaType::fromType<double>()) : QVariant(0.0);
     } else {
-        bool ok = false;
-        const double d = QLocale(QLocale::Turkish, QLocale::Turkey).toDouble(t, &ok);
+        std::optional<double> sayi;
+        const bool ok = FiyatSatirModeli::degerOku(t, sayi);
+        const double d = sayi.value_or(0);
         // A card discount is taken by documents: over 100 % it would turn their lines negative;
         // so would a negative card or special price.
         const bool iskonto = alan.startsWith(QLatin1String("ISKONTO"));

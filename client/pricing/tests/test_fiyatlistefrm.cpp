@@ -135,6 +135,10 @@ private slots:
         QVERIFY(p.yaz(0, 15, QStringLiteral("12,5"))); // FIYAT3
         QVERIFY(p.yaz(1, Tfiyatlistefrm::Cari2, QStringLiteral("1.234,50")));
         QVERIFY(!p.yaz(2, 11, QStringLiteral("12,5x")));
+        // A decimal point typed as a number pad types it is read as the core reads numbers.
+        QVERIFY(p.yaz(2, 13, QStringLiteral("12.5"))); // FIYAT2
+        QCOMPARE(w.izgara().deger(2, QStringLiteral("FIYAT2")).toDouble(), 12.5);
+        QVERIFY(p.yaz(2, 13, QStringLiteral("0"))); // back to the loaded value
         QCOMPARE(w.izgara().deger(1, QStringLiteral("C2FIYAT")).toDouble(), 1234.5);
         // More decimals than the price columns keep: the cell keeps, and the save writes, their four.
         QVERIFY(p.yaz(0, 13, QStringLiteral("0,123456789"))); // FIYAT2
@@ -324,9 +328,9 @@ private slots:
 
         // A wrong entry still in the cell: the refusal alone, the window open, nothing written.
         DialogSeam::instance().clear();
-        yazarken(0, QStringLiteral("12.5"));
+        yazarken(0, QStringLiteral("12,5x"));
         QTest::keyClick(duzenleyici(), Qt::Key_F5);
-        QCOMPARE(goruldu(scm::tur::hata), QStringList(s("\"12.5\" geçerli bir sayı değil")));
+        QCOMPARE(goruldu(scm::tur::hata), QStringList(s("\"12,5x\" geçerli bir sayı değil")));
         QCOMPARE(goruldu(scm::tur::bilgi), QStringList());
         QVERIFY(p.w && w.isVisible());
         QCOMPARE(p.kart(p.a, "FIYAT2"), 0.0);
@@ -354,9 +358,9 @@ private slots:
         QCOMPARE(w.izgara().deger(1, QStringLiteral("FIYAT2")).toDouble(), 1234.5);
         // A wrong entry still in the cell: the refusal alone, and the window stays.
         DialogSeam::instance().clear();
-        QVERIFY(testsupport::typeIntoCell(w.cgrid, m->index(m->viewRow(0), m->modelColumnOf(13)), QStringLiteral("12.5")));
+        QVERIFY(testsupport::typeIntoCell(w.cgrid, m->index(m->viewRow(0), m->modelColumnOf(13)), QStringLiteral("12,5x")));
         QVERIFY(!w.close());
-        QCOMPARE(goruldu(scm::tur::hata), QStringList(s("\"12.5\" geçerli bir sayı değil")));
+        QCOMPARE(goruldu(scm::tur::hata), QStringList(s("\"12,5x\" geçerli bir sayı değil")));
         QCOMPARE(goruldu(scm::tur::onay), QStringList());
         QVERIFY(p.w && w.isVisible());
         cevap(scm::tur::onay, scm::kOnayEvet);
@@ -392,7 +396,7 @@ private slots:
             }
         });
         kapatici.start(50);
-        klavyedenYaz(QStringLiteral("12.5"));
+        klavyedenYaz(QStringLiteral("12,5x"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(kutuGoruldu);
         QTest::qWait(100);

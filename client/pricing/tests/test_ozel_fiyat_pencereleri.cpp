@@ -248,6 +248,15 @@ private slots:
         w.satisfiyat->setText(QStringLiteral("0"));
         enter(w.satisfiyat);
         QCOMPARE(stokSatirlari(c, st), QStringList{id(c1) + ":0/0"});
+        // A decimal point as the number pad types it ("12.5") is read as the core reads numbers.
+        QTest::keyClick(w.carikod, Qt::Key_F2);
+        w.alisfiyat->setText(QStringLiteral("1.234,5"));
+        w.satisfiyat->setText(QStringLiteral("12.5"));
+        mesajlar();
+        cevap(core::kEvet);
+        enter(w.satisfiyat);
+        QCOMPARE(mesajlar(), QStringList{s("yerel_onay:Seçili stok kartının seçili cari için özel fiyatı var, değiştirilsin mi?")});
+        QCOMPARE(stokSatirlari(c, st), QStringList{id(c1) + ":1234.5/12.5"});
         w.hide();
     }
 
@@ -443,6 +452,10 @@ private slots:
         QVERIFY(m->setData(m->index(2, 2), QStringLiteral("-1")));
         QVERIFY(!m->setData(m->index(2, 2), QStringLiteral("12,5x")));
         QCOMPARE(mesajlar(), QStringList{s("hata:\"12,5x\" geçerli bir sayı değil")});
+        // "12.5" as the number pad types it: read as the core reads numbers, as in every price window.
+        QVERIFY(m->setData(m->index(2, 2), QStringLiteral("12.5")));
+        QCOMPARE(m->data(m->index(2, 2)).toString(), QStringLiteral("12,5"));
+        QVERIFY(m->setData(m->index(2, 2), QStringLiteral("-1")));
 
         // A listed card moves the focus to its row; "Satır Ekle" from a card row adds before
         // the placeholder and leaves that row alone.
