@@ -260,6 +260,31 @@ private slots:
         w.hide();
     }
 
+    // A stock name longer than the view's fixed width is shown whole in the title, on more
+    // lines; it was cut at the window's edge.
+    void longStockNameShownWhole()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        OzelFiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const QString isim = s("ÇAY BARDAĞI İNCE BELLİ ŞEFFAF CAM 6'LI KUTU İTHAL ÜRÜN KOLİ İÇİ 24 KUTU "
+                               "(IŞIKLI MAĞAZA RAFI İÇİN GÖSTERİMLİK AMBALAJ) SON");
+        const qint64 st = stokKarti(c, "S1", {{QStringLiteral("STOKISIM"), isim}});
+        pricing::registerOpeners(f.c.table());
+        f.c.table().cariozelfiyatlandirma.stokIcinAc(st);
+        auto& w = pricing::cariozelfiyatlandirmafrm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.baslik->text(), isim);
+        QCOMPARE(w.size(), QSize(640, 520));
+        const QRect alan = w.baslik->contentsRect();
+        const QRect gereken = w.baslik->fontMetrics().boundingRect(QRect(0, 0, alan.width(), 10000), Qt::TextWordWrap, isim);
+        QVERIFY2(gereken.height() <= alan.height() && alan.right() < w.width(),
+                 qPrintable(QStringLiteral("%1 <= %2").arg(gereken.height()).arg(alan.height())));
+        QVERIFY(pencere::ekranGoruntusu(w, "cariozelfiyatlandirma_uzun_isim"));
+        w.hide();
+    }
+
     // Another user's special prices for the account written while the list was open (a card
     // added, a price changed, a pair removed) stay as they are after the save: the save writes
     // the clerk's own changes, the prices typed and the cards removed from or added to the list.
