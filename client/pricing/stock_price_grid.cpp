@@ -306,6 +306,16 @@ bool StockPriceGrid::kaydet()
     db::Transaction t(c_);
     if (!t.started())
         return basarisiz(c_.lastError());
+    // An account another user deleted since it was chosen: its prices would go under no card.
+    for (int h = 1; h <= 2; ++h) {
+        if (!cariDegisti(h))
+            continue;
+        db::Dataset d;
+        if (!c_.query(QStringLiteral("SELECT ID FROM chtanim WHERE ID=?"), d, {cariId(h)}))
+            return basarisiz(c_.lastError());
+        if (d.isEmpty())
+            return basarisiz(cariUnvan(h) + QStringLiteral(" cari kartı artık yok, değerleri kaydedilemedi"));
+    }
     QList<int> yazilacak, silinen;
     for (int i = 0; i < satirSayisi(); ++i)
         if (db::Dataset::toInteger(deger(i, QStringLiteral("ID"))) > 0 && satirDegisti(i))

@@ -51,7 +51,8 @@ public:
     // of stock cards and of account cards are asked first for what changed. False leaves the
     // database and every row as before (hata() empty after a refused right). A changed row whose
     // card another user deleted since the load fails the save with the card's code named; its
-    // row then takes the ID 0 and is neither saved nor counted as changed again.
+    // row then takes the ID 0 and is neither saved nor counted as changed again. An account
+    // whose typed prices are to be written and that was deleted meanwhile fails it likewise.
     bool kaydet();
 
     int satirSayisi() const { return int(rx_.allRows().size()); }

@@ -177,6 +177,14 @@ private slots:
         QCOMPARE(z.kart(z.b, "FIYAT3"), 3.5);
         QCOMPARE(stokSatirlari(z.c, c), QStringList());
         QVERIFY(!g.degisiklikVarmi());
+
+        // The chosen account deleted meanwhile: its typed price is not written under no card.
+        g.degerYaz(1, QStringLiteral("C1FIYAT"), 6.0);
+        QVERIFY(z.c.exec(QStringLiteral("DELETE FROM chtanim WHERE ID=?"), {z.alfa}));
+        QVERIFY(!g.kaydet());
+        QCOMPARE(g.hata(), QStringLiteral("ALFA TİCARET cari kartı artık yok, değerleri kaydedilemedi"));
+        QCOMPARE(stokSatirlari(z.c, z.b), QStringList());
+        QVERIFY(g.degisiklikVarmi());
     }
 
     // The copy dialog's choice: 0 and 100 copy unrounded, 110 with 2 decimals rounds 11.0055.
