@@ -198,6 +198,18 @@ qint64 PriceControlTable::ozelFiyatSatiri(qint64 stokId)
     return id;
 }
 
+// The account read inside the write's transaction: deleted by another user since it was chosen,
+// a special price opened or typed would go under no account and be reported done.
+bool PriceControlTable::cariVar()
+{
+    db::Dataset d;
+    if (!c_.query(QStringLiteral("SELECT ID FROM chtanim WHERE ID=?"), d, {cariId_}))
+        return basarisiz(c_.lastError());
+    if (d.isEmpty())
+        return basarisiz(cariUnvan_ + QStringLiteral(" cari kartı artık yok, değerleri kaydedilemedi"));
+    return true;
+}
+
 // The writes of F5 run here rather than through SpecialPrices' own writers, which ask the
 // account right on every call: this window asks it once.
 bool PriceControlTable::ozelFiyatAc(qint64 stokId)
@@ -205,6 +217,8 @@ bool PriceControlTable::ozelFiyatAc(qint64 stokId)
     if (cariId_ <= 0 || stokId <= 0 || !cariYetkisi())
         return false;
     db::Transaction t(c_);
+    if (!cariVar())
+        return false;
     if (SpecialPrices(c_).ciftSatiri(cariId_, stokId) != 0)
         return basarisiz(c_.lastError()); // opened meanwhile (or a failed read): nothing added
     if (!c_.exec(QStringLiteral("INSERT INTO fiyat (STOKID,CHID,ALISFIYAT,SATISFIYAT) VALUES (?,?,0,0)"), {stokId, cariId_})
@@ -251,6 +265,8 @@ bool PriceControlTable::satirKaydet(qint64 stokId, const QVariantMap& kartDegerl
     if (kart.isEmpty())
         return basarisiz(kartYokMesaji(stokId));
     if (satisFiyat) {
+        if (!cariVar())
+            return false;
         const qint64 satir = SpecialPrices(c_).ciftSatiri(cariId_, stokId);
         if (satir < 0)
             return basarisiz(c_.lastError());

@@ -195,6 +195,16 @@ private slots:
         QVERIFY(t.hata().contains(QStringLiteral("zorlanan hata")));
         QCOMPARE(stokSatirlari(c, b), QStringList{QStringLiteral("%1:1/7.5").arg(ch)});
         QCOMPARE(deger(c, "FIYAT1", b), QStringLiteral("NULL"));
+
+        // The account deleted by another user after it was chosen: no special price is opened
+        // or typed under it.
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM chtanim WHERE ID=?"), {ch}));
+        QVERIFY(!t.ozelFiyatAc(a));
+        QCOMPARE(t.hata(), s("Çınar Gıda Ltd. cari kartı artık yok, değerleri kaydedilemedi"));
+        QVERIFY(!t.satirKaydet(b, {}, QVariant(5)));
+        QCOMPARE(t.hata(), s("Çınar Gıda Ltd. cari kartı artık yok, değerleri kaydedilemedi"));
+        QCOMPARE(stokSatirlari(c, a), QStringList{});
+        QCOMPARE(stokSatirlari(c, b), QStringList{QStringLiteral("%1:1/7.5").arg(ch)});
     }
 
     void copyStatement_data()
