@@ -19,6 +19,7 @@
 #include "fiyatkopyala/fiyatkopyalafrm.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "text/turkish_case.h"
 #include "ui/dialog_seam.h"
 
 #include <QCheckBox>
@@ -399,7 +400,8 @@ void Tfiyatlistefrm::suzgecUygula()
         if (kolon && !kolon(r))
             return false;
         for (int k = 0; k < 3; ++k)
-            if (!kodlar[k].isEmpty() && model_->text(r, QStringLiteral("OZELKOD%1").arg(k + 1)) != kodlar[k])
+            if (!kodlar[k].isEmpty()
+                && !text::turkishEqualsIgnoreCase(model_->text(r, QStringLiteral("OZELKOD%1").arg(k + 1)), kodlar[k]))
                 return false;
         return true;
     });

@@ -104,7 +104,10 @@ QString PriceControlTable::kosullar(const QString& onek, QVariantList& p, const 
     for (int i = 0; i < 3; ++i) {
         if (!suzgecler[i].acik)
             continue;
-        w += QStringLiteral(" and (%1OZELKOD%2=?)").arg(onek).arg(i + 1);
+        // Case-blind the Turkish way, as the firm database of the original compared texts: a
+        // code typed "çay" lists the cards of "ÇAY".
+        w += QStringLiteral(" and (%1)").arg(c_.dialect().equalsIgnoreCaseTr(QStringLiteral("%1OZELKOD%2").arg(onek).arg(i + 1),
+                                                                        QStringLiteral("?")));
         p << suzgecler[i].kod;
     }
     if (gorunenler) {

@@ -259,7 +259,7 @@ private slots:
         QVERIFY(p.yaz(1, 13, QStringLiteral("1.234,5")));
         QCOMPARE(gorunen(1, 13), QStringLiteral("1.234,50"));
         QVERIFY(p.yaz(1, 13, QStringLiteral("21"))); // FIYAT2 of B002
-        w.ozelKodSuzgeci(1, s("ÇAY"));
+        w.ozelKodSuzgeci(1, s("çay")); // typed in lower case, compared the Turkish way
         QCOMPARE(w.listelenenler(), QList<int>({0, 2}));
         cevap(scm::tur::onay, scm::kOnayHayir);
         w.close();

@@ -207,6 +207,30 @@ private slots:
         QCOMPARE(stokSatirlari(c, b), QStringList{QStringLiteral("%1:1/7.5").arg(ch)});
     }
 
+    // A special-code filter compares the Turkish way without regard to case, as the original
+    // database did: a code typed "çay" lists the "ÇAY" cards, and the value fill reaches them.
+    void specialCodeFilterIgnoresCase()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        KontrolFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A", {{QStringLiteral("OZELKOD2"), s("ÇAY")}});
+        const qint64 b = stokKarti(c, "B", {{QStringLiteral("OZELKOD2"), s("ŞEKER")}});
+        PriceControlTable t(c);
+        for (const auto& [kod, kartlar] : {std::pair{"çay", QList<qint64>{a}}, std::pair{"ÇAY", QList<qint64>{a}},
+                                           std::pair{"şeker", QList<qint64>{b}}, std::pair{"cay", QList<qint64>{}}}) {
+            t.suzgecler[1] = {true, s(kod)};
+            QVERIFY(t.yukle());
+            QList<qint64> listelenen;
+            for (int r = 0; r < t.sorgu().recordCount(); ++r)
+                listelenen << t.satirId(r);
+            QCOMPARE(listelenen, kartlar);
+        }
+        t.suzgecler[1] = {true, s("çay")};
+        QVERIFY(t.degerYaz(T::Fiyat1, 4.5));
+        QCOMPARE((QStringList{deger(c, "FIYAT1", a), deger(c, "FIYAT1", b)}), (QStringList{"4.5", "NULL"}));
+    }
+
     void copyStatement_data()
     {
         QTest::addColumn<double>("yuzde");
