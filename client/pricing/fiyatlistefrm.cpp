@@ -394,6 +394,7 @@ QList<int> Tfiyatlistefrm::listelenenler() const
 
 void Tfiyatlistefrm::suzgecUygula()
 {
+    bekleyenHucreyiYaz(); // the new filter's refresh would close the editor unposted
     auto kolon = suzgec_.kayitSuzgeci(*model_);
     const QString kodlar[3] = {ozelKodlar_[0], ozelKodlar_[1], ozelKodlar_[2]};
     model_->setRowFilter([this, kolon, kodlar](int r) {
@@ -434,11 +435,7 @@ void Tfiyatlistefrm::fiyatKopyala(qint64 stokId)
 
 void Tfiyatlistefrm::kopyala(int kapsam)
 {
-    // A price still being typed is posted first, so the copy reads it and no later post of the
-    // editor writes over the copied value; a text refused as no number stops the copy.
-    const int reddedilen = reddedilen_;
-    grid::postEdit(*cgrid);
-    if (reddedilen_ != reddedilen)
+    if (!bekleyenHucreyiYaz())
         return;
     const int satir = cgrid->currentSourceRow();
     const qint64 id = satir >= 0 ? db::Dataset::toInteger(grid_.deger(satir, QStringLiteral("ID"))) : 0;
@@ -502,8 +499,20 @@ void Tfiyatlistefrm::degeriTumSatirlaraYaz()
     scm_mesaj2_tamam(u("Değer listelenen tüm stok kartlarına kopyalandı"), 2, this);
 }
 
+// A price still being typed is posted before a command that reads or fills the grid, so the
+// command sees it and no later post of the editor writes over what the command put in its cell;
+// false when the text was refused as no number (the command then stops).
+bool Tfiyatlistefrm::bekleyenHucreyiYaz()
+{
+    const int reddedilen = reddedilen_;
+    grid::postEdit(*cgrid);
+    return reddedilen_ == reddedilen;
+}
+
 void Tfiyatlistefrm::exceldenDoldur()
 {
+    if (!bekleyenHucreyiYaz())
+        return;
     static const char* const hedefler[] = {"FIYAT1", "FIYAT2", "FIYAT3", "FIYAT4", "FIYAT5", "FIYATALIS", "FIYATPERAKENDE"};
     const int hedef = scm_teklisecim({QStringLiteral("Fiyat 1"), QStringLiteral("Fiyat 2"), QStringLiteral("Fiyat 3"),
                                       QStringLiteral("Fiyat 4"), QStringLiteral("Fiyat 5"), u("Alış Fiyatı"),
@@ -608,9 +617,7 @@ bool Tfiyatlistefrm::kaydet()
 {
     // A cell still being typed in is the clerk's last change: posted first, and a text refused
     // as no number stops the save with the cell as it was.
-    const int reddedilen = reddedilen_;
-    grid::postEdit(*cgrid);
-    if (reddedilen_ != reddedilen)
+    if (!bekleyenHucreyiYaz())
         return false;
     if (!grid_.degisiklikVarmi()) {
         scm_mesaj_tamam(u("Fiyat/İskonto Bilgileri Değiştirilen Ürün Yok"));
@@ -643,9 +650,7 @@ QString Tfiyatlistefrm::kapatmaSorusu() const
 // with the window; a text refused as no number keeps the window open with the cell as it was.
 void Tfiyatlistefrm::closeEvent(QCloseEvent* event)
 {
-    const int reddedilen = reddedilen_;
-    grid::postEdit(*cgrid);
-    if (reddedilen_ != reddedilen) {
+    if (!bekleyenHucreyiYaz()) {
         event->ignore();
         return;
     }

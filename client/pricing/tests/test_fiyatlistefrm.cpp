@@ -259,8 +259,12 @@ private slots:
         QVERIFY(p.yaz(1, 13, QStringLiteral("1.234,5")));
         QCOMPARE(gorunen(1, 13), QStringLiteral("1.234,50"));
         QVERIFY(p.yaz(1, 13, QStringLiteral("21"))); // FIYAT2 of B002
+        // A price still being typed when a filter is set is posted, not dropped by the refresh.
+        QVERIFY(testsupport::typeIntoCell(w.cgrid, p.w->model()->index(p.w->model()->viewRow(2), p.w->model()->modelColumnOf(13)),
+                                          QStringLiteral("6,5")));
         w.ozelKodSuzgeci(1, s("çay")); // typed in lower case, compared the Turkish way
         QCOMPARE(w.listelenenler(), QList<int>({0, 2}));
+        QCOMPARE(w.izgara().deger(2, QStringLiteral("FIYAT2")).toDouble(), 6.5);
         cevap(scm::tur::onay, scm::kOnayHayir);
         w.close();
         QVERIFY(p.w && w.isVisible());
@@ -271,6 +275,7 @@ private slots:
         QCOMPARE(goruldu(scm::tur::onay), QStringList(s("Fiyat/İskonto Değişiklikleri Kaydedilecek. Devam Edilsin mi?")));
         QCOMPARE(goruldu(scm::tur::bilgi2), QStringList(s("Fiyat/İskonto Bilgileri Kaydedildi")));
         QCOMPARE(p.kart(p.b, "FIYAT2"), 21.0);
+        QCOMPARE(p.kart(p.c.scalar(QStringLiteral("SELECT ID FROM stoktanim WHERE STOKKOD='C003'")).toLongLong(), "FIYAT2"), 6.5);
         QVERIFY(!w.degisiklikVarmi());
 
         // A failed save: the error, no success message, the row still changed.
@@ -641,6 +646,12 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("A001;1,5\nB002;2\nC003;3 TL\nX;4\n");
         f.close();
+        // A price still being typed (FIYAT2 of A001) is posted before the fill, which kept it
+        // from reaching the card: the grid's refresh after the fill closed its editor unposted.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        grid::GridModel* m = w.model();
+        QVERIFY(testsupport::typeIntoCell(w.cgrid, m->index(m->viewRow(0), m->modelColumnOf(13)), QStringLiteral("9")));
         const std::pair<int, const char*> durumlar[] = {
             {3, "3 Stok Kartında Fiyat Güncellemesi Yapıldı\n\n4 satırdan 1 satır alınmadı:\nSatır 4: X kodu bulunamadı"},
             {0, "Hiçbir Stok Kartında Fiyat Güncellemesi Yapılmadı\n\n2 satırdan 2 satır alınmadı:\n"
@@ -659,6 +670,9 @@ private slots:
             QCOMPARE(goruldu(sayi ? scm::tur::bilgi : scm::tur::hata), QStringList(s(mesaj)));
         }
         QCOMPARE(w.izgara().deger(2, QStringLiteral("FIYAT3")).toDouble(), 3.0);
+        grid::postEdit(*w.cgrid);
+        QCOMPARE(w.izgara().deger(0, QStringLiteral("FIYAT2")).toDouble(), 9.0);
+        QCOMPARE(w.izgara().deger(0, QStringLiteral("FIYAT3")).toDouble(), 1.5);
         QCOMPARE(p.kart(p.a, "FIYAT3"), 0.0);
 
         DialogSeam::instance().clear();
