@@ -82,6 +82,9 @@ Tcariozelfiyatlandirmafrm::Tcariozelfiyatlandirmafrm(QWidget* parent)
     kalin.setBold(true);
     kalin.setPointSize(10);
     baslik->setFont(kalin);
+    // The window keeps its fixed size: a stock name longer than its width wraps onto more lines
+    // rather than being cut at the edge.
+    baslik->setWordWrap(true);
     kok->addWidget(baslik);
 
     auto* giris = new QGridLayout;

@@ -131,9 +131,9 @@ bool FiyatSatirModeli::degerOku(const QString& metin, std::optional<double>& v)
         v.reset();
         return true;
     }
-    bool ok = false;
-    const double d = QLocale(QLocale::Turkish).toDouble(t, &ok);
-    if (!ok)
+    // The core's one reading of a typed number, so every price window takes "12.5" alike.
+    const std::optional<double> d = core::sayiCoz(t);
+    if (!d)
         return false;
     v = d;
     return true;

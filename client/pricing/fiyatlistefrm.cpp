@@ -19,6 +19,7 @@
 #include "fiyatkopyala/fiyatkopyalafrm.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "text/turkish_case.h"
 #include "ui/dialog_seam.h"
 
 #include <QCheckBox>
@@ -356,8 +357,9 @@ bool Tfiyatlistefrm::hucreYaz(int satir, int kolon, const QString& metin)
     if (t.isEmpty()) {
         v = cari ? QVariant(QMetaType::fromType<double>()) : QVariant(0.0);
     } else {
-        bool ok = false;
-        const double d = QLocale(QLocale::Turkish, QLocale::Turkey).toDouble(t, &ok);
+        std::optional<double> sayi;
+        const bool ok = FiyatSatirModeli::degerOku(t, sayi);
+        const double d = sayi.value_or(0);
         // A card discount is taken by documents: over 100 % it would turn their lines negative;
         // so would a negative card or special price.
         const bool iskonto = alan.startsWith(QLatin1String("ISKONTO"));
@@ -392,13 +394,15 @@ QList<int> Tfiyatlistefrm::listelenenler() const
 
 void Tfiyatlistefrm::suzgecUygula()
 {
+    bekleyenHucreyiYaz(); // the new filter's refresh would close the editor unposted
     auto kolon = suzgec_.kayitSuzgeci(*model_);
     const QString kodlar[3] = {ozelKodlar_[0], ozelKodlar_[1], ozelKodlar_[2]};
     model_->setRowFilter([this, kolon, kodlar](int r) {
         if (kolon && !kolon(r))
             return false;
         for (int k = 0; k < 3; ++k)
-            if (!kodlar[k].isEmpty() && model_->text(r, QStringLiteral("OZELKOD%1").arg(k + 1)) != kodlar[k])
+            if (!kodlar[k].isEmpty()
+                && !text::turkishEqualsIgnoreCase(model_->text(r, QStringLiteral("OZELKOD%1").arg(k + 1)), kodlar[k]))
                 return false;
         return true;
     });
@@ -431,6 +435,8 @@ void Tfiyatlistefrm::fiyatKopyala(qint64 stokId)
 
 void Tfiyatlistefrm::kopyala(int kapsam)
 {
+    if (!bekleyenHucreyiYaz())
+        return;
     const int satir = cgrid->currentSourceRow();
     const qint64 id = satir >= 0 ? db::Dataset::toInteger(grid_.deger(satir, QStringLiteral("ID"))) : 0;
     if (kapsam == 0 ? id == 0 : model_->rowCount() == 0) {
@@ -493,8 +499,20 @@ void Tfiyatlistefrm::degeriTumSatirlaraYaz()
     scm_mesaj2_tamam(u("Değer listelenen tüm stok kartlarına kopyalandı"), 2, this);
 }
 
+// A price still being typed is posted before a command that reads or fills the grid, so the
+// command sees it and no later post of the editor writes over what the command put in its cell;
+// false when the text was refused as no number (the command then stops).
+bool Tfiyatlistefrm::bekleyenHucreyiYaz()
+{
+    const int reddedilen = reddedilen_;
+    grid::postEdit(*cgrid);
+    return reddedilen_ == reddedilen;
+}
+
 void Tfiyatlistefrm::exceldenDoldur()
 {
+    if (!bekleyenHucreyiYaz())
+        return;
     static const char* const hedefler[] = {"FIYAT1", "FIYAT2", "FIYAT3", "FIYAT4", "FIYAT5", "FIYATALIS", "FIYATPERAKENDE"};
     const int hedef = scm_teklisecim({QStringLiteral("Fiyat 1"), QStringLiteral("Fiyat 2"), QStringLiteral("Fiyat 3"),
                                       QStringLiteral("Fiyat 4"), QStringLiteral("Fiyat 5"), u("Alış Fiyatı"),
@@ -599,9 +617,7 @@ bool Tfiyatlistefrm::kaydet()
 {
     // A cell still being typed in is the clerk's last change: posted first, and a text refused
     // as no number stops the save with the cell as it was.
-    const int reddedilen = reddedilen_;
-    grid::postEdit(*cgrid);
-    if (reddedilen_ != reddedilen)
+    if (!bekleyenHucreyiYaz())
         return false;
     if (!grid_.degisiklikVarmi()) {
         scm_mesaj_tamam(u("Fiyat/İskonto Bilgileri Değiştirilen Ürün Yok"));
@@ -634,9 +650,7 @@ QString Tfiyatlistefrm::kapatmaSorusu() const
 // with the window; a text refused as no number keeps the window open with the cell as it was.
 void Tfiyatlistefrm::closeEvent(QCloseEvent* event)
 {
-    const int reddedilen = reddedilen_;
-    grid::postEdit(*cgrid);
-    if (reddedilen_ != reddedilen) {
+    if (!bekleyenHucreyiYaz()) {
         event->ignore();
         return;
     }

@@ -104,7 +104,10 @@ QString PriceControlTable::kosullar(const QString& onek, QVariantList& p, const 
     for (int i = 0; i < 3; ++i) {
         if (!suzgecler[i].acik)
             continue;
-        w += QStringLiteral(" and (%1OZELKOD%2=?)").arg(onek).arg(i + 1);
+        // Case-blind the Turkish way, as the firm database of the original compared texts: a
+        // code typed "çay" lists the cards of "ÇAY".
+        w += QStringLiteral(" and (%1)").arg(c_.dialect().equalsIgnoreCaseTr(QStringLiteral("%1OZELKOD%2").arg(onek).arg(i + 1),
+                                                                        QStringLiteral("?")));
         p << suzgecler[i].kod;
     }
     if (gorunenler) {
@@ -198,6 +201,18 @@ qint64 PriceControlTable::ozelFiyatSatiri(qint64 stokId)
     return id;
 }
 
+// The account read inside the write's transaction: deleted by another user since it was chosen,
+// a special price opened or typed would go under no account and be reported done.
+bool PriceControlTable::cariVar()
+{
+    db::Dataset d;
+    if (!c_.query(QStringLiteral("SELECT ID FROM chtanim WHERE ID=?"), d, {cariId_}))
+        return basarisiz(c_.lastError());
+    if (d.isEmpty())
+        return basarisiz(cariUnvan_ + QStringLiteral(" cari kartı artık yok, değerleri kaydedilemedi"));
+    return true;
+}
+
 // The writes of F5 run here rather than through SpecialPrices' own writers, which ask the
 // account right on every call: this window asks it once.
 bool PriceControlTable::ozelFiyatAc(qint64 stokId)
@@ -205,6 +220,8 @@ bool PriceControlTable::ozelFiyatAc(qint64 stokId)
     if (cariId_ <= 0 || stokId <= 0 || !cariYetkisi())
         return false;
     db::Transaction t(c_);
+    if (!cariVar())
+        return false;
     if (SpecialPrices(c_).ciftSatiri(cariId_, stokId) != 0)
         return basarisiz(c_.lastError()); // opened meanwhile (or a failed read): nothing added
     if (!c_.exec(QStringLiteral("INSERT INTO fiyat (STOKID,CHID,ALISFIYAT,SATISFIYAT) VALUES (?,?,0,0)"), {stokId, cariId_})
@@ -244,7 +261,15 @@ bool PriceControlTable::satirKaydet(qint64 stokId, const QVariantMap& kartDegerl
     if (satisFiyat && (cariId_ <= 0 || !cariYetkisi()))
         return false;
     db::Transaction t(c_);
+    // A card another user deleted since the load: its update would change nothing, yet say saved.
+    db::Dataset kart;
+    if (!c_.query(QStringLiteral("SELECT ID FROM stoktanim WHERE ID=?"), kart, {stokId}))
+        return basarisiz(c_.lastError());
+    if (kart.isEmpty())
+        return basarisiz(kartYokMesaji(stokId));
     if (satisFiyat) {
+        if (!cariVar())
+            return false;
         const qint64 satir = SpecialPrices(c_).ciftSatiri(cariId_, stokId);
         if (satir < 0)
             return basarisiz(c_.lastError());
@@ -261,6 +286,14 @@ bool PriceControlTable::satirKaydet(qint64 stokId, const QVariantMap& kartDegerl
     if (!t.commit())
         return basarisiz(c_.lastError());
     return true;
+}
+
+QString PriceControlTable::kartYokMesaji(qint64 stokId) const
+{
+    const int r = satirBul(stokId);
+    const int k = sorgu_->fieldIndex(QStringLiteral("STOKKOD"));
+    const QString kod = r >= 0 && k >= 0 ? db::Dataset::toText(sorgu_->valueAt(r, k)) : QString::number(stokId);
+    return kod + QStringLiteral(" stok kartı artık yok, değerleri kaydedilemedi");
 }
 
 QString PriceControlTable::kopyaDeyimi(const KopyaSecimi& k)

@@ -6,6 +6,7 @@
 
 #include "db/connection.h"
 #include "db/dataset.h"
+#include "db/dialect.h"
 
 #include <QHash>
 #include <QSet>
@@ -89,6 +90,34 @@ QList<KartOzelFiyati> SpecialPrices::cariFiyatlari(qint64 chId)
     return out;
 }
 
+// The account and the cards a write puts prices under, read inside its transaction: deleted by
+// another user since they were listed, the prices would go under no card and be reported saved.
+bool SpecialPrices::kartlarVar(qint64 chId, const QList<KartOzelFiyati>& kartlar)
+{
+    db::Dataset d;
+    if (!c_.query(QStringLiteral("SELECT ID FROM chtanim WHERE ID=?"), d, {chId}))
+        return basarisiz();
+    if (d.isEmpty())
+        return basarisiz(QStringLiteral("Cari kart artık yok, değerleri kaydedilemedi"));
+    constexpr int kParca = 500; // bound values per IN list
+    for (qsizetype i = 0; i < kartlar.size(); i += kParca) {
+        const QList<KartOzelFiyati> parca = kartlar.mid(i, kParca);
+        QVariantList p;
+        for (const KartOzelFiyati& k : parca)
+            p << k.kartId;
+        if (!c_.query(QStringLiteral("SELECT ID FROM stoktanim WHERE ID IN (") + db::placeholders(p.size()) + u')', d, p))
+            return basarisiz();
+        QSet<qint64> var;
+        for (d.first(); !d.eof(); d.next())
+            var.insert(d.integer(QStringLiteral("ID")));
+        for (const KartOzelFiyati& k : parca)
+            if (!var.contains(k.kartId))
+                return basarisiz((k.kod.isEmpty() ? QStringLiteral("Stok kartı") : k.kod + QStringLiteral(" stok kartı"))
+                                 + QStringLiteral(" artık yok, değerleri kaydedilemedi"));
+    }
+    return true;
+}
+
 bool SpecialPrices::sakla(qint64 chId, qint64 stokId, double alis, double satis)
 {
     if (!yazabilir())
@@ -96,6 +125,8 @@ bool SpecialPrices::sakla(qint64 chId, qint64 stokId, double alis, double satis)
     db::Transaction t(c_);
     if (!t.started())
         return basarisiz();
+    if (!kartlarVar(chId, {KartOzelFiyati{stokId, {}, {}, {}}}))
+        return false;
     const qint64 id = ciftSatiri(chId, stokId);
     if (id < 0)
         return false;
@@ -153,12 +184,18 @@ bool SpecialPrices::cariKaydet(qint64 chId, const QList<KartOzelFiyati>& liste, 
             && !c_.exec(QStringLiteral("DELETE FROM fiyat WHERE CHID=? AND STOKID=?"), {chId, it.key()}))
             return basarisiz();
     QSet<qint64> yazilan; // a card listed twice is written once
+    QList<KartOzelFiyati> yazilacak;
     for (const KartOzelFiyati& k : liste) {
         if (!tutulur(k) || yazilan.contains(k.kartId))
             continue;
         if (yuklenen && ilk.contains(k.kartId) && ilk.value(k.kartId) == k.fiyat)
             continue; // unchanged: as stored, which another user may have changed
         yazilan.insert(k.kartId);
+        yazilacak << k;
+    }
+    if (!yazilacak.isEmpty() && !kartlarVar(chId, yazilacak))
+        return false;
+    for (const KartOzelFiyati& k : yazilacak) {
         const qint64 id = satirlar.value(k.kartId);
         const bool ok = id > 0
             ? c_.exec(QStringLiteral("UPDATE fiyat SET SATISFIYAT=? WHERE ID=?"), {fiyatDegeri(k.fiyat), id})

@@ -10,10 +10,12 @@
 #include "u_yetki.h"
 
 #include "db/connection.h"
+#include "db/dialect.h"
 #include "refused_rows.h"
 #include "spreadsheet_reader.h"
 
 #include <QHash>
+#include <QSet>
 #include <QLocale>
 
 #include <cmath>
@@ -235,6 +237,43 @@ bool StockPriceGrid::cariYaz(int satir, int hesap)
         > 0;
 }
 
+// The changed rows whose card another user deleted since the load, read in one batched query a
+// portion: an update of theirs would change nothing and a special price would go under no card.
+bool StockPriceGrid::silinenKartlar(const QList<int>& satirlar, QList<int>* silinenler)
+{
+    constexpr int kParca = 500; // bound values per IN list
+    for (qsizetype i = 0; i < satirlar.size(); i += kParca) {
+        const QList<int> parca = satirlar.mid(i, kParca);
+        QVariantList p;
+        for (int r : parca)
+            p << deger(r, QStringLiteral("ID"));
+        db::Dataset d;
+        if (!c_.query(QStringLiteral("SELECT ID FROM stoktanim WHERE ID IN (") + db::placeholders(p.size()) + u')', d, p))
+            return false;
+        QSet<qint64> var;
+        for (d.first(); !d.eof(); d.next())
+            var.insert(d.integer(QStringLiteral("ID")));
+        for (int r : parca)
+            if (!var.contains(db::Dataset::toInteger(deger(r, QStringLiteral("ID")))))
+                *silinenler << r;
+    }
+    return true;
+}
+
+// A deleted card's row keeps its values but takes the ID 0, which no save or changed test
+// counts, so the clerk saves the other rows with the next "Kaydet [F5]".
+QString StockPriceGrid::silinenleriAyir(const QList<int>& silinenler)
+{
+    QStringList kodlar;
+    for (int r : silinenler) {
+        kodlar << deger(r, QStringLiteral("STOKKOD")).toString();
+        degerYaz(r, QStringLiteral("ID"), 0);
+    }
+    return kodlar.join(QStringLiteral(", "))
+        + QStringLiteral(" stok kartı artık yok, değerleri kaydedilemedi. Hiçbir değişiklik kaydedilmedi; diğer kartlar "
+                         "için yeniden kaydedin");
+}
+
 void StockPriceGrid::kopyalariAl()
 {
     QVector<db::Dataset::Row> rows = rx_.allRows();
@@ -267,12 +306,27 @@ bool StockPriceGrid::kaydet()
     db::Transaction t(c_);
     if (!t.started())
         return basarisiz(c_.lastError());
-    for (int i = 0; i < satirSayisi(); ++i) {
-        if (db::Dataset::toInteger(deger(i, QStringLiteral("ID"))) <= 0 || !satirDegisti(i))
+    // An account another user deleted since it was chosen: its prices would go under no card.
+    for (int h = 1; h <= 2; ++h) {
+        if (!cariDegisti(h))
             continue;
+        db::Dataset d;
+        if (!c_.query(QStringLiteral("SELECT ID FROM chtanim WHERE ID=?"), d, {cariId(h)}))
+            return basarisiz(c_.lastError());
+        if (d.isEmpty())
+            return basarisiz(cariUnvan(h) + QStringLiteral(" cari kartı artık yok, değerleri kaydedilemedi"));
+    }
+    QList<int> yazilacak, silinen;
+    for (int i = 0; i < satirSayisi(); ++i)
+        if (db::Dataset::toInteger(deger(i, QStringLiteral("ID"))) > 0 && satirDegisti(i))
+            yazilacak << i;
+    if (!silinenKartlar(yazilacak, &silinen))
+        return basarisiz(c_.lastError());
+    if (!silinen.isEmpty())
+        return basarisiz(silinenleriAyir(silinen));
+    for (int i : yazilacak)
         if (!kartYaz(i) || !cariYaz(i, 1) || !cariYaz(i, 2))
             return basarisiz(c_.lastError());
-    }
     if (!t.commit())
         return basarisiz(c_.lastError());
     kopyalariAl();

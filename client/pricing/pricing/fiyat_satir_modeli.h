@@ -29,7 +29,8 @@ public:
 
     // A value as the grid shows it: decimal comma, no grouping; empty for none.
     static QString degerMetni(const std::optional<double>& v);
-    // A typed value: empty gives none; false when the text is no number.
+    // A typed value as the core reads numbers ("12,5", "1.234,50", "12.5"): empty gives none;
+    // false when the text is no number.
     static bool degerOku(const QString& metin, std::optional<double>& v);
     // As degerOku, the value then rounded half up to the decimals `kolon` of `tablo` keeps, so
     // what is shown is what is stored on either engine.

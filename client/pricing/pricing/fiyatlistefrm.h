@@ -79,6 +79,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool bekleyenHucreyiYaz();
     void kur();
     void kolonlariKur();
     void cariBasliklari(int hesap);

@@ -72,7 +72,10 @@ public:
 
     // The post of an edited row: changed card columns (field -> value) to stoktanim and, when
     // given, the special sale price to the pair's row, in one transaction. A price without the
-    // pair's row is refused silently (false, empty hata()).
+    // pair's row is refused silently (false, empty hata()); a card deleted since the load is
+    // refused with "<code> stok kartı artık yok, değerleri kaydedilemedi", a special price of an
+    // account deleted since it was chosen (here and in ozelFiyatAc) with "<title> cari kartı artık
+    // yok, değerleri kaydedilemedi".
     bool satirKaydet(qint64 stokId, const QVariantMap& kartDegerleri, const std::optional<QVariant>& satisFiyat);
 
     // The copy between price columns with the copy dialog's choices (column items 0-6, the
@@ -94,7 +97,9 @@ public:
 private:
     bool kartYetkisi();
     bool cariYetkisi();
+    bool cariVar();
     bool basarisiz(const QString& mesaj);
+    QString kartYokMesaji(qint64 stokId) const;
     // The load's conditions on stoktanim (prefix "s." in the load, none in an update).
     QString kosullar(const QString& onek, QVariantList& p, const std::optional<QList<qint64>>& gorunenler) const;
 

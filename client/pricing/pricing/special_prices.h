@@ -44,6 +44,9 @@ public:
     // Every stock card (passive ones too) with a special price of the account, by STOKKOD.
     QList<KartOzelFiyati> cariFiyatlari(qint64 chId);
 
+    // The writers below fail, writing nothing, when the account or a card to be priced was
+    // deleted by another user meanwhile: "<kod> stok kartı artık yok, değerleri kaydedilemedi"
+    // ("Stok kartı ..." without a code), "Cari kart artık yok, değerleri kaydedilemedi".
     // Inserts the pair with both prices, or updates both prices of the pair's row.
     bool sakla(qint64 chId, qint64 stokId, double alis, double satis);
     // Deletes every row of the pair.
@@ -57,6 +60,7 @@ public:
     bool cariKaydet(qint64 chId, const QList<KartOzelFiyati>& liste, const QList<KartOzelFiyati>* yuklenen = nullptr);
 
 private:
+    bool kartlarVar(qint64 chId, const QList<KartOzelFiyati>& kartlar);
     bool yazabilir();
     bool basarisiz();
     bool basarisiz(const QString& hata);

@@ -49,7 +49,10 @@ public:
     // Writes every changed row in one transaction: only the changed card columns, each changed
     // account value by pair (update, insert, or delete when emptied); then the copies. The rights
     // of stock cards and of account cards are asked first for what changed. False leaves the
-    // database and every row as before (hata() empty after a refused right).
+    // database and every row as before (hata() empty after a refused right). A changed row whose
+    // card another user deleted since the load fails the save with the card's code named; its
+    // row then takes the ID 0 and is neither saved nor counted as changed again. An account
+    // whose typed prices are to be written and that was deleted meanwhile fails it likewise.
     bool kaydet();
 
     int satirSayisi() const { return int(rx_.allRows().size()); }
@@ -80,6 +83,8 @@ private:
     bool cariDegeriDegisti(int satir, int hesap) const;
     bool kartYaz(int satir);
     bool cariYaz(int satir, int hesap);
+    bool silinenKartlar(const QList<int>& satirlar, QList<int>* silinenler);
+    QString silinenleriAyir(const QList<int>& silinenler);
     void kopyalariAl();
     bool basarisiz(const QString& hata);
 

@@ -135,6 +135,10 @@ private slots:
         QVERIFY(p.yaz(0, 15, QStringLiteral("12,5"))); // FIYAT3
         QVERIFY(p.yaz(1, Tfiyatlistefrm::Cari2, QStringLiteral("1.234,50")));
         QVERIFY(!p.yaz(2, 11, QStringLiteral("12,5x")));
+        // A decimal point typed as a number pad types it is read as the core reads numbers.
+        QVERIFY(p.yaz(2, 13, QStringLiteral("12.5"))); // FIYAT2
+        QCOMPARE(w.izgara().deger(2, QStringLiteral("FIYAT2")).toDouble(), 12.5);
+        QVERIFY(p.yaz(2, 13, QStringLiteral("0"))); // back to the loaded value
         QCOMPARE(w.izgara().deger(1, QStringLiteral("C2FIYAT")).toDouble(), 1234.5);
         // More decimals than the price columns keep: the cell keeps, and the save writes, their four.
         QVERIFY(p.yaz(0, 13, QStringLiteral("0,123456789"))); // FIYAT2
@@ -255,8 +259,12 @@ private slots:
         QVERIFY(p.yaz(1, 13, QStringLiteral("1.234,5")));
         QCOMPARE(gorunen(1, 13), QStringLiteral("1.234,50"));
         QVERIFY(p.yaz(1, 13, QStringLiteral("21"))); // FIYAT2 of B002
-        w.ozelKodSuzgeci(1, s("ÇAY"));
+        // A price still being typed when a filter is set is posted, not dropped by the refresh.
+        QVERIFY(testsupport::typeIntoCell(w.cgrid, p.w->model()->index(p.w->model()->viewRow(2), p.w->model()->modelColumnOf(13)),
+                                          QStringLiteral("6,5")));
+        w.ozelKodSuzgeci(1, s("çay")); // typed in lower case, compared the Turkish way
         QCOMPARE(w.listelenenler(), QList<int>({0, 2}));
+        QCOMPARE(w.izgara().deger(2, QStringLiteral("FIYAT2")).toDouble(), 6.5);
         cevap(scm::tur::onay, scm::kOnayHayir);
         w.close();
         QVERIFY(p.w && w.isVisible());
@@ -267,6 +275,7 @@ private slots:
         QCOMPARE(goruldu(scm::tur::onay), QStringList(s("Fiyat/İskonto Değişiklikleri Kaydedilecek. Devam Edilsin mi?")));
         QCOMPARE(goruldu(scm::tur::bilgi2), QStringList(s("Fiyat/İskonto Bilgileri Kaydedildi")));
         QCOMPARE(p.kart(p.b, "FIYAT2"), 21.0);
+        QCOMPARE(p.kart(p.c.scalar(QStringLiteral("SELECT ID FROM stoktanim WHERE STOKKOD='C003'")).toLongLong(), "FIYAT2"), 6.5);
         QVERIFY(!w.degisiklikVarmi());
 
         // A failed save: the error, no success message, the row still changed.
@@ -324,9 +333,9 @@ private slots:
 
         // A wrong entry still in the cell: the refusal alone, the window open, nothing written.
         DialogSeam::instance().clear();
-        yazarken(0, QStringLiteral("12.5"));
+        yazarken(0, QStringLiteral("12,5x"));
         QTest::keyClick(duzenleyici(), Qt::Key_F5);
-        QCOMPARE(goruldu(scm::tur::hata), QStringList(s("\"12.5\" geçerli bir sayı değil")));
+        QCOMPARE(goruldu(scm::tur::hata), QStringList(s("\"12,5x\" geçerli bir sayı değil")));
         QCOMPARE(goruldu(scm::tur::bilgi), QStringList());
         QVERIFY(p.w && w.isVisible());
         QCOMPARE(p.kart(p.a, "FIYAT2"), 0.0);
@@ -354,9 +363,9 @@ private slots:
         QCOMPARE(w.izgara().deger(1, QStringLiteral("FIYAT2")).toDouble(), 1234.5);
         // A wrong entry still in the cell: the refusal alone, and the window stays.
         DialogSeam::instance().clear();
-        QVERIFY(testsupport::typeIntoCell(w.cgrid, m->index(m->viewRow(0), m->modelColumnOf(13)), QStringLiteral("12.5")));
+        QVERIFY(testsupport::typeIntoCell(w.cgrid, m->index(m->viewRow(0), m->modelColumnOf(13)), QStringLiteral("12,5x")));
         QVERIFY(!w.close());
-        QCOMPARE(goruldu(scm::tur::hata), QStringList(s("\"12.5\" geçerli bir sayı değil")));
+        QCOMPARE(goruldu(scm::tur::hata), QStringList(s("\"12,5x\" geçerli bir sayı değil")));
         QCOMPARE(goruldu(scm::tur::onay), QStringList());
         QVERIFY(p.w && w.isVisible());
         cevap(scm::tur::onay, scm::kOnayEvet);
@@ -392,7 +401,7 @@ private slots:
             }
         });
         kapatici.start(50);
-        klavyedenYaz(QStringLiteral("12.5"));
+        klavyedenYaz(QStringLiteral("12,5x"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(kutuGoruldu);
         QTest::qWait(100);
@@ -560,6 +569,25 @@ private slots:
         QCOMPARE(w.izgara().deger(2, QStringLiteral("FIYAT5")).toDouble(), 5.0);
         QCOMPARE(w.izgara().deger(1, QStringLiteral("FIYAT5")).toDouble(), 0.0);
 
+        // "Bu Kart" with a price still being typed: the copy takes the typed price, and the
+        // cell's editor does not write over the copied one afterwards. A wrong entry stops it.
+        w.ozelKodSuzgeci(1, QString());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        grid::GridModel* m = w.model();
+        QVERIFY(testsupport::typeIntoCell(w.cgrid, m->index(m->viewRow(1), m->modelColumnOf(11)), QStringLiteral("8,5")));
+        DialogSeam::instance().clear();
+        cevap("fiyatkopyala", 1, QVariantMap{{QStringLiteral("liste1"), 0}, {QStringLiteral("liste2"), 6},
+                                             {QStringLiteral("yuzdeoran"), QStringLiteral("100")}});
+        w.kopyala(0);
+        QCOMPARE(w.izgara().deger(1, QStringLiteral("FIYATALIS")).toDouble(), 8.5);
+        QCOMPARE(w.izgara().deger(1, QStringLiteral("FIYAT1")).toDouble(), 8.5);
+        QVERIFY(testsupport::typeIntoCell(w.cgrid, m->index(m->viewRow(1), m->modelColumnOf(11)), QStringLiteral("8,5x")));
+        DialogSeam::instance().clear();
+        w.kopyala(0);
+        QCOMPARE(goruldu(scm::tur::hata), QStringList(s("\"8,5x\" geçerli bir sayı değil")));
+        QCOMPARE(goruldu("fiyatkopyala"), QStringList());
+
         // Find: the clerk's lower-case text; the menu's find items carry it.
         w.ozelKodSuzgeci(1, QString());
         w.popupHazirla();
@@ -618,6 +646,12 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("A001;1,5\nB002;2\nC003;3 TL\nX;4\n");
         f.close();
+        // A price still being typed (FIYAT2 of A001) is posted before the fill, which kept it
+        // from reaching the card: the grid's refresh after the fill closed its editor unposted.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        grid::GridModel* m = w.model();
+        QVERIFY(testsupport::typeIntoCell(w.cgrid, m->index(m->viewRow(0), m->modelColumnOf(13)), QStringLiteral("9")));
         const std::pair<int, const char*> durumlar[] = {
             {3, "3 Stok Kartında Fiyat Güncellemesi Yapıldı\n\n4 satırdan 1 satır alınmadı:\nSatır 4: X kodu bulunamadı"},
             {0, "Hiçbir Stok Kartında Fiyat Güncellemesi Yapılmadı\n\n2 satırdan 2 satır alınmadı:\n"
@@ -636,6 +670,9 @@ private slots:
             QCOMPARE(goruldu(sayi ? scm::tur::bilgi : scm::tur::hata), QStringList(s(mesaj)));
         }
         QCOMPARE(w.izgara().deger(2, QStringLiteral("FIYAT3")).toDouble(), 3.0);
+        grid::postEdit(*w.cgrid);
+        QCOMPARE(w.izgara().deger(0, QStringLiteral("FIYAT2")).toDouble(), 9.0);
+        QCOMPARE(w.izgara().deger(0, QStringLiteral("FIYAT3")).toDouble(), 1.5);
         QCOMPARE(p.kart(p.a, "FIYAT3"), 0.0);
 
         DialogSeam::instance().clear();

@@ -248,6 +248,40 @@ private slots:
         w.satisfiyat->setText(QStringLiteral("0"));
         enter(w.satisfiyat);
         QCOMPARE(stokSatirlari(c, st), QStringList{id(c1) + ":0/0"});
+        // A decimal point as the number pad types it ("12.5") is read as the core reads numbers.
+        QTest::keyClick(w.carikod, Qt::Key_F2);
+        w.alisfiyat->setText(QStringLiteral("1.234,5"));
+        w.satisfiyat->setText(QStringLiteral("12.5"));
+        mesajlar();
+        cevap(core::kEvet);
+        enter(w.satisfiyat);
+        QCOMPARE(mesajlar(), QStringList{s("yerel_onay:Seçili stok kartının seçili cari için özel fiyatı var, değiştirilsin mi?")});
+        QCOMPARE(stokSatirlari(c, st), QStringList{id(c1) + ":1234.5/12.5"});
+        w.hide();
+    }
+
+    // A stock name longer than the view's fixed width is shown whole in the title, on more
+    // lines; it was cut at the window's edge.
+    void longStockNameShownWhole()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        OzelFiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const QString isim = s("ÇAY BARDAĞI İNCE BELLİ ŞEFFAF CAM 6'LI KUTU İTHAL ÜRÜN KOLİ İÇİ 24 KUTU "
+                               "(IŞIKLI MAĞAZA RAFI İÇİN GÖSTERİMLİK AMBALAJ) SON");
+        const qint64 st = stokKarti(c, "S1", {{QStringLiteral("STOKISIM"), isim}});
+        pricing::registerOpeners(f.c.table());
+        f.c.table().cariozelfiyatlandirma.stokIcinAc(st);
+        auto& w = pricing::cariozelfiyatlandirmafrm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.baslik->text(), isim);
+        QCOMPARE(w.size(), QSize(640, 520));
+        const QRect alan = w.baslik->contentsRect();
+        const QRect gereken = w.baslik->fontMetrics().boundingRect(QRect(0, 0, alan.width(), 10000), Qt::TextWordWrap, isim);
+        QVERIFY2(gereken.height() <= alan.height() && alan.right() < w.width(),
+                 qPrintable(QStringLiteral("%1 <= %2").arg(gereken.height()).arg(alan.height())));
+        QVERIFY(pencere::ekranGoruntusu(w, "cariozelfiyatlandirma_uzun_isim"));
         w.hide();
     }
 
@@ -443,6 +477,10 @@ private slots:
         QVERIFY(m->setData(m->index(2, 2), QStringLiteral("-1")));
         QVERIFY(!m->setData(m->index(2, 2), QStringLiteral("12,5x")));
         QCOMPARE(mesajlar(), QStringList{s("hata:\"12,5x\" geçerli bir sayı değil")});
+        // "12.5" as the number pad types it: read as the core reads numbers, as in every price window.
+        QVERIFY(m->setData(m->index(2, 2), QStringLiteral("12.5")));
+        QCOMPARE(m->data(m->index(2, 2)).toString(), QStringLiteral("12,5"));
+        QVERIFY(m->setData(m->index(2, 2), QStringLiteral("-1")));
 
         // A listed card moves the focus to its row; "Satır Ekle" from a card row adds before
         // the placeholder and leaves that row alone.

@@ -162,6 +162,39 @@ private slots:
         QCOMPARE(cariSatirlari(c, ch), once);
     }
 
+    // A card or the account deleted by another user after they were listed: the per-stock store
+    // and the per-account save write nothing and say why; they wrote prices under no card and
+    // said saved. Removing a deleted card's pair from the list still saves.
+    void deletedCardOrAccountWritesNothing()
+    {
+        const struct {
+            const char* ad;
+            const char* sil; // ? is the deleted card's or account's ID
+            bool cari;
+            const char* hata;
+        } durumlar[] = {
+            {"card", "DELETE FROM stoktanim WHERE ID=?", false, "D stok kartı artık yok, değerleri kaydedilemedi"},
+            {"account", "DELETE FROM chtanim WHERE ID=?", true, "Cari kart artık yok, değerleri kaydedilemedi"},
+        };
+        for (const auto& d : durumlar) {
+            VELT_OPEN_FIRM_DATABASE(tdb);
+            OzelFiyatFirma f(tdb->connection(), tdb->connectionText());
+            db::Connection& c = f.baglanti();
+            const qint64 a = stokKarti(c, "A"), kart = stokKarti(c, "D");
+            const qint64 ch = cari(c, QStringLiteral("C1"), QStringLiteral("CARİ"), 0);
+            ozelFiyat(c, ch, a, 9, 10);
+            QVERIFY(c.exec(QLatin1String(d.sil), {d.cari ? ch : kart}));
+            const QStringList once = cariSatirlari(c, ch);
+            SpecialPrices sp(c);
+            QVERIFY2(!sp.cariKaydet(ch, {{a, QStringLiteral("A"), {}, 11}, {kart, QStringLiteral("D"), {}, 1}}), d.ad);
+            QCOMPARE(sp.hata(), s(d.hata));
+            QVERIFY2(!sp.sakla(ch, kart, 1, 2), d.ad);
+            QCOMPARE(sp.hata(), d.cari ? s(d.hata) : s("Stok kartı artık yok, değerleri kaydedilemedi"));
+            QCOMPARE(cariSatirlari(c, ch), once);
+            QCOMPARE(fiyattest::sayi(c, QStringLiteral("SELECT COUNT(*) FROM fiyat WHERE STOKID=%1").arg(kart)), 0);
+        }
+    }
+
     // Without the account card's change right nothing is stored, deleted or saved.
     void refusedRightWritesNothing()
     {

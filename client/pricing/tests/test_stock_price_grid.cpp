@@ -153,6 +153,41 @@ private slots:
         }
     }
 
+    // Cards another user deleted after the load, one with a card price and one with a special
+    // price typed: the save names them and writes nothing; their rows are then left out, and
+    // the next save writes the other rows' changes.
+    void cardDeletedMeanwhileIsNotReportedSaved()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Izgara z(tdb->connection(), tdb->connectionText());
+        const qint64 c = stokKarti(z.c, "C003");
+        StockPriceGrid g(z.c);
+        QVERIFY(g.yukle());
+        QVERIFY(g.cariSec(1, z.alfa).isEmpty());
+        g.degerYaz(0, QStringLiteral("FIYAT2"), 25.0);  // A001, deleted meanwhile
+        g.degerYaz(1, QStringLiteral("FIYAT3"), 3.5);   // B002, stays
+        g.degerYaz(2, QStringLiteral("C1FIYAT"), 4.0);  // C003, deleted meanwhile
+        QVERIFY(z.c.exec(QStringLiteral("DELETE FROM stoktanim WHERE ID IN (?,?)"), {z.a, c}));
+        QVERIFY(!g.kaydet());
+        QCOMPARE(g.hata(), QStringLiteral("A001, C003 stok kartı artık yok, değerleri kaydedilemedi. Hiçbir değişiklik "
+                                          "kaydedilmedi; diğer kartlar için yeniden kaydedin"));
+        QCOMPARE(z.kart(z.b, "FIYAT3"), 0.0);
+        QCOMPARE(stokSatirlari(z.c, c), QStringList());
+        QVERIFY(g.degisiklikVarmi());
+        QVERIFY2(g.kaydet(), qPrintable(g.hata()));
+        QCOMPARE(z.kart(z.b, "FIYAT3"), 3.5);
+        QCOMPARE(stokSatirlari(z.c, c), QStringList());
+        QVERIFY(!g.degisiklikVarmi());
+
+        // The chosen account deleted meanwhile: its typed price is not written under no card.
+        g.degerYaz(1, QStringLiteral("C1FIYAT"), 6.0);
+        QVERIFY(z.c.exec(QStringLiteral("DELETE FROM chtanim WHERE ID=?"), {z.alfa}));
+        QVERIFY(!g.kaydet());
+        QCOMPARE(g.hata(), QStringLiteral("ALFA TİCARET cari kartı artık yok, değerleri kaydedilemedi"));
+        QCOMPARE(stokSatirlari(z.c, z.b), QStringList());
+        QVERIFY(g.degisiklikVarmi());
+    }
+
     // The copy dialog's choice: 0 and 100 copy unrounded, 110 with 2 decimals rounds 11.0055.
     void copiesByPercentage()
     {

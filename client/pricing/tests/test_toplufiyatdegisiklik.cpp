@@ -176,12 +176,59 @@ private slots:
         QVERIFY(!t.satirKaydet(a, {{QStringLiteral("STOKKOD"), "X"}}, std::nullopt)); // no value column
         QCOMPARE(c.scalar(QStringLiteral("SELECT STOKKOD FROM stoktanim WHERE ID=?"), {a}).toString(), QStringLiteral("A"));
 
+        // A card another user deleted after the load (its special price row left behind): the
+        // post is refused with the card named, and nothing is written.
+        const qint64 d = stokKarti(c, "D");
+        ozelFiyat(c, ch, d, 1, 2);
+        QVERIFY(t.yukle());
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM stoktanim WHERE ID=?"), {d}));
+        for (const auto& [kart, fiyat] : {std::pair{QVariantMap{{QStringLiteral("FIYAT1"), 3}}, std::optional<QVariant>()},
+                                          std::pair{QVariantMap{}, std::optional<QVariant>(QVariant(8))}}) {
+            QVERIFY(!t.satirKaydet(d, kart, fiyat));
+            QCOMPARE(t.hata(), s("D stok kartı artık yok, değerleri kaydedilemedi"));
+        }
+        QCOMPARE(stokSatirlari(c, d), QStringList{QStringLiteral("%1:1/2").arg(ch)});
+
         // A failure in the card's update keeps the special price written before it.
         guncellemeHatasiZorla(c);
         QVERIFY(!t.satirKaydet(b, {{QStringLiteral("FIYAT1"), 3}}, QVariant(99)));
         QVERIFY(t.hata().contains(QStringLiteral("zorlanan hata")));
         QCOMPARE(stokSatirlari(c, b), QStringList{QStringLiteral("%1:1/7.5").arg(ch)});
         QCOMPARE(deger(c, "FIYAT1", b), QStringLiteral("NULL"));
+
+        // The account deleted by another user after it was chosen: no special price is opened
+        // or typed under it.
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM chtanim WHERE ID=?"), {ch}));
+        QVERIFY(!t.ozelFiyatAc(a));
+        QCOMPARE(t.hata(), s("Çınar Gıda Ltd. cari kartı artık yok, değerleri kaydedilemedi"));
+        QVERIFY(!t.satirKaydet(b, {}, QVariant(5)));
+        QCOMPARE(t.hata(), s("Çınar Gıda Ltd. cari kartı artık yok, değerleri kaydedilemedi"));
+        QCOMPARE(stokSatirlari(c, a), QStringList{});
+        QCOMPARE(stokSatirlari(c, b), QStringList{QStringLiteral("%1:1/7.5").arg(ch)});
+    }
+
+    // A special-code filter compares the Turkish way without regard to case, as the original
+    // database did: a code typed "çay" lists the "ÇAY" cards, and the value fill reaches them.
+    void specialCodeFilterIgnoresCase()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        KontrolFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A", {{QStringLiteral("OZELKOD2"), s("ÇAY")}});
+        const qint64 b = stokKarti(c, "B", {{QStringLiteral("OZELKOD2"), s("ŞEKER")}});
+        PriceControlTable t(c);
+        for (const auto& [kod, kartlar] : {std::pair{"çay", QList<qint64>{a}}, std::pair{"ÇAY", QList<qint64>{a}},
+                                           std::pair{"şeker", QList<qint64>{b}}, std::pair{"cay", QList<qint64>{}}}) {
+            t.suzgecler[1] = {true, s(kod)};
+            QVERIFY(t.yukle());
+            QList<qint64> listelenen;
+            for (int r = 0; r < t.sorgu().recordCount(); ++r)
+                listelenen << t.satirId(r);
+            QCOMPARE(listelenen, kartlar);
+        }
+        t.suzgecler[1] = {true, s("çay")};
+        QVERIFY(t.degerYaz(T::Fiyat1, 4.5));
+        QCOMPARE((QStringList{deger(c, "FIYAT1", a), deger(c, "FIYAT1", b)}), (QStringList{"4.5", "NULL"}));
     }
 
     void copyStatement_data()

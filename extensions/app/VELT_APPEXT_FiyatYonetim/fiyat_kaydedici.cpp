@@ -7,8 +7,10 @@
 
 #include "db/connection.h"
 #include "db/dataset.h"
+#include "db/dialect.h"
 
 #include <QDateTime>
+#include <QSet>
 
 namespace fiyatyonetim {
 namespace {
@@ -77,14 +79,46 @@ bool FiyatKaydedici::kolonYaz(const FiyatKolonu& k, QList<int>* satirlar)
     if (k.tip == 1 && k.alt > 0 && !altListeOku(k))
         return false;
     const int stokId = alan_.rx.fieldIndex(QStringLiteral("STOKID")), d = alan_.rx.fieldIndex(k.anahtar);
-    for (int i = 0; i < alan_.rx.recordCount(); ++i) {
-        if (!alan_.hucreDegisti(i, k.anahtar))
-            continue;
-        if (satirlar->isEmpty() && !sahibiVar(k))
-            return false;
+    QList<int> degisen;
+    for (int i = 0; i < alan_.rx.recordCount(); ++i)
+        if (alan_.hucreDegisti(i, k.anahtar))
+            degisen << i;
+    if (degisen.isEmpty())
+        return true;
+    if (!sahibiVar(k) || !kartlarVar(degisen))
+        return false;
+    for (int i : degisen)
         if (!hucreYaz(k, db::Dataset::toInteger(alan_.rx.valueAt(i, stokId)), alan_.rx.valueAt(i, d)))
             return false;
-        *satirlar << i;
+    *satirlar = degisen;
+    return true;
+}
+
+// The cards of the changed cells, read in one batched query a portion: a card another user
+// deleted since the load would take an update that changes nothing, or a line or special price
+// under no card, and the save would say written.
+bool FiyatKaydedici::kartlarVar(const QList<int>& satirlar)
+{
+    const int stokId = alan_.rx.fieldIndex(QStringLiteral("STOKID"));
+    constexpr int kParca = 500; // bound values per IN list
+    for (qsizetype i = 0; i < satirlar.size(); i += kParca) {
+        const QList<int> parca = satirlar.mid(i, kParca);
+        QVariantList p;
+        for (int r : parca)
+            p << alan_.rx.valueAt(r, stokId);
+        db::Dataset d;
+        if (!alan_.baglanti()->query(QStringLiteral("SELECT ID FROM stoktanim WHERE ID IN (") + db::placeholders(p.size()) + u')',
+                                     d, p))
+            return false;
+        QSet<qint64> var;
+        for (d.first(); !d.eof(); d.next())
+            var.insert(d.integer(QStringLiteral("ID")));
+        for (int r : parca)
+            if (!var.contains(db::Dataset::toInteger(alan_.rx.valueAt(r, stokId)))) {
+                hata_ = alan_.rx.valueAt(r, alan_.rx.fieldIndex(QStringLiteral("STOKKOD"))).toString()
+                    + QString::fromUtf8(" stok kartı artık yok, değerleri kaydedilemedi");
+                return false;
+            }
     }
     return true;
 }

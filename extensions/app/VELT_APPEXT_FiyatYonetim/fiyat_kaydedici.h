@@ -2,7 +2,8 @@
 // price column (kind 0), the price-list line (kind 1) or the account's special price (kind 2).
 // One call is one transaction over all its columns: on a failure nothing of it stays, no stored
 // value moves (the cells stay changed) and hata() holds the database's error, or names a changed
-// column whose list, sub-list or account has been deleted since it was loaded.
+// column whose list, sub-list or account has been deleted since it was loaded, or the first
+// changed cell's card deleted since then ("<code> stok kartı artık yok, değerleri kaydedilemedi").
 #pragma once
 
 #include <QString>
@@ -33,6 +34,7 @@ private:
     bool ozelFiyatYaz(const FiyatKolonu& k, qint64 stokId, const QVariant& deger);
     bool altListeOku(const FiyatKolonu& k);
     bool sahibiVar(const FiyatKolonu& k);
+    bool kartlarVar(const QList<int>& satirlar);
 
     FiyatCalismaAlani& alan_;
     QString hata_;

@@ -47,11 +47,11 @@ void Tfiyatfrm::sablonKaydet()
     if (dosya.isEmpty())
         return;
     logYaz(dosya + u(" şablon dosyası kaydediliyor"));
-    sablonDosyasi_ = dosya;
     if (!SablonDosyasi::kaydet(dosya, SablonDosyasi::satirlar(kolonlar))) {
         k::mesaj_kritikdur(dosya + u(" şablon dosyası kaydedilemedi"));
-        return;
+        return; // the last template stays the one last written or opened
     }
+    sablonDosyasi_ = dosya;
     logYaz(u("Tamamlandı"));
 }
 

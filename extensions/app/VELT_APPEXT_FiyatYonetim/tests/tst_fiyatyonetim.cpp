@@ -621,6 +621,11 @@ private slots:
         QTest::newRow("alt listesiz liste silinmiş") << "DELETE FROM fiyatliste WHERE ID=20" << "D20X0" << s("Bayi Listesi");
         QTest::newRow("cari silinmiş") << "DELETE FROM chtanim WHERE ID=5" << "C5" << s("Ada Gıda Özel Fiyat Listesi");
         QTest::newRow("değişmeyen kolon sorulmaz") << "DELETE FROM chtanim WHERE ID=5" << "FIYAT1" << QString();
+        // The changed cell's card itself deleted: no update that changes nothing, no line or
+        // special price under no card.
+        for (const char* k : {"FIYAT1", "D12X3", "D20X0", "C5"})
+            QTest::addRow("stok kartı silinmiş, %s", k) << "DELETE FROM stoktanim WHERE ID=4" << k
+                                                      << s("S4 stok kartı artık yok, değerleri kaydedilemedi");
     }
     void silinmisKolonKaydi()
     {
@@ -844,6 +849,14 @@ private slots:
         seam().queueResult(0, {}, {}, QStringLiteral("dosyakaydet"));
         p.w->sablonKaydet(); // the next save proposes the last file in the data folder
         QCOMPARE(seam().last().text, QDir(eklentiKlasoru()).filePath(s("şablon.000")));
+        // A file that cannot be written (its folder is missing): the failure is told and the
+        // last template stays the one written.
+        const QString yazilamaz = d.filePath(s("yok/şablon2"));
+        seam().clear();
+        seam().queueResult(1, yazilamaz, {}, QStringLiteral("dosyakaydet"));
+        p.w->sablonKaydet();
+        QCOMPARE(turler(QStringLiteral("hata")), QStringList{yazilamaz + s(".000 şablon dosyası kaydedilemedi")});
+        QCOMPARE(p.w->sablonDosyasi(), dosya + QStringLiteral(".000"));
 
         // A changed value: "Hayır" keeps the work area; "Evet" opens the template afresh.
         QVERIFY(p.yaz(1, QStringLiteral("FIYAT1"), QStringLiteral("99")));
