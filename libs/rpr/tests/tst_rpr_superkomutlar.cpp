@@ -118,6 +118,7 @@ private slots:
     void suzmeTurkce_data();
     void suzmeTurkce();
     void temizleSuzgeciKaldirir();
+    void araIleYenileme();
     void suzmeVeDegerSuzgeci();
     void kriterDegisinceSuzgecKalkar_data();
     void kriterDegisinceSuzgecKalkar();
@@ -455,6 +456,34 @@ void TstRprSuperKomutlar::temizleSuzgeciKaldirir()
     QCOMPARE(r->satirModeli()->rowCount(), 2);
     r->RxSpeedButton6->click();
     QCOMPARE(r->satirModeli()->rowCount(), 5);
+}
+
+// With "Ara" chosen, a refresh (F6) shows every row, as the filter lets every record through in
+// that method; it kept the rows of the earlier "Süz". Back on "Süz", the next refresh filters by
+// the text in the box again.
+void TstRprSuperKomutlar::araIleYenileme()
+{
+    rpr::Tsqlsuperraporfrm* r = ac(rapor());
+    QVERIFY(r);
+    r->ara_buton->click();
+    testsupport::typeText(r->edt_arama, QStringLiteral("ist"));
+    QTest::keyClick(r->edt_arama, Qt::Key_Return);
+    QCOMPARE(sutun(r, "SEHIR"), (QStringList{"ISTANBUL", "istanbul"}));
+    // Switching the method alone leaves the rows; Enter then searches among them.
+    r->cmb_aramayontem->setCurrentIndex(1);
+    QCOMPARE(r->cmb_aramayontem->currentText(), QStringLiteral("Ara"));
+    QCOMPARE(sutun(r, "SEHIR").size(), 2);
+    QTest::keyClick(r->edt_arama, Qt::Key_Return);
+    QCOMPARE(sutun(r, "SEHIR").size(), 2);
+    r->yenile->trigger();
+    QCOMPARE(sutun(r, "SEHIR"), (QStringList{"ISTANBUL", "İZMİR", "ANKARA", "istanbul", "ŞIRNAK"}));
+    QCOMPARE(r->grupModeli()->footerText(2), QStringLiteral("150,00"));
+    // "Ara" still searches the rows that are back.
+    QVERIFY(r->sonrakiniBul(QStringLiteral("ankara")));
+    r->cmb_aramayontem->setCurrentIndex(0);
+    r->yenile->trigger();
+    QCOMPARE(sutun(r, "SEHIR"), (QStringList{"ISTANBUL", "istanbul"}));
+    QCOMPARE(r->grupModeli()->footerText(2), QStringLiteral("50,00"));
 }
 
 // "Süz" and a value chosen in a column header's drop-down keep rows together: each of them
