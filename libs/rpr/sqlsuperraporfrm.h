@@ -235,7 +235,8 @@ private:
     grid::GridModel* aciklamaModel_ = nullptr;
     QStringList kirilimlar_;
     QMenu* aramaAlanMenusu_ = nullptr;
-    // The filter of the last "Süz" with a text; a refresh keeps it, a criteria change drops it.
+    // The panel's filter: set by "Süz", built again from the panel by a refresh, dropped by a
+    // criteria change or "Temizle".
     std::function<bool(int)> suzgec_;
     bool suzgecAcik_ = false; // "Süz" switched the filter on; a refresh runs it again
 };
