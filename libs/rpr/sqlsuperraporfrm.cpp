@@ -32,6 +32,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace rpr {
 namespace {
 
@@ -317,12 +319,16 @@ void Tsqlsuperraporfrm::kolonEkle(const SuperKolon& k)
     satirlar_->setColumns(tanimlar);
     kolonlar_ << k;
     const int no = int(tanimlar.size()) - 1;
-    const std::pair<const QString*, grid::SummaryPosition> ozetler[] = {
-        {&k.grupAltOzet, grid::SummaryPosition::GroupFooter}, {&k.grupOzet, grid::SummaryPosition::GroupRow},
-        {&k.altOzet, grid::SummaryPosition::Footer}};
-    for (const auto& [kelime, yer] : ozetler) {
+    // A computed token is no kind; the kind saved beside it (fields 12, 13) stands in its place.
+    const QString yok;
+    const std::tuple<const QString*, const QString*, grid::SummaryPosition> ozetler[] = {
+        {&k.grupAltOzet, &yok, grid::SummaryPosition::GroupFooter},
+        {&k.grupOzet, &k.grupOzetTuru, grid::SummaryPosition::GroupRow},
+        {&k.altOzet, &k.altOzetTuru, grid::SummaryPosition::Footer}};
+    for (const auto& [kelime, altindaki, yer] : ozetler) {
         grid::Summary tur = grid::Summary::None;
-        ozetTuru(*kelime, &tur);
+        if (!ozetTuru(*kelime, &tur))
+            ozetTuru(*altindaki, &tur);
         gruplar_->setSummary(no, yer, tur);
     }
     gruplar_->setContentStyle(no, icerikStili(k.stil));

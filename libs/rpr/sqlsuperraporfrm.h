@@ -211,6 +211,7 @@ private:
     bool aramaKutusuTusu(QKeyEvent* tus); // Enter searches or filters, Down goes to the grid
     void aramaKutusuRengi(bool bos);
     void suzgeciKaldir();
+    void suzgeciYenile();
     // The timed open: empty lines dropped, captions first; false with *hata.
     bool sorguyuAc(QString* hata);
     void gosterimBicimleriniUygula();
@@ -234,8 +235,10 @@ private:
     grid::GridModel* aciklamaModel_ = nullptr;
     QStringList kirilimlar_;
     QMenu* aramaAlanMenusu_ = nullptr;
-    // The filter of the last "Süz" with a text; a refresh keeps it, a criteria change drops it.
+    // The panel's filter: set by "Süz", built again from the panel by a refresh, dropped by a
+    // criteria change or "Temizle".
     std::function<bool(int)> suzgec_;
+    bool suzgecAcik_ = false; // "Süz" switched the filter on; a refresh runs it again
 };
 
 // The library's opener of a super report file: a new entry in the super report list; a window

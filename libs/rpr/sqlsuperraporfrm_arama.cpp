@@ -182,12 +182,24 @@ void Tsqlsuperraporfrm::suz()
     lbl_araniyor->show();
     lbl_araniyor->repaint();
     if (cmb_aramayontem->currentIndex() == 0) {
-        // Kept together with a value chosen in a column header's drop-down.
-        suzgec_ = aramaSuzgeci(*satirlar_, isaretliAramaAlanlari(), edt_arama->text());
-        dbgrid1->setPanelFilter(suzgec_);
+        suzgecAcik_ = true;
+        suzgeciYenile();
         aramaKutusuRengi(satirlar_->rowCount() == 0);
     }
     lbl_araniyor->hide();
+}
+
+// The filter as the panel stands now, kept together with a value chosen in a column header's
+// drop-down: with "Süz" the rows holding the text in the ticked columns, with "Ara" every row
+// (a refresh after switching to "Ara" kept the rows of the earlier "Süz").
+void Tsqlsuperraporfrm::suzgeciYenile()
+{
+    if (!suzgecAcik_)
+        return;
+    suzgec_ = cmb_aramayontem->currentIndex() == 0
+                  ? aramaSuzgeci(*satirlar_, isaretliAramaAlanlari(), edt_arama->text())
+                  : std::function<bool(int)>{};
+    dbgrid1->setPanelFilter(suzgec_);
 }
 
 void Tsqlsuperraporfrm::aramaKutusuRengi(bool bos)
@@ -207,8 +219,9 @@ void Tsqlsuperraporfrm::temizle()
 
 void Tsqlsuperraporfrm::suzgeciKaldir()
 {
-    if (!suzgec_)
+    if (!suzgecAcik_)
         return;
+    suzgecAcik_ = false;
     suzgec_ = {};
     dbgrid1->setPanelFilter({});
     aramaKutusuRengi(false);

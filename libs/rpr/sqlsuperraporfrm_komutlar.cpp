@@ -202,6 +202,7 @@ void Tsqlsuperraporfrm::sorguYenile()
 {
     const int kayit = dbgrid1->currentSourceRow();
     scm_bekleme_goster();
+    suzgeciYenile(); // the new rows pass the panel's filter as the panel stands now
     QString hata;
     if (sorguyuAc(&hata)) {
         if (kayit >= 0 && kayit < veri_.recordCount())

@@ -103,12 +103,25 @@ const HesapliOzet* hedefOzeti(const QList<HesapliOzet>& liste, const QString& al
     return nullptr;
 }
 
+// The computed token of a position; empty when there is none to write (a "Dagilim" in the footer).
 QString hesapliMetin(const HesapliOzet* h, bool dagilimYazilir)
 {
     static const char* turler[] = {"Bolum/", "Yuzde/", "Dagilim/"};
     if (!h || h->tur < 0 || h->tur > 2 || (h->tur == 2 && !dagilimYazilir))
-        return QStringLiteral("<Yok>");
+        return {};
     return QLatin1String(turler[h->tur]) + h->alanA + QLatin1Char('/') + h->alanB;
+}
+
+// Field 9 or 10 of a position: its computed token, else the grid's kind there. The grid's kind
+// under a token goes to `altindaki` (fields 12 and 13): a share of a column over its own sums
+// reads them, so without it the reopened column showed %0,00 and an empty footer.
+QString ozetAlani(const QString& hesapli, grid::Summary tur, QString* altindaki)
+{
+    if (hesapli.isEmpty())
+        return ozetKelimesi(tur);
+    if (tur != grid::Summary::None)
+        *altindaki = ozetKelimesi(tur);
+    return hesapli;
 }
 
 QString kolonSatiri(const grid::GridModel& satirlar, const grid::GroupModel& gruplar, const HesapliOzetListeleri& h,
@@ -117,25 +130,28 @@ QString kolonSatiri(const grid::GridModel& satirlar, const grid::GroupModel& gru
     const grid::ColumnDef& c = satirlar.columns()[kolon];
     const HesapliOzet* alt = hedefOzeti(h.alt, c.field);
     const HesapliOzet* grup = hedefOzeti(h.grup, c.field);
-    QString bicim, f9, f10, f11;
+    QString bicim;
     if (alt || grup) {
         const int d = (alt ? alt : grup)->ondalik;
         bicim = d < 0 ? QString() : QLatin1Char('$') + QString::number(d);
-        f9 = hesapliMetin(alt, false);
-        f10 = hesapliMetin(grup, true);
-        f11 = QStringLiteral("<Yok>");
     } else {
         bicim = bicimKoduYaz(gruplar.summaryFormat(kolon));
-        f9 = ozetKelimesi(gruplar.summary(kolon, grid::SummaryPosition::Footer));
-        f10 = ozetKelimesi(gruplar.summary(kolon, grid::SummaryPosition::GroupRow));
-        f11 = ozetKelimesi(gruplar.summary(kolon, grid::SummaryPosition::GroupFooter));
     }
+    // The grid's kinds are kept beside the computed tokens (fields 12 and 13, only when needed).
+    QString altTuru, grupTuru;
+    const QString f9 = ozetAlani(hesapliMetin(alt, false), gruplar.summary(kolon, grid::SummaryPosition::Footer),
+                                 &altTuru);
+    const QString f10 = ozetAlani(hesapliMetin(grup, true), gruplar.summary(kolon, grid::SummaryPosition::GroupRow),
+                                  &grupTuru);
+    const QString f11 = ozetKelimesi(gruplar.summary(kolon, grid::SummaryPosition::GroupFooter));
     const int sira = gruplar.groupIndex(kolon);
     // The font style as the grid shows it, so a style set in the column editor comes back.
-    const QStringList alanlar{c.field, QString::number(c.width), baslikYaz(c.caption),
-                              stilKelimesi(gruplar.contentStyle(kolon)), QStringLiteral("Normal"), bicim,
-                              gosterilir ? QString() : QStringLiteral("Gosterme"),
-                              sira < 0 ? QString() : QString::number(sira), f9, f10, f11};
+    QStringList alanlar{c.field, QString::number(c.width), baslikYaz(c.caption),
+                        stilKelimesi(gruplar.contentStyle(kolon)), QStringLiteral("Normal"), bicim,
+                        gosterilir ? QString() : QStringLiteral("Gosterme"),
+                        sira < 0 ? QString() : QString::number(sira), f9, f10, f11};
+    if (!altTuru.isEmpty() || !grupTuru.isEmpty())
+        alanlar << altTuru << grupTuru;
     return QStringLiteral("   @") + alanlar.join(kV) + kV;
 }
 

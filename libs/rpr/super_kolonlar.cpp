@@ -75,6 +75,8 @@ SuperKolon superKolonOku(const QString& satir)
     k.altOzet = ozet(9);
     k.grupOzet = ozet(10);
     k.grupAltOzet = ozet(11);
+    k.altOzetTuru = f(12);
+    k.grupOzetTuru = f(13);
     return k;
 }
 

@@ -19,6 +19,10 @@ struct SuperKolon {
     QString alan, baslik, stil, bicim, gorunurluk, grupSirasi;
     int genislik = 80;
     QString altOzet, grupOzet, grupAltOzet; // "<Yok>" when empty
+    // Fields 12 and 13: the footer's and group row's kind where field 9 or 10 holds a computed
+    // token (a saved report keeps the sums a share of the column over itself reads); empty in
+    // files that have no such field.
+    QString altOzetTuru, grupOzetTuru;
 };
 
 // "[SQL]a,b[/SQL]" -> "[SQL]a|b": the part's commas become "|" and "[/SQL]" is dropped.

@@ -118,11 +118,13 @@ private slots:
     void suzmeTurkce_data();
     void suzmeTurkce();
     void temizleSuzgeciKaldirir();
+    void araIleYenileme();
     void suzmeVeDegerSuzgeci();
     void kriterDegisinceSuzgecKalkar_data();
     void kriterDegisinceSuzgecKalkar();
     void kolonEditoru();
     void superKaydet();
+    void grupDagilimiKaydedilir();
     void baslaIcerenIsimleKaydet();
     void kaydetHatalari();
     void tarayici();
@@ -456,6 +458,34 @@ void TstRprSuperKomutlar::temizleSuzgeciKaldirir()
     QCOMPARE(r->satirModeli()->rowCount(), 5);
 }
 
+// With "Ara" chosen, a refresh (F6) shows every row, as the filter lets every record through in
+// that method; it kept the rows of the earlier "Süz". Back on "Süz", the next refresh filters by
+// the text in the box again.
+void TstRprSuperKomutlar::araIleYenileme()
+{
+    rpr::Tsqlsuperraporfrm* r = ac(rapor());
+    QVERIFY(r);
+    r->ara_buton->click();
+    testsupport::typeText(r->edt_arama, QStringLiteral("ist"));
+    QTest::keyClick(r->edt_arama, Qt::Key_Return);
+    QCOMPARE(sutun(r, "SEHIR"), (QStringList{"ISTANBUL", "istanbul"}));
+    // Switching the method alone leaves the rows; Enter then searches among them.
+    r->cmb_aramayontem->setCurrentIndex(1);
+    QCOMPARE(r->cmb_aramayontem->currentText(), QStringLiteral("Ara"));
+    QCOMPARE(sutun(r, "SEHIR").size(), 2);
+    QTest::keyClick(r->edt_arama, Qt::Key_Return);
+    QCOMPARE(sutun(r, "SEHIR").size(), 2);
+    r->yenile->trigger();
+    QCOMPARE(sutun(r, "SEHIR"), (QStringList{"ISTANBUL", "İZMİR", "ANKARA", "istanbul", "ŞIRNAK"}));
+    QCOMPARE(r->grupModeli()->footerText(2), QStringLiteral("150,00"));
+    // "Ara" still searches the rows that are back.
+    QVERIFY(r->sonrakiniBul(QStringLiteral("ankara")));
+    r->cmb_aramayontem->setCurrentIndex(0);
+    r->yenile->trigger();
+    QCOMPARE(sutun(r, "SEHIR"), (QStringList{"ISTANBUL", "istanbul"}));
+    QCOMPARE(r->grupModeli()->footerText(2), QStringLiteral("50,00"));
+}
+
 // "Süz" and a value chosen in a column header's drop-down keep rows together: each of them
 // replaced the other before, so "ist" after the depot D1 showed istanbul of D2 as well.
 void TstRprSuperKomutlar::suzmeVeDegerSuzgeci()
@@ -664,6 +694,52 @@ void TstRprSuperKomutlar::superKaydet()
     rpr::Tsqlsuperraporduzenlefrm f2(yeni);
     f2.kaydetAc(yeni, false);
     QCOMPARE(f2.c1->count(), 0);
+}
+
+// "% Grup Dağılım" of a column over its own sums: the saved report reopens with the same shares
+// in the group rows and the same total in the footer. The file held the share alone ("<Yok>" in
+// the footer, the token in the group row), so the reopened report showed %0,00 and no total.
+void TstRprSuperKomutlar::grupDagilimiKaydedilir()
+{
+    rpr::Tsqlsuperraporfrm* r = ac(rapor());
+    QVERIFY(r);
+    grid::GroupModel* g = r->grupModeli();
+    g->setGrouping({0});
+    {
+        rpr::Tsqlsuperraporkolonduzenlefrm k(r);
+        k.ac(r, false);
+        k.clb->item(2)->setCheckState(Qt::Checked);
+        k.r[8]->click();
+        k.a91->setCurrentIndex(2);
+        k.SpeedButton3Click();
+    }
+    const auto gruplar = [](rpr::Tsqlsuperraporfrm* w) {
+        QStringList s;
+        for (int i = 0; i < w->grupModeli()->groupCount(); ++i)
+            s << w->grupModeli()->groupText(i) + QLatin1Char('=') +
+                     w->grupModeli()->summaryText(2, SummaryPosition::GroupRow, i);
+        return s;
+    };
+    QCOMPARE(gruplar(r), (QStringList{"D1=%20,00", "D2=%80,00"}));
+    QCOMPARE(g->footerText(2), QStringLiteral("150,00"));
+    rpr::Tsqlsuperraporduzenlefrm f(r);
+    f.kaydetAc(r, false);
+    f.e1->setText(QStringLiteral("dagilim.velt"));
+    f.e2->setText(QStringLiteral("Depo Payları"));
+    const QString yol = klasor_.filePath(QStringLiteral("dagilim.velt"));
+    ui::DialogSeam::instance().queueResult(1, yol, {}, QLatin1String(rpr::tur::dosyakaydet));
+    f.SpeedButton1Click();
+    QVERIFY(kayit().olaylar.contains(QStringLiteral("tamam:Rapor Dosyası Oluşturuldu")));
+    // The footer's sum in field 9; the group row's sum under the token after the eleven fields.
+    QVERIFY(rapor_dosyasi::oku(yol).contains(
+        QStringLiteral("   @TUTAR,80,Tutar,Normal,Normal,$2,,,Toplam,Dagilim/TUTAR/,<Yok>,,Toplam,")));
+    r->close();
+    auto* yeni = qobject_cast<rpr::Tsqlsuperraporfrm*>(VELT_RPR_raporac_dosyadan(yol.toUtf8().constData()));
+    QVERIFY(yeni);
+    QCOMPARE(yeni->grupModeli()->grouping(), QList<int>{0});
+    QCOMPARE(gruplar(yeni), (QStringList{"D1=%20,00", "D2=%80,00"}));
+    QCOMPARE(yeni->grupModeli()->footerText(2), QStringLiteral("150,00"));
+    QCOMPARE(yeni->grupModeli()->summary(2, SummaryPosition::GroupRow), grid::Summary::Sum);
 }
 
 // A report name or footnote typed with "Basla" in it ("Baslangic Bakiyeleri") comes back with
