@@ -55,9 +55,10 @@ bool Tdepoarasihareket2frm::fisKaydet()
     return false;
 }
 
+// A saved slip is checked for its stored date and, when moved, for the date it is moved to.
 QList<QDateTime> Tdepoarasihareket2frm::sureliTarihler() const
 {
-    return {QDateTime(fis_.fisNo > 0 ? kayitliTarih_ : tarihEdit->date(), QTime(0, 0))};
+    return kayitTarihleri(fis_.fisNo > 0, kayitliTarih_, tarihEdit->date());
 }
 
 bool Tdepoarasihareket2frm::tasinanKalemBekliyor()

@@ -62,10 +62,7 @@ bool Timalatgirisfrm::fisKaydet()
 // slip moved back past the limit is refused as a new slip of that date is.
 QList<QDateTime> Timalatgirisfrm::sureliTarihler() const
 {
-    QList<QDateTime> tarihler{QDateTime(fis_.fisNo > 0 ? kayitliTarih_ : tarih_->date(), QTime(0, 0))};
-    if (fis_.fisNo > 0 && tarih_->date() != kayitliTarih_)
-        tarihler << QDateTime(tarih_->date(), QTime(0, 0));
-    return tarihler;
+    return kayitTarihleri(fis_.fisNo > 0, kayitliTarih_, tarih_->date());
 }
 
 bool Timalatgirisfrm::tasinanKalemBekliyor(int taraf)
