@@ -80,11 +80,8 @@ bool Timalatgirisfrm::tasinanKalemBekliyor(int taraf)
 bool Timalatgirisfrm::girisKalemiBekliyor()
 {
     for (Bolum& b : bolumler_)
-        if (b.stokId > 0 && b.miktar->value() != 0) {
-            scm_mesaj_kritikdur(QString::fromUtf8(core::kGirisKalemiEklenmedi));
-            core::alanaGir(b.miktar);
+        if (core::girisKalemiBekliyor(b.stokId, b.miktar))
             return true;
-        }
     return false;
 }
 
