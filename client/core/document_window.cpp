@@ -252,6 +252,14 @@ bool DocumentWindow::kilitDegistir()
     return true;
 }
 
+QList<QDateTime> DocumentWindow::kayitTarihleri(bool kayitli, const QDate& kayitliTarih, const QDate& tarih)
+{
+    QList<QDateTime> tarihler{QDateTime(kayitli ? kayitliTarih : tarih, QTime(0, 0))};
+    if (kayitli && tarih != kayitliTarih)
+        tarihler << QDateTime(tarih, QTime(0, 0));
+    return tarihler;
+}
+
 bool DocumentWindow::kaydet()
 {
     if (!odaktakiSayiGirisiniAl())

@@ -123,6 +123,10 @@ protected:
 
     // The dates the day limit is checked on (yetki_surelikontrol); default: none.
     virtual QList<QDateTime> sureliTarihler() const { return {}; }
+    // The day limit's dates of a document dated by one field: a new document's `tarih`; a saved
+    // one's stored date first and, when the field moves it, `tarih` too, so that a stored
+    // document cannot be moved into a closed period.
+    static QList<QDateTime> kayitTarihleri(bool kayitli, const QDate& kayitliTarih, const QDate& tarih);
     // The document's own checks in their order, each with its message; false stops the save.
     virtual bool evrakKontrol() { return true; }
     // Before the write: header values the bindings do not hold, totals, movement rows.

@@ -1,5 +1,5 @@
-// The desktop notes file `Notlar/Notlar.vtn` under the program folder, in the system's code page:
-// a line "@PAR=left,top,width,height" starts a note, every other line is the next line of the
+// The desktop notes file `Notlar/Notlar.vtn` under the program folder, in the system's code page
+// (in UTF-8 behind a byte-order mark when a note holds a character the code page lacks): a line "@PAR=left,top,width,height" starts a note, every other line is the next line of the
 // current note's text; lines before the first note are skipped, a note of zero width or height
 // is not made. The file is written whole to a new file and renamed over the old one.
 #pragma once

@@ -1,7 +1,21 @@
 // The moved line's copy and its return into the line table.
 #include "tasinan_kalem.h"
 
+#include "alana_gir.h"
+#include "bind_scm.h"
+
+#include <QDoubleSpinBox>
+
 namespace core {
+
+bool girisKalemiBekliyor(qint64 stokId, QDoubleSpinBox* miktar)
+{
+    if (stokId <= 0 || miktar->value() == 0)
+        return false;
+    scm_mesaj_kritikdur(QString::fromUtf8(kGirisKalemiEklenmedi));
+    alanaGir(miktar);
+    return true;
+}
 
 void TasinanKalem::al(const db::Dataset& rx, int satir)
 {

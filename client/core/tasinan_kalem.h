@@ -5,6 +5,8 @@
 
 #include "db/dataset.h"
 
+class QDoubleSpinBox;
+
 namespace core {
 
 // The refusal of a save or posting while a moved line waits for its commit.
@@ -15,6 +17,11 @@ inline constexpr const char* kTasinanKalemBekliyor =
 // the save would leave the line out without a word.
 inline constexpr const char* kGirisKalemiEklenmedi =
     "Giriş satırındaki kalem listeye eklenmedi. Önce satırı Enter ile ekleyin ya da miktarı sıfırlayın.";
+
+// A card (`stokId` above 0) and a quantity typed in an entry row and not added with Enter:
+// refused with kGirisKalemiEklenmedi and the focus on that quantity, since a save would leave
+// the line out. False when the row holds no such line.
+bool girisKalemiBekliyor(qint64 stokId, QDoubleSpinBox* miktar);
 
 class TasinanKalem {
 public:

@@ -49,10 +49,7 @@ QDate Tfaturafrm::ilkTarih() const
 
 QList<QDateTime> Tfaturafrm::sureliTarihler() const
 {
-    QList<QDateTime> r{QDateTime(ilkTarih(), QTime(0, 0))};
-    if (!yeniEvrak && kayitliIlkTarih.isValid())
-        r << QDateTime(kayitliIlkTarih, QTime(0, 0));
-    return r;
+    return kayitTarihleri(!yeniEvrak && kayitliIlkTarih.isValid(), kayitliIlkTarih, ilkTarih());
 }
 
 bool Tfaturafrm::evrakKontrol()

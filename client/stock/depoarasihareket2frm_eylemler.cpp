@@ -5,7 +5,6 @@
 
 #include "depoarasihareket2frm_ortak.h"
 
-#include "stock/gun_siniri.h"
 #include "stock/log1frm.h"
 #include "stock/sayi_metni.h"
 
@@ -56,9 +55,10 @@ bool Tdepoarasihareket2frm::fisKaydet()
     return false;
 }
 
+// A saved slip is checked for its stored date and, when moved, for the date it is moved to.
 QList<QDateTime> Tdepoarasihareket2frm::sureliTarihler() const
 {
-    return gunSiniriTarihleri(fis_.fisNo > 0, kayitliTarih_, tarihEdit->date());
+    return kayitTarihleri(fis_.fisNo > 0, kayitliTarih_, tarihEdit->date());
 }
 
 bool Tdepoarasihareket2frm::tasinanKalemBekliyor()

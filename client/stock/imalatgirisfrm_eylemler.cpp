@@ -4,7 +4,6 @@
 
 #include "imalatgirisfrm_ortak.h"
 
-#include "stock/gun_siniri.h"
 #include "stock/warehouse_slip.h"
 
 #include "alana_gir.h"
@@ -61,7 +60,7 @@ bool Timalatgirisfrm::fisKaydet()
 
 QList<QDateTime> Timalatgirisfrm::sureliTarihler() const
 {
-    return gunSiniriTarihleri(fis_.fisNo > 0, kayitliTarih_, tarih_->date());
+    return kayitTarihleri(fis_.fisNo > 0, kayitliTarih_, tarih_->date());
 }
 
 bool Timalatgirisfrm::tasinanKalemBekliyor(int taraf)
@@ -79,11 +78,8 @@ bool Timalatgirisfrm::tasinanKalemBekliyor(int taraf)
 bool Timalatgirisfrm::girisKalemiBekliyor()
 {
     for (Bolum& b : bolumler_)
-        if (b.stokId > 0 && b.miktar->value() != 0) {
-            scm_mesaj_kritikdur(QString::fromUtf8(core::kGirisKalemiEklenmedi));
-            core::alanaGir(b.miktar);
+        if (core::girisKalemiBekliyor(b.stokId, b.miktar))
             return true;
-        }
     return false;
 }
 

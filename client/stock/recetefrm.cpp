@@ -487,11 +487,8 @@ bool Trecetefrm::tasinanKalemBekliyor(int taraf)
 bool Trecetefrm::girisKalemiBekliyor()
 {
     for (Taraf& t : taraflar_)
-        if (t.secili.stokId != 0 && t.miktar->value() != 0) {
-            scm_mesaj_kritikdur(QString::fromUtf8(core::kGirisKalemiEklenmedi));
-            core::alanaGir(t.miktar);
+        if (core::girisKalemiBekliyor(t.secili.stokId, t.miktar))
             return true;
-        }
     return false;
 }
 

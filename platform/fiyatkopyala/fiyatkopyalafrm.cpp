@@ -116,6 +116,11 @@ double Tfiyatkopyalafrm::yuzdeOrani() const
     return sayiOku(yuzdeoran->text(), &v) ? v : 0;
 }
 
+QString Tfiyatkopyalafrm::eksiYuzdeNedeni(const QString& metin)
+{
+    return u'"' + metin + QStringLiteral("\": yüzde eksi olamaz (örneğin %5 indirim için 95 yazın)");
+}
+
 void Tfiyatkopyalafrm::tamam()
 {
     // A percentage that is no number, or a negative one (every price it reached would turn
@@ -127,7 +132,7 @@ void Tfiyatkopyalafrm::tamam()
     if (!sayiOku(metin, &v))
         neden = QStringLiteral("\"%1\" geçerli bir sayı değil").arg(metin);
     else if (v < 0)
-        neden = u'"' + metin + QStringLiteral("\": yüzde eksi olamaz (örneğin %5 indirim için 95 yazın)");
+        neden = eksiYuzdeNedeni(metin);
     if (!neden.isEmpty()) {
         ui::DateField::tellRefusal(neden);
         yuzdeoran->setFocus(Qt::OtherFocusReason);

@@ -27,6 +27,9 @@ public:
     // The typed percentage (Turkish decimal comma); 0 when the text is no number. "Tamam"
     // refuses a text that is no number or is below 0.
     double yuzdeOrani() const;
+    // The refusal of a negative percentage as typed (`metin`): "-5" typed for five per cent off
+    // would turn every price it reaches negative.
+    static QString eksiYuzdeNedeni(const QString& metin);
 
     QWidget* Panel3 = nullptr;
     QWidget* Panel4 = nullptr;

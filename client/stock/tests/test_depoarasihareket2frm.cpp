@@ -324,6 +324,33 @@ private slots:
         QCOMPARE(d.sayi(QStringLiteral("SELECT SUM(CIKANMIKTAR) FROM stokhareket WHERE DFISNO IS NOT NULL")), 4);
     }
 
+    // The day limit also holds for the date a saved slip is moved to: opened again and moved back
+    // 30 days past a limit of 3, F5 is refused and the stored slip keeps its date. Only the stored
+    // date was checked, so any slip could be moved into a closed period. A date within the limit
+    // is saved.
+    void dayLimitOnTheDateMovedTo()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Depolar d(tdb->connection(), tdb->connectionText());
+        std::unique_ptr<Tdepoarasihareket2frm> w(d.acik(1));
+        satirEkle(w.get(), d.s1, QStringLiteral("2"));
+        QVERIFY(w->fisKaydet());
+        const qint64 no = w->fis().fisNo;
+        d.f.c.set(QStringLiteral("SURELIYETKIGUN"), QStringLiteral("3"));
+        const auto kayitliTarih = [&d, no] {
+            return d.db().scalar(QStringLiteral("SELECT TARIH FROM depolararasihareket WHERE FISNO=?"), {no}).toDateTime().date();
+        };
+        Tdepoarasihareket2frm geri(d.db());
+        QVERIFY(geri.fisAc(no, 0));
+        geri.tarihEdit->setDate(QDate::currentDate().addDays(-30));
+        DialogSeam::instance().clear();
+        QVERIFY(!geri.fisKaydet());
+        QCOMPARE(kayitliTarih(), QDate::currentDate());
+        geri.tarihEdit->setDate(QDate::currentDate().addDays(-1));
+        QVERIFY(geri.fisKaydet());
+        QCOMPARE(kayitliTarih(), QDate::currentDate().addDays(-1));
+    }
+
     // A slip another user locked after this window loaded it can be neither saved nor deleted
     // from here: the stored lock is read when the save or the delete writes. The save wrote
     // this window's lines and its unlocked flag over the lock; the delete removed the slip.
@@ -397,12 +424,11 @@ private slots:
         QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM log WHERE TIP=201")), 1);
     }
 
-    // Delete asks, takes rows, history and header, and leaves the closed state; stepping.
     // The day limit also holds for the date a saved slip is moved to: opened again and moved
     // back 30 days past a limit of 3, F5 is refused and the stored slip and its rows keep their
     // date, as a new slip of that date is refused. Only the stored date was checked, so any
     // slip could be moved into a closed period. A date within the limit is saved.
-    void dayLimitOnTheDateMovedTo()
+    void dayLimitStoredRowsKeepTheirDate()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Depolar d(tdb->connection(), tdb->connectionText());
@@ -432,6 +458,7 @@ private slots:
         QCOMPARE(tarihler(), (QList<QDate>{QDate::currentDate().addDays(-1), QDate::currentDate().addDays(-1)}));
     }
 
+    // Delete asks, takes rows, history and header, and leaves the closed state; stepping.
     void deleteAndStepping()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

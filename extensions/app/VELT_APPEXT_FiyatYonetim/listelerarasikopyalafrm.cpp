@@ -1,6 +1,7 @@
 // The copy wizard's pages, their navigation and the Enter/Esc chain of the options page.
 #include "listelerarasikopyalafrm.h"
 
+#include "fiyatkopyala/fiyatkopyalafrm.h"
 #include "frame/kutuphane_sarmalayicilari.h"
 #include "ui/dialog_seam.h"
 
@@ -165,8 +166,8 @@ bool Tlistelerarasikopyalafrm::kopyala()
     // "-5" typed for five per cent off would turn every copied price negative: told as the
     // price dialog tells it, and the wizard stays on the percentage.
     if (yuzde->value() < 0) {
-        k::mesaj_kritikdur(u'"' + yuzde->locale().toString(yuzde->value(), 'f', QLocale::FloatingPointShortest)
-                           + u("\": yüzde eksi olamaz (örneğin %5 indirim için 95 yazın)"));
+        k::mesaj_kritikdur(Tfiyatkopyalafrm::eksiYuzdeNedeni(
+            yuzde->locale().toString(yuzde->value(), 'f', QLocale::FloatingPointShortest)));
         sayfalar->setCurrentIndex(2);
         yuzde->setFocus();
         return false;

@@ -26,7 +26,6 @@ namespace {
 
 const QString kBulunamadi = QStringLiteral("Fatura bulunamadı!!!!!!!!!!!!!!");
 const QString kFaturalastirildi = QStringLiteral("İrsaliye faturalaştırılmış, değiştirilemez!");
-const QString kBaskaCari = QStringLiteral("Kayıt başka bir cariye ait, değiştirilemez!");
 
 QString istekAdi(const FaturaTuru& t)
 {
@@ -156,10 +155,8 @@ std::optional<qint64> sahipOlunan(db::Connection& c, FaturaKaydi& k, qint64 id, 
         throw tcpext::KayitHatasi(c.lastError());
     // The header and its movement keep the customer they were written for; new lines of another
     // one would split the document between two accounts.
-    if (degisiklik && row.integer(QStringLiteral("CHID")) != k.musteriId) {
-        tcpext::eklenti_log(kBaskaCari);
+    if (degisiklik && !cari_ayni(row.integer(QStringLiteral("CHID")), k.musteriId))
         return -1;
-    }
     // The goods of the new lines move in the warehouse and on the day the document names, as its
     // first lines did, whatever the terminal's warehouse and the day are by now.
     if (degisiklik) {

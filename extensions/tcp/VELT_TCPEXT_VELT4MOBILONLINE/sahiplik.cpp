@@ -49,4 +49,12 @@ Sahiplik sahiplik_kontrol(db::Connection& connection, const QString& tablo, qint
     return Sahiplik::Degil;
 }
 
+bool cari_ayni(qint64 kayitliCari, qint64 gelenCari)
+{
+    if (kayitliCari == gelenCari)
+        return true;
+    tcpext::eklenti_log(QStringLiteral("Kayıt başka bir cariye ait, değiştirilemez!"));
+    return false;
+}
+
 } // namespace mobil

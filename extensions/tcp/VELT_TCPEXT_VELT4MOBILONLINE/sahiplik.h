@@ -27,4 +27,8 @@ Sahiplik sahiplik_kontrol(db::Connection& connection, const QString& tablo, qint
 Sahiplik sahiplik_kontrol(db::Connection& connection, const QString& tablo, qint64 id, qint64 terminalId,
                           const QString& turSutunu = {}, const QVariant& tur = {});
 
+// A change ("D") keeps the customer the stored record was written for: false for another one,
+// logged as "Kayıt başka bir cariye ait, değiştirilemez!"; the handler then answers -1.
+bool cari_ayni(qint64 kayitliCari, qint64 gelenCari);
+
 } // namespace mobil

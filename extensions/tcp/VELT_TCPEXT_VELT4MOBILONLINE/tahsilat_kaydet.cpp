@@ -38,7 +38,6 @@ const TahsilatTuru kPos{"P1", "Pos", "Online Terminal Pos Tahsilat", 6, "Pos Sli
 
 const QString kBulunamadi = QStringLiteral("Tahsilat Hareketi bulunamadı!!!!!!!!!!!!!!");
 const QString kDegistirilemiyor = QStringLiteral("Tahsilat Hareketi Değiştirilemiyor!!!!!");
-const QString kBaskaCari = QStringLiteral("Kayıt başka bir cariye ait, değiştirilemez!");
 
 struct TahsilatKaydi {
     const TahsilatTuru* tur = nullptr;
@@ -213,8 +212,7 @@ SahipOlunan sahipOlunan(db::Connection& c, const TahsilatKaydi& k, qint64 id, qi
         return o;
     }
     // A change keeps leg 1's customer: a record of another one would leave the money on the first.
-    if (degisiklik && row.integer(QStringLiteral("CHID")) != k.musteriId) {
-        tcpext::eklenti_log(kBaskaCari);
+    if (degisiklik && !cari_ayni(row.integer(QStringLiteral("CHID")), k.musteriId)) {
         o.sonuc = -1;
         return o;
     }
