@@ -1703,6 +1703,58 @@ private slots:
         QCOMPARE(u.c().scalar(QStringLiteral("SELECT SUM(CIKANMIKTAR) FROM stokhareket WHERE ISLEMTIPI=10")).toDouble(), 6.0);
     }
 
+    // A barcode that counts in a unit of the card: the first barcode, of unit 2 (KOLI of 12),
+    // scanned for 2 is a line of 2 KOLI, 24 ADET, stored so; the second barcode's unit 3,
+    // switched off with its multiplier 6 left behind, is refused with its message. The scan took
+    // every barcode in the base unit: a box scanned was one piece.
+    void barcodeUnit()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        const qint64 cay = stokKarti(u.c(), QStringLiteral("CAY"), s("ÇAY"), QStringLiteral("ADET"),
+                                     {{QStringLiteral("BARKOD1"), QStringLiteral("8691002")}, {QStringLiteral("BARKOD1MIKTAR"), 2},
+                                      {QStringLiteral("BARKOD1TERAZIVAR"), 0}, {QStringLiteral("BARKOD1BIRIMID"), 1},
+                                      {QStringLiteral("BARKOD2"), QStringLiteral("8691003")}, {QStringLiteral("BARKOD2MIKTAR"), 2},
+                                      {QStringLiteral("BARKOD2TERAZIVAR"), 0}, {QStringLiteral("BARKOD2BIRIMID"), 2},
+                                      {QStringLiteral("BIRIM2"), QStringLiteral("KOLI")}, {QStringLiteral("BIRIM2KULLANILIYOR"), 1},
+                                      {QStringLiteral("BIRIM2CARPAN"), 12}, {QStringLiteral("BIRIM3"), QStringLiteral("PAKET")},
+                                      {QStringLiteral("BIRIM3KULLANILIYOR"), 0}, {QStringLiteral("BIRIM3CARPAN"), 6}});
+        auto* w = u.acikPencere();
+        const auto kapat = qScopeGuard([w] { delete w; });
+        QLineEdit* kod = w->bolum(0).stokKod;
+        QTest::keyClick(kod, Qt::Key_F9);
+        QVERIFY(w->barkodModu());
+        struct Durum {
+            const char* barkod;
+            QStringList mesajlar;
+        };
+        const QList<Durum> durumlar{
+            {"8691002", {}},
+            {"8691003", {s("hata2:Barkodun birimi (3.Birim) stok kartında kullanılmıyor, kalem eklenmedi")}},
+        };
+        for (const Durum& c : durumlar) {
+            DialogSeam::instance().clear();
+            QTest::keyClicks(kod, QLatin1String(c.barkod));
+            QTest::keyClick(kod, Qt::Key_Return);
+            QCOMPARE(gorulen(), c.mesajlar);
+            QCOMPARE(w->fis().kalemler[0].size(), 1);
+            QVERIFY(kod->text().isEmpty());
+        }
+        const ImalatKalemi k = w->fis().kalemler[0][0];
+        QCOMPARE(k.birim, QStringLiteral("KOLI"));
+        QCOMPARE(k.miktar, 2.0);
+        QCOMPARE(k.temelMiktar, 24.0);
+        QVERIFY(w->fisKaydet());
+        const db::Dataset r = u.c().query(QStringLiteral("SELECT BIRIM2,MIKTAR2,MIKTAR FROM stokhareket WHERE STOKID=? AND ISLEMTIPI=10"),
+                                          {cay});
+        QCOMPARE(r.recordCount(), 2); // out of the source warehouse, into the process warehouse
+        for (int i = 0; i < r.recordCount(); ++i) {
+            QCOMPARE(r.valueAt(i, 0).toString(), QStringLiteral("KOLI"));
+            QCOMPARE(r.valueAt(i, 1).toDouble(), 2.0);
+            QCOMPARE(r.valueAt(i, 2).toDouble(), 24.0);
+        }
+    }
+
     // The package dialog: confirmed, the line takes its unit and count; cancelled, the line is
     // still added without a package.
     void packageDialog()
