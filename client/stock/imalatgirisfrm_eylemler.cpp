@@ -22,6 +22,7 @@
 #include "grid/number_format.h"
 #include "grid/grid_view.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -75,16 +76,40 @@ bool Timalatgirisfrm::tasinanKalemBekliyor(int taraf)
     return false;
 }
 
-// A card chosen in an entry row with a quantity typed and no Enter yet: a save would drop it.
+// A card chosen in an entry row with a quantity typed and no Enter yet: the side, -1 for none.
+int Timalatgirisfrm::girisSatiriDolu() const
+{
+    for (int i = 0; i < 2; ++i)
+        if (const Bolum& b = bolumler_[i]; b.stokId > 0 && b.miktar->value() != 0)
+            return i;
+    return -1;
+}
+
+// A save would drop that line.
 bool Timalatgirisfrm::girisKalemiBekliyor()
 {
-    for (Bolum& b : bolumler_)
-        if (b.stokId > 0 && b.miktar->value() != 0) {
-            scm_mesaj_kritikdur(QString::fromUtf8(core::kGirisKalemiEklenmedi));
-            core::alanaGir(b.miktar);
-            return true;
-        }
-    return false;
+    const int taraf = girisSatiriDolu();
+    if (taraf < 0)
+        return false;
+    scm_mesaj_kritikdur(QString::fromUtf8(core::kGirisKalemiEklenmedi));
+    core::alanaGir(bolumler_[taraf].miktar);
+    return true;
+}
+
+// Leaving the slip shown (F3, F8) drops its unsaved changes and a line typed but not added.
+bool Timalatgirisfrm::birakmaOnayi()
+{
+    return (!degisiklikVar() && girisSatiriDolu() < 0) || scm_onay(imalatfisi::kapatmaSorusu());
+}
+
+void Timalatgirisfrm::closeEvent(QCloseEvent* event)
+{
+    // The base asks about unsaved changes; a line typed but not added went with the window unasked.
+    if (!degisiklikVar() && girisSatiriDolu() >= 0 && !scm_onay(imalatfisi::kapatmaSorusu())) {
+        event->ignore();
+        return;
+    }
+    DocumentWindow::closeEvent(event);
 }
 
 bool Timalatgirisfrm::evrakKontrol()
@@ -113,7 +138,7 @@ void Timalatgirisfrm::kaydedildi(bool)
 
 void Timalatgirisfrm::eskiFis()
 {
-    if (degisiklikVar() && !scm_onay(imalatfisi::kapatmaSorusu()))
+    if (!birakmaOnayi())
         return;
     const qint64 fisNo = sec_depofisi(UretimFisi);
     if (fisNo > 0)
@@ -165,7 +190,7 @@ bool Timalatgirisfrm::fisSil()
 
 void Timalatgirisfrm::yeniFis()
 {
-    if (degisiklikVar() && !scm_onay(imalatfisi::kapatmaSorusu()))
+    if (!birakmaOnayi())
         return;
     tumunuTemizle();
     modAyarla(Yeni);

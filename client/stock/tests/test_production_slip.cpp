@@ -1464,6 +1464,63 @@ private slots:
         delete w;
     }
 
+    // Closing a saved slip, F8 or F3 with a card and a quantity typed in an entry row but not
+    // added asks the close question; No keeps the window and the typed line, Yes goes on (closes,
+    // clears, opens the slip picker). Only added lines set the changed flag: the typed line went
+    // without a word.
+    void questionForTypedLine_data()
+    {
+        QTest::addColumn<int>("eylem");
+        QTest::addColumn<int>("taraf");
+        QTest::newRow("F4, input") << 0 << 0;
+        QTest::newRow("F8, output") << 1 << 1;
+        QTest::newRow("F3, input") << 2 << 0;
+    }
+    void questionForTypedLine()
+    {
+        QFETCH(int, eylem);
+        QFETCH(int, taraf);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        auto* w = u.acikPencere();
+        const auto sil = qScopeGuard([w] { delete w; });
+        w->stokSecildi(0, u.un);
+        w->bolum(0).miktar->setValue(2);
+        w->bolum(0).fiyat->setValue(3);
+        QVERIFY(w->kalemEkle(0));
+        QVERIFY(w->fisKaydet());
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(taraf);
+        w->stokSecildi(taraf, taraf == 0 ? u.seker : u.ekmek);
+        core::alanaGir(b.miktar);
+        QTest::keyClicks(b.miktar, QStringLiteral("1,5"));
+        const auto dene = [&] {
+            if (eylem == 0)
+                w->close();
+            else if (eylem == 1)
+                w->yeniFis();
+            else
+                w->eskiFis();
+        };
+        const QString soru = s("onay:Fişi kapatırsanız kaydetmediğiniz verileri kaybedersiniz. Şimdi kapatılsın mı?");
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayHayir);
+        dene();
+        QCOMPARE(gorulen(), QStringList{soru});
+        QVERIFY(w->isVisible());
+        QCOMPARE(b.miktar->value(), 1.5);
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        dene();
+        QCOMPARE(gorulen().value(0), soru);
+        if (eylem == 0)
+            QVERIFY(!w->isVisible());
+        else if (eylem == 1)
+            QCOMPARE(b.stokId, 0);
+        else
+            QVERIFY2(gorulen().value(1).startsWith(QLatin1String(core::yerel::secim)), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(u.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 1);
+    }
+
     // F9 (barcode mode) and F6 (apply a recipe) clear the entry rows: while a line moved back
     // waits there they are refused as F5 is, since the next save deleted the line's stored rows.
     // The line stays in its row; Enter adds it back and F5 stores it.
