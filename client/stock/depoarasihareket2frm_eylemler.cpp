@@ -141,7 +141,8 @@ bool Tdepoarasihareket2frm::fisSil()
 
 bool Tdepoarasihareket2frm::adim(bool ileri)
 {
-    if (degisiklikVar() && !scm_onay(kapatmaMetni()))
+    // A line typed but not added is lost with the slip shown, as the unsaved changes are.
+    if ((degisiklikVar() || girisSatiriDolu()) && !scm_onay(kapatmaMetni()))
         return false;
     const core::LoginValues& login = core::ClientContext::current()->login();
     const qint64 no = store_.komsuFis(tur(), fis_.fisNo, ileri, login.merkezCalismaSekli(), login.sorumlulukMerkezi());
@@ -162,7 +163,7 @@ void Tdepoarasihareket2frm::secTusu() { eskiFisYukle(); }
 
 bool Tdepoarasihareket2frm::eskiFisYukle()
 {
-    if (acik_ && degisiklikVar() && !scm_onay(s("Fişi kaydetmediniz. Kaydetmeden çıkılsın mı?")))
+    if (acik_ && (degisiklikVar() || girisSatiriDolu()) && !scm_onay(s("Fişi kaydetmediniz. Kaydetmeden çıkılsın mı?")))
         return false;
     const qint64 no = sec_depofisi(tur()); // the stored kind: 4-6 for the priced slip
     if (no <= 0 || !fisYukle(no, 0))

@@ -203,6 +203,7 @@ void Tdepoduzeltmefrm::yeniFis()
 {
     if (!acik_)
         return;
+    grid::postEdit(*grid); // a count still being typed is an unsaved difference too
     if (degisiklikVar() && !scm_onay(devamSorusu()))
         return;
     const QDate tarih = tarihEdit->date();

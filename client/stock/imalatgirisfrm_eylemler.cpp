@@ -21,6 +21,7 @@
 #include "grid/number_format.h"
 #include "grid/grid_view.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -74,13 +75,38 @@ bool Timalatgirisfrm::tasinanKalemBekliyor(int taraf)
     return false;
 }
 
-// A card chosen in an entry row with a quantity typed and no Enter yet: a save would drop it.
+// A card chosen in an entry row with a quantity typed and no Enter yet: the side, -1 for none.
+int Timalatgirisfrm::girisSatiriDolu() const
+{
+    for (int i = 0; i < 2; ++i)
+        if (const Bolum& b = bolumler_[i]; b.stokId > 0 && b.miktar->value() != 0)
+            return i;
+    return -1;
+}
+
+// A save would drop that line.
 bool Timalatgirisfrm::girisKalemiBekliyor()
 {
     for (Bolum& b : bolumler_)
         if (core::girisKalemiBekliyor(b.stokId, b.miktar))
             return true;
     return false;
+}
+
+// Leaving the slip shown (F3, F8) drops its unsaved changes and a line typed but not added.
+bool Timalatgirisfrm::birakmaOnayi()
+{
+    return (!degisiklikVar() && girisSatiriDolu() < 0) || scm_onay(imalatfisi::kapatmaSorusu());
+}
+
+void Timalatgirisfrm::closeEvent(QCloseEvent* event)
+{
+    // The base asks about unsaved changes; a line typed but not added went with the window unasked.
+    if (!degisiklikVar() && girisSatiriDolu() >= 0 && !scm_onay(imalatfisi::kapatmaSorusu())) {
+        event->ignore();
+        return;
+    }
+    DocumentWindow::closeEvent(event);
 }
 
 bool Timalatgirisfrm::evrakKontrol()
@@ -109,7 +135,7 @@ void Timalatgirisfrm::kaydedildi(bool)
 
 void Timalatgirisfrm::eskiFis()
 {
-    if (degisiklikVar() && !scm_onay(imalatfisi::kapatmaSorusu()))
+    if (!birakmaOnayi())
         return;
     const qint64 fisNo = sec_depofisi(UretimFisi);
     if (fisNo > 0)
@@ -161,7 +187,7 @@ bool Timalatgirisfrm::fisSil()
 
 void Timalatgirisfrm::yeniFis()
 {
-    if (degisiklikVar() && !scm_onay(imalatfisi::kapatmaSorusu()))
+    if (!birakmaOnayi())
         return;
     tumunuTemizle();
     modAyarla(Yeni);

@@ -193,6 +193,16 @@ void Timalatgirisfrm::barkodIsle(int taraf, const QString& barkod)
             scm_mesaj2_kritikdur(QStringLiteral("Barkod Bulunamadı!"), 2, this);
         } else {
             stokSecildi(taraf, stokId);
+            // The barcode counts in its own unit (a box's barcode a box): taken as the base unit
+            // the line would count a box as one piece.
+            const int birim = int(birimNo >= 0 && birimNo <= 3 ? birimNo : 0);
+            if (birim > 0 && !b.birimler.ek[birim - 1].kullaniliyor) {
+                scm_mesaj2_kritikdur(barkodBirimiKullanilmiyorMetni(birim + 1), 2, this);
+                girisTemizle(taraf);
+                b.stokKod->setFocus();
+                return;
+            }
+            b.birim->setCurrentIndex(std::max(0, int(b.birimIndeksleri.indexOf(birim))));
             const db::Dataset kart = connection_.query(QStringLiteral("SELECT * FROM stoktanim WHERE ID=?"), {stokId});
             QVariantMap degerler;
             for (const QString& alan : kart.fieldNames())

@@ -120,6 +120,7 @@ protected:
     void kaydedildi(bool yeniKayit) override;
     QString baslikMetni() const override { return ayarlar().baslik; }
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -134,6 +135,9 @@ private:
     // A card and quantity typed in an entry row and not added with Enter: refused with the
     // message, the focus on that quantity, since a save would leave the line out.
     bool girisKalemiBekliyor();
+    int girisSatiriDolu() const; // the side of such a line, -1 for none
+    // The close question before F3 or F8 leaves the slip, asked when anything would be lost.
+    bool birakmaOnayi();
     void birimleriYukle(int taraf, int seciliIndeks);
     void depoGoster(bool kaynak, qint64 depoId);
     void depoKoduGeriKoy(bool kaynak);

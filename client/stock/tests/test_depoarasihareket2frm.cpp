@@ -1036,20 +1036,27 @@ private slots:
         QCOMPARE(d.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 0);
     }
 
-    // Closing a saved slip, or F8, with a card and a quantity typed but not added asks first;
-    // No keeps the window and the typed line, Yes goes on. The window closed, or cleared, at
-    // once and the typed line went with it.
+    // Closing a saved slip, F8, Ctrl+Left or F3 with a card and a quantity typed but not added
+    // asks first; No keeps the window and the typed line, Yes goes on (closes, clears, steps to
+    // the neighbour, of which there is none here, or opens the slip picker). The window closed,
+    // cleared or showed another slip at once and the typed line went with it.
     void questionForTypedLine_data()
     {
-        QTest::addColumn<bool>("kapat");
+        QTest::addColumn<int>("eylem");
         QTest::addColumn<QString>("soru");
-        QTest::newRow("F4") << true << s("onay:Fişi kapatırsanız kaydetmediğiniz verileri kaybedersiniz. Şimdi kapatılsın mı?");
-        QTest::newRow("F8") << false << s("onay:Kaydedilmemiş bilgileriniz kaybolacak. Devam edilsin mi?");
+        QTest::addColumn<QString>("sonra"); // what Yes shows next, empty when nothing
+        const QString kapatma = s("onay:Fişi kapatırsanız kaydetmediğiniz verileri kaybedersiniz. Şimdi kapatılsın mı?");
+        QTest::newRow("F4") << 0 << kapatma << QString();
+        QTest::newRow("F8") << 1 << s("onay:Kaydedilmemiş bilgileriniz kaybolacak. Devam edilsin mi?") << QString();
+        QTest::newRow("Ctrl+Left") << 2 << kapatma << s("hata2:Bu geriye doğru son evrak");
+        QTest::newRow("F3") << 3 << s("onay:Fişi kaydetmediniz. Kaydetmeden çıkılsın mı?")
+                            << QString::fromLatin1(core::yerel::secim);
     }
     void questionForTypedLine()
     {
-        QFETCH(bool, kapat);
+        QFETCH(int, eylem);
         QFETCH(QString, soru);
+        QFETCH(QString, sonra);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Depolar d(tdb->connection(), tdb->connectionText());
         QPointer<Tdepoarasihareket2frm> w = d.acik(1);
@@ -1058,15 +1065,25 @@ private slots:
         QVERIFY(w->fisKaydet());
         w->stokAta(d.s2);
         w->miktarEdit->setText(QStringLiteral("3"));
-        const auto dene = [&] { return kapat ? w->close() : (w->yeniFis(), !w->acik()); };
+        const auto dene = [&] {
+            switch (eylem) {
+            case 0: return w->close();
+            case 1: return w->yeniFis(), !w->acik();
+            case 2: return w->adim(false);
+            default: return w->eskiFisYukle();
+            }
+        };
         DialogSeam::instance().clear();
         DialogSeam::instance().queueResult(scm::kOnayHayir);
         QVERIFY(!dene());
         QCOMPARE(gorulen(), QStringList{soru});
         QCOMPARE(w->miktarEdit->text(), QStringLiteral("3"));
+        DialogSeam::instance().clear();
         DialogSeam::instance().queueResult(scm::kOnayEvet);
-        QVERIFY(dene());
-        if (kapat)
+        QCOMPARE(dene(), sonra.isEmpty());
+        QCOMPARE(gorulen().value(0), soru);
+        QVERIFY2(gorulen().value(1).startsWith(sonra), qPrintable(gorulen().join(u'|')));
+        if (eylem == 0)
             QTRY_VERIFY(w.isNull());
     }
 

@@ -538,6 +538,34 @@ private slots:
         delete w;
     }
 
+    // F8 while a count is still being typed asks as about any unsaved difference; No keeps the
+    // slip with the typed count. The slip and the count were cleared without a word.
+    void newSlipWhileCellBeingTyped()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayim o(tdb->connection(), tdb->connectionText());
+        QPointer<Tdepoduzeltmefrm> w = o.pencere();
+        const auto sil = qScopeGuard([&w] { delete w.data(); });
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(!w->degisiklikVar());
+        int satir = -1;
+        for (int r = 0; r < w->model()->rowCount(); ++r)
+            if (w->model()->data(w->model()->index(r, SayimModeli::StokKod)).toString() == QStringLiteral("S1"))
+                satir = r;
+        QVERIFY(satir >= 0);
+        const QModelIndex hucre = w->model()->index(satir, SayimModeli::Gercek);
+        QLineEdit* editor = testsupport::typeIntoCell(w->grid, hucre, QStringLiteral("9,5"));
+        QVERIFY(editor);
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayHayir, {}, {}, QStringLiteral("onay"));
+        QTest::keyClick(editor, Qt::Key_F8);
+        QCOMPARE(gorulen(), QStringList{s("onay:Devam ederseniz çalışmanız kaydedilmeden kapatılacak. Devam edilsin mi?")});
+        QVERIFY(w->model()->rowCount() > satir);
+        QCOMPARE(w->model()->data(w->model()->index(satir, SayimModeli::StokKod)).toString(), QStringLiteral("S1"));
+        QCOMPARE(w->model()->data(hucre).toString(), QStringLiteral("9,5"));
+    }
+
     // The slip date changed after the lines were loaded, then F5 in the grid or still in the
     // date field: the recorded quantities are read again up to the new day by the criterion
     // chosen, the count typed stays, and the save writes that day's difference (the first

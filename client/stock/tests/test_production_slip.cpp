@@ -1464,6 +1464,63 @@ private slots:
         delete w;
     }
 
+    // Closing a saved slip, F8 or F3 with a card and a quantity typed in an entry row but not
+    // added asks the close question; No keeps the window and the typed line, Yes goes on (closes,
+    // clears, opens the slip picker). Only added lines set the changed flag: the typed line went
+    // without a word.
+    void questionForTypedLine_data()
+    {
+        QTest::addColumn<int>("eylem");
+        QTest::addColumn<int>("taraf");
+        QTest::newRow("F4, input") << 0 << 0;
+        QTest::newRow("F8, output") << 1 << 1;
+        QTest::newRow("F3, input") << 2 << 0;
+    }
+    void questionForTypedLine()
+    {
+        QFETCH(int, eylem);
+        QFETCH(int, taraf);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        auto* w = u.acikPencere();
+        const auto sil = qScopeGuard([w] { delete w; });
+        w->stokSecildi(0, u.un);
+        w->bolum(0).miktar->setValue(2);
+        w->bolum(0).fiyat->setValue(3);
+        QVERIFY(w->kalemEkle(0));
+        QVERIFY(w->fisKaydet());
+        stock::Timalatgirisfrm::Bolum& b = w->bolum(taraf);
+        w->stokSecildi(taraf, taraf == 0 ? u.seker : u.ekmek);
+        core::alanaGir(b.miktar);
+        QTest::keyClicks(b.miktar, QStringLiteral("1,5"));
+        const auto dene = [&] {
+            if (eylem == 0)
+                w->close();
+            else if (eylem == 1)
+                w->yeniFis();
+            else
+                w->eskiFis();
+        };
+        const QString soru = s("onay:Fişi kapatırsanız kaydetmediğiniz verileri kaybedersiniz. Şimdi kapatılsın mı?");
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayHayir);
+        dene();
+        QCOMPARE(gorulen(), QStringList{soru});
+        QVERIFY(w->isVisible());
+        QCOMPARE(b.miktar->value(), 1.5);
+        DialogSeam::instance().clear();
+        DialogSeam::instance().queueResult(scm::kOnayEvet);
+        dene();
+        QCOMPARE(gorulen().value(0), soru);
+        if (eylem == 0)
+            QVERIFY(!w->isVisible());
+        else if (eylem == 1)
+            QCOMPARE(b.stokId, 0);
+        else
+            QVERIFY2(gorulen().value(1).startsWith(QLatin1String(core::yerel::secim)), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(u.sayi(QStringLiteral("SELECT COUNT(*) FROM depolararasihareket")), 1);
+    }
+
     // F9 (barcode mode) and F6 (apply a recipe) clear the entry rows: while a line moved back
     // waits there they are refused as F5 is, since the next save deleted the line's stored rows.
     // The line stays in its row; Enter adds it back and F5 stores it.
@@ -1701,6 +1758,58 @@ private slots:
         QCOMPARE(w->fis().kalemler[0].size(), 1);
         QVERIFY(w->fisKaydet());
         QCOMPARE(u.c().scalar(QStringLiteral("SELECT SUM(CIKANMIKTAR) FROM stokhareket WHERE ISLEMTIPI=10")).toDouble(), 6.0);
+    }
+
+    // A barcode that counts in a unit of the card: the first barcode, of unit 2 (KOLI of 12),
+    // scanned for 2 is a line of 2 KOLI, 24 ADET, stored so; the second barcode's unit 3,
+    // switched off with its multiplier 6 left behind, is refused with its message. The scan took
+    // every barcode in the base unit: a box scanned was one piece.
+    void barcodeUnit()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Uretim u(*tdb);
+        const qint64 cay = stokKarti(u.c(), QStringLiteral("CAY"), s("ÇAY"), QStringLiteral("ADET"),
+                                     {{QStringLiteral("BARKOD1"), QStringLiteral("8691002")}, {QStringLiteral("BARKOD1MIKTAR"), 2},
+                                      {QStringLiteral("BARKOD1TERAZIVAR"), 0}, {QStringLiteral("BARKOD1BIRIMID"), 1},
+                                      {QStringLiteral("BARKOD2"), QStringLiteral("8691003")}, {QStringLiteral("BARKOD2MIKTAR"), 2},
+                                      {QStringLiteral("BARKOD2TERAZIVAR"), 0}, {QStringLiteral("BARKOD2BIRIMID"), 2},
+                                      {QStringLiteral("BIRIM2"), QStringLiteral("KOLI")}, {QStringLiteral("BIRIM2KULLANILIYOR"), 1},
+                                      {QStringLiteral("BIRIM2CARPAN"), 12}, {QStringLiteral("BIRIM3"), QStringLiteral("PAKET")},
+                                      {QStringLiteral("BIRIM3KULLANILIYOR"), 0}, {QStringLiteral("BIRIM3CARPAN"), 6}});
+        auto* w = u.acikPencere();
+        const auto kapat = qScopeGuard([w] { delete w; });
+        QLineEdit* kod = w->bolum(0).stokKod;
+        QTest::keyClick(kod, Qt::Key_F9);
+        QVERIFY(w->barkodModu());
+        struct Durum {
+            const char* barkod;
+            QStringList mesajlar;
+        };
+        const QList<Durum> durumlar{
+            {"8691002", {}},
+            {"8691003", {s("hata2:Barkodun birimi (3.Birim) stok kartında kullanılmıyor, kalem eklenmedi")}},
+        };
+        for (const Durum& c : durumlar) {
+            DialogSeam::instance().clear();
+            QTest::keyClicks(kod, QLatin1String(c.barkod));
+            QTest::keyClick(kod, Qt::Key_Return);
+            QCOMPARE(gorulen(), c.mesajlar);
+            QCOMPARE(w->fis().kalemler[0].size(), 1);
+            QVERIFY(kod->text().isEmpty());
+        }
+        const ImalatKalemi k = w->fis().kalemler[0][0];
+        QCOMPARE(k.birim, QStringLiteral("KOLI"));
+        QCOMPARE(k.miktar, 2.0);
+        QCOMPARE(k.temelMiktar, 24.0);
+        QVERIFY(w->fisKaydet());
+        const db::Dataset r = u.c().query(QStringLiteral("SELECT BIRIM2,MIKTAR2,MIKTAR FROM stokhareket WHERE STOKID=? AND ISLEMTIPI=10"),
+                                          {cay});
+        QCOMPARE(r.recordCount(), 2); // out of the source warehouse, into the process warehouse
+        for (int i = 0; i < r.recordCount(); ++i) {
+            QCOMPARE(r.valueAt(i, 0).toString(), QStringLiteral("KOLI"));
+            QCOMPARE(r.valueAt(i, 1).toDouble(), 2.0);
+            QCOMPARE(r.valueAt(i, 2).toDouble(), 24.0);
+        }
     }
 
     // The package dialog: confirmed, the line takes its unit and count; cancelled, the line is
