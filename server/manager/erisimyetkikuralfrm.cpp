@@ -214,6 +214,8 @@ void Terisimyetkikuralfrm::hazirla(int firmId, int userId, const QString& ip, co
     for (QSpinBox* b : se_ip)
         b->setValue(0);
     e_mac->clear();
+    unmatchedIp_.clear();
+    loadedIp_.clear();
     cb_islem->setCurrentIndex(allow ? 0 : 1);
     cb_aktif->setCurrentIndex(active ? 0 : 1);
     if (firmId > 0)
@@ -227,6 +229,10 @@ void Terisimyetkikuralfrm::hazirla(int firmId, int userId, const QString& ip, co
         for (int i = 0; i < 4; ++i)
             se_ip[i]->setValue(qBound(0, wholeNumber(parts.value(i), 0), 255));
         rb_ip->setChecked(true);
+        if (ipText() != ip) {
+            unmatchedIp_ = ip;
+            loadedIp_ = ipText();
+        }
     }
     if (mac != QStringLiteral("-1")) {
         e_mac->setText(mac);
@@ -283,6 +289,21 @@ void Terisimyetkikuralfrm::btn_kullanicisecClick()
         kullaniciGoster(choices.ids.at(chosen));
 }
 
+// The service matches a pattern only as four octets written plainly ("192.168.0.0"); one such as
+// "192.168" matches no address, and the boxes it loads into would widen it to a range. Kept in
+// the boxes as loaded, it is stored only when the administrator confirms the new reach.
+bool Terisimyetkikuralfrm::widenedIpConfirmed()
+{
+    if (unmatchedIp_.isEmpty() || !rb_ip->isChecked() || ipText() != loadedIp_)
+        return true;
+    if (onay(QStringLiteral("Kayıtlı IP kuralı (%1) hiçbir IP adresine uymuyor; %2 olarak kaydedilirse bu "
+                            "aralıktaki adreslere uygulanacak. Onaylıyor musunuz?")
+                 .arg(unmatchedIp_, loadedIp_)))
+        return true;
+    se_ip[0]->setFocus();
+    return false;
+}
+
 void Terisimyetkikuralfrm::btn_tamamClick()
 {
     if (firmId_ <= 0) {
@@ -312,6 +333,8 @@ void Terisimyetkikuralfrm::btn_tamamClick()
         }
         e_mac->setText(mac);
     }
+    if (!widenedIpConfirmed())
+        return;
     done(kAccept);
 }
 
