@@ -247,24 +247,25 @@ bool Terisimyetkikuralfrm::kuralSor(int firmId, int userId, const QString& ip, c
     return runModal() == kAccept;
 }
 
+// An ID stays chosen only when the service shows its record: a firm or user deleted since the
+// rule was stored leaves none chosen, so "Tamam" asks for one instead of storing a rule for a
+// record that is gone (and for the next one the service gives that ID).
 void Terisimyetkikuralfrm::firmaGoster(int firmId)
 {
-    firmId_ = firmId;
     bool ok = false;
     const QString firm = lookup(QStringLiteral("FIRMAVER|") + QString::number(firmId) + u'|',
                                 QStringLiteral("Firma Bilgilerine Ulaşılamıyor"), &ok);
-    if (ok)
-        e_firma->setText(barField(firm, 9) + QStringLiteral(" (") + barField(firm, 10) + u')');
+    firmId_ = ok ? firmId : -1;
+    e_firma->setText(ok ? barField(firm, 9) + QStringLiteral(" (") + barField(firm, 10) + u')' : QString());
 }
 
 void Terisimyetkikuralfrm::kullaniciGoster(int userId)
 {
-    userId_ = userId;
     bool ok = false;
     const QString user = lookup(QStringLiteral("KULLANICIVER|") + QString::number(userId) + u'|',
                                 QStringLiteral("Kullanıcı Bilgilerine Ulaşılamıyor"), &ok);
-    if (ok)
-        e_kullanici->setText(barField(user, 4));
+    userId_ = ok ? userId : -1;
+    e_kullanici->setText(ok ? barField(user, 4) : QString());
 }
 
 void Terisimyetkikuralfrm::btn_firmasecClick()

@@ -295,6 +295,52 @@ private slots:
         QCOMPARE(plain.result(), kAccept);
     }
 
+    // "Kuralı Düzelt" on a rule whose firm or user was deleted kept the ID, and "Tamam" stored a
+    // rule for a record that no longer exists (and for the next one given that ID).
+    void deletedFirmOrUserIsNotKept_data()
+    {
+        QTest::addColumn<bool>("firmDeleted");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("firm") << true
+                              << QStringList{QStringLiteral("Firma Bilgilerine Ulaşılamıyor"), QStringLiteral("Firma Seçmelisiniz")};
+        QTest::newRow("user") << false
+                              << QStringList{QStringLiteral("Kullanıcı Bilgilerine Ulaşılamıyor"),
+                                             QStringLiteral("Kullanıcı Seçmelisiniz")};
+    }
+    void deletedFirmOrUserIsNotKept()
+    {
+        QFETCH(bool, firmDeleted);
+        const int gone = firmDeleted ? send(QStringLiteral("FIRMAYAZ|-1|2|srv|eski|||1|E|Eski Çağ|2025|0|0000|0|")).toInt()
+                                     : send(QStringLiteral("KULLANICIYAZ|-1|ayse|p|Ayşe|1|0|0|")).toInt();
+        QVERIFY(gone > 0);
+        const int firm = firmDeleted ? gone : firm_;
+        const int user = firmDeleted ? -1 : gone;
+        const QString rule = QStringLiteral("VELTSERVERYETKI|1|%1|%2|||1|1|$").arg(firm).arg(user);
+        QCOMPARE(send(QStringLiteral("YETKILISTESIYAZ$") + rule), QStringLiteral("1"));
+        Terisimyetkifrm* list = openList();
+        QVERIFY(list);
+        QCOMPARE(send((firmDeleted ? QStringLiteral("FIRMASIL|") : QStringLiteral("KULLANICISIL|")) + QString::number(gone)),
+                 QString::number(gone));
+        reset();
+        answer(0);       // the lookup's message, shown as the dialog fills
+        answer(kAccept); // then "Tamam"
+        list->kuralDuzeltClick();
+        QFETCH(QStringList, messages);
+        QCOMPARE(shownTexts(QStringLiteral("hata")), messages);
+        QCOMPARE(list->yetkiListesiMetni(), QStringLiteral("YETKILISTESIYAZ$") + rule); // the row as it was
+
+        Terisimyetkikuralfrm dialog; // a firm and user the service knows are taken again
+        dialog.hazirla(firm, user, QStringLiteral("-1"), QStringLiteral("-1"), true, true);
+        reset();
+        dialog.firmaGoster(firm_);
+        dialog.kullaniciGoster(user_);
+        dialog.btn_tamam->click();
+        QVERIFY(shownTexts(QStringLiteral("hata")).isEmpty());
+        QCOMPARE(dialog.result(), kAccept);
+        QCOMPARE(dialog.firmId(), firm_);
+        QCOMPARE(dialog.e_firma->text(), QStringLiteral("Acme (2026)"));
+    }
+
     // Three rules of one firm and user: each name asked once.
     void namesAskedOncePerLoad()
     {
