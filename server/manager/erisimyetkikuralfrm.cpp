@@ -214,6 +214,8 @@ void Terisimyetkikuralfrm::hazirla(int firmId, int userId, const QString& ip, co
     for (QSpinBox* b : se_ip)
         b->setValue(0);
     e_mac->clear();
+    unmatchedIp_.clear();
+    loadedIp_.clear();
     cb_islem->setCurrentIndex(allow ? 0 : 1);
     cb_aktif->setCurrentIndex(active ? 0 : 1);
     if (firmId > 0)
@@ -227,6 +229,10 @@ void Terisimyetkikuralfrm::hazirla(int firmId, int userId, const QString& ip, co
         for (int i = 0; i < 4; ++i)
             se_ip[i]->setValue(qBound(0, wholeNumber(parts.value(i), 0), 255));
         rb_ip->setChecked(true);
+        if (ipText() != ip) {
+            unmatchedIp_ = ip;
+            loadedIp_ = ipText();
+        }
     }
     if (mac != QStringLiteral("-1")) {
         e_mac->setText(mac);
@@ -241,24 +247,25 @@ bool Terisimyetkikuralfrm::kuralSor(int firmId, int userId, const QString& ip, c
     return runModal() == kAccept;
 }
 
+// An ID stays chosen only when the service shows its record: a firm or user deleted since the
+// rule was stored leaves none chosen, so "Tamam" asks for one instead of storing a rule for a
+// record that is gone (and for the next one the service gives that ID).
 void Terisimyetkikuralfrm::firmaGoster(int firmId)
 {
-    firmId_ = firmId;
     bool ok = false;
     const QString firm = lookup(QStringLiteral("FIRMAVER|") + QString::number(firmId) + u'|',
                                 QStringLiteral("Firma Bilgilerine Ulaşılamıyor"), &ok);
-    if (ok)
-        e_firma->setText(barField(firm, 9) + QStringLiteral(" (") + barField(firm, 10) + u')');
+    firmId_ = ok ? firmId : -1;
+    e_firma->setText(ok ? barField(firm, 9) + QStringLiteral(" (") + barField(firm, 10) + u')' : QString());
 }
 
 void Terisimyetkikuralfrm::kullaniciGoster(int userId)
 {
-    userId_ = userId;
     bool ok = false;
     const QString user = lookup(QStringLiteral("KULLANICIVER|") + QString::number(userId) + u'|',
                                 QStringLiteral("Kullanıcı Bilgilerine Ulaşılamıyor"), &ok);
-    if (ok)
-        e_kullanici->setText(barField(user, 4));
+    userId_ = ok ? userId : -1;
+    e_kullanici->setText(ok ? barField(user, 4) : QString());
 }
 
 void Terisimyetkikuralfrm::btn_firmasecClick()
@@ -281,6 +288,21 @@ void Terisimyetkikuralfrm::btn_kullanicisecClick()
     const int chosen = teklisecim(choices.lines, 0);
     if (chosen >= 0 && chosen < choices.ids.size())
         kullaniciGoster(choices.ids.at(chosen));
+}
+
+// The service matches a pattern only as four octets written plainly ("192.168.0.0"); one such as
+// "192.168" matches no address, and the boxes it loads into would widen it to a range. Kept in
+// the boxes as loaded, it is stored only when the administrator confirms the new reach.
+bool Terisimyetkikuralfrm::widenedIpConfirmed()
+{
+    if (unmatchedIp_.isEmpty() || !rb_ip->isChecked() || ipText() != loadedIp_)
+        return true;
+    if (onay(QStringLiteral("Kayıtlı IP kuralı (%1) hiçbir IP adresine uymuyor; %2 olarak kaydedilirse bu "
+                            "aralıktaki adreslere uygulanacak. Onaylıyor musunuz?")
+                 .arg(unmatchedIp_, loadedIp_)))
+        return true;
+    se_ip[0]->setFocus();
+    return false;
 }
 
 void Terisimyetkikuralfrm::btn_tamamClick()
@@ -312,6 +334,8 @@ void Terisimyetkikuralfrm::btn_tamamClick()
         }
         e_mac->setText(mac);
     }
+    if (!widenedIpConfirmed())
+        return;
     done(kAccept);
 }
 

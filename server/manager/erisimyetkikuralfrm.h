@@ -62,9 +62,14 @@ private:
     QWidget* userGroup();
     QWidget* ipGroup();
     QWidget* macGroup();
+    bool widenedIpConfirmed();
 
     int firmId_ = -1;
     int userId_ = -1;
+    // A stored IPv4 pattern that matches no address (not four octets of 0 to 255 as the service
+    // writes them), and the boxes' text it loaded as; both empty for any other pattern.
+    QString unmatchedIp_;
+    QString loadedIp_;
 };
 
 } // namespace manager

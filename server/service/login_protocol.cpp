@@ -204,7 +204,6 @@ QStringList LoginProtocol::login(const QString& request, const QString& peerIp) 
     if (!ok)
         throw LoginError("firm id is not a number");
     FirmRecord firm;
-    firm.id = 0;
     bool firmFound = false;
     for (const FirmRecord& f : t.firms)
         if (f.id == firmId) {
@@ -212,9 +211,16 @@ QStringList LoginProtocol::login(const QString& request, const QString& peerIp) 
             firmFound = true;
             break;
         }
+    // A firm deleted after the client read the firm list (or an id no firm has) has no database:
+    // a "T0" with empty database values failed later, at opening the database. It is refused as
+    // no right to enter the chosen firm ("T3"), which the login library shows on its form.
+    if (!firmFound) {
+        log_.log(QStringLiteral("FIRMA BULUNAMADI, YETKI VERILMEDI"), QStringLiteral("TEST"), QStringLiteral("TEST"));
+        return {QStringLiteral("T3")};
+    }
     // A firm set "Pasif" on the firm card keeps its card and database but is not opened, whatever
     // the rules allow; the login library shows "T3" as no right to enter the chosen firm.
-    if (firmFound && !firm.active) {
+    if (!firm.active) {
         log_.log(QStringLiteral("PASIF FIRMA, YETKI VERILMEDI"), QStringLiteral("TEST"), QStringLiteral("TEST"));
         return {QStringLiteral("T3")};
     }

@@ -242,6 +242,105 @@ private slots:
                      .arg(firm_).arg(user_));
     }
 
+    // A stored pattern that matches no address loaded into the four boxes as a range: opened and
+    // closed with "Tamam", the rule came back matching every address of that range.
+    void unmatchedIpIsNotWidenedUnasked_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("boxes");
+        QTest::newRow("two octets") << QStringLiteral("192.168") << QStringLiteral("192.168.0.0");
+        QTest::newRow("octet above 255") << QStringLiteral("10.300.1.0") << QStringLiteral("10.255.1.0");
+        QTest::newRow("leading zero") << QStringLiteral("010.0.0.0") << QStringLiteral("10.0.0.0");
+        QTest::newRow("five octets") << QStringLiteral("10.1.2.3.4") << QStringLiteral("10.1.2.3");
+    }
+    void unmatchedIpIsNotWidenedUnasked()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, boxes);
+        const QString rule = QStringLiteral("VELTSERVERYETKI|1|%1|-1|%2||1|1|$").arg(firm_).arg(stored);
+        QCOMPARE(send(QStringLiteral("YETKILISTESIYAZ$") + rule), QStringLiteral("1"));
+        Terisimyetkifrm* list = openList();
+        QVERIFY(list);
+        const QString question = QStringLiteral("Kayıtlı IP kuralı (%1) hiçbir IP adresine uymuyor; %2 olarak "
+                                                "kaydedilirse bu aralıktaki adreslere uygulanacak. Onaylıyor musunuz?")
+                                     .arg(stored, boxes);
+        reset();
+        answer(kAccept, QVariantMap{{QStringLiteral("cb_aktif"), 1}}); // only "Pasif" changed
+        answer(kHayir);
+        list->kuralDuzeltClick();
+        QCOMPARE(shownTexts(QStringLiteral("onay")), QStringList{question});
+        QCOMPARE(list->yetkiListesiMetni(), QStringLiteral("YETKILISTESIYAZ$") + rule);
+
+        reset();
+        answer(kAccept);
+        answer(kEvet);
+        list->kuralDuzeltClick();
+        QCOMPARE(shownTexts(QStringLiteral("onay")), QStringList{question});
+        QCOMPARE(cell(list, 0, "IPA", Qt::DisplayRole).toString(), boxes);
+
+        Terisimyetkikuralfrm typed; // boxes the administrator typed anew are taken without a question
+        typed.hazirla(firm_, -1, stored, QStringLiteral("-1"), true, true);
+        typed.se_ip[3]->setValue(7);
+        reset();
+        typed.btn_tamam->click();
+        QVERIFY(shownKinds().isEmpty());
+        QCOMPARE(typed.result(), kAccept);
+        QCOMPARE(typed.ipText(), boxes.section(u'.', 0, 2) + QStringLiteral(".7"));
+
+        Terisimyetkikuralfrm plain; // a pattern as the service writes it asks nothing
+        plain.hazirla(firm_, -1, boxes, QStringLiteral("-1"), true, true);
+        reset();
+        plain.btn_tamam->click();
+        QVERIFY(shownKinds().isEmpty());
+        QCOMPARE(plain.result(), kAccept);
+    }
+
+    // "Kuralı Düzelt" on a rule whose firm or user was deleted kept the ID, and "Tamam" stored a
+    // rule for a record that no longer exists (and for the next one given that ID).
+    void deletedFirmOrUserIsNotKept_data()
+    {
+        QTest::addColumn<bool>("firmDeleted");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("firm") << true
+                              << QStringList{QStringLiteral("Firma Bilgilerine Ulaşılamıyor"), QStringLiteral("Firma Seçmelisiniz")};
+        QTest::newRow("user") << false
+                              << QStringList{QStringLiteral("Kullanıcı Bilgilerine Ulaşılamıyor"),
+                                             QStringLiteral("Kullanıcı Seçmelisiniz")};
+    }
+    void deletedFirmOrUserIsNotKept()
+    {
+        QFETCH(bool, firmDeleted);
+        const int gone = firmDeleted ? send(QStringLiteral("FIRMAYAZ|-1|2|srv|eski|||1|E|Eski Çağ|2025|0|0000|0|")).toInt()
+                                     : send(QStringLiteral("KULLANICIYAZ|-1|ayse|p|Ayşe|1|0|0|")).toInt();
+        QVERIFY(gone > 0);
+        const int firm = firmDeleted ? gone : firm_;
+        const int user = firmDeleted ? -1 : gone;
+        const QString rule = QStringLiteral("VELTSERVERYETKI|1|%1|%2|||1|1|$").arg(firm).arg(user);
+        QCOMPARE(send(QStringLiteral("YETKILISTESIYAZ$") + rule), QStringLiteral("1"));
+        Terisimyetkifrm* list = openList();
+        QVERIFY(list);
+        QCOMPARE(send((firmDeleted ? QStringLiteral("FIRMASIL|") : QStringLiteral("KULLANICISIL|")) + QString::number(gone)),
+                 QString::number(gone));
+        reset();
+        answer(0);       // the lookup's message, shown as the dialog fills
+        answer(kAccept); // then "Tamam"
+        list->kuralDuzeltClick();
+        QFETCH(QStringList, messages);
+        QCOMPARE(shownTexts(QStringLiteral("hata")), messages);
+        QCOMPARE(list->yetkiListesiMetni(), QStringLiteral("YETKILISTESIYAZ$") + rule); // the row as it was
+
+        Terisimyetkikuralfrm dialog; // a firm and user the service knows are taken again
+        dialog.hazirla(firm, user, QStringLiteral("-1"), QStringLiteral("-1"), true, true);
+        reset();
+        dialog.firmaGoster(firm_);
+        dialog.kullaniciGoster(user_);
+        dialog.btn_tamam->click();
+        QVERIFY(shownTexts(QStringLiteral("hata")).isEmpty());
+        QCOMPARE(dialog.result(), kAccept);
+        QCOMPARE(dialog.firmId(), firm_);
+        QCOMPARE(dialog.e_firma->text(), QStringLiteral("Acme (2026)"));
+    }
+
     // Three rules of one firm and user: each name asked once.
     void namesAskedOncePerLoad()
     {

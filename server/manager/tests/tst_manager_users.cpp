@@ -26,6 +26,7 @@ class TstManagerUsers : public QObject {
     ServerProcess server_;
     std::unique_ptr<Tmainfrm> main_;
     OpenCards<Tkullanicitanimfrm> cards_;
+    QString firm_; // the firm the logins of these tests name
 
     Tkullanicitanimfrm* newCard() { return cards_.newCard(); }
     QString send(const QString& command) { return main_->komutGonder(command); }
@@ -44,6 +45,8 @@ private slots:
         main_ = adminTray(server_);
         QVERIFY(main_);
         QCOMPARE(send(QStringLiteral("SMLISTESIVER")), QString());
+        firm_ = send(QStringLiteral("FIRMAYAZ|-1|1|srv|acme|||1|A|Acme|2026|0|0000|0|"));
+        QVERIFY(firm_.toInt() > 0);
     }
     void init() { reset(); }
     void cleanup() { cards_.freeAll(); }
@@ -374,8 +377,8 @@ private slots:
         testing::ProtocolClient client;
         QVERIFY(client.connectTo(server_.clientPort()));
         QVERIFY(client.readPlain().startsWith(QStringLiteral("W0|")));
-        client.send(QStringLiteral("LOGIN$0$%1$%2$00:11:22:33:44:55$")
-                        .arg(card->e_kullaniciadi->text(), card->e_parola->text()));
+        client.send(QStringLiteral("LOGIN$%1$%2$%3$00:11:22:33:44:55$")
+                        .arg(firm_, card->e_kullaniciadi->text(), card->e_parola->text()));
         QCOMPARE(client.read(), QStringLiteral("T0"));
         const QStringList block = client.readUntil(QStringLiteral("/Bitir LOGIN"));
         QVERIFY(block.contains(QStringLiteral("KULLANICI=Şükrü Öğün")));
@@ -423,7 +426,7 @@ private slots:
             testing::ProtocolClient client;
             if (!client.connectTo(server_.clientPort()) || !client.readPlain().startsWith(QStringLiteral("W0|")))
                 return -2;
-            client.send(QStringLiteral("LOGIN$0$%1$%2$00:11:22:33:44:55$").arg(name, password));
+            client.send(QStringLiteral("LOGIN$%1$%2$%3$00:11:22:33:44:55$").arg(firm_, name, password));
             if (client.read() != QStringLiteral("T0"))
                 return -1;
             for (const QString& line : client.readUntil(QStringLiteral("/Bitir LOGIN")))
@@ -496,7 +499,7 @@ private slots:
         testing::ProtocolClient client;
         QVERIFY(client.connectTo(server_.clientPort()));
         QVERIFY(client.readPlain().startsWith(QStringLiteral("W0|")));
-        const QString login = QStringLiteral("LOGIN$0$ayrilan$12,5$00:11:22:33:44:55$");
+        const QString login = QStringLiteral("LOGIN$%1$ayrilan$12,5$00:11:22:33:44:55$").arg(firm_);
         client.send(login);
         QCOMPARE(client.read(), QStringLiteral("T2"));
         client.send(QStringLiteral("BKMODULYETKI|0|ayrilan|12,5|00:11:22:33:44:55|M|K|"));

@@ -129,6 +129,13 @@ private slots:
         QTest::newRow("inactive firm, allowing rule") << "LOGIN$11$admin$8593$$" << "T3"
                                                       << "TEST|TEST|PASIF FIRMA, YETKI VERILMEDI";
         QTest::newRow("inactive firm, wrong password") << "LOGIN$11$ali$yanlis$$" << "T1" << "";
+        // A firm deleted after the client read the list, or an id no firm has, has no database to
+        // open: refused at login, where it answered "T0" with empty database values.
+        QTest::newRow("unknown firm") << "LOGIN$99$ali$Parola1$$" << "T3" << "TEST|TEST|FIRMA BULUNAMADI, YETKI VERILMEDI";
+        QTest::newRow("unknown firm, allowing rule") << "LOGIN$99$admin$8593$$" << "T3"
+                                                     << "TEST|TEST|FIRMA BULUNAMADI, YETKI VERILMEDI";
+        QTest::newRow("firm 0") << "LOGIN$0$ali$Parola1$$" << "T3" << "TEST|TEST|FIRMA BULUNAMADI, YETKI VERILMEDI";
+        QTest::newRow("unknown firm, wrong password") << "LOGIN$99$ali$yanlis$$" << "T1" << "";
         // A rule stored with its address in small letters refuses the computer the login library
         // names in capitals.
         QTest::newRow("address rule in small letters") << "LOGIN$7$ali$Parola1$AA:BB:CC:0D:EE:FF$"
@@ -144,19 +151,11 @@ private slots:
         f.tables.writeAccessRules({QStringLiteral("VELTSERVERYETKI|1|8|1|192.168.0.0||1|1|"),
                                    QStringLiteral("VELTSERVERYETKI|2|10|0||00:00:00:00:00:00|1|1|"),
                                    QStringLiteral("VELTSERVERYETKI|3|11|1|||0|1|"),
-                                   QStringLiteral("VELTSERVERYETKI|4|7|0||aa:bb:cc:0d:ee:ff|1|1|")});
+                                   QStringLiteral("VELTSERVERYETKI|4|7|0||aa:bb:cc:0d:ee:ff|1|1|"),
+                                   QStringLiteral("VELTSERVERYETKI|5|99|0|||0|1|")});
         QCOMPARE(f.ask(request), QStringList{expected});
         if (!logged.isEmpty())
             QVERIFY(f.folder.logEvents().contains(logged));
-    }
-
-    void unknownFirmIsAnEmptyFirm()
-    {
-        Fixture f;
-        const QStringList reply = f.ask(QStringLiteral("LOGIN$99$ali$Parola1$$"));
-        QCOMPARE(reply.value(0), QStringLiteral("T0"));
-        QCOMPARE(reply.value(1), QStringLiteral("DBSERVER="));
-        QCOMPARE(reply.value(10), QStringLiteral("SMCALISMASEKLI=0"));
     }
 
     void firmIdThatIsNotANumberEndsTheConnection()
