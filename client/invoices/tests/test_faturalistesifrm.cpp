@@ -401,6 +401,41 @@ private slots:
         QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM carihareket")).toInt(), 0);
     }
 
+    // A merged waybills' invoice keeps its kind, as in the document window: no question is
+    // asked, its movement and stock lines stay an invoice's and its waybill stays invoiced.
+    void kindChangeRefusedOnMergedInvoice_data()
+    {
+        QTest::addColumn<QString>("komut");
+        QTest::newRow("to a sales waybill") << s("Satış İrsaliyesine Çevir");
+        QTest::newRow("to a purchase return") << s("Alış İade Faturasına Çevir");
+    }
+    void kindChangeRefusedOnMergedInvoice()
+    {
+        QFETCH(QString, komut);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        faturaornek::Belge b;
+        b.cari = o.cari;
+        b.tarih = o.gun;
+        b.toplu = true;
+        const qint64 id = faturaornek::belge(o.c, b);
+        const qint64 irsaliye = o.belge(6, 12.5);
+        QVERIFY(o.c.exec(s("UPDATE fatura SET DURUM=-2,IRSFATURAID=? WHERE ID=?"), {id, irsaliye}));
+        const qint64 hareket = o.c.scalar(s("SELECT CHISLEMID FROM fatura WHERE ID=?"), {id}).toLongLong();
+        QVERIFY(hareket > 0);
+        auto w = o.liste();
+        QVERIFY(w->odakla(id));
+        w->komut(komut)->trigger();
+        QVERIFY(gosterildi(s("İrsaliyelerden birleştirilen faturaların tipi değiştirilemez. İşleme devam edilmeyecek")));
+        QVERIFY(!gosterildi(s("Fatura tipi değiştirilecek. Emin misiniz?")));
+        QVERIFY(!gosterildi(s("Fatura tipi başarıyla değiştirildi")));
+        QCOMPARE(o.c.scalar(s("SELECT ISLEMTIPI FROM fatura WHERE ID=?"), {id}).toInt(), 2);
+        QCOMPARE(o.c.scalar(s("SELECT CHISLEMID FROM fatura WHERE ID=?"), {id}).toLongLong(), hareket);
+        QCOMPARE(o.c.scalar(s("SELECT TIP FROM carihareket WHERE ID=?"), {hareket}).toString(), s("F2"));
+        QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM stokhareket WHERE FATURAID=? AND TIP<>'F2'"), {id}).toInt(), 0);
+        QCOMPARE(o.c.scalar(s("SELECT IRSFATURAID FROM fatura WHERE ID=?"), {irsaliye}).toLongLong(), id);
+    }
+
     // Two selected invoices merged through the dialog; the list stands on the new document.
     void mergeThroughDialog()
     {
