@@ -669,6 +669,7 @@ void Tfaturalistesifrm::showEvent(QShowEvent* olay)
     sutunSuzgeci_ = core::SutunSuzgeci();
     model_->setRowFilter({});
     core::tablo_basliklarirenklendir(0, DBGrid1);
+    toplamlariHesapla(); // over the rows shown again: the totals and the print follow the grid
     DBGrid1->setFocus();
 }
 

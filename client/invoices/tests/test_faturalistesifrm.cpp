@@ -122,6 +122,34 @@ private slots:
         QVERIFY(pencere::ekranGoruntusu(*w, "faturalistesifrm"));
     }
 
+    // A column filter narrows the totals to its rows; showing the window again clears it, and
+    // the totals and the printed summary count every row again.
+    void totalsFollowColumnFilter()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        o.belge(1, 100);
+        o.belge(2, 1234.5);
+        o.belge(2, 80);
+        auto w = o.liste();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(w->Label15->text(), s("3"));
+        w->DBGrid1->headerClicked(w->DBGrid1->gridModel()->defColumnOfField(s("ISLEMTIPIA")), QPoint());
+        DialogSeam::instance().queueResult(core::kTamam, QVariantMap{{s("MaskEdit1"), s("Tip 1")}}, {},
+                                           core::yerel::raporsuzgeci);
+        w->komut(s("Bu Alanda Süzme Yap / Süzmeyi İptal Et"))->trigger();
+        QCOMPARE(w->Label15->text(), s("1"));
+        QCOMPARE(w->Label8->text(), s("0,00"));
+        QCOMPARE(w->Label14->text(), s("100,00"));
+        w->hide();
+        w->show();
+        QCOMPARE(w->DBGrid1->model()->rowCount(), 3);
+        QCOMPARE(w->Label15->text(), s("3"));
+        QCOMPARE(w->Label8->text(), s("1.314,50"));
+        QCOMPARE(w->Label14->text(), s("100,00"));
+    }
+
     // The entry opens the kept list on today; a document window that closes reloads it.
     void openerAndDocumentClose()
     {
