@@ -43,7 +43,7 @@ QString InvoiceKindChange::denetle(int hedef) const
 {
     if (hedef == islemTipi_)
         return s("Fatura/İrsaliye kendi tipine dönüştürülemez");
-    if (!tipiDegisebilir(topluFatura_))
+    if (!tipiDegisebilir())
         return s("İrsaliyelerden birleştirilen faturaların tipi değiştirilemez. İşleme devam edilmeyecek");
     return {};
 }

@@ -22,6 +22,7 @@ public:
     // A merged waybills' invoice keeps its kind: its waybills stay invoiced by it (DURUM -2,
     // IRSFATURAID), which a waybill or another kind could not answer for.
     static bool tipiDegisebilir(bool topluFatura) { return !topluFatura; }
+    bool tipiDegisebilir() const { return tipiDegisebilir(topluFatura_); }
     // The pair is one of the eight; any other pair is refused silently, writing nothing.
     static bool ciftVar(int mevcut, int hedef);
     // "Fatura tipi değiştirilecek. Emin misiniz?" is asked (current kind 1..4), and the waybill

@@ -420,6 +420,9 @@ private slots:
         const qint64 id = faturaornek::belge(o.c, b);
         auto w = o.liste();
         QVERIFY(w->odakla(id));
+        w->DBGrid1->customContextMenuRequested(QPoint());
+        QVERIFY(w->tipMenusu->menuAction()->isVisible());
+        w->PopupMenu1->close();
         DialogSeam::instance().queueResult(core::kEvet, {}, {}, core::yerel::onay);
         DialogSeam::instance().queueResult(core::kEvet, {}, {}, core::yerel::onay);
         w->komut(s("Satış İrsaliyesine Çevir"))->trigger();
@@ -453,7 +456,14 @@ private slots:
         QVERIFY(hareket > 0);
         auto w = o.liste();
         QVERIFY(w->odakla(id));
-        w->komut(komut)->trigger();
+        const auto sunuluyor = [&w] {
+            w->DBGrid1->customContextMenuRequested(QPoint());
+            const bool gorunur = w->tipMenusu->menuAction()->isVisible();
+            w->PopupMenu1->close();
+            return gorunur;
+        };
+        QVERIFY(!sunuluyor());
+        w->komut(komut)->trigger(); // reachable still: the submenu follows the column entered
         QVERIFY(gosterildi(s("İrsaliyelerden birleştirilen faturaların tipi değiştirilemez. İşleme devam edilmeyecek")));
         QVERIFY(!gosterildi(s("Fatura tipi değiştirilecek. Emin misiniz?")));
         QVERIFY(!gosterildi(s("Fatura tipi başarıyla değiştirildi")));
