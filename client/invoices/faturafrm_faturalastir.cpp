@@ -6,6 +6,7 @@
 
 #include "invoices/document_kinds.h"
 #include "invoices/faturalastirevraknofrm.h"
+#include "invoices/invoice_kind_change.h"
 #include "invoices/invoice_store.h"
 #include "invoices/number_series.h"
 #include "invoices/restriction_checks.h"
@@ -273,7 +274,7 @@ void Tfaturafrm::faturaGorunumu()
 void Tfaturafrm::ftdMenusu()
 {
     const bool fatura = faturaMi(evrakTipi), irsaliye = irsaliyeMi();
-    ftd->menuAction()->setVisible((fatura || irsaliye) && !topluFatura);
+    ftd->menuAction()->setVisible((fatura || irsaliye) && InvoiceKindChange::tipiDegisebilir(topluFatura));
     for (int i = 0; i < 9; ++i) {
         const QString kod = QLatin1String(turDegisimleri[i].kod);
         const bool ayniGrup = i == 8 ? fatura : (i < 4 ? fatura : irsaliye);
@@ -283,7 +284,7 @@ void Tfaturafrm::ftdMenusu()
 
 bool Tfaturafrm::ftdClick(int oge)
 {
-    if (oge < 1 || oge > 9 || topluFatura)
+    if (oge < 1 || oge > 9 || !InvoiceKindChange::tipiDegisebilir(topluFatura))
         return false;
     if (kilitli()) {
         scm_mesaj_kritikdur(ayarlar().kilitMetni);

@@ -509,8 +509,12 @@ void Tfaturalistesifrm::tipDegistir(qint64 faturaId, int hedef)
 void Tfaturalistesifrm::tipMenusunuAyarla()
 {
     const int satir = DBGrid1->currentSourceRow();
-    const int tip = satir < 0 ? 0 : satirOku(satir).islemTipi;
-    tipMenusu->menuAction()->setVisible(tip >= 1 && tip <= 4);
+    const BirlestirilecekFatura f = satir < 0 ? BirlestirilecekFatura{} : satirOku(satir);
+    const int tip = f.islemTipi;
+    // A merged waybills' invoice keeps its kind (the list rows do not carry the mark: it is read).
+    InvoiceKindChange belge(c_, f.id);
+    const bool degisebilir = tip >= 1 && tip <= 4 && belge.oku() && belge.tipiDegisebilir();
+    tipMenusu->menuAction()->setVisible(degisebilir);
     const QList<QAction*> ogeler = tipMenusu->actions();
     for (int h = 1; h <= ogeler.size(); ++h)
         ogeler[h - 1]->setVisible(InvoiceKindChange::hedefGosterilir(tip, h));
@@ -669,6 +673,7 @@ void Tfaturalistesifrm::showEvent(QShowEvent* olay)
     sutunSuzgeci_ = core::SutunSuzgeci();
     model_->setRowFilter({});
     core::tablo_basliklarirenklendir(0, DBGrid1);
+    toplamlariHesapla(); // over the rows shown again: the totals and the print follow the grid
     DBGrid1->setFocus();
 }
 

@@ -30,11 +30,12 @@ InvoiceKindChange::InvoiceKindChange(db::Connection& baglanti, qint64 faturaId) 
 bool InvoiceKindChange::oku()
 {
     db::Dataset d;
-    if (!faturaBasligiOku(c_, faturaId_, s("ISLEMTIPI,CHISLEMID,KILITLI"), d, hata_))
+    if (!faturaBasligiOku(c_, faturaId_, s("ISLEMTIPI,CHISLEMID,KILITLI,TOPLUFATURA"), d, hata_))
         return false;
     islemTipi_ = int(d.integer(s("ISLEMTIPI")));
     cariIslemId_ = d.integer(s("CHISLEMID"));
     kilitli_ = d.integer(s("KILITLI")) != 0;
+    topluFatura_ = d.integer(s("TOPLUFATURA")) != 0;
     return true;
 }
 
@@ -42,6 +43,8 @@ QString InvoiceKindChange::denetle(int hedef) const
 {
     if (hedef == islemTipi_)
         return s("Fatura/İrsaliye kendi tipine dönüştürülemez");
+    if (!tipiDegisebilir())
+        return s("İrsaliyelerden birleştirilen faturaların tipi değiştirilemez. İşleme devam edilmeyecek");
     return {};
 }
 

@@ -83,9 +83,11 @@ QStringList evrakIcerigiSatirlari(db::Connection& baglanti, const db::Dataset& r
                                   metin("EKTANIMRENK"),
                                   metin("EKTANIMBEDEN"),
                                   metin("EKTANIMDESEN")};
+        // "|" separates the fields: one inside a name or note would shift every column after
+        // it, so it is shown as the broken bar.
         QString satir;
         for (const QString& a : alanlar)
-            satir += a + u'|';
+            satir += QString(a).replace(u'|', u'\u00A6') + u'|';
         satirlar << satir;
     }
     return satirlar;

@@ -166,6 +166,9 @@ void PriceTools::cariIskontoyuKalemeTasi(db::Dataset& rx, int n, int m, double& 
     double& cari = n == 1 ? i1 : i2;
     const QString hedef = s("KI%1").arg(m);
     for (int r = 0; r < rx.recordCount(); ++r) {
+        // A deposit line takes no discount in the totals: it would show one nothing applies.
+        if (int(alan(rx, r, "KALEMTIP")) == DepozitoKalemi)
+            continue;
         rx.moveTo(r);
         rx.setValue(hedef, cari);
     }

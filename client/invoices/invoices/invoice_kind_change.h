@@ -16,8 +16,13 @@ public:
     // Reads the document's kind and movement; false with hata() when it cannot be read.
     bool oku();
     int islemTipi() const { return islemTipi_; }
-    // "Fatura/İrsaliye kendi tipine dönüştürülemez" for the same kind, else empty.
+    // "Fatura/İrsaliye kendi tipine dönüştürülemez" for the same kind, a refusal for a merged
+    // waybills' invoice, else empty.
     QString denetle(int hedef) const;
+    // A merged waybills' invoice keeps its kind: its waybills stay invoiced by it (DURUM -2,
+    // IRSFATURAID), which a waybill or another kind could not answer for.
+    static bool tipiDegisebilir(bool topluFatura) { return !topluFatura; }
+    bool tipiDegisebilir() const { return tipiDegisebilir(topluFatura_); }
     // The pair is one of the eight; any other pair is refused silently, writing nothing.
     static bool ciftVar(int mevcut, int hedef);
     // "Fatura tipi değiştirilecek. Emin misiniz?" is asked (current kind 1..4), and the waybill
@@ -40,7 +45,7 @@ private:
     qint64 faturaId_;
     int islemTipi_ = 0;
     qint64 cariIslemId_ = 0;
-    bool kilitli_ = false;
+    bool kilitli_ = false, topluFatura_ = false;
     QString hata_;
 };
 

@@ -987,6 +987,62 @@ private slots:
                  10.0);
     }
 
+    // "Cari İskontoyu Kalem İskontoya Taşı" gives the goods the discount and leaves the deposit
+    // line without one, as its total has none: the total stays, also as saved.
+    void accountDiscountIntoLinesKeepsDeposits()
+    {
+        using namespace faturaornek;
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 cay = stok(o.c, s("ÇAY")), kasa = stok(o.c, s("KASA"));
+        o.c.exec(s("UPDATE stoktanim SET KDVYUZDE=18 WHERE ID=?"), {cay});
+        std::unique_ptr<Tfaturafrm> w = o.yeni();
+        w->goster();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const auto yaz = [](QLineEdit* e, const char* metin) {
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, s(metin));
+        };
+        const auto kaydet = [&] {
+            w->r10->setFocus();
+            QTest::keyClick(w->r10, Qt::Key_Return);
+        };
+        QVERIFY(w->stokKartiniYukle(cay));
+        yaz(w->r8, "2");
+        yaz(w->r9, "50");
+        kaydet();
+        w->kalemAlaniSec(2);
+        QVERIFY(w->stokKartiniYukle(kasa));
+        yaz(w->r8, "2");
+        yaz(w->r9, "5");
+        kaydet();
+        db::Dataset& rx = w->store().rx();
+        QCOMPARE(rx.recordCount(), 2);
+        QCOMPARE(alan(rx, 1, "KALEMTIP"), double(DepozitoKalemi));
+        yaz(w->i1, "12,5");
+        QTest::keyClick(w->i1, Qt::Key_Return);
+        const double toplam = w->genelToplam();
+
+        DialogSeam::instance().clear();
+        cevap(scm::kKabul, {}, {0}, scm::tur::teklisecim);
+        cevap(scm::kKabul, {}, {0}, scm::tur::teklisecim);
+        onayla(scm::kOnayEvet);
+        w->CariskontoyuKalemskontoyaTa1->trigger();
+        QCOMPARE(alan(rx, 0, "KI1"), 12.5);
+        QCOMPARE(alan(rx, 1, "KI1"), 0.0);
+        QCOMPARE(core::sayiAlaniDegeri(w->i1), 0.0);
+        QCOMPARE(w->genelToplam(), toplam);
+
+        DialogSeam::instance().clear();
+        QVERIFY2(w->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(o.c.scalar(s("SELECT CAST(FATURATOPLAM AS float) FROM fatura WHERE ID=?"), {w->faturaId}).toDouble(), toplam);
+        QCOMPARE(o.c.scalar(s("SELECT CAST(KALEMISKONTO1ORAN AS float) FROM stokhareket WHERE FATURAID=? AND "
+                              "DEPOZITO=0"), {w->faturaId})
+                     .toDouble(),
+                 12.5);
+    }
+
     // The stored invoice with "Ek Seçenekler" open and its discount submenu.
     void screenshot()
     {

@@ -122,6 +122,34 @@ private slots:
         QVERIFY(pencere::ekranGoruntusu(*w, "faturalistesifrm"));
     }
 
+    // A column filter narrows the totals to its rows; showing the window again clears it, and
+    // the totals and the printed summary count every row again.
+    void totalsFollowColumnFilter()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        o.belge(1, 100);
+        o.belge(2, 1234.5);
+        o.belge(2, 80);
+        auto w = o.liste();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(w->Label15->text(), s("3"));
+        w->DBGrid1->headerClicked(w->DBGrid1->gridModel()->defColumnOfField(s("ISLEMTIPIA")), QPoint());
+        DialogSeam::instance().queueResult(core::kTamam, QVariantMap{{s("MaskEdit1"), s("Tip 1")}}, {},
+                                           core::yerel::raporsuzgeci);
+        w->komut(s("Bu Alanda Süzme Yap / Süzmeyi İptal Et"))->trigger();
+        QCOMPARE(w->Label15->text(), s("1"));
+        QCOMPARE(w->Label8->text(), s("0,00"));
+        QCOMPARE(w->Label14->text(), s("100,00"));
+        w->hide();
+        w->show();
+        QCOMPARE(w->DBGrid1->model()->rowCount(), 3);
+        QCOMPARE(w->Label15->text(), s("3"));
+        QCOMPARE(w->Label8->text(), s("1.314,50"));
+        QCOMPARE(w->Label14->text(), s("100,00"));
+    }
+
     // The entry opens the kept list on today; a document window that closes reloads it.
     void openerAndDocumentClose()
     {
@@ -392,6 +420,9 @@ private slots:
         const qint64 id = faturaornek::belge(o.c, b);
         auto w = o.liste();
         QVERIFY(w->odakla(id));
+        w->DBGrid1->customContextMenuRequested(QPoint());
+        QVERIFY(w->tipMenusu->menuAction()->isVisible());
+        w->PopupMenu1->close();
         DialogSeam::instance().queueResult(core::kEvet, {}, {}, core::yerel::onay);
         DialogSeam::instance().queueResult(core::kEvet, {}, {}, core::yerel::onay);
         w->komut(s("Satış İrsaliyesine Çevir"))->trigger();
@@ -399,6 +430,48 @@ private slots:
         QCOMPARE(o.c.scalar(s("SELECT ISLEMTIPI FROM fatura WHERE ID=?"), {id}).toInt(), 6);
         QCOMPARE(o.c.scalar(s("SELECT CHISLEMID FROM fatura WHERE ID=?"), {id}).toInt(), 0);
         QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM carihareket")).toInt(), 0);
+    }
+
+    // A merged waybills' invoice keeps its kind, as in the document window: no question is
+    // asked, its movement and stock lines stay an invoice's and its waybill stays invoiced.
+    void kindChangeRefusedOnMergedInvoice_data()
+    {
+        QTest::addColumn<QString>("komut");
+        QTest::newRow("to a sales waybill") << s("Satış İrsaliyesine Çevir");
+        QTest::newRow("to a purchase return") << s("Alış İade Faturasına Çevir");
+    }
+    void kindChangeRefusedOnMergedInvoice()
+    {
+        QFETCH(QString, komut);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        faturaornek::Belge b;
+        b.cari = o.cari;
+        b.tarih = o.gun;
+        b.toplu = true;
+        const qint64 id = faturaornek::belge(o.c, b);
+        const qint64 irsaliye = o.belge(6, 12.5);
+        QVERIFY(o.c.exec(s("UPDATE fatura SET DURUM=-2,IRSFATURAID=? WHERE ID=?"), {id, irsaliye}));
+        const qint64 hareket = o.c.scalar(s("SELECT CHISLEMID FROM fatura WHERE ID=?"), {id}).toLongLong();
+        QVERIFY(hareket > 0);
+        auto w = o.liste();
+        QVERIFY(w->odakla(id));
+        const auto sunuluyor = [&w] {
+            w->DBGrid1->customContextMenuRequested(QPoint());
+            const bool gorunur = w->tipMenusu->menuAction()->isVisible();
+            w->PopupMenu1->close();
+            return gorunur;
+        };
+        QVERIFY(!sunuluyor());
+        w->komut(komut)->trigger(); // reachable still: the submenu follows the column entered
+        QVERIFY(gosterildi(s("İrsaliyelerden birleştirilen faturaların tipi değiştirilemez. İşleme devam edilmeyecek")));
+        QVERIFY(!gosterildi(s("Fatura tipi değiştirilecek. Emin misiniz?")));
+        QVERIFY(!gosterildi(s("Fatura tipi başarıyla değiştirildi")));
+        QCOMPARE(o.c.scalar(s("SELECT ISLEMTIPI FROM fatura WHERE ID=?"), {id}).toInt(), 2);
+        QCOMPARE(o.c.scalar(s("SELECT CHISLEMID FROM fatura WHERE ID=?"), {id}).toLongLong(), hareket);
+        QCOMPARE(o.c.scalar(s("SELECT TIP FROM carihareket WHERE ID=?"), {hareket}).toString(), s("F2"));
+        QCOMPARE(o.c.scalar(s("SELECT COUNT(*) FROM stokhareket WHERE FATURAID=? AND TIP<>'F2'"), {id}).toInt(), 0);
+        QCOMPARE(o.c.scalar(s("SELECT IRSFATURAID FROM fatura WHERE ID=?"), {irsaliye}).toLongLong(), id);
     }
 
     // Two selected invoices merged through the dialog; the list stands on the new document.

@@ -240,6 +240,49 @@ private slots:
         QCOMPARE(okunan, g);
     }
 
+    // The database refuses the writes (another program's trigger here): the save and the group
+    // defaults report it, the default mark stays where it was and this login's snapshot, which
+    // the prints read, still shows what is stored.
+    void refusedSaveKeepsStoredLayout()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        core::Tdata data;
+        QVERIFY(data.baglan(tdb->connectionText()));
+        data.faturatanimsql.open();
+        LayoutDesign t = LayoutDesign::acikTablo(data);
+        QString hata;
+        QVERIFY2(t.bosTabloyuDoldur(&hata), qPrintable(hata));
+        db::Connection& c = data.FirmaConnection;
+        QVERIFY(c.exec(s("CREATE TRIGGER engel BEFORE UPDATE ON faturatanim BEGIN SELECT RAISE(ABORT,'engel'); END")) ||
+                (c.exec(s("CREATE FUNCTION engel() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'engel'; END $$ "
+                          "LANGUAGE plpgsql")) &&
+                 c.exec(s("CREATE TRIGGER engel BEFORE UPDATE ON faturatanim FOR EACH ROW EXECUTE FUNCTION engel()"))));
+        DuzenDegerleri d = doluDegerler();
+        d.varsayilan = true;
+        QVERIFY(!t.kaydet(3, d, &hata));
+        QVERIFY2(hata.contains(s("engel")), qPrintable(hata));
+        const db::Dataset kayitlar = c.query(QStringLiteral("SELECT ACIKLAMA, VARSAYILAN FROM faturatanim ORDER BY %1").arg(idx(c)));
+        QCOMPARE(kayitlar.recordCount(), 5);
+        for (int n = 1; n <= 5; ++n) {
+            QCOMPARE(kayitlar.valueAt(n - 1, 0).toString(), s("Rapor Düzeni %1").arg(n));
+            QCOMPARE(db::Dataset::toBoolean(kayitlar.valueAt(n - 1, 1)), n == 1);
+        }
+        DuzenDegerleri bellekten;
+        QVERIFY(t.yukle(3, bellekten, &hata));
+        QCOMPARE(bellekten.aciklama, s("Rapor Düzeni 3"));
+        QVERIFY(!bellekten.varsayilan);
+        QVERIFY(t.yukle(1, bellekten, &hata));
+        QVERIFY(bellekten.varsayilan);
+
+        hata.clear();
+        QVERIFY(!t.gruplariYaz({1, 2, 0, 4, 1, 3}, &hata));
+        QVERIFY2(hata.contains(s("engel")), qPrintable(hata));
+        std::array<int, invoices::kGrupSayisi> g{};
+        g.fill(7);
+        QVERIFY(t.gruplariOku(g, &hata));
+        QCOMPARE(g, (std::array<int, 6>{0, 0, 0, 0, 0, 0}));
+    }
+
     // A layout with no record of its INDEX loads the defaults and its save appends the record;
     // a partly filled table is not completed otherwise.
     void missingRecord()

@@ -181,6 +181,28 @@ private slots:
             QCOMPARE(t.count(u'|'), 17);
     }
 
+    // A "|" typed in a name or a note keeps the columns in place, shown as the broken bar.
+    void linesWithBarInTexts()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 merkez = faturaornek::depo(c, s("MERKEZ"));
+        db::Dataset rx = yeniRx();
+        faturaornek::rxSatiri(rx, 1, 2.5, 12.5);
+        rx.setValue(s("ISIM"), s("Çay | Şeker"));
+        rx.setValue(s("EKTANIMEKACIKLAMA"), s("kutu|koli"));
+        rx.setValue(s("EKTANIMRENK"), s("Kırmızı"));
+        const QStringList satirlar = evrakIcerigiSatirlari(c, rx, merkez);
+        QCOMPARE(satirlar.size(), 1);
+        const QStringList alanlar = satirlar.at(0).split(u'|');
+        QCOMPARE(alanlar.size(), 18);
+        QCOMPARE(alanlar.at(1), s("Çay ¦ Şeker"));
+        QCOMPARE(alanlar.at(6), s("2,5"));
+        QCOMPARE(alanlar.at(9), s("MERKEZ"));
+        QCOMPARE(alanlar.at(13), s("kutu¦koli"));
+        QCOMPARE(alanlar.at(14), s("Kırmızı"));
+    }
+
     // A new document has no rows (not those of slips with no document); a saved one its own rows
     // in scan order, shown by the stock area's history list.
     void barcodeDetails()
