@@ -8,6 +8,7 @@
 #include "sec_parcalari.h"
 
 #include "db/dataset.h"
+#include "db/dialect.h"
 #include "grid/number_format.h"
 
 namespace accounts {
@@ -148,9 +149,14 @@ QStringList AccountReportQuery::satirlar() const
                 "(chtanim.CHMUSTERITIP='Alıcı+Satıcı') or (chtanim.CHMUSTERITIP='Genel Cari') or "
                 "(chtanim.CHMUSTERITIP IS NULL))");
     }
+    // A card's special code matches the filter whatever the case of its letters, by the Turkish
+    // rules, as a special-code rename finds it: "çay ocağı" is the code "ÇAY OCAĞI".
     for (int n = 1; n <= 5; ++n)
         if (s.ozelKodSuzgeci[n - 1])
-            q << QStringLiteral("and (chtanim.OZELKOD%1=?)").arg(n);
+            q << QStringLiteral("and (")
+                     + db::Dialect::forEngine(motor).equalsIgnoreCaseTr(QStringLiteral("chtanim.OZELKOD%1").arg(n),
+                                                                        QStringLiteral("?"))
+                     + u')';
     q << QStringLiteral("GROUP BY") << kKartAlanlari.mid(0, 3) << kKartAlanlari.at(3) + QStringLiteral(",chtanim.FIYATKRITERI");
     bool ilk = true;
     if (s.borcBakiyeSuzgeci)

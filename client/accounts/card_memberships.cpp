@@ -4,6 +4,7 @@
 #include "db_error.h"
 
 #include "db/connection.h"
+#include "db/dialect.h"
 
 namespace accounts {
 
@@ -32,10 +33,13 @@ bool CardMemberships::ekle(qint64 kartId, qint64 grupId)
     if (!islem.started())
         throw core::DbError(baglanti_.lastError(), {});
     // A group deleted since it was picked takes no member: the row would hang under no group.
-    const QVariant grup = baglanti_.scalar(QStringLiteral("SELECT COUNT(ID) from grup where ID=?"), {grupId}, -1);
-    if (grup.toLongLong() < 0)
+    // The group's row stays locked until the commit, so another user's addition to the same
+    // group waits here and then reads this one's position: two members never share a SIRA.
+    db::Dataset grup;
+    if (!baglanti_.query(QStringLiteral("SELECT ID from grup where ID=?") + baglanti_.dialect().forUpdate(), grup,
+                         {grupId}))
         throw core::DbError(baglanti_.lastError(), {});
-    if (grup.toLongLong() == 0)
+    if (grup.isEmpty())
         throw core::DbError(QStringLiteral("Kayıt bulunamadı!"), {});
     if (grupta(kartId, grupId))
         return false;

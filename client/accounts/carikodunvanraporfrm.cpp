@@ -364,6 +364,7 @@ void Tcarikodunvanraporfrm::raporuOlustur()
     bilgiPaneliDoldur();
     menuleriAyarla();
     liste_->close();
+    rapor_.motor = baglam().data.FirmaConnection.engine();
     liste_->SQL = rapor_.satirlar();
     liste_->params = rapor_.degerler();
     try {

@@ -5,6 +5,8 @@
 #include "ui/scripted_form.h"
 
 #include <QFormLayout>
+
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,8 +40,11 @@ Tcaritanimekaciklamafrm::Tcaritanimekaciklamafrm(QWidget* parent)
 bool Tcaritanimekaciklamafrm::aciklamaDuzelt(const QString& baslik, const QStringList& girdi, QStringList& cikti)
 {
     setWindowTitle(baslik + QStringLiteral(" [Ek Açıklama Alanları]"));
-    for (int i = 0; i < alanlar.size(); ++i)
+    // A stored text longer than 255 characters is shown whole, so accepting keeps it uncut.
+    for (int i = 0; i < alanlar.size(); ++i) {
+        alanlar.at(i)->setMaxLength(std::max(255, int(girdi.value(i).size())));
         alanlar.at(i)->setText(girdi.value(i));
+    }
     odakla(alanlar.first(), true);
     const bool kabul = calistir(kEkAciklamaTuru, windowTitle(), girdi) <= 0;
     cikti.clear();

@@ -4,6 +4,8 @@
 
 #include "ui/scripted_form.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -65,6 +67,9 @@ Tveltwebayarfrm::Tveltwebayarfrm(QWidget* parent)
 bool Tveltwebayarfrm::girisBilgileriDuzelt(const QString& kullaniciAdi, const QString& parola, const QString& baslik)
 {
     setWindowTitle(baslik);
+    // A stored value longer than the field's limit is shown whole, so a save keeps it uncut.
+    kullaniciEdit->setMaxLength(std::max(30, int(kullaniciAdi.size())));
+    parolaEdit->setMaxLength(std::max(30, int(parola.size())));
     kullaniciEdit->setText(kullaniciAdi);
     parolaEdit->setText(parola);
     parolaGoster->setChecked(false);

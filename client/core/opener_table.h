@@ -87,10 +87,12 @@ struct SiparisDegerleri {
     bool tevkifat = false;
     QString harOzelKod;   // movement special code
     QString aciklama;     // note
-    // With adresVar the order's invoice address, province and district (an alternative address
-    // picked there among them) stand over the account card's in the document made from it.
+    // With adresVar the order's title, invoice address, tax office and number, province and
+    // district (an alternative address picked there among them) stand over the account card's
+    // in the document made from it.
     bool adresVar = false;
     QString adres, ili, ilcesi;
+    QString unvan, vergiDairesi, vergiNo;
 };
 
 // The eleven inputs of a line list printed as a waybill on the pre-printed forms (the warehouse

@@ -8,6 +8,7 @@
 #include "db_error.h"
 
 #include "db/connection.h"
+#include "db/dialect.h"
 
 #include <algorithm>
 #include <iterator>
@@ -39,7 +40,8 @@ void FaturaListesi::sorguSatirlari(QStringList& sql, QVariantList& degerler, boo
     }
     sql << s("from fatura f,chtanim ch") << s("where (f.CHID=ch.ID)");
     if (suzgec_.ozelKodVar) {
-        sql << s("and (f.OZELKOD=?)");
+        // Any letter case by the Turkish rules, as a special-code rename finds the documents.
+        sql << s("and (") + c_.dialect().equalsIgnoreCaseTr(s("f.OZELKOD"), s("?")) + u')';
         degerler << suzgec_.ozelKod;
     }
     sql << s("and (f.DURUM=1)");

@@ -142,7 +142,10 @@ void Tfaturafrm::kalemliYeniEvrakAc(const QString& kod, bool kapat, const db::Da
     tevkifatMenusu();
     cariId = d.chId;
     cariSecildi();
-    if (d.adresVar) { // the address the order goes to, not the card's
+    if (d.adresVar) { // the title, tax data and address the order goes to, not the card's
+        a2->setText(core::tumunuAl(a2, d.unvan));
+        b2->setText(core::tumunuAl(b2, d.vergiDairesi));
+        b3->setText(core::tumunuAl(b3, d.vergiNo));
         b1->setText(core::tumunuAl(b1, d.adres));
         m1->setText(core::tumunuAl(m1, d.ili));
         m2->setText(core::tumunuAl(m2, d.ilcesi));

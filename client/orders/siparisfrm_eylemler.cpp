@@ -174,6 +174,9 @@ bool Tsiparisfrm::donustur(bool fatura)
     d.adres = faturaAdresEdit->text();
     d.ili = iliEdit->text();
     d.ilcesi = ilcesiEdit->text();
+    d.unvan = cariUnvanEdit->text();
+    d.vergiDairesi = vergiDairesiEdit->text();
+    d.vergiNo = vergiNoEdit->text();
     const QString kod = (fatura ? QStringLiteral("F") : QStringLiteral("I")) + QString::number(tur_.islemTipi);
     // Nothing is written to the order here: the document's save marks it delivered.
     core::fatura_kalemliac(kod, false, cariId_, fatura ? core::Yenile() : siparisYenile_, &satirlar_.rx(),

@@ -4,6 +4,8 @@
 // the option menus, and the footer totals of a result.
 #pragma once
 
+#include "db/connection_text.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -71,6 +73,8 @@ public:
     AccountReportOptions secenekler;
     // The captions of account special codes 1..5 (empty: "Özel Kod n").
     std::array<QString, 5> ozelKodBasliklari;
+    // The engine the query runs on (its Turkish case-insensitive comparison).
+    db::Engine motor = db::Engine::Sqlite;
 
     // Every option to its default; `birlestirmeyiKoru` keeps merging as it is ("İlk Haline Dön").
     void sifirla(bool birlestirmeyiKoru);

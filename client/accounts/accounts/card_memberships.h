@@ -1,5 +1,6 @@
 // CardMemberships: the account groups (kind 0) that hold one account, with adding the account
-// to a group at the end (the MAX(SIRA) read and the insert in one transaction) and removing it
+// to a group at the end (the group's row locked, the MAX(SIRA) read and the insert in one
+// transaction, so concurrent additions to one group take distinct positions) and removing it
 // (the other members keep their positions). Failures throw core::DbError.
 #pragma once
 

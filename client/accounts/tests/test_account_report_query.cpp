@@ -70,8 +70,10 @@ AccountReportOptions secenekler(const QString& metin)
             o.altHesaplariBirlestir = true;
         else if (a == QLatin1String("tarih"))
             o.tarihSuzgeci = true, o.sonTarih = QDate::fromString(v, Qt::ISODate);
-        else if (a == QLatin1String("ozelkod2"))
-            o.ozelKodSuzgeci[1] = true, o.ozelKod[1] = v;
+        else if (a.startsWith(QLatin1String("ozelkod"))) {
+            const int n = a.mid(7).toInt() - 1;
+            o.ozelKodSuzgeci[n] = true, o.ozelKod[n] = v;
+        }
         else if (a == QLatin1String("sira"))
             o.siralama = v.toInt();
         else if (a == QLatin1String("fiyat"))
@@ -104,7 +106,9 @@ class TestAccountReportQuery : public QObject {
     db::Dataset calistir(const AccountReportQuery& q)
     {
         db::Dataset d;
-        if (!c().query(q.satirlar().join(u'\n'), d, q.degerler()))
+        AccountReportQuery motorda = q;
+        motorda.motor = c().engine();
+        if (!c().query(motorda.satirlar().join(u'\n'), d, motorda.degerler()))
             qWarning("%s", qPrintable(c().lastError()));
         return d;
     }
@@ -112,7 +116,8 @@ class TestAccountReportQuery : public QObject {
 private slots:
     // Cards of every kind: ID 1, sums with NULL sides, a zero balance, no movements, a limit
     // breaker with a later movement, a card with only a later movement, sub-accounts of card 2
-    // (one of another kind), cards whose main card is 0 or NULL, and two similar special codes.
+    // (one of another kind), cards whose main card is 0 or NULL, two similar special codes, and
+    // special codes typed in other letter cases.
     void initTestCase()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -120,17 +125,17 @@ private slots:
         QVERIFY(c().exec(QStringLiteral("DELETE FROM chtanim")));
         kart(1, "A000", "MIKE", s("Alıcı"));
         kart(2, "A001", "HOTEL", s("Alıcı"));
-        kart(3, "A002", "DELTA", s("Alıcı"));
-        kart(4, "A003", "KILO", s("Satıcı"));
-        kart(5, "A004", "ALFA", s("Alıcı+Satıcı"));
+        kart(3, "A002", "DELTA", s("Alıcı"), -1, {"OZELKOD4"}, {s("çay ocağı")});
+        kart(4, "A003", "KILO", s("Satıcı"), -1, {"OZELKOD4"}, {s("ÇAY OCAĞI")});
+        kart(5, "A004", "ALFA", s("Alıcı+Satıcı"), -1, {"OZELKOD4"}, {s("Çay Ocağı Ek")});
         kart(6, "A005", "GOLF", QStringLiteral("Genel Cari"));
         kart(7, "A006", "BRAVO", QVariant());
         kart(8, "K001", "KASA", QStringLiteral("Kasa"));
         kart(9, "B001", "BANKA", s("Banka Hesabı"));
         kart(10, "A007", "JULIET", s("Alıcı"), -1, {"OZELKOD2", "KREDILIMIT", "RISKLIMIT"}, {s("O'NEIL"), 40, 200});
-        kart(11, "A008", "CHARLIE", s("Satıcı"));
+        kart(11, "A008", "CHARLIE", s("Satıcı"), -1, {"OZELKOD4"}, {s("IRMAK")});
         kart(12, "A009", "ECHO", s("Satıcı"), 2);
-        kart(13, "A010", "INDIA", s("Alıcı"), 0);
+        kart(13, "A010", "INDIA", s("Alıcı"), 0, {"OZELKOD4"}, {s("İRMAK")});
         kart(14, "A011", "FOXTROT", s("Alıcı"), QVariant());
         kart(15, "A012", "LIMA", s("Alıcı"), -1, {"OZELKOD2"}, {QStringLiteral("ONEIL")});
         hareket(1, 1, QVariant(), gun(1, 5));
@@ -170,6 +175,10 @@ private slots:
                                               << QStringList{"A001", "A002", "A003", "A004", "A007", "A008", "A009"}
                                               << QStringList{};
         QTest::newRow("special code with apostrophe") << s("ozelkod2=O'NEIL") << QStringList{"A007"} << QStringList{};
+        QTest::newRow("special code in other letter cases") << s("ozelkod4=Çay Ocağı") << QStringList{"A002", "A003"}
+                                                            << QStringList{};
+        QTest::newRow("special code, dotless ı") << s("ozelkod4=ırmak") << QStringList{"A008"} << QStringList{};
+        QTest::newRow("special code, dotted i") << s("ozelkod4=irmak") << QStringList{"A010"} << QStringList{};
         QTest::newRow("cut-off") << "tarih=2026-01-31" << hepsi
                                  << QStringList{s("A007=150|0|150|Borç|01-10|01-10"), "A008=-|-|-||-|-"};
         QTest::newRow("cut-off on the day of afternoon movements")
@@ -246,7 +255,7 @@ private slots:
                               "GROUP BY CHID) ch1",
                               "on (chtanim.ID=ch1.CHID)", "where(chtanim.ID<>1)", l.at(kaynak + 4)}));
         QVERIFY(l.at(kaynak + 4).startsWith(QLatin1String("and ((chtanim.CHMUSTERITIP=")));
-        QCOMPARE(l.at(kaynak + 5), QStringLiteral("and (chtanim.OZELKOD2=?)"));
+        QCOMPARE(l.at(kaynak + 5), QStringLiteral("and (TRUPPER(chtanim.OZELKOD2) = TRUPPER(?))"));
         QCOMPARE(l.at(kaynak + 6), QStringLiteral("GROUP BY"));
         int having = 0;
         while (having < l.size() && !l.at(having).startsWith(QLatin1String("HAVING")))

@@ -22,6 +22,7 @@
 #include "query.h"
 
 #include "db/connection.h"
+#include "db/dialect.h"
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_model.h"
 #include "grid/group_model.h"
@@ -40,6 +41,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 using accounts::Tcarikodunvanfrm;
 using ui::DialogSeam;
@@ -802,6 +807,43 @@ private slots:
         QVERIFY(metinler("hata").contains(s("Hiçbir Cari Kart Seçilmedi")));
         QCOMPARE(secildi, 0);
         QCOMPARE(c().scalar("SELECT COUNT(*) from grupkalem").toInt(), 3);
+    }
+
+    // Another user adds a card to the same group at the same time: that addition has locked the
+    // group and inserted its member at the next position, not yet committed, when this window
+    // adds its card. The window waits for it and puts its card after it: no two members of the
+    // group share a position.
+    void groupAdditionWhileAnotherUserAdds()
+    {
+        const qint64 a = kart("C001", "ALFA", s("Alıcı"));
+        const qint64 b = kart("C002", "BETA", s("Alıcı"));
+        const qint64 grup = c().insert("grup", {"KOD", "ISIM", "GRUPTIP", "AKTIF"}, {"G1", s("Çay Bayileri"), 0, 1});
+        c().insert("grupkalem", {"GRUPID", "KARTID", "SIRA"}, {grup, kart("C000", "ESKI", s("Alıcı")), 4});
+        Tcarikodunvanfrm* f = ac();
+        sec(*f, {"C001"});
+        f->grupSecici = [&] { return grup; };
+
+        std::promise<QString> basladi;
+        std::thread baska([&] {
+            db::Connection b2;
+            const bool yazdi = b2.open(firma_.tdb->connectionText()) && b2.begin() &&
+                               !b2.query("SELECT ID from grup where ID=?" + b2.dialect().forUpdate(), {grup}).isEmpty() &&
+                               b2.insert("grupkalem", {"GRUPID", "KARTID", "SIRA"}, {grup, b, 5}) >= 0;
+            basladi.set_value(yazdi ? QString() : b2.lastError());
+            if (!yazdi)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(500)); // this window's addition runs now
+            b2.commit();
+        });
+        const QString hata = basladi.get_future().get();
+        listeOnay(true);
+        f->grubaEkle();
+        baska.join();
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QCOMPARE(metinler("bilgi"), QStringList{s("1 Kart Gruba Eklendi. Tamamlandı.")});
+        QCOMPARE(c().scalar("SELECT SIRA from grupkalem where GRUPID=? and KARTID=?", {grup, b}).toInt(), 5);
+        QCOMPARE(c().scalar("SELECT SIRA from grupkalem where GRUPID=? and KARTID=?", {grup, a}).toInt(), 6);
+        QCOMPARE(c().scalar("SELECT COUNT(DISTINCT SIRA) from grupkalem where GRUPID=?", {grup}).toInt(), 3);
     }
 
     // A group change whose writes fail says so by count, in a stop box without "Tamamlandı.",

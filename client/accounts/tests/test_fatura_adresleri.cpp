@@ -296,6 +296,42 @@ private slots:
         QCOMPARE(cikti, girdi);
     }
 
+    // Stored texts longer than the fields' limits are shown whole and come back uncut when
+    // accepted; a short stored text still stops typing at the limit.
+    void longStoredTextsKeptWhole()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        pencere::Betiksiz betiksiz;
+        const QString uzunAd = s("çaycı.şükrü.") + QString(28, u'ı');
+        const QString uzunParola = QString(35, u'P');
+        accounts::Tveltwebayarfrm& d = accounts::veltwebayarfrm();
+        pencere::modaldaYap([&](QWidget*) { QTest::keyClick(d.parolaEdit, Qt::Key_Return); });
+        QVERIFY(d.girisBilgileriDuzelt(uzunAd, uzunParola, QStringLiteral("ALFA")));
+        QCOMPARE(d.kullaniciAdi(), uzunAd);
+        QCOMPARE(d.parola(), uzunParola);
+        pencere::modaldaYap([&](QWidget*) {
+            QTest::keyClicks(d.kullaniciEdit, QString(40, u'k'));
+            QTest::keyClick(d.parolaEdit, Qt::Key_Return);
+        });
+        QVERIFY(d.girisBilgileriDuzelt(QString(), QString(), QStringLiteral("ALFA")));
+        QCOMPARE(d.kullaniciAdi(), QString(30, u'k'));
+
+        QStringList girdi(10);
+        girdi[0] = s("TESLİMAT ") + QString(291, u'ş');
+        girdi[9] = QStringLiteral("KISA");
+        pencere::modaldaYap([&](QWidget* w) {
+            auto* e = static_cast<accounts::Tcaritanimekaciklamafrm*>(w);
+            e->alanlar[9]->end(false);
+            QTest::keyClicks(e->alanlar[9], QString(300, u'x'));
+            static_cast<QDialog*>(w)->done(-1);
+        });
+        QStringList cikti;
+        QVERIFY(core::caritanimekaciklama_ac(QString(), s("Ek Açıklama Alanları"), girdi, cikti));
+        QCOMPARE(cikti[0], girdi[0]);
+        QCOMPARE(cikti[9], QStringLiteral("KISA") + QString(251, u'x'));
+    }
+
     void screenshots()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

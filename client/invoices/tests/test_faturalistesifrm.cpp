@@ -210,6 +210,40 @@ private slots:
         QCOMPARE(pencere::gosterilen(*w->DBGrid2->gridModel(), s("A")), QStringList{s("Tarih Aralığı")});
     }
 
+    // The special-code filter takes the documents whose code is the chosen one in any letter
+    // case by the Turkish rules ("toptan" is "TOPTAN"; "i" is "İ", not "I"), not a longer code.
+    void specialCodeFilterIgnoresCase_data()
+    {
+        QTest::addColumn<QString>("secilen");
+        QTest::addColumn<QStringList>("tutarlar");
+        QTest::newRow("typed lower case") << s("Toptan") << QStringList{s("100"), s("80")};
+        QTest::newRow("dotted i") << s("İZMİR") << QStringList{s("60")};
+        QTest::newRow("dotless ı") << s("ızmır") << QStringList{s("40")};
+    }
+    void specialCodeFilterIgnoresCase()
+    {
+        QFETCH(QString, secilen);
+        QFETCH(QStringList, tutarlar);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        o.belge(2, 100, 0, s("toptan"));
+        o.belge(2, 80, 0, s("TOPTAN"));
+        o.belge(2, 70, 0, s("TOPTANCI"));
+        o.belge(2, 60, 0, s("izmir"));
+        o.belge(2, 40, 0, s("IZMIR"));
+        o.f.c.table().ozelkodseckucuk.ozelKodSec = [secilen](int, QString* metin) {
+            *metin = secilen;
+            return true;
+        };
+        auto w = o.liste();
+        w->komut(s("Fatura Özel Kod Süzgeci"))->trigger();
+        QStringList gorulen;
+        const db::Dataset& d = w->liste().liste();
+        for (int r = 0; r < d.recordCount(); ++r)
+            gorulen << QString::number(d.valueAt(r, d.fieldIndex(s("FATURATOPLAM"))).toDouble());
+        QCOMPARE(gorulen, tutarlar);
+    }
+
     // The range holds its last day whole: documents with a time of day (the mobile terminal
     // writes the second of the sale) up to the day's last second are listed, the next day not.
     void dateRangeLastDayWhole()

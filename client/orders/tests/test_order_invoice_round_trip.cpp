@@ -1,6 +1,6 @@
 // An order and its invoice on the run's engine, both windows offscreen: the order, sent to an
-// alternative invoice address of its account, saved and turned into an invoice with Ctrl+F6, the
-// invoice saved with F5 to that address; the order then stands delivered with every one of its
+// alternative invoice address of its account under its own title and tax data, saved and turned into an invoice with Ctrl+F6, the
+// invoice saved with F5 to that address and title; the order then stands delivered with every one of its
 // lines invoiced, and another order is left as it was.
 #include "orders/order.h"
 
@@ -77,6 +77,11 @@ private slots:
         o.f.c.table().carifaturaadressec.sec = [adresId](qint64) { return adresId; };
         QTest::keyClick(w->faturaAdresEdit, Qt::Key_F2);
         QCOMPARE(w->faturaAdresEdit->text(), adres);
+        // The order's title and tax data, typed over the card's.
+        const QString unvan = s("ÇAYCI ŞÜKRÜ GIDA İTH. İHR. LTD. ŞTİ. (ŞUBE)");
+        w->cariUnvanEdit->setText(unvan);
+        w->vergiDairesiEdit->setText(s("GEBZE İLÇE"));
+        w->vergiNoEdit->setText(QStringLiteral("4410123456"));
         DialogSeam::instance().clear();
         onay(true); // saved first
         onay(true); // turned into an invoice
@@ -100,8 +105,12 @@ private slots:
         QVERIFY2(f->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
         QVERIFY(f->faturaId > 0);
         QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM fatura")), 1);
-        // The invoice goes to the order's address, not the card's.
-        const db::Dataset fatura = o.db().query(QStringLiteral("SELECT CH_ADRES,CH_ILI,CH_ILCESI FROM fatura"));
+        // The invoice goes to the order's title, tax data and address, not the card's.
+        const db::Dataset fatura =
+            o.db().query(QStringLiteral("SELECT CH_CHUNVAN,CH_VERGIDAIRESI,CH_VERGINO,CH_ADRES,CH_ILI,CH_ILCESI FROM fatura"));
+        QCOMPARE(fatura.text(QStringLiteral("CH_CHUNVAN")), unvan);
+        QCOMPARE(fatura.text(QStringLiteral("CH_VERGIDAIRESI")), s("GEBZE İLÇE"));
+        QCOMPARE(fatura.text(QStringLiteral("CH_VERGINO")), QStringLiteral("4410123456"));
         QCOMPARE(fatura.text(QStringLiteral("CH_ADRES")), adres);
         QCOMPARE(fatura.text(QStringLiteral("CH_ILI")), s("KOCAELİ"));
         QCOMPARE(fatura.text(QStringLiteral("CH_ILCESI")), s("GEBZE"));
