@@ -545,31 +545,46 @@ private slots:
     // An order the office has turned into an invoice keeps its mark and its lines: a terminal's
     // change or deletion is refused, or the order would stand open to be converted again. Once
     // the office moves its approval back (its invoice cancelled), the terminal may change it.
-    void convertedOrderRefusesTerminalChanges()
+    // The office's hold on an order: converted into an invoice (the conversion's marks, as the
+    // invoice's save sets them), or approved (ONAY 2), when a change would stay marked approved
+    // with lines nobody approved.
+    void heldOrderRefusesTerminalChanges_data()
     {
+        QTest::addColumn<bool>("converted");
+        QTest::addColumn<QString>("log");
+        QTest::newRow("converted") << true << "Sipariş faturalaştırılmış, değiştirilemez!";
+        QTest::newRow("approved") << false << "Sipariş onaylanmış, değiştirilemez!";
+    }
+    void heldOrderRefusesTerminalChanges()
+    {
+        QFETCH(bool, converted);
+        QFETCH(QString, log);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Fixture f(tdb->connection());
         const QString rest = QStringLiteral("S7æ0æææ|0|0|01.02.2027|0|0||")
                              + kalem(f.stock, QStringLiteral("18æ2,5æADETæ1234,5æ0æxæ0æ0æ0æ"));
         const qint64 id = f.stored(f.line(QStringLiteral("SS;K;0"), rest));
         QVERIFY(id > 0);
-        // The conversion's marks, as the invoice's save sets them.
-        QVERIFY(f.c.exec(QStringLiteral("UPDATE siparis SET ONAY=3,FATURALASTIRILDI=1 WHERE ID=?"), {id}));
-        QVERIFY(f.c.exec(QStringLiteral("UPDATE sipariskalem SET FATURALASTIRILDI=1 WHERE SIPARISID=?"), {id}));
+        const int mark = converted ? 1 : 0;
+        QVERIFY(f.c.exec(QStringLiteral("UPDATE siparis SET ONAY=?,FATURALASTIRILDI=? WHERE ID=?"), {converted ? 3 : 2, mark, id}));
+        QVERIFY(f.c.exec(QStringLiteral("UPDATE sipariskalem SET FATURALASTIRILDI=? WHERE SIPARISID=?"), {mark, id}));
         const QString changed = QStringLiteral("S8æ0æææ|0|0|01.02.2027|0|0||") + kalem(f.stock) + u'|' + kalem(f.stock);
+        newLogTexts();
         for (const char* op : {"D", "S"}) {
             QCOMPARE(f.send(f.line(QStringLiteral("SS;%1;%2").arg(QLatin1String(op)).arg(id), changed)), QByteArrayList{"X!0/"});
             const db::Dataset h = f.row(QStringLiteral("SELECT * FROM siparis WHERE ID=?"), {id});
             QCOMPARE(h.recordCount(), 1);
             QCOMPARE(h.text(QStringLiteral("SIPARISNO")), QStringLiteral("S7"));
-            QCOMPARE(h.integer(QStringLiteral("FATURALASTIRILDI")), 1);
+            QCOMPARE(h.integer(QStringLiteral("FATURALASTIRILDI")), mark);
+            QCOMPARE(h.integer(QStringLiteral("ONAY")), converted ? 3 : 2);
             const db::Dataset l = f.row(QStringLiteral("SELECT * FROM sipariskalem WHERE SIPARISID=?"), {id});
             QCOMPARE(l.recordCount(), 1);
             QCOMPARE(l.number(QStringLiteral("MIKTAR")), 2.5);
             QCOMPARE(l.number(QStringLiteral("FIYAT")), 1234.5);
-            QCOMPARE(l.integer(QStringLiteral("FATURALASTIRILDI")), 1);
+            QCOMPARE(l.integer(QStringLiteral("FATURALASTIRILDI")), mark);
         }
-        QVERIFY(newLogTexts().contains(QStringLiteral("Sipariş faturalaştırılmış, değiştirilemez!")));
+        QCOMPARE(newLogTexts().count(log), 2);
+        // Not approved (ONAY 1): the terminal's to mend.
         QVERIFY(f.c.exec(QStringLiteral("UPDATE siparis SET ONAY=1 WHERE ID=?"), {id}));
         QCOMPARE(f.send(f.line(QStringLiteral("SS;D;%1").arg(id), changed)), QByteArrayList{"OK!" + QByteArray::number(id) + "/"});
         QCOMPARE(f.count(QStringLiteral("sipariskalem"), QStringLiteral("SIPARISID=?"), {id}), 2);
