@@ -376,6 +376,9 @@ private slots:
         // The header and its movement keep their customer: the new lines would name another one.
         QTest::newRow("change for another customer") << "SF;D;<id>" << "customer" << QByteArray("X!0/")
                                                      << "Kayıt başka bir cariye ait, değiştirilemez!";
+        // The movement the invoice names is gone: the new total would reach no account.
+        QTest::newRow("change without its movement") << "SF;D;<id>" << "no movement" << QByteArray("X!0/")
+                                                     << "Faturanın cari hareketi bulunamadı, değiştirilemez!";
     }
     void refusedChangesAndDeletions()
     {
@@ -400,6 +403,8 @@ private slots:
         }
         if (case_ == QStringLiteral("customer"))
             f.customer = f.add(QStringLiteral("chtanim"), {QStringLiteral("CHKOD")}, {QStringLiteral("C002")});
+        if (case_ == QStringLiteral("no movement"))
+            QVERIFY(f.c.exec(QStringLiteral("DELETE FROM carihareket")));
         head.replace(QStringLiteral("<missing>"), QString::number(id + 50)).replace(QStringLiteral("<id>"), QString::number(id));
         const qint64 before = f.rows();
         newLogTexts();
