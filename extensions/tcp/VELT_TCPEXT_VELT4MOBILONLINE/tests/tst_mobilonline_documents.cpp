@@ -13,6 +13,8 @@
 
 #include "dbupdate/firm_test_database.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -415,6 +417,42 @@ private slots:
                  QStringLiteral("F1"));
         if (!log.isEmpty())
             QVERIFY(newLogTexts().contains(log));
+    }
+
+    // A number longer than its column takes (a typo of 17 digits for a quantity): PostgreSQL
+    // refuses the statement, SQLite would store it. Both engines answer the record as refused, log
+    // why and keep what was stored before.
+    void numberTooLongIsRefused_data()
+    {
+        QTest::addColumn<QString>("head"); // <id> stands for the stored invoice
+        QTest::addColumn<QString>("rest");
+        const QString longQuantity = QStringLiteral("18æ12345678901234567æADETæ10æ0æxæ0æ0æ0æ");
+        QTest::newRow("new invoice") << "SF;K;0" << QStringLiteral("F2æ0æ0æææ|0|0|<s>æ") + longQuantity;
+        QTest::newRow("changed invoice") << "SF;D;<id>" << QStringLiteral("F1æ0æ0æææ|0|0|<s>æ") + longQuantity;
+        QTest::newRow("new order") << "SS;K;0" << QStringLiteral("S1æ0æææ|0|0|01.02.2027|0|0||<s>æ") + longQuantity;
+        QTest::newRow("huge price") << "SF;K;0" << QStringLiteral("F2æ0æ0æææ|0|0|<s>æ18æ1æADETæ1000000000000000æ0æxæ0æ0æ0æ");
+        QTest::newRow("cash collection") << "N2;K;0" << QStringLiteral("R1|12345678901234567|0||0");
+    }
+    void numberTooLongIsRefused()
+    {
+        QFETCH(QString, head);
+        QFETCH(QString, rest);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connection());
+        f.setTerminal(QStringLiteral("NAKITKASAID"), f.customer);
+        const qint64 id = f.stored(f.line(QStringLiteral("SF;K;0"), QStringLiteral("F1æ0æ0æææ|0|0|") + kalem(f.stock)));
+        QVERIFY(id > 0);
+        f.fill(rest);
+        head.replace(QStringLiteral("<id>"), QString::number(id));
+        const qint64 before = f.rows();
+        newLogTexts();
+        QCOMPARE(f.send(f.line(head, rest)), QByteArrayList{"X!0/"});
+        QCOMPARE(f.rows(), before);
+        QCOMPARE(f.row(QStringLiteral("SELECT MIKTAR FROM stokhareket WHERE FATURAID=?"), {id}).number(QStringLiteral("MIKTAR")), 3.0);
+        const QStringList log = newLogTexts();
+        QVERIFY2(std::any_of(log.cbegin(), log.cend(),
+                             [](const QString& e) { return e.startsWith(QStringLiteral("HATA:")) && e.contains(QStringLiteral(" tam basamak alabilir; gelen sayı ")); }),
+                 qPrintable(log.join(u'\n')));
     }
 
     void unreadableRecordWritesNothing_data()
