@@ -58,6 +58,18 @@ int numericScale(const QString& type)
     return ok && scale >= 0 ? scale : -1;
 }
 
+// The digits before the point of a "numeric(p,s)" or "decimal(p,s)" type (p - s); -1 for any
+// other type.
+int numericWholeDigits(const QString& type, int scale)
+{
+    if (scale < 0)
+        return -1;
+    const qsizetype open = type.indexOf(u'(');
+    bool ok = false;
+    const int precision = type.mid(open + 1, type.indexOf(u',') - open - 1).trimmed().toInt(&ok);
+    return ok && precision >= scale ? precision - scale : -1;
+}
+
 // The index of the current firm schema, built on first use.
 const QHash<QString, const ColumnDef*>& firmColumnIndex()
 {
@@ -77,6 +89,7 @@ int textWidth(const QString& type)
 
 struct KnownColumn {
     int scale = -1;
+    int wholeDigits = -1;
     int width = 0;
 };
 
@@ -93,6 +106,7 @@ KnownColumn knownColumn(const QString& table, const QString& column)
     KnownColumn k;
     if (const ColumnDef* c = firmColumnIndex().value(columnKey(table, column))) {
         k.scale = numericScale(c->type);
+        k.wholeDigits = numericWholeDigits(c->type, k.scale);
         k.width = textWidth(c->type);
     }
     ofTable.insert(column, k);
@@ -164,5 +178,10 @@ QString currentFirmColumnType(const QString& table, const QString& column)
 int currentFirmColumnScale(const QString& table, const QString& column) { return knownColumn(table, column).scale; }
 
 int currentFirmColumnWidth(const QString& table, const QString& column) { return knownColumn(table, column).width; }
+
+int currentFirmColumnWholeDigits(const QString& table, const QString& column)
+{
+    return knownColumn(table, column).wholeDigits;
+}
 
 } // namespace dbupdate

@@ -26,6 +26,7 @@ namespace {
 
 const QString kBulunamadi = QStringLiteral("Fatura bulunamadı!!!!!!!!!!!!!!");
 const QString kFaturalastirildi = QStringLiteral("İrsaliye faturalaştırılmış, değiştirilemez!");
+const QString kCariHareketYok = QStringLiteral("Faturanın cari hareketi bulunamadı, değiştirilemez!");
 
 QString istekAdi(const FaturaTuru& t)
 {
@@ -136,6 +137,14 @@ qint64 baslikEkle(db::Connection& c, const FaturaKaydi& k, const Musteri& m, qin
     return v.ekle(QStringLiteral("fatura"));
 }
 
+bool satirVar(db::Connection& c, const QString& tablo, qint64 id)
+{
+    const QVariant n = c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID=?").arg(tablo), {id});
+    if (!n.isValid())
+        throw tcpext::KayitHatasi(c.lastError());
+    return n.toLongLong() > 0;
+}
+
 // The stored document this terminal may change (for "D", `degisiklik`, also of the record's
 // customer, and its lines then take the document's warehouse and day into k): its account
 // movement ID; -1 when it may not (logged), nullopt when there is none.
@@ -170,7 +179,13 @@ std::optional<qint64> sahipOlunan(db::Connection& c, FaturaKaydi& k, qint64 id, 
         tcpext::eklenti_log(kFaturalastirildi);
         return -1;
     }
-    return row.integer(QStringLiteral("CHISLEMID"));
+    const qint64 cariId = row.integer(QStringLiteral("CHISLEMID"));
+    // The change rewrites the movement the invoice names: gone, the new total would reach no account.
+    if (degisiklik && k.tur->fatura() && cariId != 0 && !satirVar(c, QStringLiteral("carihareket"), cariId)) {
+        tcpext::eklenti_log(kCariHareketYok);
+        return -1;
+    }
+    return cariId;
 }
 
 } // namespace

@@ -84,7 +84,9 @@ QByteArray yanit(qint64 sonuc)
     return sonuc == -2 ? QByteArray("Z!0/") : QByteArray("X!0/");
 }
 
-qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir, bool* bilinenTerminal)
+namespace {
+
+qint64 kaydiIsle(db::Connection* connection, const tcpext::KayitSatiri& satir, bool* bilinenTerminal)
 {
     if (!connection || !connection->isOpen())
         throw tcpext::KayitHatasi(QStringLiteral("Veritabanı bağlantısı yok"));
@@ -157,6 +159,20 @@ qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir, 
     if (!kesin) // read again on the record's own connection
         return saklananVeyaHata(c, terminal, ozet, korunan, hata);
     return sonuc;
+}
+
+} // namespace
+
+// A value no engine would store as sent is the terminal's own mistake: resending cannot mend it,
+// so the record, undone whole, is answered as refused.
+qint64 kayit_isle(db::Connection* connection, const tcpext::KayitSatiri& satir, bool* bilinenTerminal)
+{
+    try {
+        return kaydiIsle(connection, satir, bilinenTerminal);
+    } catch (const tcpext::KayitReddi& e) {
+        tcpext::eklenti_log(QStringLiteral("HATA:") + e.mesaj());
+        return -1;
+    }
 }
 
 // A line that names no terminal of the firm, or holds a NUL byte, is a stranger's: its log lines

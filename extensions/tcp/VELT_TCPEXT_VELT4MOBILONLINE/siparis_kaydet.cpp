@@ -27,6 +27,7 @@ namespace {
 
 const QString kBulunamadi = QStringLiteral("Sipariş bulunamadı!!!!!!!!!!!!!!");
 const QString kAktarildi = QStringLiteral("Sipariş faturalaştırılmış, değiştirilemez!");
+const QString kOnaylandi = QStringLiteral("Sipariş onaylanmış, değiştirilemez!");
 
 struct SiparisKaydi {
     bool satis = true;
@@ -209,15 +210,22 @@ void kalemleriYaz(db::Connection& c, const SiparisKaydi& k, qint64 siparisId)
              toplamlar << siparisId);
 }
 
-// Whether the office has turned the order into an invoice or waybill, as its conversion marks
-// it: a terminal's change would clear that mark and let it be converted a second time.
-bool aktarildi(db::Connection& c, qint64 siparisId)
+// What holds the order against the terminal, as the log says it; empty when nothing does. The
+// office has turned it into an invoice or waybill, as its conversion marks it: a terminal's
+// change would clear that mark and let it be converted a second time. Or the office has approved
+// it (ONAY 2): a change would stay marked approved with lines nobody approved.
+QString kilit(db::Connection& c, qint64 siparisId)
 {
     db::Dataset row;
     if (!c.query(QStringLiteral("SELECT COALESCE(FATURALASTIRILDI,0) AS FATURALASTIRILDI, COALESCE(ONAY,0) AS ONAY FROM siparis WHERE ID=?"),
                  row, {siparisId}))
         throw tcpext::KayitHatasi(c.lastError());
-    return !row.isEmpty() && row.boolean(QStringLiteral("FATURALASTIRILDI")) && row.integer(QStringLiteral("ONAY")) == 3;
+    if (row.isEmpty())
+        return {};
+    const qint64 onay = row.integer(QStringLiteral("ONAY"));
+    if (row.boolean(QStringLiteral("FATURALASTIRILDI")) && onay == 3)
+        return kAktarildi;
+    return onay == 2 ? kOnaylandi : QString();
 }
 
 void kaydiLogla(const QString& logMetni, const SiparisKaydi& k)
@@ -267,8 +275,8 @@ qint64 siparis_kaydet(db::Connection& c, const tcpext::KayitSatiri& satir)
         }
         if (s == Sahiplik::Degil)
             return -1;
-        if (aktarildi(c, kayitId)) {
-            tcpext::eklenti_log(kAktarildi);
+        if (const QString neden = kilit(c, kayitId); !neden.isEmpty()) {
+            tcpext::eklenti_log(neden);
             return -1;
         }
         calistir(c, QStringLiteral("DELETE FROM sipariskalem WHERE SIPARISID=?"), {kayitId});

@@ -38,6 +38,7 @@ const TahsilatTuru kPos{"P1", "Pos", "Online Terminal Pos Tahsilat", 6, "Pos Sli
 
 const QString kBulunamadi = QStringLiteral("Tahsilat Hareketi bulunamadı!!!!!!!!!!!!!!");
 const QString kDegistirilemiyor = QStringLiteral("Tahsilat Hareketi Değiştirilemiyor!!!!!");
+const QString kKarsiBacakYok = QStringLiteral("Tahsilat Hareketinin karşı bacağı bulunamadı, değiştirilemez!");
 
 struct TahsilatKaydi {
     const TahsilatTuru* tur = nullptr;
@@ -184,6 +185,17 @@ struct SahipOlunan {
     qint64 karsiId = 0;
 };
 
+// Whether leg 2 (`karsiId`) is there, in the transaction of leg 1 (`id`).
+bool ikinciBacakVar(db::Connection& c, qint64 id, qint64 karsiId)
+{
+    if (karsiId == 0 || karsiId == id)
+        return false;
+    const QVariant n = c.scalar(QStringLiteral("SELECT COUNT(*) FROM carihareket WHERE ID=? AND ISLEMID=?"), {karsiId, id});
+    if (!n.isValid())
+        throw tcpext::KayitHatasi(c.lastError());
+    return n.toLongLong() > 0;
+}
+
 SahipOlunan sahipOlunan(db::Connection& c, const TahsilatKaydi& k, qint64 id, qint64 yoksa, bool degisiklik)
 {
     const Sahiplik s = sahiplik_kontrol(c, QStringLiteral("carihareket"), id, k.terminalId, QStringLiteral("TIP"),
@@ -216,6 +228,19 @@ SahipOlunan sahipOlunan(db::Connection& c, const TahsilatKaydi& k, qint64 id, qi
         o.sonuc = -1;
         return o;
     }
+    // A change rewrites both legs: without its leg 2 only leg 1 would take the new amount.
+    if (degisiklik && !ikinciBacakVar(c, id, o.karsiId)) {
+        tcpext::eklenti_log(kKarsiBacakYok);
+        o.sonuc = -1;
+        return o;
+    }
+    // An N2 change of an N2 keeps leg 2's cash desk; of another kind it moves leg 2 to the cash
+    // desk resolved now, which it needs.
+    if (degisiklik && k.hesapId == 0 && o.tip != QLatin1String(k.tur->kod)) {
+        tcpext::eklenti_log(QString::fromUtf8(k.tur->hesapYok));
+        o.sonuc = -1;
+        return o;
+    }
     if (!hareket_degisebilir(c, id, QString::fromLatin1(k.tur->kod))) {
         tcpext::eklenti_log(kDegistirilemiyor);
         o.sonuc = -1;
@@ -234,7 +259,8 @@ qint64 tahsilat_kaydet(db::Connection& c, const tcpext::KayitSatiri& satir, cons
     const db::Dataset terminal = terminali_oku(c, k.terminalId);
     varsayilanlari_al(k, terminal);
     const QString logMetni = kayit_log_metni(terminal, islemMetni(tur, islem), musteri_oku(c, k.musteriId), k.evrakNo);
-    if (islem != u'S' && k.hesapId == 0) {
+    // A new collection needs leg 2's account, and so does a P1 change, which moves leg 2 to it.
+    if ((islem == u'K' || (islem == u'D' && &tur == &kPos)) && k.hesapId == 0) {
         tcpext::eklenti_log(QString::fromUtf8(tur.hesapYok));
         return -1;
     }

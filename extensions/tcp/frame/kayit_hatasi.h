@@ -21,6 +21,14 @@ private:
     QByteArray utf8_;
 };
 
+// A record whose value its column cannot take as it stands (a number with more digits before the
+// point than the column holds): the same on every engine, so the record is refused rather than
+// resent. A dispatcher that answers refusals catches it first; elsewhere it is a KayitHatasi.
+class KayitReddi : public KayitHatasi {
+public:
+    using KayitHatasi::KayitHatasi;
+};
+
 // Runs one line's work; an error of any kind is logged as "HATA:" + its message through `log`
 // and no reply is written, so the peer resends. One rule for every extension's line handler.
 template <class Log, class Work>

@@ -1,11 +1,15 @@
 // The scales come from the firm schema's column index, kept per thread and table as the widths
-// are; only doubles with more decimals than their column takes are written again.
+// are; only doubles with more decimals than their column takes are written again, and one with
+// more digits before the point than the column holds refuses the record.
 #include "frame/sayi_olcegi.h"
 
 #include "dbupdate/firm_schema.h"
+#include "frame/kayit_hatasi.h"
 #include "frame/metin_genisligi.h"
 
 #include <QHash>
+
+#include <algorithm>
 
 #include <charconv>
 #include <cmath>
@@ -16,19 +20,39 @@ namespace tcpext {
 
 namespace {
 
-QHash<QString, int>& bilinenOlcekler(const QString& tablo)
+// A numeric column's decimals and digits before the point; -1 for a column of another type.
+struct Olcek {
+    int ondalik = -1;
+    int tamBasamak = -1;
+};
+
+QHash<QString, Olcek>& bilinenOlcekler(const QString& tablo)
 {
-    thread_local QHash<QString, QHash<QString, int>> bilinen;
+    thread_local QHash<QString, QHash<QString, Olcek>> bilinen;
     return bilinen[tablo];
 }
 
-int olcek(QHash<QString, int>& tablonun, const QString& tablo, const QString& sutun)
+Olcek olcek(QHash<QString, Olcek>& tablonun, const QString& tablo, const QString& sutun)
 {
     if (const auto it = tablonun.constFind(sutun); it != tablonun.cend())
         return *it;
-    const int o = dbupdate::currentFirmColumnScale(tablo, sutun);
+    const Olcek o{dbupdate::currentFirmColumnScale(tablo, sutun), dbupdate::currentFirmColumnWholeDigits(tablo, sutun)};
     tablonun.insert(sutun, o);
     return o;
+}
+
+// Every numeric column of the firm schema takes at least ten digits before the point.
+constexpr double kHerSutunaSigar = 1e9;
+
+// A number too long for its column: PostgreSQL refuses the statement, SQLite would store it.
+void basamaklariDenetle(const QString& tablo, const QString& sutun, double deger, const Olcek& o)
+{
+    if (o.tamBasamak < 0 || o.tamBasamak > 300 || std::fabs(deger) < std::pow(10.0, o.tamBasamak))
+        return;
+    throw KayitReddi(QStringLiteral("%1.%2 en fazla %3 tam basamak alabilir; gelen sayı %4")
+                         .arg(tablo, sutun)
+                         .arg(o.tamBasamak)
+                         .arg(QString::number(deger, 'f', std::max(o.ondalik, 0))));
 }
 
 // Half away from zero on the shortest decimal form of `deger`, from its digits: for a value whose
@@ -84,20 +108,22 @@ double olcegine(double deger, int olcek)
 
 void olcegeYuvarla(const QString& tablo, const QStringList& sutunlar, QVariantList& degerler)
 {
-    QHash<QString, int>* tablonun = nullptr;
+    QHash<QString, Olcek>* tablonun = nullptr;
     for (qsizetype i = 0; i < sutunlar.size() && i < degerler.size(); ++i) {
         const QVariant& v = degerler.at(i);
         if (v.typeId() != QMetaType::Double)
             continue;
         const double d = *static_cast<const double*>(v.constData());
-        if (d == std::trunc(d))
-            continue; // a whole number fits every scale
+        if (d == std::trunc(d) && std::fabs(d) < kHerSutunaSigar)
+            continue; // a short whole number fits every numeric column
         if (!tablonun)
             tablonun = &bilinenOlcekler(tablo);
-        const int o = olcek(*tablonun, tablo, sutunlar.at(i));
-        if (o < 0)
+        const Olcek o = olcek(*tablonun, tablo, sutunlar.at(i));
+        if (o.ondalik < 0)
             continue;
-        if (const double r = olcegine(d, o); r != d)
+        const double r = olcegine(d, o.ondalik);
+        basamaklariDenetle(tablo, sutunlar.at(i), r, o);
+        if (r != d)
             degerler[i] = r;
     }
 }

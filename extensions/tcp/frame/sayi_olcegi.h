@@ -14,7 +14,8 @@ namespace tcpext {
 // form (the digits the database is sent): 10.12345 at 4 gives 10.1235, though the double lies
 // just below the half.
 double olcegine(double deger, int olcek);
-// Every double of `degerler` bound to a numeric column of a fixed scale, rounded to it.
+// Every double of `degerler` bound to a numeric column of a fixed scale, rounded to it; one with
+// more digits before the point than the column takes raises KayitReddi.
 void olcegeYuvarla(const QString& tablo, const QStringList& sutunlar, QVariantList& degerler);
 // A record's values made ready for their columns: a text wider than its column raises KayitHatasi
 // (genislikleriDenetle), then the fractions are rounded (olcegeYuvarla).

@@ -311,6 +311,69 @@ private slots:
                 QCOMPARE(after.value(QString::fromLatin1(column)), before.value(QString::fromLatin1(column)));
     }
 
+    // A change of a collection once the terminal has no cash desk or POS account any more, or
+    // whose leg 2 is gone. An N2 change of an N2 keeps leg 2's cash desk, so it needs none; a
+    // cheque changed into cash moves leg 2 to the cash desk, and a P1 change to the POS account.
+    // Without leg 2 only leg 1 would take the new amount, the transaction no longer balanced.
+    void changeWithoutLegTwosAccount_data()
+    {
+        QTest::addColumn<QString>("stored"); // N2, P1 or M1
+        QTest::addColumn<QString>("into");   // N2 or P1
+        QTest::addColumn<QString>("case_");  // no account, no leg 2
+        QTest::addColumn<QString>("log");    // empty: changed
+        const QString noDesk = QStringLiteral("Nakit Kasası Bulunamadı!!!!!!!!!!!!!!");
+        const QString noLeg = QStringLiteral("Tahsilat Hareketinin karşı bacağı bulunamadı, değiştirilemez!");
+        QTest::newRow("N2 kept desk") << "N2" << "N2" << "no account" << "";
+        QTest::newRow("M1 into N2") << "M1" << "N2" << "no account" << noDesk;
+        QTest::newRow("P1 no POS") << "P1" << "P1" << "no account" << "Pos Hesabı Bulunamadı!!!!!!!!!!!!!!";
+        QTest::newRow("N2 no leg 2") << "N2" << "N2" << "no leg 2" << noLeg;
+        QTest::newRow("P1 no leg 2") << "P1" << "P1" << "no leg 2" << noLeg;
+        QTest::newRow("N2 leg 2 of another") << "N2" << "N2" << "leg 2 of another" << noLeg;
+    }
+    void changeWithoutLegTwosAccount()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, into);
+        QFETCH(QString, case_);
+        QFETCH(QString, log);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connection());
+        const QString first = stored == QStringLiteral("N2") ? cash() : stored == QStringLiteral("P1") ? card(0) : cheque({}, f.bank);
+        const qint64 id = f.stored(f.line(stored + QStringLiteral(";K;0"), first));
+        QVERIFY(id > 0);
+        const qint64 two = f.leg(id).integer(QStringLiteral("KARSIID"));
+        if (case_ == QStringLiteral("no account")) {
+            f.setTerminal(QStringLiteral("NAKITKASAID"), QVariant());
+            f.setTerminal(QStringLiteral("POSID"), QVariant());
+        } else if (case_ == QStringLiteral("no leg 2")) {
+            QVERIFY(f.c.exec(QStringLiteral("DELETE FROM carihareket WHERE ID=?"), {two}));
+        } else {
+            const qint64 another = f.stored(f.line(QStringLiteral("N2;K;0"), cash(QStringLiteral("12"))));
+            QVERIFY(f.c.exec(QStringLiteral("UPDATE carihareket SET KARSIID=? WHERE ID=?"),
+                             {f.leg(another).integer(QStringLiteral("KARSIID")), id}));
+        }
+        db::Dataset before = f.row(QStringLiteral("SELECT * FROM carihareket ORDER BY ID"));
+        const qint64 papers = f.count(QStringLiteral("cektanim"));
+        newLogTexts();
+        const QByteArrayList reply =
+            f.send(f.line(into + QStringLiteral(";D;%1").arg(id), into == QStringLiteral("P1") ? card(0, QStringLiteral("60")) : cash(QStringLiteral("60"))));
+        if (log.isEmpty()) {
+            QCOMPARE(reply, okReply(id));
+            QCOMPARE(f.leg(id).number(QStringLiteral("ALACAK")), 60.0);
+            QCOMPARE(f.leg(two).number(QStringLiteral("BORC")), 60.0);
+            QCOMPARE(f.leg(two).integer(QStringLiteral("CHID")), f.kasa);
+            return;
+        }
+        QCOMPARE(reply, QByteArrayList{"X!0/"});
+        QVERIFY2(newLogTexts().contains(log), qPrintable(log));
+        QCOMPARE(f.count(QStringLiteral("cektanim")), papers);
+        db::Dataset after = f.row(QStringLiteral("SELECT * FROM carihareket ORDER BY ID"));
+        QCOMPARE(after.recordCount(), before.recordCount());
+        for (before.first(), after.first(); !before.eof(); before.next(), after.next())
+            for (const char* column : {"CHID", "ALACAK", "BORC", "TIP", "EVRAKNO", "DKULLANICI"})
+                QCOMPARE(after.value(QString::fromLatin1(column)), before.value(QString::fromLatin1(column)));
+    }
+
     void paperChangedIntoCollection_data()
     {
         QTest::addColumn<QString>("paper");  // M1 or Z1

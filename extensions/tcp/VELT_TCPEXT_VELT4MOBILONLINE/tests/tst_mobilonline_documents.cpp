@@ -13,6 +13,8 @@
 
 #include "dbupdate/firm_test_database.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -376,6 +378,9 @@ private slots:
         // The header and its movement keep their customer: the new lines would name another one.
         QTest::newRow("change for another customer") << "SF;D;<id>" << "customer" << QByteArray("X!0/")
                                                      << "Kayıt başka bir cariye ait, değiştirilemez!";
+        // The movement the invoice names is gone: the new total would reach no account.
+        QTest::newRow("change without its movement") << "SF;D;<id>" << "no movement" << QByteArray("X!0/")
+                                                     << "Faturanın cari hareketi bulunamadı, değiştirilemez!";
     }
     void refusedChangesAndDeletions()
     {
@@ -400,6 +405,8 @@ private slots:
         }
         if (case_ == QStringLiteral("customer"))
             f.customer = f.add(QStringLiteral("chtanim"), {QStringLiteral("CHKOD")}, {QStringLiteral("C002")});
+        if (case_ == QStringLiteral("no movement"))
+            QVERIFY(f.c.exec(QStringLiteral("DELETE FROM carihareket")));
         head.replace(QStringLiteral("<missing>"), QString::number(id + 50)).replace(QStringLiteral("<id>"), QString::number(id));
         const qint64 before = f.rows();
         newLogTexts();
@@ -410,6 +417,42 @@ private slots:
                  QStringLiteral("F1"));
         if (!log.isEmpty())
             QVERIFY(newLogTexts().contains(log));
+    }
+
+    // A number longer than its column takes (a typo of 17 digits for a quantity): PostgreSQL
+    // refuses the statement, SQLite would store it. Both engines answer the record as refused, log
+    // why and keep what was stored before.
+    void numberTooLongIsRefused_data()
+    {
+        QTest::addColumn<QString>("head"); // <id> stands for the stored invoice
+        QTest::addColumn<QString>("rest");
+        const QString longQuantity = QStringLiteral("18æ12345678901234567æADETæ10æ0æxæ0æ0æ0æ");
+        QTest::newRow("new invoice") << "SF;K;0" << QStringLiteral("F2æ0æ0æææ|0|0|<s>æ") + longQuantity;
+        QTest::newRow("changed invoice") << "SF;D;<id>" << QStringLiteral("F1æ0æ0æææ|0|0|<s>æ") + longQuantity;
+        QTest::newRow("new order") << "SS;K;0" << QStringLiteral("S1æ0æææ|0|0|01.02.2027|0|0||<s>æ") + longQuantity;
+        QTest::newRow("huge price") << "SF;K;0" << QStringLiteral("F2æ0æ0æææ|0|0|<s>æ18æ1æADETæ1000000000000000æ0æxæ0æ0æ0æ");
+        QTest::newRow("cash collection") << "N2;K;0" << QStringLiteral("R1|12345678901234567|0||0");
+    }
+    void numberTooLongIsRefused()
+    {
+        QFETCH(QString, head);
+        QFETCH(QString, rest);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Fixture f(tdb->connection());
+        f.setTerminal(QStringLiteral("NAKITKASAID"), f.customer);
+        const qint64 id = f.stored(f.line(QStringLiteral("SF;K;0"), QStringLiteral("F1æ0æ0æææ|0|0|") + kalem(f.stock)));
+        QVERIFY(id > 0);
+        f.fill(rest);
+        head.replace(QStringLiteral("<id>"), QString::number(id));
+        const qint64 before = f.rows();
+        newLogTexts();
+        QCOMPARE(f.send(f.line(head, rest)), QByteArrayList{"X!0/"});
+        QCOMPARE(f.rows(), before);
+        QCOMPARE(f.row(QStringLiteral("SELECT MIKTAR FROM stokhareket WHERE FATURAID=?"), {id}).number(QStringLiteral("MIKTAR")), 3.0);
+        const QStringList log = newLogTexts();
+        QVERIFY2(std::any_of(log.cbegin(), log.cend(),
+                             [](const QString& e) { return e.startsWith(QStringLiteral("HATA:")) && e.contains(QStringLiteral(" tam basamak alabilir; gelen sayı ")); }),
+                 qPrintable(log.join(u'\n')));
     }
 
     void unreadableRecordWritesNothing_data()
@@ -545,31 +588,46 @@ private slots:
     // An order the office has turned into an invoice keeps its mark and its lines: a terminal's
     // change or deletion is refused, or the order would stand open to be converted again. Once
     // the office moves its approval back (its invoice cancelled), the terminal may change it.
-    void convertedOrderRefusesTerminalChanges()
+    // The office's hold on an order: converted into an invoice (the conversion's marks, as the
+    // invoice's save sets them), or approved (ONAY 2), when a change would stay marked approved
+    // with lines nobody approved.
+    void heldOrderRefusesTerminalChanges_data()
     {
+        QTest::addColumn<bool>("converted");
+        QTest::addColumn<QString>("log");
+        QTest::newRow("converted") << true << "Sipariş faturalaştırılmış, değiştirilemez!";
+        QTest::newRow("approved") << false << "Sipariş onaylanmış, değiştirilemez!";
+    }
+    void heldOrderRefusesTerminalChanges()
+    {
+        QFETCH(bool, converted);
+        QFETCH(QString, log);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Fixture f(tdb->connection());
         const QString rest = QStringLiteral("S7æ0æææ|0|0|01.02.2027|0|0||")
                              + kalem(f.stock, QStringLiteral("18æ2,5æADETæ1234,5æ0æxæ0æ0æ0æ"));
         const qint64 id = f.stored(f.line(QStringLiteral("SS;K;0"), rest));
         QVERIFY(id > 0);
-        // The conversion's marks, as the invoice's save sets them.
-        QVERIFY(f.c.exec(QStringLiteral("UPDATE siparis SET ONAY=3,FATURALASTIRILDI=1 WHERE ID=?"), {id}));
-        QVERIFY(f.c.exec(QStringLiteral("UPDATE sipariskalem SET FATURALASTIRILDI=1 WHERE SIPARISID=?"), {id}));
+        const int mark = converted ? 1 : 0;
+        QVERIFY(f.c.exec(QStringLiteral("UPDATE siparis SET ONAY=?,FATURALASTIRILDI=? WHERE ID=?"), {converted ? 3 : 2, mark, id}));
+        QVERIFY(f.c.exec(QStringLiteral("UPDATE sipariskalem SET FATURALASTIRILDI=? WHERE SIPARISID=?"), {mark, id}));
         const QString changed = QStringLiteral("S8æ0æææ|0|0|01.02.2027|0|0||") + kalem(f.stock) + u'|' + kalem(f.stock);
+        newLogTexts();
         for (const char* op : {"D", "S"}) {
             QCOMPARE(f.send(f.line(QStringLiteral("SS;%1;%2").arg(QLatin1String(op)).arg(id), changed)), QByteArrayList{"X!0/"});
             const db::Dataset h = f.row(QStringLiteral("SELECT * FROM siparis WHERE ID=?"), {id});
             QCOMPARE(h.recordCount(), 1);
             QCOMPARE(h.text(QStringLiteral("SIPARISNO")), QStringLiteral("S7"));
-            QCOMPARE(h.integer(QStringLiteral("FATURALASTIRILDI")), 1);
+            QCOMPARE(h.integer(QStringLiteral("FATURALASTIRILDI")), mark);
+            QCOMPARE(h.integer(QStringLiteral("ONAY")), converted ? 3 : 2);
             const db::Dataset l = f.row(QStringLiteral("SELECT * FROM sipariskalem WHERE SIPARISID=?"), {id});
             QCOMPARE(l.recordCount(), 1);
             QCOMPARE(l.number(QStringLiteral("MIKTAR")), 2.5);
             QCOMPARE(l.number(QStringLiteral("FIYAT")), 1234.5);
-            QCOMPARE(l.integer(QStringLiteral("FATURALASTIRILDI")), 1);
+            QCOMPARE(l.integer(QStringLiteral("FATURALASTIRILDI")), mark);
         }
-        QVERIFY(newLogTexts().contains(QStringLiteral("Sipariş faturalaştırılmış, değiştirilemez!")));
+        QCOMPARE(newLogTexts().count(log), 2);
+        // Not approved (ONAY 1): the terminal's to mend.
         QVERIFY(f.c.exec(QStringLiteral("UPDATE siparis SET ONAY=1 WHERE ID=?"), {id}));
         QCOMPARE(f.send(f.line(QStringLiteral("SS;D;%1").arg(id), changed)), QByteArrayList{"OK!" + QByteArray::number(id) + "/"});
         QCOMPARE(f.count(QStringLiteral("sipariskalem"), QStringLiteral("SIPARISID=?"), {id}), 2);

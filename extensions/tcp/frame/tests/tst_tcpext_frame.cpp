@@ -8,6 +8,8 @@
 #include "frame/sayi_olcegi.h"
 #include "frame/sayilar.h"
 
+#include "dbupdate/firm_schema.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -273,6 +275,40 @@ private slots:
         QVariantList values{150.125, -0.005, QStringLiteral("1.235"), qint64(7), 1.23456};
         tcpext::olcegeYuvarla(QStringLiteral("carihareket"), columns, values);
         QCOMPARE(values, (QVariantList{150.13, -0.01, QStringLiteral("1.235"), qint64(7), 1.23456}));
+    }
+
+    // A number with more digits before the point than its column takes is refused on every
+    // engine (PostgreSQL would refuse the statement, SQLite store it); one that fits is kept.
+    void digitsBeforeThePoint_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("15 digits and cents") << 123456789012345.67 << false;
+        QTest::newRow("a short whole number") << 150.0 << false;
+        QTest::newRow("17 digits, whole") << 12345678901234567.0 << true;
+        QTest::newRow("17 digits, negative") << -12345678901234567.0 << true;
+        QTest::newRow("17 digits and a fraction") << 12345678901234567.5 << true;
+        QTest::newRow("rounded up to 17 digits") << 9999999999999999.996 << true;
+    }
+    void digitsBeforeThePoint()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, refused);
+        QCOMPARE(dbupdate::currentFirmColumnWholeDigits(QStringLiteral("carihareket"), QStringLiteral("ALACAK")), 16);
+        QCOMPARE(dbupdate::currentFirmColumnWholeDigits(QStringLiteral("carihareket"), QStringLiteral("EVRAKNO")), -1);
+        const QStringList columns{QStringLiteral("EVRAKNO"), QStringLiteral("ALACAK")};
+        QVariantList values{QStringLiteral("R1"), value};
+        bool reddedildi = false;
+        try {
+            tcpext::olcegeYuvarla(QStringLiteral("carihareket"), columns, values);
+        } catch (const tcpext::KayitReddi& e) {
+            reddedildi = true;
+            QVERIFY2(e.mesaj().startsWith(QStringLiteral("carihareket.ALACAK en fazla 16 tam basamak alabilir; gelen sayı ")),
+                     qPrintable(e.mesaj()));
+        }
+        QCOMPARE(reddedildi, refused);
+        if (!refused)
+            QCOMPARE(values.at(1).toDouble(), value);
     }
 
     void recordDates()

@@ -43,5 +43,8 @@ int currentFirmColumnWidth(const QString& table, const QString& column);
 // column and for one the schema does not have. Looked up in an index built on first use, cheap
 // enough for every value a row statement binds.
 int currentFirmColumnScale(const QString& table, const QString& column);
+// The digits a numeric column of the firm schema takes before the point ("numeric(18,3)" gives
+// 15); -1 for any other column and for one the schema does not have. Looked up as the scale is.
+int currentFirmColumnWholeDigits(const QString& table, const QString& column);
 
 } // namespace dbupdate
