@@ -274,6 +274,8 @@ QDate sec_kasatarihi()
     return db::Dataset::toDateTime(secim->deger).date();
 }
 
+QString evrakIcerigiAlani(const QString& metin) { return QString(metin).replace(u'|', u'\u00A6'); }
+
 void sec_evrakicerigi(const QStringList& satirlar)
 {
     if (satirlar.isEmpty())

@@ -20,6 +20,9 @@ qint64 sec_cekbordrosu(int bordroTipi);
 QDate sec_kasatarihi();
 // The document's lines (17 fields split at "|" each) as an information list; none shows nothing.
 void sec_evrakicerigi(const QStringList& satirlar);
+// A field of such a line: a "|" inside a name or note would shift every column after it, so it
+// is shown as the broken bar.
+QString evrakIcerigiAlani(const QString& metin);
 
 namespace core {
 SecTanim faturaTanimi();

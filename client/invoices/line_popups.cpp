@@ -3,6 +3,7 @@
 
 #include "bind_dbu.h"
 #include "db_error.h"
+#include "u_sec_evrak.h"
 
 #include "db/connection.h"
 
@@ -83,11 +84,9 @@ QStringList evrakIcerigiSatirlari(db::Connection& baglanti, const db::Dataset& r
                                   metin("EKTANIMRENK"),
                                   metin("EKTANIMBEDEN"),
                                   metin("EKTANIMDESEN")};
-        // "|" separates the fields: one inside a name or note would shift every column after
-        // it, so it is shown as the broken bar.
         QString satir;
         for (const QString& a : alanlar)
-            satir += QString(a).replace(u'|', u'\u00A6') + u'|';
+            satir += evrakIcerigiAlani(a) + u'|';
         satirlar << satir;
     }
     return satirlar;

@@ -8,6 +8,7 @@
 #include "stok_kalem_ekleri.h"
 #include "u_genel_fiyat.h"
 #include "u_genel_metin.h"
+#include "u_sec_evrak.h"
 
 #include "stock/stock_units.h"
 
@@ -107,10 +108,10 @@ QStringList OrderLineEntry::depoKalemleri(const db::Dataset& rx, qint64 evrakDep
         const QStringList d = depo(kendi != 0 && kendi != evrakDepoId ? kendi : evrakDepoId);
         QString satir;
         for (const char* a : {"KOD", "ISIM", "BIRIM"})
-            satir += db::Dataset::toText(v(r, a)) + u'|';
+            satir += evrakIcerigiAlani(db::Dataset::toText(v(r, a))) + u'|';
         for (const char* a : {"KI1", "KI2", "KI3", "MIKTAR", "FIYAT", "TUTAR"})
             satir += QString::number(db::Dataset::toNumber(v(r, a)), 'g', 15) + u'|';
-        satir += d.value(0) + u'|' + d.value(1) + u'|';
+        satir += evrakIcerigiAlani(d.value(0)) + u'|' + evrakIcerigiAlani(d.value(1)) + u'|';
         satirlar << satir;
     }
     return satirlar;

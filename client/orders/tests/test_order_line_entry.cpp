@@ -163,6 +163,10 @@ private slots:
         QCOMPARE(OrderLineEntry(o.db()).depoKalemleri(rx, merkez),
                  (QStringList{s("CAY|Rize çay|ADET|10|0|0|2.5|7.25|18.125|M|MERKEZ|"),
                               s("CAY|Rize çay|ADET|10|0|0|2.5|7.25|18.125|B|ŞUBE|")}));
+        // A "|" inside a name shifted every column after it in the information list.
+        orders::OrderLines::satiraYaz(rx, {{"ISIM", s("Çay | Şeker")}});
+        QCOMPARE(OrderLineEntry(o.db()).depoKalemleri(rx, merkez).last(),
+                 s("CAY|Çay ¦ Şeker|ADET|10|0|0|2.5|7.25|18.125|B|ŞUBE|"));
         KalemGirisi g;
         g.birimler.birim = QStringLiteral("ADET");
         g.birimler.ek[0] = {true, QStringLiteral("KOLI"), 12, 0};
