@@ -20,10 +20,12 @@ namespace tcpext {
 
 namespace {
 
-// A numeric column's decimals and digits before the point; -1 for a column of another type.
+// A numeric column's decimals and digits before the point (-1 for a column of another type), and
+// the first value too long for it (10 to that power), found once per column.
 struct Olcek {
     int ondalik = -1;
     int tamBasamak = -1;
+    double sinir = HUGE_VAL;
 };
 
 QHash<QString, Olcek>& bilinenOlcekler(const QString& tablo)
@@ -36,7 +38,9 @@ Olcek olcek(QHash<QString, Olcek>& tablonun, const QString& tablo, const QString
 {
     if (const auto it = tablonun.constFind(sutun); it != tablonun.cend())
         return *it;
-    const Olcek o{dbupdate::currentFirmColumnScale(tablo, sutun), dbupdate::currentFirmColumnWholeDigits(tablo, sutun)};
+    Olcek o{dbupdate::currentFirmColumnScale(tablo, sutun), dbupdate::currentFirmColumnWholeDigits(tablo, sutun)};
+    if (o.tamBasamak >= 0 && o.tamBasamak <= 300)
+        o.sinir = std::pow(10.0, o.tamBasamak);
     tablonun.insert(sutun, o);
     return o;
 }
@@ -47,7 +51,7 @@ constexpr double kHerSutunaSigar = 1e9;
 // A number too long for its column: PostgreSQL refuses the statement, SQLite would store it.
 void basamaklariDenetle(const QString& tablo, const QString& sutun, double deger, const Olcek& o)
 {
-    if (o.tamBasamak < 0 || o.tamBasamak > 300 || std::fabs(deger) < std::pow(10.0, o.tamBasamak))
+    if (std::fabs(deger) < o.sinir)
         return;
     throw KayitReddi(QStringLiteral("%1.%2 en fazla %3 tam basamak alabilir; gelen sayı %4")
                          .arg(tablo, sutun)
