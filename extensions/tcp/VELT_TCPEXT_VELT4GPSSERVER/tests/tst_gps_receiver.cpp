@@ -92,6 +92,9 @@ private slots:
         QTest::newRow("M2 east of 100 degrees") << QStringLiteral("M2|%1|3540.37|13941.502|x|x|11").arg(kUnit)
                                                 << QByteArrayList{"OK"} << QList<qint64>{35672833, 139691700, 1, 0, kUnit}
                                                 << " (OK -> <id>)";
+        QTest::newRow("M2 south of 10 degrees") << QStringLiteral("M2|%1|S0612.12345|10649.6789|x|x|11").arg(kUnit)
+                                                << QByteArrayList{"OK"} << QList<qint64>{-6202057, 106827982, 1, 0, kUnit}
+                                                << " (OK -> <id>)";
         QTest::newRow("L2") << QStringLiteral("L2|%1|41,05|29.5").arg(kUnit) << QByteArrayList{}
                             << QList<qint64>{41050000, 29500000, 1, 0, kUnit} << " (OK -> <id>)";
         // A report without a position is refused as such, not stored at 0 degrees north and east.
@@ -107,7 +110,7 @@ private slots:
                                << "<only the line>";
         QTest::newRow("type not a number") << QStringLiteral("x,%1,d,t,752400000,795600000").arg(kUnit) << QByteArrayList{}
                                            << QList<qint64>{} << "<error>";
-        QTest::newRow("coordinate does not decode") << QStringLiteral("M2|%1|0512.5|02912.5678").arg(kUnit) << QByteArrayList{}
+        QTest::newRow("coordinate does not decode") << QStringLiteral("M2|%1|0512|02912.5678").arg(kUnit) << QByteArrayList{}
                                                     << QList<qint64>{} << "<error>";
         // Minutes run 0 to 59.9999: "4160.5" names no position (it would store 42.008 degrees).
         QTest::newRow("minutes of 60 or more") << QStringLiteral("M2|%1|4160.5|02912.5678").arg(kUnit) << QByteArrayList{}
