@@ -214,6 +214,47 @@ private slots:
         }
     }
 
+    // Units end their lines in more ways than CR LF: LF CR puts the CR at the head of the next
+    // line, CR CR LF or a blank leaves one at the end. Each line is still stored and answered as
+    // sent, its status field ("01", ignition off) read without the stray character.
+    void lineEndsOnLoopback_data()
+    {
+        QTest::addColumn<QByteArray>("end");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("LF CR") << QByteArray("\n\r");
+        QTest::newRow("CR CR LF") << QByteArray("\r\r\n");
+        QTest::newRow("blank CR LF") << QByteArray(" \r\n");
+        QTest::newRow("tab LF") << QByteArray("\t\n");
+    }
+    void lineEndsOnLoopback()
+    {
+        QFETCH(QByteArray, end);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 unit = addUnit(c, kUnit);
+        plugintest::RunningServer server;
+        QVERIFY(server.start(kPlugin, tdb->connectionText()));
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(server.port));
+        QByteArray stream;
+        for (int minutes = 12; minutes <= 14; ++minutes)
+            stream += QStringLiteral("M2|%1|40%2.5|02912.5678|x|x|01").arg(kUnit).arg(minutes).toLatin1() + end;
+        peer.sendRaw(stream);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(peer.readPlain(), QStringLiteral("OK"));
+        db::Dataset stored = c.query(QStringLiteral("SELECT ENLEM, BOYLAM, KONTAK, GPSID FROM gpshareket ORDER BY ID"));
+        QCOMPARE(stored.recordCount(), 3);
+        for (int minutes = 12; minutes <= 14; ++minutes, stored.next()) {
+            QCOMPARE(stored.integer(QStringLiteral("ENLEM")), qint64(std::nearbyint((40 + (minutes + 0.5) / 60) * 1e6)));
+            QCOMPARE(stored.integer(QStringLiteral("BOYLAM")), 29209463);
+            QCOMPARE(stored.integer(QStringLiteral("KONTAK")), 0);
+            QCOMPARE(stored.integer(QStringLiteral("GPSID")), unit);
+        }
+        const QString log = todaysLog(server.folder).join(u'\n');
+        QCOMPARE(log.count(QStringLiteral(" (OK -> ")), 3);
+        QVERIFY2(!log.contains(QStringLiteral("HATA:")), qPrintable(log));
+    }
+
     // Many units at once, each on its own connection, their lines cut into chunks of a few bytes
     // and run together: every line is stored once, for the unit that sent it, and answered once.
     void manyUnitsInChunksOnLoopback()
