@@ -179,6 +179,8 @@ QString koordinat_derecedakika(const QString& text)
         // and the degrees took the first minute digit (51 degrees 21.2345 minutes).
         degreeWidth = whole - 2;
         s = digits.leftJustified(degreeWidth + 6, u'0');
+        if (digits.count(u'0') == digits.size()) // all zeros: a unit without a fix, as before
+            throw tcpext::KayitHatasi(QStringLiteral("'%1' geçerli bir koordinat değil").arg(text));
     } else {
         s = QString::number(integer(digits));
         if (s.size() < 8)

@@ -112,6 +112,8 @@ private slots:
                                            << QList<qint64>{} << "<error>";
         QTest::newRow("coordinate does not decode") << QStringLiteral("M2|%1|0512|02912.5678").arg(kUnit) << QByteArrayList{}
                                                     << QList<qint64>{} << "<error>";
+        QTest::newRow("M2 without a fix") << QStringLiteral("M2|%1|0000.0000|00000.0000|x|x|01").arg(kUnit) << QByteArrayList{}
+                                          << QList<qint64>{} << "<error>";
         // Minutes run 0 to 59.9999: "4160.5" names no position (it would store 42.008 degrees).
         QTest::newRow("minutes of 60 or more") << QStringLiteral("M2|%1|4160.5|02912.5678").arg(kUnit) << QByteArrayList{}
                                                << QList<qint64>{} << "<error>";

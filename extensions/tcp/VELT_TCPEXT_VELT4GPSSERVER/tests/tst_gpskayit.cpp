@@ -128,6 +128,9 @@ private slots:
         // Minutes of 60 or more are no position; 59.9999 still is one.
         for (const char* t : {"4160.5", "4160", "N4199.9999", "12160.0", "-02960.0"})
             QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::koordinat_derecedakika(QString::fromLatin1(t)));
+        // Nothing but zeros is a unit without a fix, not a position at 0 degrees.
+        for (const char* t : {"0000.0000", "00000.0000", "000.00", "S0000,0"})
+            QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::koordinat_derecedakika(QString::fromLatin1(t)));
         QCOMPARE(gps::koordinat_derecedakika(QStringLiteral("4159.9999")), QStringLiteral("41999998"));
         QCOMPARE(gps::koordinat_derecedakika(QStringLiteral("12159.9999")), QStringLiteral("121999998"));
         QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::koordinat_saniye(QStringLiteral("12a")));
