@@ -157,9 +157,12 @@ qint64 gps_kaydet(db::Connection* connection, const QString& line, bool* bilinen
 
 // Only the lines of a unit the firm does not know, and unreadable ones, are a stranger's whose
 // log lines are kept a few a minute; a known unit's lines are logged whatever became of them.
+// The line is logged as received; blanks and CRs around it are no part of what it reports:
+// units that end lines with LF CR leave the CR at the head of the next line, where it hid the
+// device format.
 void komut_isle(const QByteArray& line, db::Connection* connection, tcpext::Peer* peer)
 {
-    const QString text = text::fromCp1254(line);
+    const QString text = text::fromCp1254(line.trimmed());
     const QString logged = tcpext::gunlukSatiri(line);
     bool saklandi = false, bilinen = false;
     tcpext::hataGunlukle(tcpext::eklenti_log, [&] {

@@ -18,7 +18,8 @@ namespace gps {
 
 const tcpext::EklentiTanimi& eklentiTanimi();
 
-// VELT_TCPEXT_TCPKomut of this plug-in: at most one reply line.
+// VELT_TCPEXT_TCPKomut of this plug-in: at most one reply line. Blanks and CRs around the line
+// are not read.
 void komut_isle(const QByteArray& line, db::Connection* connection, tcpext::Peer* peer);
 
 // The device kind of a line: 0 the comma format, 1 "VELT1", 2 "L2", 3 "M2", 4 "M1", 5 "M3".

@@ -170,18 +170,24 @@ QString koordinat_derecedakika(const QString& text)
     for (const QChar c : t)
         if (c >= u'0' && c <= u'9')
             digits += c;
-    QString s = QString::number(integer(digits));
+    QString s;
     int degreeWidth = 2;
-    if (wholeDigits(t) == 5) {
-        // dddmm.mmmm: a longitude of 100 degrees or more ("12130.5" is 121 degrees 30.5 minutes);
-        // with a leading zero ("02912.5678") it reads as the two-digit form does.
-        degreeWidth = 3;
-        s = digits.leftJustified(9, u'0');
-    } else if (s.size() < 8) {
-        s += QString(qMax(0, 8 - int(digits.size())), u'0');
+    if (const int whole = wholeDigits(t); whole >= 3 && whole <= 5) {
+        // ddmm.mmmm: the two digits before the decimal mark are the whole minutes and those before
+        // them the degrees, one to three, a leading zero kept ("0512.12345" is 5 degrees 12.12345
+        // minutes, "12130.5" 121 degrees 30.5 minutes); read as one number, the leading zero went
+        // and the degrees took the first minute digit (51 degrees 21.2345 minutes).
+        degreeWidth = whole - 2;
+        s = digits.leftJustified(degreeWidth + 6, u'0');
+        if (digits.count(u'0') == digits.size()) // all zeros: a unit without a fix, as before
+            throw tcpext::KayitHatasi(QStringLiteral("'%1' geçerli bir koordinat değil").arg(text));
+    } else {
+        s = QString::number(integer(digits));
+        if (s.size() < 8)
+            s += QString(qMax(0, 8 - int(digits.size())), u'0');
+        if (s.size() < 8)
+            throw tcpext::KayitHatasi(QStringLiteral("'%1' geçerli bir koordinat değil").arg(text));
     }
-    if (s.size() < 8)
-        throw tcpext::KayitHatasi(QStringLiteral("'%1' geçerli bir koordinat değil").arg(text));
     bool ok = false;
     int degrees = s.left(degreeWidth).toInt(&ok);
     if (!ok)

@@ -22,8 +22,9 @@ QString koordinat_saniye(const QString& text);
 // leading "-" gives a south or west value of the same digits. Degrees are two digits, or three
 // when the decimal mark follows three digits ("121.5", "029,5").
 QString koordinat_sekiz(const QString& text);
-// A leading "-", or "S" or "W" at either end, gives a south or west (negative) value. Degrees are
-// two digits, or three when five digits come before the decimal mark ("12130.5").
+// A leading "-", or "S" or "W" at either end, gives a south or west (negative) value. With three
+// to five digits before the decimal mark the last two are the whole minutes and the ones before
+// them the degrees, leading zeros kept ("0512.5", "512.5", "12130.5").
 QString koordinat_derecedakika(const QString& text);
 // One more than the number of separator characters in the text.
 int alan_sayisi(const QString& text, const QString& separator);

@@ -92,6 +92,9 @@ private slots:
         QTest::newRow("M2 east of 100 degrees") << QStringLiteral("M2|%1|3540.37|13941.502|x|x|11").arg(kUnit)
                                                 << QByteArrayList{"OK"} << QList<qint64>{35672833, 139691700, 1, 0, kUnit}
                                                 << " (OK -> <id>)";
+        QTest::newRow("M2 south of 10 degrees") << QStringLiteral("M2|%1|S0612.12345|10649.6789|x|x|11").arg(kUnit)
+                                                << QByteArrayList{"OK"} << QList<qint64>{-6202057, 106827982, 1, 0, kUnit}
+                                                << " (OK -> <id>)";
         QTest::newRow("L2") << QStringLiteral("L2|%1|41,05|29.5").arg(kUnit) << QByteArrayList{}
                             << QList<qint64>{41050000, 29500000, 1, 0, kUnit} << " (OK -> <id>)";
         // A report without a position is refused as such, not stored at 0 degrees north and east.
@@ -107,8 +110,10 @@ private slots:
                                << "<only the line>";
         QTest::newRow("type not a number") << QStringLiteral("x,%1,d,t,752400000,795600000").arg(kUnit) << QByteArrayList{}
                                            << QList<qint64>{} << "<error>";
-        QTest::newRow("coordinate does not decode") << QStringLiteral("M2|%1|0512.5|02912.5678").arg(kUnit) << QByteArrayList{}
+        QTest::newRow("coordinate does not decode") << QStringLiteral("M2|%1|0512|02912.5678").arg(kUnit) << QByteArrayList{}
                                                     << QList<qint64>{} << "<error>";
+        QTest::newRow("M2 without a fix") << QStringLiteral("M2|%1|0000.0000|00000.0000|x|x|01").arg(kUnit) << QByteArrayList{}
+                                          << QList<qint64>{} << "<error>";
         // Minutes run 0 to 59.9999: "4160.5" names no position (it would store 42.008 degrees).
         QTest::newRow("minutes of 60 or more") << QStringLiteral("M2|%1|4160.5|02912.5678").arg(kUnit) << QByteArrayList{}
                                                << QList<qint64>{} << "<error>";
@@ -209,6 +214,47 @@ private slots:
             QCOMPARE(stored.integer(QStringLiteral("GPSID")), unit);
             stored.next();
         }
+    }
+
+    // Units end their lines in more ways than CR LF: LF CR puts the CR at the head of the next
+    // line, CR CR LF or a blank leaves one at the end. Each line is still stored and answered as
+    // sent, its status field ("01", ignition off) read without the stray character.
+    void lineEndsOnLoopback_data()
+    {
+        QTest::addColumn<QByteArray>("end");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("LF CR") << QByteArray("\n\r");
+        QTest::newRow("CR CR LF") << QByteArray("\r\r\n");
+        QTest::newRow("blank CR LF") << QByteArray(" \r\n");
+        QTest::newRow("tab LF") << QByteArray("\t\n");
+    }
+    void lineEndsOnLoopback()
+    {
+        QFETCH(QByteArray, end);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        const qint64 unit = addUnit(c, kUnit);
+        plugintest::RunningServer server;
+        QVERIFY(server.start(kPlugin, tdb->connectionText()));
+        ProtocolClient peer;
+        QVERIFY(peer.connectTo(server.port));
+        QByteArray stream;
+        for (int minutes = 12; minutes <= 14; ++minutes)
+            stream += QStringLiteral("M2|%1|40%2.5|02912.5678|x|x|01").arg(kUnit).arg(minutes).toLatin1() + end;
+        peer.sendRaw(stream);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(peer.readPlain(), QStringLiteral("OK"));
+        db::Dataset stored = c.query(QStringLiteral("SELECT ENLEM, BOYLAM, KONTAK, GPSID FROM gpshareket ORDER BY ID"));
+        QCOMPARE(stored.recordCount(), 3);
+        for (int minutes = 12; minutes <= 14; ++minutes, stored.next()) {
+            QCOMPARE(stored.integer(QStringLiteral("ENLEM")), qint64(std::nearbyint((40 + (minutes + 0.5) / 60) * 1e6)));
+            QCOMPARE(stored.integer(QStringLiteral("BOYLAM")), 29209463);
+            QCOMPARE(stored.integer(QStringLiteral("KONTAK")), 0);
+            QCOMPARE(stored.integer(QStringLiteral("GPSID")), unit);
+        }
+        const QString log = todaysLog(server.folder).join(u'\n');
+        QCOMPARE(log.count(QStringLiteral(" (OK -> ")), 3);
+        QVERIFY2(!log.contains(QStringLiteral("HATA:")), qPrintable(log));
     }
 
     // Many units at once, each on its own connection, their lines cut into chunks of a few bytes

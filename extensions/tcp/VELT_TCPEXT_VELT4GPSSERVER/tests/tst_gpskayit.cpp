@@ -95,6 +95,14 @@ private slots:
         QTest::newRow("M west of 100, letter") << c3 << QStringLiteral("M2|5|3747|12225.1640W") << "boylam" << "-122419400";
         QTest::newRow("M 180 degrees") << c3 << QStringLiteral("M2|5|3747|18000.0") << "boylam" << "180000000";
         QTest::newRow("M three digits, single degrees") << c3 << QStringLiteral("M2|5|3747|00512.5") << "boylam" << "5208333";
+        // Degrees below 10, with their leading zero or without it, and minutes of five or six decimals.
+        QTest::newRow("M under 10 degrees, five decimals") << c3 << QStringLiteral("M2|5|0512.12345|02912.5678") << "enlem" << "5202057";
+        QTest::newRow("M under 10 degrees") << c3 << QStringLiteral("M2|5|0512.5|02912.5678") << "enlem" << "5208333";
+        QTest::newRow("M under 10, no leading zero") << c3 << QStringLiteral("M2|5|512.5|02912.5678") << "enlem" << "5208333";
+        QTest::newRow("M under 1 degree, south") << c3 << QStringLiteral("M2|5|-0012.5|02912.5678") << "enlem" << "-208333";
+        QTest::newRow("M south under 10, letter") << c3 << QStringLiteral("M2|5|S0512.1234|02912.5678") << "enlem" << "-5202057";
+        QTest::newRow("M six decimals") << c3 << QStringLiteral("M2|5|4012.123456|02912.567890") << "enlem" << "40202057";
+        QTest::newRow("M six decimals, longitude") << c3 << QStringLiteral("M2|5|4012.123456|02912.567890") << "boylam" << "29209463";
         QTest::newRow("M north and east letters") << c3 << QStringLiteral("M2|5|N4012.5|02912.5678E") << "boylam" << "29209463";
     }
     void answers()
@@ -115,10 +123,13 @@ private slots:
         QCOMPARE(gps::alan_sayisi(QStringLiteral("a|b|"), QStringLiteral("|")), 3);
         QCOMPARE(gps::alan_sayisi(QString(), QStringLiteral("|")), 1);
         // What does not convert raises, whatever the key.
-        QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::koordinat_derecedakika(QStringLiteral("0512.5")));
+        QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::koordinat_derecedakika(QStringLiteral("0512")));
         QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::koordinat_derecedakika(QString()));
         // Minutes of 60 or more are no position; 59.9999 still is one.
         for (const char* t : {"4160.5", "4160", "N4199.9999", "12160.0", "-02960.0"})
+            QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::koordinat_derecedakika(QString::fromLatin1(t)));
+        // Nothing but zeros is a unit without a fix, not a position at 0 degrees.
+        for (const char* t : {"0000.0000", "00000.0000", "000.00", "S0000,0"})
             QVERIFY_THROWS_EXCEPTION(tcpext::KayitHatasi, gps::koordinat_derecedakika(QString::fromLatin1(t)));
         QCOMPARE(gps::koordinat_derecedakika(QStringLiteral("4159.9999")), QStringLiteral("41999998"));
         QCOMPARE(gps::koordinat_derecedakika(QStringLiteral("12159.9999")), QStringLiteral("121999998"));
