@@ -213,9 +213,21 @@ void ChequeSlip::kartlariKilitle(bool eklenenlerle) const
     kagitKartlariniKilitle(baglanti_, tur_.kartTablosu(), kartlar);
 }
 
+// The legs read holding them (after the cards, inside a save or the cancel): another user's
+// journal lock set meanwhile is waited for and seen, never rewritten or deleted with the line.
 bool ChequeSlip::kilitliSatirVar() const
 {
-    return bacakSay(kayitliBacaklar(), QStringLiteral("COALESCE(KILITLI,0)<>0 AND")) > 0;
+    const QVariantList bacaklar = kayitliBacaklar();
+    for (qsizetype i = 0; i < bacaklar.size(); i += kDenetimPartisi) {
+        const QVariantList parca = bacaklar.mid(i, kDenetimPartisi);
+        const db::Dataset d = baglanti_.query(QStringLiteral("SELECT KILITLI FROM carihareket WHERE ID IN (") +
+                                                  db::placeholders(int(parca.size())) + u')' + baglanti_.dialect().forUpdate(),
+                                              parca);
+        for (const db::Dataset::Row& r : d.allRows())
+            if (db::Dataset::toInteger(r.value(0)) != 0)
+                return true;
+    }
+    return false;
 }
 
 bool ChequeSlip::eksikBacakVar() const

@@ -139,11 +139,12 @@ bool PaperEntry::duzeltKaydet(qint64 islemId, const PaperEntryInput& g, bool yuk
             return fail(QStringLiteral("Evrak bulunamadı, kayıt yapılmadı"));
         const qint64 iki = yazici_.carihareket.integer(QStringLiteral("KARSIID"));
         const qint64 kart = yazici_.carihareket.integer(kartKolonu());
-        if (!yuklenenKilitli && islemKilitli(baglanti_, islemId))
-            return fail(kilitMesaji());
         // The card locked before the moved test: another user's posting that moves it meanwhile
         // is waited for and seen, so the edit keeps the amount and links that movement carried.
+        // Cards before legs, as every writer of both takes them.
         kagitKartlariniKilitle(baglanti_, tablo(), {kart});
+        if (!yuklenenKilitli && islemKilitli(baglanti_, islemId))
+            return fail(kilitMesaji());
         const bool hareketli = hareketGormus(kart);
         yazici_.listeleriSifirla();
         kartYaz(g, false, hareketli);

@@ -381,6 +381,43 @@ private slots:
         QCOMPARE(f.c.scalar("SELECT COUNT(*) FROM carihareket WHERE TIP='M4'").toInt(), 1);
     }
 
+    // A stored slip cancelled or saved while another user locks one of its lines from the
+    // journal, not yet committed: the cancel or save waits for the lock and refuses, and the slip
+    // keeps its lines, legs and lock. Without the wait the cancel deleted the locked line and the
+    // journal's "Tüm Evraklar Kilitlendi" stood over a document that was gone.
+    void storedSlipWhileAnotherUserLocksALine_data()
+    {
+        QTest::addColumn<bool>("iptal");
+        QTest::newRow("cancel") << true;
+        QTest::newRow("save with a line marked") << false;
+    }
+    void storedSlipWhileAnotherUserLocksALine()
+    {
+        QFETCH(bool, iptal);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection());
+        const qint64 a = f.kart(false, "125", "M1", 1234.5), b = f.kart(false, "126", "M1", 12345678.9);
+        ChequeSlip slip = f.slip(1, f.p2);
+        QCOMPARE(slip.evraklariEkle({a, b}), 2);
+        QCOMPARE(slip.kaydet(3), ChequeSlip::Sonuc::Tamam);
+        ChequeSlip acik(f.c, 1, s("AYŞE"));
+        QVERIFY(acik.eskiBordroAc(3));
+        acik.satirIsaretle(0, true);
+        const qint64 satir = f.c.scalar("SELECT ISLEMID FROM carihareket WHERE CEKID=? AND TIP='M2' AND SIRA=1", {b}).toLongLong();
+        bool gecti = true;
+        const QString hata = finanstest::baskaKullaniciIken(
+            tdb->connectionText(),
+            [&](db::Connection& c) { return c.exec("UPDATE carihareket SET KILITLI=1 where ISLEMID=? or ID=?", {satir, satir}); },
+            [&] { gecti = iptal ? acik.iptal() : acik.kaydet(3) == ChequeSlip::Sonuc::Tamam; });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QVERIFY(!gecti);
+        QCOMPARE(acik.hata(), s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş"));
+        QCOMPARE(f.bacaklar("M2", 3), 4);
+        QCOMPARE(f.c.scalar("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=? AND KILITLI=1", {satir}).toInt(), 2);
+        QCOMPARE(f.hal(false, a), QStringLiteral("M2|0|%1").arg(f.p2));
+        QCOMPARE(f.hal(false, b), QStringLiteral("M2|0|%1").arg(f.p2));
+    }
+
     // Adding: cards on the slip are skipped, unknown IDs too, the chosen order is kept, and a
     // marked line's card can be added again.
     void adding()
