@@ -1,7 +1,9 @@
-// The card rules of cheques and notes over one firm connection. The delete reads the card's
-// transactions inside its own db::Transaction, so a movement added meanwhile is seen and removed
-// whole, never left half without its card.
+// The card rules of cheques and notes over one firm connection. The delete holds the card before
+// it reads the card's transactions inside its own db::Transaction, so a movement added meanwhile
+// is seen (and refuses a delete confirmed without it), never left behind without its card.
 #include "finance/paper_cards.h"
+#include "finance/paper_movement_delete.h"
+#include "finance/transaction_lock.h"
 
 #include "u_genel_bakiye.h"
 #include "u_genel_bilgi.h"
@@ -41,7 +43,13 @@ QString PaperCards::durumMetni(const QString& durum) const
     return core::ceksenet_durummetni(durum, tur_ == KagitTuru::Senet);
 }
 
-bool PaperCards::kartSil(qint64 kartId)
+QString PaperCards::sonradanHareketMesaji() const
+{
+    return tur_ == KagitTuru::Cek ? QStringLiteral("Çek kartı bu arada başka bir hareket görmüş, kart silinmedi")
+                                  : QStringLiteral("Senet kartı bu arada başka bir hareket görmüş, kart silinmedi");
+}
+
+bool PaperCards::kartSil(qint64 kartId, bool hareketlerOnayli)
 {
     hata_.clear();
     if (kartId <= 0)
@@ -57,6 +65,15 @@ bool PaperCards::kartSil(qint64 kartId)
                                          QStringLiteral("=? AND COALESCE(ISLEMID,0)<>0"),
                                      {kartId})
                              .toLongLong();
+    // The card locked before its movements are read: another user's slip or posting that moves
+    // it meanwhile is waited for and then seen, never left behind without its card. Then the
+    // entry's legs as they are now: another user's lock since the window read it refuses. A
+    // movement the user was not asked about refuses the delete.
+    kagitKartlariniKilitle(baglanti_, tablo(), {kartId});
+    if (giris > 0 && islemKilitli(baglanti_, giris))
+        return fail(kilitMesaji());
+    if (!hareketlerOnayli && hareketGormus(kartId))
+        return fail(sonradanHareketMesaji());
     db::Dataset sonrakiler = baglanti_.query(
         QStringLiteral("SELECT TIP, MAX(COALESCE(KILITLI,0)) AS KILITLI FROM carihareket WHERE ISLEMID IN (") + islemler +
             QStringLiteral(") AND ISLEMID<>? GROUP BY TIP ORDER BY TIP"),

@@ -258,12 +258,12 @@ void PaperEntry::damgala(qint64 islemId, const PaperEntryInput& g, bool yeni)
         throw core::DbError(baglanti_.lastError(), {sql});
 }
 
-bool PaperEntry::sil(qint64 kartId)
+bool PaperEntry::sil(qint64 kartId, bool hareketlerOnayli)
 {
     hata_.clear();
     hataAlani_.clear();
     PaperCards kartlar(baglanti_, tur_.tur);
-    if (kartlar.kartSil(kartId))
+    if (kartlar.kartSil(kartId, hareketlerOnayli))
         return true;
     return fail(kartlar.hata());
 }
