@@ -10,6 +10,9 @@
 #include "u_yetki.h"
 
 #include "db/connection.h"
+#include "db/dialect.h"
+
+#include <QStringList>
 
 namespace finance {
 
@@ -66,23 +69,27 @@ bool PaperCards::kartSil(qint64 kartId, bool hareketlerOnayli)
                                      {kartId})
                              .toLongLong();
     // The card locked before its movements are read: another user's slip or posting that moves
-    // it meanwhile is waited for and then seen, never left behind without its card. Then the
-    // entry's legs as they are now: another user's lock since the window read it refuses. A
-    // movement the user was not asked about refuses the delete.
+    // it meanwhile is waited for and then seen, never left behind without its card. A movement
+    // the user was not asked about refuses the delete. Then the legs of every transaction of the
+    // card, read holding them: a lock another user set since the window read the entry, or sets
+    // on any of them meanwhile, refuses the delete instead of going with it.
     kagitKartlariniKilitle(baglanti_, tablo(), {kartId});
-    if (giris > 0 && islemKilitli(baglanti_, giris))
-        return fail(kilitMesaji());
     if (!hareketlerOnayli && hareketGormus(kartId))
         return fail(sonradanHareketMesaji());
-    db::Dataset sonrakiler = baglanti_.query(
-        QStringLiteral("SELECT TIP, MAX(COALESCE(KILITLI,0)) AS KILITLI FROM carihareket WHERE ISLEMID IN (") + islemler +
-            QStringLiteral(") AND ISLEMID<>? GROUP BY TIP ORDER BY TIP"),
-        {kartId, giris});
-    for (sonrakiler.first(); !sonrakiler.eof(); sonrakiler.next())
-        if (sonrakiler.integer(QStringLiteral("KILITLI")) != 0)
-            return fail(QStringLiteral("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş"));
-    for (sonrakiler.first(); !sonrakiler.eof(); sonrakiler.next())
-        if (!core::yetki_harsilme(sonrakiler.text(QStringLiteral("TIP"))))
+    const db::Dataset bacaklar = baglanti_.query(QStringLiteral("SELECT ISLEMID, TIP, KILITLI FROM carihareket WHERE ISLEMID IN (") +
+                                                     islemler + u')' + baglanti_.dialect().forUpdate(),
+                                                 {kartId});
+    QStringList sonrakiTipler;
+    for (const db::Dataset::Row& r : bacaklar.allRows()) {
+        if (db::Dataset::toInteger(r.value(2)) != 0)
+            return fail(kilitMesaji());
+        if (db::Dataset::toInteger(r.value(0)) != giris)
+            sonrakiTipler << db::Dataset::toText(r.value(1));
+    }
+    sonrakiTipler.removeDuplicates();
+    sonrakiTipler.sort();
+    for (const QString& tip : std::as_const(sonrakiTipler))
+        if (!core::yetki_harsilme(tip))
             return fail(QString()); // the rights check showed its message
     const bool ok = baglanti_.exec(QStringLiteral("DELETE FROM carihareket WHERE ISLEMID IN (") + islemler + u')', {kartId})
                     && baglanti_.exec(QStringLiteral("DELETE FROM carihareket WHERE ") + kolon() + QStringLiteral("=?"), {kartId})

@@ -158,6 +158,33 @@ private slots:
         QCOMPARE(PaperCards(f.db, KagitTuru::Cek).sonradanHareketMesaji(),
                  s("Çek kartı bu arada başka bir hareket görmüş, kart silinmedi"));
     }
+
+    // A moved card deleted with its movements confirmed, while another user locks its later
+    // movement from the journal: the delete waits for the lock and refuses, deleting nothing.
+    // The delete took the locked movement with it.
+    void deleteWhileAnotherUserLocksALaterMovement()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        for (const Tur& t : kTurler) {
+            const QString kolon = s(t.kolon);
+            const qint64 kart = f.db.insert(t.tablo, {"DURUM"}, {"M2"});
+            f.islem(t.giris, kolon, kart, 2);
+            const qint64 sonraki = f.islem(t.sonraki, kolon, kart, 2);
+            PaperCards kartlar(f.db, t.tur);
+            bool silindi = true;
+            const QString hata = finanstest::baskaKullaniciIken(
+                tdb->connectionText(),
+                [&](db::Connection& b) { return b.exec("UPDATE carihareket SET KILITLI=1 where ISLEMID=? or ID=?", {sonraki, sonraki}); },
+                [&] { silindi = kartlar.kartSil(kart, true); });
+            QVERIFY2(hata.isEmpty(), qPrintable(hata));
+            QVERIFY(!silindi);
+            QCOMPARE(kartlar.hata(), s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş"));
+            QCOMPARE(f.say("SELECT COUNT(*) FROM carihareket WHERE " + kolon + "=?", {kart}), 4);
+            QCOMPARE(f.say("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=? AND KILITLI=1", {sonraki}), 2);
+            QCOMPARE(f.say(QStringLiteral("SELECT COUNT(*) FROM ") + t.tablo + " WHERE ID=?", {kart}), 1);
+        }
+    }
 };
 
 QTEST_MAIN(TestPaperCards)
