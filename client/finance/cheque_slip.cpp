@@ -9,6 +9,7 @@
 #include "db/dialect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QHash>
 #include <QSet>
@@ -44,9 +45,10 @@ const QString kNotTutari = QStringLiteral("COALESCE(sen.KALAN,sen.TUTAR)");
 struct KartHali {
     QString durum;
     qint64 portfoy = 0;
+    double tutar = 0; // what a line of the card moves: a cheque's amount, a note's unpaid part
 };
 
-// DURUM and PORTFOYID of the cards, read in batches.
+// DURUM, PORTFOYID and the amount a line moves of the cards, read in batches.
 // `kilitle` inside a save: the rows stay locked to its end, so that a posting of another user
 // that moves a card meanwhile is waited for and its state seen, and no card is moved twice.
 QHash<qint64, KartHali> kartlariOku(db::Connection& c, const QString& tablo, const QList<qint64>& idler,
@@ -60,12 +62,13 @@ QHash<qint64, KartHali> kartlariOku(db::Connection& c, const QString& tablo, con
     const QString kilit = kilitle ? QStringLiteral(" ORDER BY ID") + c.dialect().forUpdate() : QString();
     for (qsizetype i = 0; i < sirali.size(); i += kParti) {
         const QList<qint64> parca = sirali.mid(i, kParti);
-        db::Dataset d = c.query(QStringLiteral("SELECT ID, DURUM, PORTFOYID FROM ") + tablo +
-                                    QStringLiteral(" WHERE ID IN (") + db::placeholders(int(parca.size())) + u')' + kilit,
+        const QString tutar = tablo == QLatin1String("senettanim") ? QStringLiteral("COALESCE(KALAN,TUTAR)") : QStringLiteral("TUTAR");
+        db::Dataset d = c.query(QStringLiteral("SELECT ID, DURUM, PORTFOYID, ") + tutar + QStringLiteral(" AS TUTAR FROM ") +
+                                    tablo + QStringLiteral(" WHERE ID IN (") + db::placeholders(int(parca.size())) + u')' + kilit,
                                 degerler(parca));
         for (d.first(); !d.eof(); d.next())
-            out.insert(d.integer(QStringLiteral("ID")),
-                       {d.text(QStringLiteral("DURUM")), d.integer(QStringLiteral("PORTFOYID"))});
+            out.insert(d.integer(QStringLiteral("ID")), {d.text(QStringLiteral("DURUM")), d.integer(QStringLiteral("PORTFOYID")),
+                                                        d.number(QStringLiteral("TUTAR"))});
     }
     return out;
 }
@@ -74,6 +77,10 @@ bool uygunDurum(const QString& durum)
 {
     return durum == QLatin1String("M1") || durum == QLatin1String("M6") || durum == QLatin1String("M7");
 }
+
+// The amount on the line, read when the card was added, is still what the card holds: an entry
+// edited or a note collected in part since would otherwise move the old amount.
+bool ayniTutar(double satir, double kart) { return std::llround(satir * 100) == std::llround(kart * 100); }
 
 } // namespace
 
@@ -213,9 +220,21 @@ void ChequeSlip::kartlariKilitle(bool eklenenlerle) const
     kagitKartlariniKilitle(baglanti_, tur_.kartTablosu(), kartlar);
 }
 
+// The legs read holding them (after the cards, inside a save or the cancel): another user's
+// journal lock set meanwhile is waited for and seen, never rewritten or deleted with the line.
 bool ChequeSlip::kilitliSatirVar() const
 {
-    return bacakSay(kayitliBacaklar(), QStringLiteral("COALESCE(KILITLI,0)<>0 AND")) > 0;
+    const QVariantList bacaklar = kayitliBacaklar();
+    for (qsizetype i = 0; i < bacaklar.size(); i += kDenetimPartisi) {
+        const QVariantList parca = bacaklar.mid(i, kDenetimPartisi);
+        const db::Dataset d = baglanti_.query(QStringLiteral("SELECT KILITLI FROM carihareket WHERE ID IN (") +
+                                                  db::placeholders(int(parca.size())) + u')' + baglanti_.dialect().forUpdate(),
+                                              parca);
+        for (const db::Dataset::Row& r : d.allRows())
+            if (db::Dataset::toInteger(r.value(0)) != 0)
+                return true;
+    }
+    return false;
 }
 
 bool ChequeSlip::eksikBacakVar() const
@@ -517,7 +536,7 @@ bool ChequeSlip::satirlariYaz(qint64 no, bool yeniSlip)
         case Eklenen: {
             const KartHali h =
                 yeniSlip ? kartlar.value(kart) : kartlariOku(baglanti_, tur_.kartTablosu(), {kart}, true).value(kart);
-            if (!uygunDurum(h.durum)) {
+            if (!uygunDurum(h.durum) || !ayniTutar(rx_.value(QStringLiteral("TUTAR")).toDouble(), h.tutar)) {
                 uygunsuzSatir_ = i;
                 fail(uygunsuzMesaji(cekNo(i)));
                 return false;

@@ -8,6 +8,7 @@
 
 #include "db/connection.h"
 #include "db/dataset.h"
+#include "db/dialect.h"
 
 #include "finance/journal_query.h"
 
@@ -61,20 +62,21 @@ bool yetkili(const QString& tip, bool kilitle)
 JournalLocks::JournalLocks(db::Connection& baglanti) : baglanti_(baglanti) {}
 
 // The legs by ISLEMID and the row itself by ID (a row without a stored ISLEMID is its own
-// transaction, and an invoice's row is reached so); an invoice's header too; all or nothing.
+// transaction, and an invoice's row is reached so); an invoice's header too; all or nothing. An
+// invoice's header is taken first, as the invoice's own save takes it before its movement: the
+// two wait for each other instead of deadlocking (PostgreSQL), which failed one of them.
 bool JournalLocks::calistir(qint64 islemId, bool fatura, bool kilitle)
 {
     const int deger = kilitle ? 1 : 0;
     db::Transaction t(baglanti_);
-    bool ok = baglanti_.exec(QStringLiteral("UPDATE carihareket SET KILITLI=? where ISLEMID=? or ID=?"),
-                             {deger, islemId, islemId});
-    if (ok && fatura) {
-        db::Dataset f;
-        ok = baglanti_.query(QStringLiteral("SELECT ID from fatura where CHISLEMID=?"), f, {islemId});
-        if (ok && f.recordCount() > 0)
-            ok = baglanti_.exec(QStringLiteral("UPDATE fatura set KILITLI=? where ID=?"),
-                                {deger, f.integer(QStringLiteral("ID"))});
-    }
+    db::Dataset f;
+    bool ok = !fatura || baglanti_.query(QStringLiteral("SELECT ID from fatura where CHISLEMID=?") +
+                                             baglanti_.dialect().forUpdate(),
+                                         f, {islemId});
+    ok = ok && baglanti_.exec(QStringLiteral("UPDATE carihareket SET KILITLI=? where ISLEMID=? or ID=?"),
+                              {deger, islemId, islemId});
+    if (ok && fatura && f.recordCount() > 0)
+        ok = baglanti_.exec(QStringLiteral("UPDATE fatura set KILITLI=? where ID=?"), {deger, f.integer(QStringLiteral("ID"))});
     if (ok && t.commit())
         return true;
     if (hata_.isEmpty())

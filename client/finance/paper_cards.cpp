@@ -1,13 +1,18 @@
-// The card rules of cheques and notes over one firm connection. The delete reads the card's
-// transactions inside its own db::Transaction, so a movement added meanwhile is seen and removed
-// whole, never left half without its card.
+// The card rules of cheques and notes over one firm connection. The delete holds the card before
+// it reads the card's transactions inside its own db::Transaction, so a movement added meanwhile
+// is seen (and refuses a delete confirmed without it), never left behind without its card.
 #include "finance/paper_cards.h"
+#include "finance/paper_movement_delete.h"
+#include "finance/transaction_lock.h"
 
 #include "u_genel_bakiye.h"
 #include "u_genel_bilgi.h"
 #include "u_yetki.h"
 
 #include "db/connection.h"
+#include "db/dialect.h"
+
+#include <QStringList>
 
 namespace finance {
 
@@ -41,7 +46,13 @@ QString PaperCards::durumMetni(const QString& durum) const
     return core::ceksenet_durummetni(durum, tur_ == KagitTuru::Senet);
 }
 
-bool PaperCards::kartSil(qint64 kartId)
+QString PaperCards::sonradanHareketMesaji() const
+{
+    return tur_ == KagitTuru::Cek ? QStringLiteral("Çek kartı bu arada başka bir hareket görmüş, kart silinmedi")
+                                  : QStringLiteral("Senet kartı bu arada başka bir hareket görmüş, kart silinmedi");
+}
+
+bool PaperCards::kartSil(qint64 kartId, bool hareketlerOnayli)
 {
     hata_.clear();
     if (kartId <= 0)
@@ -57,15 +68,28 @@ bool PaperCards::kartSil(qint64 kartId)
                                          QStringLiteral("=? AND COALESCE(ISLEMID,0)<>0"),
                                      {kartId})
                              .toLongLong();
-    db::Dataset sonrakiler = baglanti_.query(
-        QStringLiteral("SELECT TIP, MAX(COALESCE(KILITLI,0)) AS KILITLI FROM carihareket WHERE ISLEMID IN (") + islemler +
-            QStringLiteral(") AND ISLEMID<>? GROUP BY TIP ORDER BY TIP"),
-        {kartId, giris});
-    for (sonrakiler.first(); !sonrakiler.eof(); sonrakiler.next())
-        if (sonrakiler.integer(QStringLiteral("KILITLI")) != 0)
-            return fail(QStringLiteral("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş"));
-    for (sonrakiler.first(); !sonrakiler.eof(); sonrakiler.next())
-        if (!core::yetki_harsilme(sonrakiler.text(QStringLiteral("TIP"))))
+    // The card locked before its movements are read: another user's slip or posting that moves
+    // it meanwhile is waited for and then seen, never left behind without its card. A movement
+    // the user was not asked about refuses the delete. Then the legs of every transaction of the
+    // card, read holding them: a lock another user set since the window read the entry, or sets
+    // on any of them meanwhile, refuses the delete instead of going with it.
+    kagitKartlariniKilitle(baglanti_, tablo(), {kartId});
+    if (!hareketlerOnayli && hareketGormus(kartId))
+        return fail(sonradanHareketMesaji());
+    const db::Dataset bacaklar = baglanti_.query(QStringLiteral("SELECT ISLEMID, TIP, KILITLI FROM carihareket WHERE ISLEMID IN (") +
+                                                     islemler + u')' + baglanti_.dialect().forUpdate(),
+                                                 {kartId});
+    QStringList sonrakiTipler;
+    for (const db::Dataset::Row& r : bacaklar.allRows()) {
+        if (db::Dataset::toInteger(r.value(2)) != 0)
+            return fail(kilitMesaji());
+        if (db::Dataset::toInteger(r.value(0)) != giris)
+            sonrakiTipler << db::Dataset::toText(r.value(1));
+    }
+    sonrakiTipler.removeDuplicates();
+    sonrakiTipler.sort();
+    for (const QString& tip : std::as_const(sonrakiTipler))
+        if (!core::yetki_harsilme(tip))
             return fail(QString()); // the rights check showed its message
     const bool ok = baglanti_.exec(QStringLiteral("DELETE FROM carihareket WHERE ISLEMID IN (") + islemler + u')', {kartId})
                     && baglanti_.exec(QStringLiteral("DELETE FROM carihareket WHERE ") + kolon() + QStringLiteral("=?"), {kartId})

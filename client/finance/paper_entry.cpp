@@ -139,11 +139,12 @@ bool PaperEntry::duzeltKaydet(qint64 islemId, const PaperEntryInput& g, bool yuk
             return fail(QStringLiteral("Evrak bulunamadı, kayıt yapılmadı"));
         const qint64 iki = yazici_.carihareket.integer(QStringLiteral("KARSIID"));
         const qint64 kart = yazici_.carihareket.integer(kartKolonu());
-        if (!yuklenenKilitli && islemKilitli(baglanti_, islemId))
-            return fail(kilitMesaji());
         // The card locked before the moved test: another user's posting that moves it meanwhile
         // is waited for and seen, so the edit keeps the amount and links that movement carried.
+        // Cards before legs, as every writer of both takes them.
         kagitKartlariniKilitle(baglanti_, tablo(), {kart});
+        if (!yuklenenKilitli && islemKilitli(baglanti_, islemId))
+            return fail(kilitMesaji());
         const bool hareketli = hareketGormus(kart);
         yazici_.listeleriSifirla();
         kartYaz(g, false, hareketli);
@@ -257,12 +258,12 @@ void PaperEntry::damgala(qint64 islemId, const PaperEntryInput& g, bool yeni)
         throw core::DbError(baglanti_.lastError(), {sql});
 }
 
-bool PaperEntry::sil(qint64 kartId)
+bool PaperEntry::sil(qint64 kartId, bool hareketlerOnayli)
 {
     hata_.clear();
     hataAlani_.clear();
     PaperCards kartlar(baglanti_, tur_.tur);
-    if (kartlar.kartSil(kartId))
+    if (kartlar.kartSil(kartId, hareketlerOnayli))
         return true;
     return fail(kartlar.hata());
 }

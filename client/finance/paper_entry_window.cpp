@@ -373,13 +373,14 @@ void PaperEntryWindow::silbutonClick()
                          : QStringLiteral("Senet kartı ve hareketleri silinecek, onaylıyor musunuz?")))
         return;
     PaperEntry p = giris();
-    if (p.hareketGormus(kartId_)
+    const bool hareketli = p.hareketGormus(kartId_);
+    if (hareketli
         && !scm_onay(cek ? QStringLiteral("Çek kartı girişinden sonra başka hareketler de görmüş. Devam ederseniz bu "
                                           "hareketler de silinecek. Onaylıyor musunuz?")
                          : QStringLiteral("Senet kartı girişinden sonra başka hareketler de görmüş. Devam ederseniz bu "
                                           "hareketler de silinecek. Onaylıyor musunuz?")))
         return;
-    if (!p.sil(kartId_)) {
+    if (!p.sil(kartId_, hareketli)) {
         if (!p.hata().isEmpty()) // a refused right showed its own message
             scm_mesaj_kritikdur(p.hata());
         return;

@@ -222,9 +222,7 @@ bool PaperMovementDelete::sil(bool senet, qint64 islemId, bool yuklenenKilitli)
     db::Transaction t(baglanti_);
     if (!t.started())
         return fail(baglanti_.lastError());
-    if (!yuklenenKilitli && islemKilitli(baglanti_, islemId))
-        return fail(kilitMesaji());
-    if (!topluSil(senet, {islemId}))
+    if (!topluSil(senet, {islemId}, !yuklenenKilitli))
         return false;
     if (!t.commit())
         return fail(baglanti_.lastError());
@@ -247,7 +245,7 @@ bool PaperMovementDelete::hareketleriSil(bool senet, const QList<qint64>& islemI
 // Inside the caller's transaction. Cards moved by one transaction each are checked and set back
 // from one read; when a card comes twice, the transactions go one after another, as the later
 // one's delete changes what the earlier one finds.
-bool PaperMovementDelete::topluSil(bool senet, const QList<qint64>& islemIdler)
+bool PaperMovementDelete::topluSil(bool senet, const QList<qint64>& islemIdler, bool kilitDenetle)
 {
     const QHash<qint64, IlkBacak> ilkler = ilkBacaklar(baglanti_, senet, islemIdler);
     QList<qint64> kartlar;
@@ -256,7 +254,7 @@ bool PaperMovementDelete::topluSil(bool senet, const QList<qint64>& islemIdler)
         if (const qint64 kart = ilkler.value(islem).kart; kart > 0) {
             if (gorulen.contains(kart)) {
                 for (qint64 tek : islemIdler)
-                    if (!topluSil(senet, {tek}))
+                    if (!topluSil(senet, {tek}, kilitDenetle))
                         return false;
                 return true;
             }
@@ -264,6 +262,12 @@ bool PaperMovementDelete::topluSil(bool senet, const QList<qint64>& islemIdler)
             kartlar << kart;
         }
     kagitKartlariniKilitle(baglanti_, kartTablosu(senet), kartlar); // before their movements are read
+    // The legs' locks read holding the legs, after the cards as every writer takes them: a lock
+    // another user sets meanwhile is waited for and refuses, never deleted with the legs.
+    if (kilitDenetle)
+        for (qint64 islem : islemIdler)
+            if (islemKilitli(baglanti_, islem))
+                return fail(kilitMesaji());
     const QHash<qint64, QList<KartHareketi>> hareketler = kartHareketleri(baglanti_, senet, kartlar, islemIdler);
     QHash<QString, KartGrubu> gruplar; // by the SET clause and its values as text
     for (qint64 islem : islemIdler) {

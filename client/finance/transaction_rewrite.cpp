@@ -68,11 +68,13 @@ bool TransactionPoster::duzeltKaydet(qint64 islemId, const TransactionInput& g, 
 }
 
 // The legs of the transaction in one query: leg 1 is the row whose ID is the ISLEMID, legs 2-4
-// the first row of each SIRA; a missing leg is skipped.
+// the first row of each SIRA; a missing leg is skipped. Read locked, so another user's lock of
+// the transaction is either seen here or waits for this rewrite, never written over by it.
 bool TransactionPoster::duzeltBacaklari(qint64 islemId, const TransactionInput& g, bool yuklenenKilitli)
 {
     db::Dataset d;
-    if (!baglanti_.query(QStringLiteral("SELECT ID, SIRA, KILITLI, SENETID FROM carihareket WHERE ISLEMID=? ORDER BY SIRA, ID"),
+    if (!baglanti_.query(QStringLiteral("SELECT ID, SIRA, KILITLI, SENETID FROM carihareket WHERE ISLEMID=? ORDER BY SIRA, ID") +
+                             baglanti_.dialect().forUpdate(),
                          d, {islemId}))
         return reddet(baglanti_.lastError());
     std::array<qint64, 4> id{};

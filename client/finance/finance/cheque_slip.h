@@ -94,7 +94,9 @@ public:
     // empty when fine.
     QString degisiklikKontrol(qint64 no) const;
     // The new save or the stored save with number `no`. UygunsuzEvrak names the line in
-    // uygunsuzSatir() (its card no longer in M1, M6 or M7); nothing is stored then.
+    // uygunsuzSatir() (its card no longer in M1, M6 or M7, or its amount no longer the line's:
+    // the entry edited or a note collected in part since the line was added); nothing is stored
+    // then.
     Sonuc kaydet(qint64 no);
     // Undoes every stored line in one transaction; the lines are emptied.
     bool iptal();

@@ -22,9 +22,13 @@ public:
     // The display text of a state code ("M1" ... "F4") for this kind of paper.
     QString durumMetni(const QString& durum) const;
     // Deletes the card, its entry legs and every later movement as whole transactions, in one
-    // database transaction. Refused, deleting nothing, when a later movement is locked or its
-    // code may not be deleted by the user. A card ID of 0 or below deletes nothing.
-    bool kartSil(qint64 kartId);
+    // database transaction. Refused, deleting nothing, when the entry or a later movement is
+    // locked, a later movement's code may not be deleted by the user, or the card has moved
+    // while `hareketlerOnayli` says the user was asked about no later movement. A card ID of 0
+    // or below deletes nothing.
+    bool kartSil(qint64 kartId, bool hareketlerOnayli = true);
+    // The refusal of a delete whose card moved after the user confirmed it unmoved.
+    QString sonradanHareketMesaji() const;
 
     const QString& hata() const { return hata_; }
 

@@ -92,8 +92,9 @@ public:
     // unlocked (`yuklenenKilitli` false).
     bool duzeltKaydet(qint64 islemId, const PaperEntryInput& girdi, bool yuklenenKilitli = false);
 
-    // The card with every movement (later transactions whole).
-    bool sil(qint64 kartId);
+    // The card with every movement (later transactions whole); `hareketlerOnayli` false when
+    // the user was asked about no later movement (PaperCards::kartSil).
+    bool sil(qint64 kartId, bool hareketlerOnayli = true);
 
     YuklenenKagit yukle(qint64 hareketId);
     bool hareketGormus(qint64 kartId) const;

@@ -46,7 +46,7 @@ public:
 private:
     struct KartGrubu; // the cards that one update sets back
     bool sil(bool senet, qint64 islemId, bool yuklenenKilitli);
-    bool topluSil(bool senet, const QList<qint64>& islemIdler);
+    bool topluSil(bool senet, const QList<qint64>& islemIdler, bool kilitDenetle = false);
     bool kartlariYaz(bool senet, const KartGrubu& grup);
     // The later-movement test for the card leg 1 moves, already read.
     bool kartSonrakiHareketVar(bool senet, qint64 kart, qint64 islemId);

@@ -1,6 +1,7 @@
 // What the finance tests share: a client context over the test's firm database as the windows
 // need it (the firm connection open, VELT_DBU bound, every rights area at level 5, user AYŞE), the
-// messages the dialog seam saw, and a statement the database refuses on carihareket.
+// messages the dialog seam saw, a statement the database refuses on carihareket, and another
+// user's transaction still open while this one saves.
 #pragma once
 
 #include "bind_dbu.h"
@@ -10,6 +11,11 @@
 #include "ui/dialog_seam.h"
 
 #include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <thread>
 
 namespace finanstest {
 
@@ -58,6 +64,31 @@ inline bool reddiKaldir(db::Connection& c)
 {
     return c.exec(c.engine() == db::Engine::Postgres ? QStringLiteral("DROP TRIGGER reddet ON carihareket")
                                                      : QStringLiteral("DROP TRIGGER reddet"));
+}
+
+// Another user on a connection of their own: `baska` runs in an open transaction, then `kendi`
+// runs here while that transaction is still open, and it commits after a pause that lets `kendi`
+// reach the rows it holds (a race of two workstations made to happen). The other side's error,
+// or empty.
+inline QString baskaKullaniciIken(const QString& baglantiMetni, const std::function<bool(db::Connection&)>& baska,
+                                  const std::function<void()>& kendi)
+{
+    std::promise<QString> basladi;
+    std::thread t([&] {
+        db::Connection b;
+        if (!b.open(baglantiMetni) || !b.begin() || !baska(b)) {
+            basladi.set_value(b.lastError().isEmpty() ? QStringLiteral("başlamadı") : b.lastError());
+            return;
+        }
+        basladi.set_value({});
+        std::this_thread::sleep_for(std::chrono::milliseconds(800)); // `kendi` runs now
+        b.commit();
+    });
+    const QString hata = basladi.get_future().get();
+    if (hata.isEmpty())
+        kendi();
+    t.join();
+    return hata;
 }
 
 } // namespace finanstest

@@ -247,6 +247,46 @@ private slots:
         QVERIFY(slip.yeni());
     }
 
+    // A card whose amount changed after it was put on a new slip (its entry edited to 1.234,50, a
+    // note collected in part down to 60) is refused at the save as a changed paper, naming its
+    // line, and nothing is stored; removed and added again it goes with the card's amount. The
+    // save moved the old amount: 1.000 out of the portfolio for a cheque of 1.234,50.
+    void amountChangedSinceAdded_data()
+    {
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<QString>("degisiklik");
+        QTest::addColumn<double>("yeniTutar");
+        QTest::newRow("cheque entry edited") << 1 << "UPDATE cektanim SET TUTAR=1234.5 WHERE ID=?" << 1234.5;
+        QTest::newRow("cheque endorsed, edited") << 2 << "UPDATE cektanim SET TUTAR=999.99 WHERE ID=?" << 999.99;
+        QTest::newRow("note collected in part") << 3 << "UPDATE senettanim SET KALAN=60 WHERE ID=?" << 60.0;
+    }
+    void amountChangedSinceAdded()
+    {
+        QFETCH(int, tur);
+        QFETCH(QString, degisiklik);
+        QFETCH(double, yeniTutar);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection());
+        const bool senet = tur >= 3;
+        const qint64 a = f.kart(senet, "A-1", "M1", 250), b = f.kart(senet, "B-2", "M1", 1000);
+        ChequeSlip slip = f.slip(tur, tur % 2 ? f.p2 : f.cari2);
+        QCOMPARE(slip.evraklariEkle({a, b}), 2);
+        QVERIFY(f.c.exec(degisiklik, {b}));
+        QCOMPARE(slip.kaydet(8), ChequeSlip::Sonuc::UygunsuzEvrak);
+        QCOMPARE(slip.uygunsuzSatir(), 1);
+        QCOMPARE(slip.hata(), s("Bordrodaki B-2 numaralı müşteri evrağı değiştirilmiş ya da işlem görmüş, bordroya işlenemiyor. "
+                                "Şimdi bordrodan silinsin mi?"));
+        QCOMPARE(f.tumBacaklar(), 0);
+        QCOMPARE(f.hal(senet, b), QStringLiteral("M1|0|%1").arg(f.p1));
+        slip.satirKaldir(1);
+        QCOMPARE(slip.evraklariEkle({b}), 1);
+        QCOMPARE(slip.kaydet(8), ChequeSlip::Sonuc::Tamam);
+        const QString kolon = senet ? "SENETID" : "CEKID";
+        QCOMPARE(f.c.scalar("SELECT ALACAK FROM carihareket WHERE SIRA=1 AND " + kolon + "=?", {b}).toDouble(), yeniTutar);
+        QCOMPARE(f.c.scalar("SELECT BORC FROM carihareket WHERE SIRA=2 AND " + kolon + "=?", {b}).toDouble(), yeniTutar);
+        QCOMPARE(f.c.scalar("SELECT ALACAK FROM carihareket WHERE SIRA=1 AND " + kolon + "=?", {a}).toDouble(), 250.0);
+    }
+
     // Two clerks endorse the same cheque at once: another user's posting has changed the card in
     // a transaction not yet committed when this slip is saved. The save waits for it and finds the
     // card moved, so the cheque is not endorsed a second time (its legs and state stay the
@@ -379,6 +419,43 @@ private slots:
         QCOMPARE(f.hal(false, a), QStringLiteral("M2|0|%1").arg(f.p2));
         QCOMPARE(f.bacaklar("M2", 3), 4);
         QCOMPARE(f.c.scalar("SELECT COUNT(*) FROM carihareket WHERE TIP='M4'").toInt(), 1);
+    }
+
+    // A stored slip cancelled or saved while another user locks one of its lines from the
+    // journal, not yet committed: the cancel or save waits for the lock and refuses, and the slip
+    // keeps its lines, legs and lock. Without the wait the cancel deleted the locked line and the
+    // journal's "Tüm Evraklar Kilitlendi" stood over a document that was gone.
+    void storedSlipWhileAnotherUserLocksALine_data()
+    {
+        QTest::addColumn<bool>("iptal");
+        QTest::newRow("cancel") << true;
+        QTest::newRow("save with a line marked") << false;
+    }
+    void storedSlipWhileAnotherUserLocksALine()
+    {
+        QFETCH(bool, iptal);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection());
+        const qint64 a = f.kart(false, "125", "M1", 1234.5), b = f.kart(false, "126", "M1", 12345678.9);
+        ChequeSlip slip = f.slip(1, f.p2);
+        QCOMPARE(slip.evraklariEkle({a, b}), 2);
+        QCOMPARE(slip.kaydet(3), ChequeSlip::Sonuc::Tamam);
+        ChequeSlip acik(f.c, 1, s("AYŞE"));
+        QVERIFY(acik.eskiBordroAc(3));
+        acik.satirIsaretle(0, true);
+        const qint64 satir = f.c.scalar("SELECT ISLEMID FROM carihareket WHERE CEKID=? AND TIP='M2' AND SIRA=1", {b}).toLongLong();
+        bool gecti = true;
+        const QString hata = finanstest::baskaKullaniciIken(
+            tdb->connectionText(),
+            [&](db::Connection& c) { return c.exec("UPDATE carihareket SET KILITLI=1 where ISLEMID=? or ID=?", {satir, satir}); },
+            [&] { gecti = iptal ? acik.iptal() : acik.kaydet(3) == ChequeSlip::Sonuc::Tamam; });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QVERIFY(!gecti);
+        QCOMPARE(acik.hata(), s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş"));
+        QCOMPARE(f.bacaklar("M2", 3), 4);
+        QCOMPARE(f.c.scalar("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=? AND KILITLI=1", {satir}).toInt(), 2);
+        QCOMPARE(f.hal(false, a), QStringLiteral("M2|0|%1").arg(f.p2));
+        QCOMPARE(f.hal(false, b), QStringLiteral("M2|0|%1").arg(f.p2));
     }
 
     // Adding: cards on the slip are skipped, unknown IDs too, the chosen order is kept, and a

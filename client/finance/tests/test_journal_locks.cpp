@@ -18,6 +18,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 using finance::JournalLocks;
 using ui::DialogSeam;
 using namespace kasatest;
@@ -208,6 +212,43 @@ private slots:
         yurut(firma, kGun, true);
         QCOMPARE(kutular().last(), s("bilgi:3 Evrak Kilitlendi, 1 Evrak Kilitlenemedi"));
         QCOMPARE(faturaKilidi(fatura), 1);
+    }
+
+    // An invoice row locked while another user saves that invoice: the save has written its
+    // header and writes its account movement after a pause. The lock waits for the save and then
+    // locks both; it took the movement first and the header after, so the two deadlocked and one
+    // of them failed (PostgreSQL).
+    void invoiceLockedWhileItIsSaved()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        firma.c.set(QStringLiteral("HAR_F2"), QStringLiteral("111111"));
+        const qint64 f2 = firma.bacak("F2", kGun, firma.cari, 0, 0, 118, 0);
+        const qint64 fatura = firma.db.insert("fatura", {"CHISLEMID", "CHID", "KILITLI"}, {f2, firma.cari, 0});
+        std::promise<void> basladi;
+        QString kayitHatasi;
+        std::thread kayit([&] {
+            db::Connection b;
+            if (!b.open(tdb->connectionText()) || !b.begin() ||
+                !b.exec("UPDATE fatura SET KILITLI=0 WHERE ID=?", {fatura})) {
+                kayitHatasi = b.lastError();
+                basladi.set_value();
+                return;
+            }
+            basladi.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(800)); // the lock runs now
+            if (!b.exec("UPDATE carihareket SET ACIKLAMA=? WHERE ID=?", {s("çay ocağı"), f2}) || !b.commit())
+                kayitHatasi = b.lastError();
+        });
+        basladi.get_future().get();
+        JournalLocks kilit(firma.db);
+        const bool kilitlendi = kilit.hareketKilitle(f2, QStringLiteral("F2"), true);
+        kayit.join();
+        QVERIFY2(kayitHatasi.isEmpty(), qPrintable(kayitHatasi));
+        QVERIFY2(kilitlendi, qPrintable(kilit.hata()));
+        QCOMPARE(kilitler(firma, {f2}), QList<int>{1});
+        QCOMPARE(firma.db.scalar("SELECT KILITLI FROM fatura WHERE ID=?", {fatura}).toInt(), 1);
+        QCOMPARE(firma.db.scalar("SELECT ACIKLAMA FROM carihareket WHERE ID=?", {f2}).toString(), s("çay ocağı"));
     }
 
     // Through the window: the menu's lock reloads the list, which then shows "Evet"; the bulk

@@ -9,6 +9,7 @@
 #include "finance/senet_baskisi.h"
 
 #include "form_openers.h"
+#include "finans_test_yardim.h"
 #include "islem_firmalari.h"
 #include "pencere_testi.h"
 
@@ -656,6 +657,48 @@ private slots:
         QCOMPARE(shown(), QStringList{s("onay:Çek kartı ve hareketleri silinecek, onaylıyor musunuz?")});
         QCOMPARE(firma.say("carihareket"), 0);
         QCOMPARE(firma.say("cektanim"), 0);
+    }
+
+    // A cheque opened unmoved and unlocked, deleted through its entry after another user changed
+    // it: moved by a deposit slip still being saved, the one question is asked, the delete waits
+    // for the slip and refuses; locked from the journal, the delete refuses with the lock message.
+    // Card, entry and the other user's legs stay. The delete took the card and left the slip
+    // moving a cheque that no longer existed, and deleted the locked entry.
+    void deleteRefusedWhenChangedMeanwhile()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        const qint64 islem = kaydet<Tcektanim2frm>(firma, true);
+        const qint64 kart = firma.db.scalar("SELECT ID FROM cektanim").toLongLong();
+        const QString soru = s("onay:Çek kartı ve hareketleri silinecek, onaylıyor musunuz?");
+        {
+            Tcektanim2frm f;
+            QVERIFY(f.yukle(islem));
+            DialogSeam::instance().clear();
+            evet();
+            const QString hata = finanstest::baskaKullaniciIken(
+                tdb->connectionText(),
+                [&](db::Connection& b) {
+                    return b.exec("UPDATE cektanim SET DURUM='M2' WHERE ID=?", {kart})
+                           && b.insert("carihareket", {"TIP", "SIRA", "CEKID"}, {"M2", 1, kart}) > 0;
+                },
+                [&] { f.silbutonClick(); });
+            QVERIFY2(hata.isEmpty(), qPrintable(hata));
+            QCOMPARE(shown(), (QStringList{soru, s("hata:Çek kartı bu arada başka bir hareket görmüş, kart silinmedi")}));
+            QCOMPARE(f.sonuc(), 0);
+            QCOMPARE(firma.say("cektanim"), 1);
+            QCOMPARE(firma.say("carihareket"), 3);
+        }
+        QVERIFY(firma.db.exec("DELETE FROM carihareket WHERE TIP='M2'"));
+        Tcektanim2frm f;
+        QVERIFY(f.yukle(islem));
+        QVERIFY(firma.db.exec("UPDATE carihareket SET KILITLI=1 WHERE ISLEMID=?", {islem}));
+        DialogSeam::instance().clear();
+        evet();
+        f.silbutonClick();
+        QCOMPARE(shown(), (QStringList{soru, kKilit}));
+        QCOMPARE(firma.say("cektanim"), 1);
+        QCOMPARE(firma.say("carihareket"), 2);
     }
 
     // Enter walks forward and Esc back through each window's fields; a picked card moves on as

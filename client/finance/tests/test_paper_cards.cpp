@@ -3,6 +3,7 @@
 // deleting nothing.
 #include "finance/paper_cards.h"
 
+#include "finans_test_yardim.h"
 #include "islem_firmalari.h"
 #include "opener_recorder.h"
 
@@ -82,16 +83,21 @@ private slots:
     void deleteWithMovements_data()
     {
         QTest::addColumn<int>("kilitli");
+        QTest::addColumn<int>("girisKilitli");
         QTest::addColumn<bool>("yetki");
         QTest::addColumn<bool>("silindi");
         QTest::addColumn<QString>("mesaj");
-        QTest::newRow("free") << 0 << true << true << QString();
-        QTest::newRow("locked later") << 1 << true << false << s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
-        QTest::newRow("no right") << 0 << false << false << QString();
+        const QString kilit = s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş");
+        QTest::newRow("free") << 0 << 0 << true << true << QString();
+        QTest::newRow("locked later") << 1 << 0 << true << false << kilit;
+        // Locked from the journal after the entry window read it unlocked.
+        QTest::newRow("locked entry") << 0 << 1 << true << false << kilit;
+        QTest::newRow("no right") << 0 << 0 << false << false << QString();
     }
     void deleteWithMovements()
     {
         QFETCH(int, kilitli);
+        QFETCH(int, girisKilitli);
         QFETCH(bool, yetki);
         QFETCH(bool, silindi);
         QFETCH(QString, mesaj);
@@ -101,7 +107,7 @@ private slots:
             const QString kolon = s(t.kolon);
             const qint64 kart = f.db.insert(t.tablo, {"DURUM"}, {"M2"});
             const qint64 baska = f.db.insert(t.tablo, {"DURUM"}, {"M1"});
-            f.islem(t.giris, kolon, kart, 2);
+            f.islem(t.giris, kolon, kart, 2, girisKilitli);
             const qint64 sonraki = f.islem(t.sonraki, kolon, kart, 2, kilitli);
             f.db.exec("UPDATE carihareket SET " + kolon + "=0 WHERE ISLEMID=? AND SIRA=2", {sonraki}); // a leg without the card
             f.islem(t.giris, kolon, baska, 2);
@@ -115,6 +121,68 @@ private slots:
             QCOMPARE(f.say("SELECT COUNT(*) FROM carihareket WHERE " + kolon + "=?", {baska}), 2);
             QVERIFY(kartlar.kartSil(0));
             QCOMPARE(f.say(QStringLiteral("SELECT COUNT(*) FROM ") + t.tablo), silindi ? 1 : 2);
+        }
+    }
+
+    // A card confirmed unmoved is deleted while another user's deposit slip, not yet committed,
+    // moves it: the delete waits for the slip and refuses, and card, entry and slip legs stay.
+    // Without the wait the delete took the entry and the card and left the slip's legs moving a
+    // card that no longer existed. A delete the user confirmed with its movements goes through.
+    void deleteWhileAnotherUserMovesIt()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        for (const Tur& t : kTurler) {
+            const QString kolon = s(t.kolon);
+            const qint64 kart = f.db.insert(t.tablo, {"DURUM"}, {"M1"});
+            const qint64 giris = f.islem(t.giris, kolon, kart, 2);
+            PaperCards kartlar(f.db, t.tur);
+            bool silindi = true;
+            const QString hata = finanstest::baskaKullaniciIken(
+                tdb->connectionText(),
+                [&](db::Connection& b) {
+                    return b.exec(QStringLiteral("UPDATE ") + t.tablo + " SET DURUM='M2' WHERE ID=?", {kart})
+                           && b.insert("carihareket", {"TIP", "SIRA", kolon}, {t.sonraki, 1, kart}) > 0
+                           && b.insert("carihareket", {"TIP", "SIRA", kolon}, {t.sonraki, 2, kart}) > 0;
+                },
+                [&] { silindi = kartlar.kartSil(kart, false); });
+            QVERIFY2(hata.isEmpty(), qPrintable(hata));
+            QVERIFY(!silindi);
+            QCOMPARE(kartlar.hata(), kartlar.sonradanHareketMesaji());
+            QCOMPARE(f.say(QStringLiteral("SELECT COUNT(*) FROM ") + t.tablo + " WHERE ID=? AND DURUM='M2'", {kart}), 1);
+            QCOMPARE(f.say("SELECT COUNT(*) FROM carihareket WHERE " + kolon + "=?", {kart}), 4);
+            QCOMPARE(f.say("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=?", {giris}), 2);
+            QVERIFY2(kartlar.kartSil(kart, true), qPrintable(kartlar.hata()));
+            QCOMPARE(f.say("SELECT COUNT(*) FROM carihareket WHERE " + kolon + "=?", {kart}), 0);
+        }
+        QCOMPARE(PaperCards(f.db, KagitTuru::Cek).sonradanHareketMesaji(),
+                 s("Çek kartı bu arada başka bir hareket görmüş, kart silinmedi"));
+    }
+
+    // A moved card deleted with its movements confirmed, while another user locks its later
+    // movement from the journal: the delete waits for the lock and refuses, deleting nothing.
+    // The delete took the locked movement with it.
+    void deleteWhileAnotherUserLocksALaterMovement()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        for (const Tur& t : kTurler) {
+            const QString kolon = s(t.kolon);
+            const qint64 kart = f.db.insert(t.tablo, {"DURUM"}, {"M2"});
+            f.islem(t.giris, kolon, kart, 2);
+            const qint64 sonraki = f.islem(t.sonraki, kolon, kart, 2);
+            PaperCards kartlar(f.db, t.tur);
+            bool silindi = true;
+            const QString hata = finanstest::baskaKullaniciIken(
+                tdb->connectionText(),
+                [&](db::Connection& b) { return b.exec("UPDATE carihareket SET KILITLI=1 where ISLEMID=? or ID=?", {sonraki, sonraki}); },
+                [&] { silindi = kartlar.kartSil(kart, true); });
+            QVERIFY2(hata.isEmpty(), qPrintable(hata));
+            QVERIFY(!silindi);
+            QCOMPARE(kartlar.hata(), s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş"));
+            QCOMPARE(f.say("SELECT COUNT(*) FROM carihareket WHERE " + kolon + "=?", {kart}), 4);
+            QCOMPARE(f.say("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=? AND KILITLI=1", {sonraki}), 2);
+            QCOMPARE(f.say(QStringLiteral("SELECT COUNT(*) FROM ") + t.tablo + " WHERE ID=?", {kart}), 1);
         }
     }
 };

@@ -4,6 +4,7 @@
 // taken meanwhile writing nothing, the delete, loading and the proposals.
 #include "finance/paper_entry.h"
 
+#include "finans_test_yardim.h"
 #include "islem_firmalari.h"
 
 #include "db/dialect.h"
@@ -314,6 +315,32 @@ private slots:
         b.next();
         QCOMPARE(b.integer("CHID"), f.cari);
         QCOMPARE(b.number("BORC"), 12345678.9);
+    }
+
+    // Another user locks the entry from the journal while it is being edited here: the edit
+    // waits for that lock and refuses, the lock and the card stay. Without the wait the edit's
+    // stamp put KILITLI back to 0 under a journal that had reported the day locked.
+    void editWhileAnotherUserLocks()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        PaperEntry cek = f.giris("M1");
+        const qint64 c = cek.yeniKaydet(f.girdi());
+        const qint64 kart = f.bacaklar(c).integer("CEKID");
+        PaperEntryInput g = f.girdi(1234.5);
+        g.no = "YENI-1";
+        bool kaydedildi = true;
+        const QString hata = finanstest::baskaKullaniciIken(
+            tdb->connectionText(),
+            [&](db::Connection& b) { return b.exec("UPDATE carihareket SET KILITLI=1 where ISLEMID=? or ID=?", {c, c}); },
+            [&] { kaydedildi = cek.duzeltKaydet(c, g); });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QVERIFY(!kaydedildi);
+        QCOMPARE(cek.hata(), s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş"));
+        QCOMPARE(f.db.scalar("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=? AND KILITLI=1", {c}).toInt(), 2);
+        db::Dataset ck = f.kart("cektanim", kart);
+        QCOMPARE(ck.text("CEKNO"), QStringLiteral("AB-123"));
+        QCOMPARE(ck.number("TUTAR"), 1500.0);
     }
 
     // A failing leg update or a lock taken after the load leaves card, legs and log as they were;

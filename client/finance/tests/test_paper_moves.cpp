@@ -5,6 +5,7 @@
 #include "finance/paper_movement_delete.h"
 #include "finance/transaction_poster.h"
 
+#include "finans_test_yardim.h"
 #include "islem_firmalari.h"
 
 #include "db/dialect.h"
@@ -300,6 +301,31 @@ private slots:
         QCOMPARE(silici.hata(), s("Çek kartı bu hareketten sonra hareket görmüş, hareket silinemedi"));
         QCOMPARE(f.durum(false, kart), s("M4|1|p2"));
         QCOMPARE(f.c.scalar("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=?", {tevdi}).toInt(), 2);
+    }
+
+    // A deposit deleted while another user locks it from the journal, not yet committed: the
+    // delete waits for the lock and refuses, and the deposit stays locked with the card in its
+    // state. Without the wait the delete removed the locked legs and put the cheque back in the
+    // portfolio under a journal that had reported the day locked.
+    void deleteWhileAnotherUserLocksIt()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection());
+        const qint64 kart = f.kartYaz(false, "M1", "p1", 1234.5);
+        f.giris(false, kart, "M1");
+        const qint64 tevdi = f.poster.yeniKaydet(f.girdi("M2", false, kart, "p2", 1234.5));
+        QVERIFY2(tevdi > 0, qPrintable(f.poster.hata()));
+        finance::PaperMovementDelete silici(f.c);
+        bool silindi = true;
+        const QString hata = finanstest::baskaKullaniciIken(
+            tdb->connectionText(),
+            [&](db::Connection& b) { return b.exec("UPDATE carihareket SET KILITLI=1 where ISLEMID=? or ID=?", {tevdi, tevdi}); },
+            [&] { silindi = silici.cekHareketiSil(tevdi); });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QVERIFY(!silindi);
+        QCOMPARE(silici.hata(), s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş"));
+        QCOMPARE(f.c.scalar("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=? AND KILITLI=1", {tevdi}).toInt(), 2);
+        QCOMPARE(f.durum(false, kart), s("M2|0|p2"));
     }
 
     // Refusals write nothing: a bank collection from a portfolio without a bank account, a card

@@ -5,6 +5,7 @@
 #include "finance/transaction_loader.h"
 #include "finance/transaction_poster.h"
 
+#include "finans_test_yardim.h"
 #include "islem_firmalari.h"
 
 #include "db/dialect.h"
@@ -322,6 +323,40 @@ private slots:
             QVERIFY2(f.poster.duzeltKaydet(islem, g, true), qPrintable(f.poster.hata()));
             QCOMPARE(f.senet(senet), QStringLiteral("M1|0|40"));
         }
+    }
+
+    // Another user locks the transaction from the journal while it is rewritten or deleted here:
+    // the save waits for that lock and refuses with the lock message, and the lock stays. Without
+    // the wait the rewrite put KILITLI back to 0 and the delete removed the locked legs, while the
+    // journal had said "Tüm Evraklar Kilitlendi".
+    void lockedByAnotherUserMeanwhile_data()
+    {
+        QTest::addColumn<bool>("sil");
+        QTest::newRow("rewrite") << false;
+        QTest::newRow("delete") << true;
+    }
+    void lockedByAnotherUserMeanwhile()
+    {
+        QFETCH(bool, sil);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection());
+        TransactionInput g = f.girdi("N1", 40);
+        const qint64 islem = f.kaydet(g);
+        const int bacak = f.c.scalar("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=?", {islem}).toInt();
+        QVERIFY(bacak >= 2);
+        g.tutar = 1234.5;
+        g.aciklama = s("çay parası");
+        bool sonuc = true;
+        const QString hata = finanstest::baskaKullaniciIken(
+            tdb->connectionText(),
+            [&](db::Connection& b) { return b.exec("UPDATE carihareket SET KILITLI=1 where ISLEMID=? or ID=?", {islem, islem}); },
+            [&] { sonuc = sil ? f.poster.sil(islem) : f.poster.duzeltKaydet(islem, g); });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QVERIFY(!sonuc);
+        QCOMPARE(f.poster.hata(), s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş"));
+        QCOMPARE(f.c.scalar("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=? AND KILITLI=1", {islem}).toInt(), bacak);
+        QCOMPARE(f.c.scalar("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=? AND ACIKLAMA=?", {islem, g.aciklama}).toInt(), 0);
+        QVERIFY(!f.c.inTransaction());
     }
 
     // The delete of a transaction without a paper removes every leg of its ISLEMID; one locked
