@@ -141,6 +141,47 @@ void CampaignCard::urunleriDuzenle(db::Dataset& t, bool kosul)
     duzenleniyor_ = false;
 }
 
+// A band row the clerk added but never filled: no product or text, every amount and rate blank,
+// no "Ek" set. Stored, it would be a band open on both sides that gives nothing.
+bool CampaignCard::bosBant(const db::Dataset& t, const db::Dataset::Row& r)
+{
+    const QStringList& alanlar = t.fieldNames();
+    for (int i = 0; i < alanlar.size(); ++i) {
+        const QString& alan = alanlar[i];
+        const QVariant v = r.value(i);
+        bool dolu;
+        if (alan == QLatin1String("STOKID"))
+            dolu = db::Dataset::toInteger(v) > 0;
+        else if (alan.startsWith(QLatin1String("STOK")))
+            dolu = !v.toString().trimmed().isEmpty();
+        else if (alan.contains(QLatin1String("EK")))
+            dolu = v.toString() == QLatin1String("E");
+        else
+            dolu = !qIsNaN(hucreSayisi(v, qQNaN()));
+        if (dolu)
+            return false;
+    }
+    return true;
+}
+
+void CampaignCard::bosSatirlariAt()
+{
+    for (int n = 1; n <= 3; ++n)
+        satirlariDuzenle(n);
+    stoSonucDuzenle();
+    for (int n : {5, 7}) {
+        db::Dataset& t = tablo(n);
+        QVector<db::Dataset::Row> dolu;
+        for (const db::Dataset::Row& r : t.allRows())
+            if (!bosBant(t, r))
+                dolu << r;
+        if (dolu.size() != t.allRows().size()) {
+            t.setRows(dolu);
+            t.first();
+        }
+    }
+}
+
 bool CampaignCard::listeyeEkle(int n, qint64 stokId, const QString& kod, const QString& isim)
 {
     db::Dataset& t = tablo(n);
@@ -216,6 +257,7 @@ bool CampaignCard::satirYaz(qint64 kartId, int tip, const QStringList& kolonlar,
 
 bool CampaignCard::detaylariYaz(qint64 kartId, QString& hata)
 {
+    bosSatirlariAt();
     if (!connection().exec(QStringLiteral("DELETE FROM kampanyatanimkalem WHERE KAMPANYAID=?"), {kartId})) {
         hata = connection().lastError();
         return false;

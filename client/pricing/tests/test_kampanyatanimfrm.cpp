@@ -616,6 +616,62 @@ private slots:
         QVERIFY(!w.degisiklikVar());
     }
 
+
+    // A row added with the arrow key below the last and never filled is not stored: a blank band
+    // was stored open on both sides (a band every document reaches), a blank product row as a
+    // line of stock 0. A band row with only its "Ek" set is the clerk's entry and stays.
+    void blankRowNotStored_data()
+    {
+        QTest::addColumn<int>("tip");  // the kind box's index
+        QTest::addColumn<int>("n");    // its grid
+        QTest::addColumn<QString>("beklenen"); // TIP:STOKID of the stored lines
+        QTest::newRow("kind 0 products") << 0 << 2 << "2:A";
+        QTest::newRow("kind 1 products") << 1 << 3 << "3:A";
+        QTest::newRow("document bands") << 2 << 5 << "5:0";
+        QTest::newRow("product bands") << 3 << 7 << "7:A";
+    }
+    void blankRowNotStored()
+    {
+        QFETCH(int, tip);
+        QFETCH(int, n);
+        QFETCH(QString, beklenen);
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
+        Q_UNUSED(b);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.e1->setText(QStringLiteral("BOS"));
+        w.e2->setText(s("BOŞ SATIR"));
+        w.e4->setCurrentIndex(tip);
+        if (n == 5) {
+            w.satirEkle(5);
+            yaz(w, 5, 0, 0, QStringLiteral("1.000,00"));
+        } else {
+            secici.siradaki({a});
+            w.urunSec(n);
+        }
+        QTableView* g = w.grid[n];
+        g->setFocus();
+        g->setCurrentIndex(w.model[n]->index(0, 0));
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(w.model[n]->rowCount(), 2);
+        if (n == 5) { // a third row with only its "Ek" answered "Evet"
+            QTest::keyClick(g, Qt::Key_Down);
+            DialogSeam::instance().queueResult(scm::kKabul, 0, {}, QStringLiteral("evethayir"));
+            w.ekSec(5, 2, QStringLiteral("EKISKONTO2"));
+            beklenen += QStringLiteral(",5:0");
+        }
+        QTest::keyClick(w.e1, Qt::Key_F5);
+        QStringList kayitli;
+        const db::Dataset d = c.query(QStringLiteral("SELECT TIP,STOKID FROM kampanyatanimkalem ORDER BY ID"));
+        for (const db::Dataset::Row& r : d.allRows())
+            kayitli << QStringLiteral("%1:%2").arg(r[0].toInt()).arg(r[1].toLongLong() == a ? QStringLiteral("A") : QString::number(r[1].toLongLong()));
+        QCOMPARE(kayitli.join(u','), beklenen);
+        QCOMPARE(w.model[n]->rowCount(), int(kayitli.size()));
+        if (n == 5)
+            QCOMPARE(c.scalar(QStringLiteral("SELECT CHISKONTO2EK FROM kampanyatanimkalem ORDER BY ID DESC LIMIT 1")).toInt(), 1);
+    }
+
     void kindPages()
     {
         KAMPANYA_FIRMASI("111111");
