@@ -192,6 +192,47 @@ bool CampaignCard::listeyeEkle(int n, qint64 stokId, const QString& kod, const Q
     return true;
 }
 
+QString CampaignCard::kayitIzi(qint64 kartId, bool kalemler) const
+{
+    db::Dataset d;
+    const QString sql = kalemler ? QStringLiteral("SELECT * FROM kampanyatanimkalem WHERE KAMPANYAID=? ORDER BY ID")
+                                 : QStringLiteral("SELECT * FROM kampanyatanim WHERE ID=?");
+    if (!connection().query(sql, d, {kartId}))
+        return {};
+    const int id = d.fieldIndex(QStringLiteral("ID"));
+    QStringList satirlar;
+    for (const db::Dataset::Row& r : d.allRows()) {
+        QStringList v;
+        for (int i = 0; i < r.size(); ++i)
+            if (!kalemler || i != id)
+                v << (r[i].isNull() ? QStringLiteral("\\N") : db::Dataset::toText(r[i]));
+        satirlar << v.join(QChar(0x1f));
+    }
+    return satirlar.join(QChar(0x1e)) + QChar(0x1d); // never null once read
+}
+
+bool CampaignCard::baskasiDegistirdi(bool baslikla, QString& hata) const
+{
+    if (yeni() || kalemIzi_.isNull())
+        return false;
+    bool degisti = false;
+    if (baslikla) {
+        const QString baslik = kayitIzi(id(), false);
+        // A card deleted meanwhile is the save's own "Kayıt bulunamadı!"; a failed read, its own error.
+        if (baslik.isNull() || baslik == QString(QChar(0x1d)))
+            return false;
+        degisti = baslik != baslikIzi_;
+    }
+    if (!degisti) {
+        const QString kalemler = kayitIzi(id(), true);
+        degisti = !kalemler.isNull() && kalemler != kalemIzi_;
+    }
+    if (degisti)
+        hata = s("Üzerinde çalıştığınız kampanya kartı başka bir kullanıcı tarafından değiştirilmiş. "
+                 "Değişiklikleriniz kaydedilmedi; kartı yeniden açın.");
+    return degisti;
+}
+
 bool CampaignCard::kontrol(QString& hata)
 {
     if (baslik.kod.trimmed().isEmpty())
@@ -206,6 +247,8 @@ bool CampaignCard::kontrol(QString& hata)
     if (hata.isEmpty() && baslik.tip == 5)
         hata = core::metinUzunlukHatasi(QStringLiteral("kampanyatanimkalem"), QStringLiteral("OZELKOD"),
                                         s("Özel Kod Değeri"), ozelKodKosulu.ozelKod);
+    if (hata.isEmpty())
+        baskasiDegistirdi(true, hata);
     return hata.isEmpty();
 }
 
@@ -258,6 +301,9 @@ bool CampaignCard::satirYaz(qint64 kartId, int tip, const QStringList& kolonlar,
 bool CampaignCard::detaylariYaz(qint64 kartId, QString& hata)
 {
     bosSatirlariAt();
+    // Checked again inside the transaction: another user's lines are never replaced unseen.
+    if (baskasiDegistirdi(false, hata))
+        return false;
     if (!connection().exec(QStringLiteral("DELETE FROM kampanyatanimkalem WHERE KAMPANYAID=?"), {kartId})) {
         hata = connection().lastError();
         return false;
@@ -367,6 +413,9 @@ void CampaignCard::grupOku(db::Dataset& rx, const db::Dataset& k)
 
 void CampaignCard::satirOkundu()
 {
+    // A load and the read-back after a save: what another user's save is told apart from.
+    baslikIzi_ = kayitIzi(id(), false);
+    kalemIzi_ = kayitIzi(id(), true);
     const auto d = [this](const char* k) { return deger(QLatin1String(k)); };
     const auto n = [&](const char* k) { return int(db::Dataset::toInteger(d(k))); };
     KampanyaBasligi& b = baslik;

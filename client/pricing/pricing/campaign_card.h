@@ -96,6 +96,12 @@ protected:
     void satirOkundu() override;
 
 private:
+    // The stored card as text: its row, or the content of its lines in ID order (their IDs left
+    // out, a save renumbers them); null when the read fails.
+    QString kayitIzi(qint64 kartId, bool kalemler) const;
+    // Whether another user saved the card (its row with `baslikla`, and its lines) since it was
+    // read here; sets `hata` when so.
+    bool baskasiDegistirdi(bool baslikla, QString& hata) const;
     bool satirYaz(qint64 kartId, int tip, const QStringList& kolonlar, const QVariantList& degerler, QString& hata);
 
     void urunleriDuzenle(db::Dataset& t, bool kosul);
@@ -106,6 +112,7 @@ private:
 
     db::Dataset rx_[7];
     bool duzenleniyor_ = false;
+    QString baslikIzi_, kalemIzi_; // the card as it was read or last saved here
 
 };
 

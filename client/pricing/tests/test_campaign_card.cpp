@@ -303,6 +303,73 @@ private slots:
         QCOMPARE(okunan.ozelKodKosulu.iskonto[2], 2.5);
     }
 
+
+    // Two users on one card: the later save of a card another user saved meanwhile is refused
+    // and stores nothing (it replaced the other's lines and header unseen); read again, it
+    // saves. A save of one's own, a save by the other that changed nothing, and a delete by the
+    // other are no such change.
+    void secondUsersChangeKept_data()
+    {
+        QTest::addColumn<QString>("oteki");  // what the other user does after both read the card
+        QTest::addColumn<bool>("reddedilir");
+        QTest::newRow("other adds a line") << "satir" << true;
+        QTest::newRow("other renames") << "isim" << true;
+        QTest::newRow("other saves unchanged") << "ayni" << false;
+        QTest::newRow("nobody else") << "" << false;
+        QTest::newRow("other deletes") << "sil" << true;
+    }
+    void secondUsersChangeKept()
+    {
+        QFETCH(QString, oteki);
+        QFETCH(bool, reddedilir);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        FiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A"), b = stokKarti(c, "B");
+        CampaignCard ilk(c);
+        kart(ilk, "K1", "ÇAY KAMPANYASI");
+        ilk.baslik.tip = 1;
+        ilk.tablo(3).append({a, "A", "A", "ADET", 1.0, 2.0, QVariant(), QVariant(), QVariant()});
+        QVERIFY(ilk.kaydet(QStringLiteral("ahmet")));
+        QVERIFY2(ilk.kaydet(QStringLiteral("ahmet")), qPrintable(ilk.hata())); // one's own save twice
+        CampaignCard ayse(c), mehmet(c);
+        QVERIFY(ayse.yukle(ilk.id()));
+        QVERIFY(mehmet.yukle(ilk.id()));
+        if (oteki == QLatin1String("satir"))
+            mehmet.tablo(3).append({b, "B", "B", "ADET", 5.0, 7.5, QVariant(), QVariant(), QVariant()});
+        else if (oteki == QLatin1String("isim"))
+            mehmet.baslik.isim = s("ÇAY VE ŞEKER");
+        if (oteki == QLatin1String("sil"))
+            QVERIFY(mehmet.sil());
+        else if (!oteki.isEmpty())
+            QVERIFY2(mehmet.kaydet(QStringLiteral("mehmet")), qPrintable(mehmet.hata()));
+        const QStringList onceki = kalemler(c, ilk.id());
+        const QString oncekiIsim = satir(c, ilk.id()).value("ISIM").toString();
+
+        ayse.baslik.aciklama = s("ıslak mendil hediyeli");
+        ayse.tablo(3).append({a, "A", "A", "ADET", 10.0, 1.5, QVariant(), QVariant(), QVariant()});
+        QCOMPARE(!ayse.kaydet(QStringLiteral("ayse")), reddedilir);
+        if (!reddedilir) {
+            QCOMPARE(satir(c, ilk.id()).value("ACIKLAMA").toString(), s("ıslak mendil hediyeli"));
+            QCOMPARE(kalemler(c, ilk.id()).size(), 2);
+            return;
+        }
+        if (oteki == QLatin1String("sil")) {
+            QCOMPARE(ayse.hata(), s("Kayıt bulunamadı!"));
+            QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem")), 0);
+            return;
+        }
+        QCOMPARE(ayse.hata(), s("Üzerinde çalıştığınız kampanya kartı başka bir kullanıcı tarafından değiştirilmiş. "
+                                "Değişiklikleriniz kaydedilmedi; kartı yeniden açın."));
+        QCOMPARE(kalemler(c, ilk.id()), onceki);
+        QCOMPARE(satir(c, ilk.id()).value("ISIM").toString(), oncekiIsim);
+        QVERIFY(satir(c, ilk.id()).value("ACIKLAMA").toString().isEmpty());
+        QVERIFY(ayse.yukle(ilk.id())); // read again, the card saves
+        ayse.baslik.aciklama = s("ıslak mendil hediyeli");
+        QVERIFY2(ayse.kaydet(QStringLiteral("ayse")), qPrintable(ayse.hata()));
+        QCOMPARE(kalemler(c, ilk.id()), onceki);
+    }
+
     void failedSaveLeavesStored()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

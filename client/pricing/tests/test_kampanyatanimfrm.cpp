@@ -672,6 +672,49 @@ private slots:
             QCOMPARE(c.scalar(QStringLiteral("SELECT CHISKONTO2EK FROM kampanyatanimkalem ORDER BY ID DESC LIMIT 1")).toInt(), 1);
     }
 
+
+    // Two windows on one card: the band saved in the second is kept when the first saves later;
+    // the first is told, keeps its entries, and saves once the card is opened again.
+    void secondWindowsBandKept()
+    {
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
+        Q_UNUSED(b);
+        w.e1->setText(QStringLiteral("BANT"));
+        w.e2->setText(s("ÇAY BANDI"));
+        w.e4->setCurrentIndex(3);
+        secici.siradaki({a});
+        w.urunSec(7);
+        yaz(w, 7, 0, 2, QStringLiteral("1.000,00"));
+        QVERIFY(w.kaydet());
+        Tkampanyatanimfrm oteki(c);
+        oteki.kartAc(w.kartId());
+        oteki.satirEkle(7);
+        secici.siradaki({a});
+        oteki.urunSec(7);
+        yaz(oteki, 7, 1, 2, QStringLiteral("5.000,00"));
+        yaz(oteki, 7, 1, 4, QStringLiteral("12,5"));
+        QTest::keyClick(oteki.e1, Qt::Key_F5);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem WHERE TIP=7")), 2);
+
+        w.e2->setText(s("ÇAY BANDI İKİ"));
+        Q_EMIT w.e2->textEdited(w.e2->text());
+        DialogSeam::instance().clear();
+        QTest::keyClick(w.e1, Qt::Key_F5);
+        QCOMPARE(mesajlar(), QStringList{s("hata:Üzerinde çalıştığınız kampanya kartı başka bir kullanıcı tarafından "
+                                          "değiştirilmiş. Değişiklikleriniz kaydedilmedi; kartı yeniden açın.")});
+        QVERIFY(w.degisiklikVar());
+        QCOMPARE(w.e2->text(), s("ÇAY BANDI İKİ"));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT ISIM FROM kampanyatanim")).toString(), s("ÇAY BANDI"));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT ISKONTO1 FROM kampanyatanimkalem WHERE MINTUTAR=5000")).toDouble(), 12.5);
+        w.kartAc(w.kartId());
+        QCOMPARE(w.model[7]->rowCount(), 2);
+        w.e2->setText(s("ÇAY BANDI İKİ"));
+        QVERIFY(w.kaydet());
+        QCOMPARE(c.scalar(QStringLiteral("SELECT ISIM FROM kampanyatanim")).toString(), s("ÇAY BANDI İKİ"));
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem WHERE TIP=7")), 2);
+    }
+
     void kindPages()
     {
         KAMPANYA_FIRMASI("111111");
