@@ -55,6 +55,8 @@ bool KampanyaTabloModeli::setData(const QModelIndex& index, const QVariant& valu
         && qIsNaN(CampaignCard::hucreSayisi(QVariant(value.toString()), qQNaN())))
         return false;
     const int satir = index.row();
+    if (kodYazildi && s.alan == QLatin1String("STOKKOD"))
+        return kodYazildi(satir, value.toString());
     tablo_.moveTo(satir);
     tablo_.setValue(s.alan, s.tur == KampanyaSutunu::Sayi ? QVariant(value.toString()) : value);
     if (postEdildi)

@@ -38,6 +38,7 @@ public:
 
     // The page actions, for the window and for tests (n: the page table 1-7).
     void urunSec(int n);            // the button cell / F2: the product of the current row (grid3: a new row)
+    bool bantKoduYazildi(int satir, const QString& metin); // a code typed into grid7's "Kod" cell
     void popupUrunEkle();           // grid1's "Ürün Ekle": a new row with MIKTAR 1, KOSULNO 0
     void popupUrunCikar();          // grid1's "Ürün Çıkar"
     void satirEkle(int n);          // a new empty row below the last
@@ -148,6 +149,7 @@ private:
     void grupDoldur(QLineEdit* kod, QLineEdit* isim, qint64 id);
     void depoDoldur(qint64 id);
     int seciliSatir(int n) const;
+    bool urunKoy(int n, int satir, qint64 id);
 
     db::Connection& connection_;
     bool dolduruluyor_ = false;

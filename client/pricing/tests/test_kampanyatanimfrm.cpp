@@ -715,6 +715,37 @@ private slots:
         QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem WHERE TIP=7")), 2);
     }
 
+
+    // A code typed into a product band's "Kod" cell picks the band's product: the card of that
+    // code at once, else the picker with the text ("çay" typed lower-case); a cancelled picker
+    // leaves the cell and the product. The typed code was only shown: the band kept its product.
+    void bandCodeTypedPicksProduct()
+    {
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
+        const qint64 cay = stokKarti(c, s("ÇAY"));
+        w.e1->setText(QStringLiteral("BANT"));
+        w.e2->setText(s("ÇAY BANDI"));
+        w.e4->setCurrentIndex(3);
+        secici.siradaki({a});
+        w.urunSec(7);
+        yaz(w, 7, 0, 0, QStringLiteral("B"));
+        QCOMPARE(hucre(w, 7, 0, 1), s("B İSMİ"));
+        QVERIFY(uretimtest::Secici::o().tanimlar.size() == 1); // found by its code, no picker
+        w.satirEkle(7);
+        secici.siradaki({cay});
+        yaz(w, 7, 1, 0, s("çay"));
+        QCOMPARE(uretimtest::Secici::o().ilkMetin, s("çay"));
+        QCOMPARE(hucre(w, 7, 1, 0), s("ÇAY"));
+        QVERIFY(!w.model[7]->setData(w.model[7]->index(1, 0), QStringLiteral("YOK"))); // picker cancelled
+        QCOMPARE(hucre(w, 7, 1, 0), s("ÇAY"));
+        QVERIFY(!(w.model[7]->flags(w.model[7]->index(0, 1)) & Qt::ItemIsEditable)); // the name follows the card
+        yaz(w, 7, 1, 2, QStringLiteral("1.000,00"));
+        QVERIFY(w.kaydet());
+        QCOMPARE(sayi(c, QStringLiteral("SELECT STOKID FROM kampanyatanimkalem WHERE TIP=7 ORDER BY ID LIMIT 1")), b);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT STOKID FROM kampanyatanimkalem WHERE MINTUTAR=1000")), cay);
+    }
+
     void kindPages()
     {
         KAMPANYA_FIRMASI("111111");
