@@ -125,6 +125,9 @@ void CampaignCard::urunleriDuzenle(db::Dataset& t, bool kosul)
         if (kosul) {
             const int m = t.fieldIndex(QStringLiteral("MIKTAR"));
             r[m] = yuvarla(hucreSayisi(r.value(m), 0), -3);
+            // The group number as a number: typed "1.000" was stored as 1.
+            const int no = t.fieldIndex(QStringLiteral("KOSULNO"));
+            r[no] = qint64(hucreSayisi(r.value(no), 0));
         } else {
             // Three decimals, or fewer where the column keeps fewer (the discounts keep two).
             for (int k = 0; k < kUrunDegerleri.size(); ++k) {

@@ -131,7 +131,7 @@ QWidget* Tkampanyatanimfrm::tipSayfasi(int tip)
     if (tip == 0) {
         auto* kosul = grupKutusu("Koşullu Ürünler", sayfa);
         auto* kd = new QVBoxLayout(kosul);
-        QTableView* g1 = gridKur(1, {sutun("KOSULNO", "Koşul No", S::Sayi, true, 70),
+        QTableView* g1 = gridKur(1, {sutun("KOSULNO", "Koşul No", S::TamSayi, true, 70),
                                      sutun("STOKKOD", "Stok Kodu", S::Metin, false, 110),
                                      sutun("STOKISIM", "Stok İsmi", S::Metin, false, 260),
                                      sutun("BIRIM", "Birim", S::Metin, false, 60), sutun("MIKTAR", "Miktar", S::Sayi, true, 90)},

@@ -16,7 +16,8 @@ namespace pricing {
 
 struct KampanyaSutunu {
     QString alan, baslik;
-    enum Tur { Metin, Sayi, Ek } tur = Metin;
+    enum Tur { Metin, Sayi, TamSayi, Ek } tur = Metin; // TamSayi: a number cell that takes whole numbers only
+    bool sayi() const { return tur == Sayi || tur == TamSayi; }
     bool duzenlenir = false;
     int genislik = 80;
 };

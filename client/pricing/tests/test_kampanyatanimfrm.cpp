@@ -746,6 +746,40 @@ private slots:
         QCOMPARE(sayi(c, QStringLiteral("SELECT STOKID FROM kampanyatanimkalem WHERE MINTUTAR=1000")), cay);
     }
 
+
+    // "Koşul No" takes whole numbers as the clerk types them: a fraction is refused and the cell
+    // keeps its number (it showed "1,5" and stored 0), a grouped number is the number ("1.000"
+    // was stored as 1).
+    void conditionNumberWhole_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<bool>("alinir");
+        QTest::addColumn<QString>("gorunen");
+        QTest::addColumn<int>("kayitli");
+        QTest::newRow("plain") << "2" << true << "2" << 2;
+        QTest::newRow("fraction refused") << "1,5" << false << "0" << 0;
+        QTest::newRow("grouped") << "1.000" << true << "1000" << 1000;
+        QTest::newRow("whole with decimals") << "12,0" << true << "12" << 12;
+    }
+    void conditionNumberWhole()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(bool, alinir);
+        QFETCH(QString, gorunen);
+        QFETCH(int, kayitli);
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
+        Q_UNUSED(b);
+        w.e1->setText(QStringLiteral("K0"));
+        w.e2->setText(s("ŞEKER KOŞULU"));
+        secici.siradaki({a});
+        w.popupUrunEkle();
+        QCOMPARE(w.model[1]->setData(w.model[1]->index(0, 0), yazilan), alinir);
+        QCOMPARE(hucre(w, 1, 0, 0), gorunen);
+        QVERIFY(w.kaydet());
+        QCOMPARE(sayi(c, QStringLiteral("SELECT KOSULNO FROM kampanyatanimkalem WHERE TIP=1")), kayitli);
+    }
+
     void kindPages()
     {
         KAMPANYA_FIRMASI("111111");
