@@ -77,6 +77,7 @@ void Tkampanyatanimfrm::ozelKodSayfasi(QWidget* sayfa, QVBoxLayout* d)
     f->addRow(s("Bağlı Stok Özel Kod"), bagliOzelKod);
     f->addRow(s("Özel Kod Değeri"), ozelKodDegeri);
     f->addRow(s("Toplam Miktar"), ozelKodMiktar);
+    connect(ozelKodDegeri->lineEdit(), &QLineEdit::editingFinished, ozelKodDegeri, [this] { listeMetniniAl(ozelKodDegeri); });
     connect(bagliOzelKod, &QComboBox::activated, this, [this](int i) { ozelKodlariDoldur(i); degisti(); });
     d->addWidget(kosul);
 
@@ -189,6 +190,7 @@ void Tkampanyatanimfrm::ozelKodHazirla()
 {
     OzelKodKosulu& o = kart().ozelKodKosulu;
     o.stokOzelKodNo = bagliOzelKod->currentIndex();
+    listeMetniniAl(ozelKodDegeri);
     o.ozelKod = ozelKodDegeri->currentText();
     o.miktar = kaydedilecek(ozelKodMiktar);
     o.malFazlasi = ozelKodSonuc[1]->isChecked();

@@ -27,6 +27,11 @@ namespace db { class Connection; }
 
 namespace pricing {
 
+// A special-code box's typed text that names one of its list texts by Turkish case ("içecek"
+// typed, "İÇECEK" listed) becomes that list text, so the card stores the code as the list
+// holds it; the box's own matching missed i/İ and ı/I.
+void listeMetniniAl(QComboBox* kutu);
+
 class Tkampanyatanimfrm : public core::CardWindow {
     Q_OBJECT
 public:

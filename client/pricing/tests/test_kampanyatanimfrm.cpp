@@ -780,6 +780,57 @@ private slots:
         QCOMPARE(sayi(c, QStringLiteral("SELECT KOSULNO FROM kampanyatanimkalem WHERE TIP=1")), kayitli);
     }
 
+
+    // A special code typed lower-case names its list text by Turkish case and is stored as the
+    // list holds it: "içecek" and "ırmık" were stored as typed while "çay" became "ÇAY"; a text
+    // the list lacks ("ICECEK" is not "İÇECEK") stays as typed.
+    void specialCodeTurkishCase_data()
+    {
+        QTest::addColumn<int>("kutu"); // 0-4 the account codes, 5 the kind 5 value
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("kayitli");
+        QTest::newRow("account code 1, içecek") << 0 << s("içecek") << s("İÇECEK");
+        QTest::newRow("account code 1, çay") << 0 << s("çay") << s("ÇAY");
+        QTest::newRow("kind 5, ırmık") << 5 << s("ırmık") << s("IRMIK");
+        QTest::newRow("kind 5, not on the list") << 5 << s("ICECEK") << s("ICECEK");
+    }
+    void specialCodeTurkishCase()
+    {
+        QFETCH(int, kutu);
+        QFETCH(QString, yazilan);
+        QFETCH(QString, kayitli);
+        KAMPANYA_FIRMASI("111111");
+        for (int liste : {1, 4})
+            for (const char* m : {"ÇAY", "İÇECEK", "IRMIK"})
+                QVERIFY(c.exec(QStringLiteral("INSERT INTO stokozelkod (OZELKODNO,KISAISIM,ACIKLAMA) VALUES (?,?,?)"),
+                               {liste, s(m), s(m)}));
+        uretimtest::SeciciKur secici;
+        Tkampanyatanimfrm w(c);
+        w.yeniKartAc();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.e1->setText(QStringLiteral("OK"));
+        w.e2->setText(s("ÖZEL KOD"));
+        QComboBox* k = kutu == 5 ? w.ozelKodDegeri : w.ozelKod[kutu];
+        if (kutu == 5) {
+            w.e4->setCurrentIndex(5);
+        } else {
+            w.pagecontrol1->setCurrentIndex(7);
+            w.chSecim[1]->setChecked(true);
+            w.ozelKodKutusu[kutu]->setChecked(true);
+        }
+        QCOMPARE(k->count(), 3);
+        k->setFocus();
+        k->lineEdit()->clear();
+        pencere::harfleriYaz(yazilan);
+        QCOMPARE(k->currentText(), yazilan);
+        QTest::keyClick(w.e1, Qt::Key_F5); // saved from the box, without leaving it first
+        const QString sql = kutu == 5 ? QStringLiteral("SELECT OZELKOD FROM kampanyatanimkalem WHERE TIP=10")
+                                      : QStringLiteral("SELECT CHOZELKOD%1 FROM kampanyatanim").arg(kutu + 1);
+        QCOMPARE(c.scalar(sql).toString(), kayitli);
+        QCOMPARE(k->currentText(), kayitli);
+    }
+
     void kindPages()
     {
         KAMPANYA_FIRMASI("111111");
