@@ -242,6 +242,9 @@ bool CampaignCard::kontrol(QString& hata)
         hata = s("Kampanya Kart Kodu Belirtmelisiniz");
     else if (baslik.isim.trimmed().isEmpty())
         hata = s("Kampanya Kart İsmi Belirtmelisiniz");
+    // A period that ends before it starts holds on no day: the card was stored and never offered.
+    else if (baslik.tarihSecim == 1 && baslik.son < baslik.ilk)
+        hata = s("Bitiş Tarihi Başlangıç Tarihinden Önce Olamaz");
     // A special code longer than its column (a list item chosen whole) is named, not cut or
     // refused by the database.
     for (int i = 0; hata.isEmpty() && baslik.chSecim == 1 && i < 5; ++i)

@@ -831,6 +831,45 @@ private slots:
         QCOMPARE(k->currentText(), kayitli);
     }
 
+
+    // A validity period that ends before it starts is refused and nothing is stored (the card
+    // was stored and never offered); a one-day period, and dates left reversed under "no time
+    // limit", are saved.
+    void periodEndBeforeStart_data()
+    {
+        QTest::addColumn<int>("secim");
+        QTest::addColumn<int>("gun"); // the end's days after the start
+        QTest::addColumn<bool>("kaydedilir");
+        QTest::newRow("ends the day before") << 1 << -1 << false;
+        QTest::newRow("one day") << 1 << 0 << true;
+        QTest::newRow("no time limit") << 0 << -30 << true;
+    }
+    void periodEndBeforeStart()
+    {
+        QFETCH(int, secim);
+        QFETCH(int, gun);
+        QFETCH(bool, kaydedilir);
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
+        Q_UNUSED(a);
+        Q_UNUSED(b);
+        w.e1->setText(QStringLiteral("TARIH"));
+        w.e2->setText(s("YILBAŞI"));
+        w.tarihSecim[secim]->setChecked(true);
+        const QDate ilk(2026, 12, 31);
+        w.ilkTarih->setDate(ilk);
+        w.sonTarih->setDate(ilk.addDays(gun));
+        DialogSeam::instance().clear();
+        QTest::keyClick(w.e1, Qt::Key_F5);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanim")), kaydedilir ? 1 : 0);
+        if (!kaydedilir) {
+            QCOMPARE(mesajlar(), QStringList{s("hata:Bitiş Tarihi Başlangıç Tarihinden Önce Olamaz")});
+            return;
+        }
+        QCOMPARE(db::Dataset::toDateTime(c.scalar(QStringLiteral("SELECT SONTARIH FROM kampanyatanim"))).date(), ilk.addDays(gun));
+        QCOMPARE(sayi(c, QStringLiteral("SELECT TARIHSECIM FROM kampanyatanim")), secim);
+    }
+
     void kindPages()
     {
         KAMPANYA_FIRMASI("111111");
