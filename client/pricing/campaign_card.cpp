@@ -236,6 +236,18 @@ bool CampaignCard::baskasiDegistirdi(bool baslikla, QString& hata) const
     return degisti;
 }
 
+// A band whose lower bound reaches its upper one holds for no total: stored, it was never offered.
+QString CampaignCard::bantSinirHatasi(const db::Dataset& t)
+{
+    const int cMin = t.fieldIndex(QStringLiteral("MINTUTAR")), cMax = t.fieldIndex(QStringLiteral("MAXTUTAR"));
+    for (int r = 0; r < t.allRows().size(); ++r) {
+        const double alt = hucreSayisi(t.allRows()[r].value(cMin), -1), ust = hucreSayisi(t.allRows()[r].value(cMax), -1);
+        if (alt >= 0 && ust >= 0 && alt >= ust)
+            return s("Kampanya Değerleri %1. satır: Alt Tutar Üst Tutardan Küçük Olmalıdır").arg(r + 1);
+    }
+    return {};
+}
+
 bool CampaignCard::kontrol(QString& hata)
 {
     if (baslik.kod.trimmed().isEmpty())
@@ -245,6 +257,8 @@ bool CampaignCard::kontrol(QString& hata)
     // A period that ends before it starts holds on no day: the card was stored and never offered.
     else if (baslik.tarihSecim == 1 && baslik.son < baslik.ilk)
         hata = s("Bitiş Tarihi Başlangıç Tarihinden Önce Olamaz");
+    if (hata.isEmpty() && (baslik.tip == 2 || baslik.tip == 3))
+        hata = bantSinirHatasi(tablo(baslik.tip == 2 ? 5 : 7));
     // A special code longer than its column (a list item chosen whole) is named, not cut or
     // refused by the database.
     for (int i = 0; hata.isEmpty() && baslik.chSecim == 1 && i < 5; ++i)

@@ -105,6 +105,7 @@ private:
     bool satirYaz(qint64 kartId, int tip, const QStringList& kolonlar, const QVariantList& degerler, QString& hata);
 
     void urunleriDuzenle(db::Dataset& t, bool kosul);
+    static QString bantSinirHatasi(const db::Dataset& t);
     static bool bosBant(const db::Dataset& t, const db::Dataset::Row& r);
     static void bantlariDuzenle(db::Dataset& t, const QList<std::pair<const char*, const char*>>& sayilar);
     bool grupYaz(qint64 kartId, int tip, db::Dataset& rx, QString& hata);

@@ -870,6 +870,57 @@ private slots:
         QCOMPARE(sayi(c, QStringLiteral("SELECT TARIHSECIM FROM kampanyatanim")), secim);
     }
 
+
+    // A band whose lower bound reaches its upper one is refused, naming its row, and nothing is
+    // stored (it was stored and held for no total); open bounds and a proper band are saved.
+    void bandBoundsReversed_data()
+    {
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<QString>("alt");
+        QTest::addColumn<QString>("ust");
+        QTest::addColumn<QString>("hata");
+        QTest::newRow("document band swapped") << 2 << "5.000" << "1.000,00" << s("Kampanya Değerleri 2. satır: Alt Tutar Üst Tutardan Küçük Olmalıdır");
+        QTest::newRow("product band equal") << 3 << "1.000" << "1000" << s("Kampanya Değerleri 2. satır: Alt Tutar Üst Tutardan Küçük Olmalıdır");
+        QTest::newRow("upper bound open") << 3 << "5.000" << "" << QString();
+        QTest::newRow("proper band") << 2 << "1.000" << "5.000,00" << QString();
+    }
+    void bandBoundsReversed()
+    {
+        QFETCH(int, tip);
+        QFETCH(QString, alt);
+        QFETCH(QString, ust);
+        QFETCH(QString, hata);
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
+        Q_UNUSED(b);
+        w.e1->setText(QStringLiteral("BANT"));
+        w.e2->setText(s("ÇAY BANDI"));
+        w.e4->setCurrentIndex(tip);
+        const int n = tip == 2 ? 5 : 7, ilk = tip == 2 ? 0 : 2;
+        for (int r = 0; r < 2; ++r) {
+            if (n == 7) {
+                secici.siradaki({a});
+                w.urunSec(7);
+                w.satirEkle(7);
+            } else {
+                w.satirEkle(5);
+            }
+        }
+        yaz(w, n, 0, ilk, QStringLiteral("100"));
+        yaz(w, n, 0, ilk + 1, QStringLiteral("500"));
+        yaz(w, n, 1, ilk, alt);
+        if (!ust.isEmpty())
+            yaz(w, n, 1, ilk + 1, ust);
+        DialogSeam::instance().clear();
+        QTest::keyClick(w.e1, Qt::Key_F5);
+        if (!hata.isEmpty()) {
+            QCOMPARE(mesajlar(), QStringList{s("hata:") + hata});
+            QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanim")), 0);
+            return;
+        }
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem WHERE TIP=%1").arg(n)), 2);
+    }
+
     void kindPages()
     {
         KAMPANYA_FIRMASI("111111");
