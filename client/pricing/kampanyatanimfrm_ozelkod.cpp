@@ -116,6 +116,7 @@ void Tkampanyatanimfrm::ozelKodSayfasi(QWidget* sayfa, QVBoxLayout* d)
     const QList<KampanyaSutunu> sutunlar = kampanyaUrunSutunlari("Miktar");
     for (int i = 0; i < sutunlar.size(); ++i)
         stoSonucGrid->setColumnWidth(i, sutunlar[i].genislik);
+    stoSonucGrid->installEventFilter(this);
     connect(stoSonucGrid, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
         if (stoSonucModeli->sutunlar()[i.column()].alan == QLatin1String("STOKKOD"))
             stoSonucUrunSec();
@@ -168,6 +169,7 @@ bool Tkampanyatanimfrm::stoSonucUrunSec()
         t.setValue(QLatin1String(alan), st.text(QLatin1String(alan)));
     kart().stoSonucDuzenle();
     stoSonucModeli->yenile();
+    stoSonucGrid->setCurrentIndex(stoSonucModeli->index(t.recNo(), 0)); // back to the code column
     degisti();
     return true;
 }

@@ -372,6 +372,20 @@ bool Tkampanyatanimfrm::eventFilter(QObject* watched, QEvent* event)
                 depoGrupSec();
             return true;
         }
+        // The kind 5 grid: F2 picks the current row's product (an empty grid gets a row), the
+        // arrow below the last row adds one, as in the other product grids.
+        if (watched == stoSonucGrid && k->modifiers() == Qt::NoModifier) {
+            if (k->key() == Qt::Key_F2) {
+                stoSonucUrunSec();
+                return true;
+            }
+            if (k->key() == Qt::Key_Down && stoSonucGrid->currentIndex().row() == stoSonucModeli->rowCount() - 1) {
+                kart().rxStoSonuc().append();
+                stoSonucModeli->yenile();
+                stoSonucGrid->setCurrentIndex(stoSonucModeli->index(stoSonucModeli->rowCount() - 1, 0));
+                return true;
+            }
+        }
         for (int n : {1, 2, 3, 5, 7}) {
             if (watched != grid[n] || k->modifiers() != Qt::NoModifier)
                 continue;

@@ -66,6 +66,17 @@ void yaz(Tkampanyatanimfrm& w, int n, int satir, int sutun, const QString& metin
     QVERIFY(w.model[n]->setData(w.model[n]->index(satir, sutun), metin));
 }
 
+// The stored lines meeting `kosul` as "STOKID:MIKTAR" in ID order.
+QStringList kalemMetinleri(db::Connection& c, const char* kosul)
+{
+    QStringList out;
+    const db::Dataset d =
+        c.query(QStringLiteral("SELECT STOKID,MIKTAR FROM kampanyatanimkalem WHERE %1 ORDER BY ID").arg(QLatin1String(kosul)));
+    for (const db::Dataset::Row& r : d.allRows())
+        out << QStringLiteral("%1:%2").arg(r[0].toLongLong()).arg(sayiMetni(r[1]));
+    return out;
+}
+
 } // namespace
 
 class TestKampanyatanimfrm : public QObject {
@@ -919,6 +930,35 @@ private slots:
             return;
         }
         QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem WHERE TIP=%1").arg(n)), 2);
+    }
+
+
+    // Kind 5's products are entered from the keyboard as in the other product grids: F2 in the
+    // empty grid picks the first, the arrow below the last row adds a row that F2 fills. The grid
+    // had no key of its own: with no row to double-click no product could be entered.
+    void specialCodeProductsByKeyboard()
+    {
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.e1->setText(QStringLiteral("K5"));
+        w.e2->setText(s("ÇAY ÖZEL KODU"));
+        w.e4->setCurrentIndex(5);
+        w.ozelKodSonuc[1]->setChecked(true);
+        QTableView* g = w.stoSonucGrid;
+        g->setFocus();
+        secici.siradaki({a, b});
+        QTest::keyClick(g, Qt::Key_F2);
+        QCOMPARE(w.stoSonucModeli->rowCount(), 1);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(w.stoSonucModeli->rowCount(), 2);
+        QTest::keyClick(g, Qt::Key_F2);
+        QCOMPARE(w.stoSonucModeli->rowCount(), 2);
+        QCOMPARE(w.stoSonucModeli->data(w.stoSonucModeli->index(1, 0)).toString(), QStringLiteral("B"));
+        QVERIFY(w.stoSonucModeli->setData(w.stoSonucModeli->index(1, 3), QStringLiteral("2,5")));
+        QTest::keyClick(w.e1, Qt::Key_F5);
+        QCOMPARE(kalemMetinleri(c, "TIP=11"), (QStringList{QStringLiteral("%1:-1").arg(a), QStringLiteral("%1:2.5").arg(b)}));
     }
 
     void kindPages()
