@@ -6,6 +6,7 @@
 #include "field_binding.h"
 
 #include "db/connection.h"
+#include "db/dialect.h"
 
 #include <QLocale>
 
@@ -248,6 +249,42 @@ QString CampaignCard::bantSinirHatasi(const db::Dataset& t)
     return {};
 }
 
+// The page tables whose rows the save writes for the card's kind.
+QList<const db::Dataset*> CampaignCard::yazilanTablolar() const
+{
+    switch (baslik.tip) {
+    case 0: return {&rx_[0], &rx_[1]};
+    case 1: return {&rx_[2]};
+    case 2: return {&rx_[3]};
+    case 3: return {&rx_[5], &rx_[6]};
+    case 4: return {&rx9_, &rx10_};
+    case 5: return ozelKodKosulu.malFazlasi ? QList<const db::Dataset*>{&rxStoSonuc_} : QList<const db::Dataset*>{};
+    default: return {};
+    }
+}
+
+// A product whose stock card was deleted after it was picked: its row shows no code or name, the
+// save kept the dead ID and documents found no product for it.
+QString CampaignCard::silinmisUrunHatasi()
+{
+    QVariantList idler;
+    for (const db::Dataset* t : yazilanTablolar()) {
+        const int c = t->fieldIndex(QStringLiteral("STOKID"));
+        for (const db::Dataset::Row& r : t->allRows())
+            if (const qint64 id = db::Dataset::toInteger(r.value(c)); id > 0 && !idler.contains(id))
+                idler << id;
+    }
+    if (idler.isEmpty())
+        return {};
+    db::Dataset var;
+    if (!connection().query(QStringLiteral("SELECT ID FROM stoktanim WHERE ID IN (%1)").arg(db::placeholders(idler.size())),
+                            var, idler))
+        return connection().lastError();
+    if (var.recordCount() == idler.size())
+        return {};
+    return s("Kampanya satırlarından birinin stok kartı silinmiş. Boş görünen satırı çıkarın ya da ürününü yeniden seçin.");
+}
+
 bool CampaignCard::kontrol(QString& hata)
 {
     if (baslik.kod.trimmed().isEmpty())
@@ -267,6 +304,8 @@ bool CampaignCard::kontrol(QString& hata)
     if (hata.isEmpty() && baslik.tip == 5)
         hata = core::metinUzunlukHatasi(QStringLiteral("kampanyatanimkalem"), QStringLiteral("OZELKOD"),
                                         s("Özel Kod Değeri"), ozelKodKosulu.ozelKod);
+    if (hata.isEmpty())
+        hata = silinmisUrunHatasi();
     if (hata.isEmpty())
         baskasiDegistirdi(true, hata);
     return hata.isEmpty();

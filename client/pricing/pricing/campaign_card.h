@@ -106,6 +106,8 @@ private:
 
     void urunleriDuzenle(db::Dataset& t, bool kosul);
     static QString bantSinirHatasi(const db::Dataset& t);
+    QList<const db::Dataset*> yazilanTablolar() const;
+    QString silinmisUrunHatasi();
     static bool bosBant(const db::Dataset& t, const db::Dataset::Row& r);
     static void bantlariDuzenle(db::Dataset& t, const QList<std::pair<const char*, const char*>>& sayilar);
     bool grupYaz(qint64 kartId, int tip, db::Dataset& rx, QString& hata);

@@ -370,6 +370,71 @@ private slots:
         QCOMPARE(kalemler(c, ilk.id()), onceki);
     }
 
+
+    // A product whose stock card was deleted after the card was saved: read back, its row shows
+    // no code, and the next save is refused with the reason and changes nothing (it kept the
+    // dead ID); with the row removed the card saves. Only the kind's own tables count.
+    void deletedStockCardInCampaign_data()
+    {
+        QTest::addColumn<int>("tip");
+        QTest::newRow("kind 0 campaign products") << 0;
+        QTest::newRow("kind 1 fixed prices") << 1;
+        QTest::newRow("kind 3 product bands") << 3;
+        QTest::newRow("kind 4 result group") << 4;
+        QTest::newRow("kind 5 free goods") << 5;
+    }
+    void deletedStockCardInCampaign()
+    {
+        QFETCH(int, tip);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        FiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A"), silinen = stokKarti(c, s("ÇAY"));
+        CampaignCard k(c);
+        kart(k, "K1", "ÇAY KAMPANYASI");
+        k.baslik.tip = tip;
+        const QVariantList urun{silinen, s("ÇAY"), s("ÇAY"), "ADET", 1.0, 2.0, QVariant(), QVariant(), QVariant()};
+        db::Dataset* t = nullptr;
+        switch (tip) {
+        case 0: t = &k.tablo(2); break;
+        case 1: t = &k.tablo(3); break;
+        case 3: t = &k.tablo(7); break;
+        case 5: t = &k.rxStoSonuc(); k.ozelKodKosulu.malFazlasi = true; break;
+        default: break;
+        }
+        if (tip == 3)
+            t->append({silinen, s("ÇAY"), s("ÇAY"), QStringLiteral("1000"), QString(), QStringLiteral("10"), QString(), QString(),
+                       QString(), QString(), QString()});
+        else if (t)
+            t->append(urun);
+        if (tip == 4)
+            k.sonuclar.urunEkle(k.sonuclar.grupEkle(), silinen, s("ÇAY"), s("ÇAY"), "ADET");
+        k.tablo(4).append({a, "A", "A"}); // another kind's list: not written, not checked
+        QVERIFY2(k.kaydet(QStringLiteral("ahmet")), qPrintable(k.hata()));
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM stoktanim WHERE ID=?"), {silinen}));
+        const QStringList once = kalemler(c, k.id());
+
+        CampaignCard okunan(c);
+        QVERIFY(okunan.yukle(k.id()));
+        okunan.baslik.aciklama = QStringLiteral("yeni");
+        QVERIFY(!okunan.kaydet(QStringLiteral("ahmet")));
+        QCOMPARE(okunan.hata(), s("Kampanya satırlarından birinin stok kartı silinmiş. Boş görünen satırı çıkarın ya da "
+                                  "ürününü yeniden seçin."));
+        QCOMPARE(kalemler(c, k.id()), once);
+        QVERIFY(satir(c, k.id()).value("ACIKLAMA").toString().isEmpty());
+        db::Dataset& d = tip == 0 ? okunan.tablo(2) : tip == 1 ? okunan.tablo(3) : tip == 3 ? okunan.tablo(7)
+                       : tip == 4 ? okunan.rx10() : okunan.rxStoSonuc();
+        QVector<db::Dataset::Row> kalan;
+        for (const db::Dataset::Row& r : d.allRows())
+            if (db::Dataset::toInteger(r.value(d.fieldIndex(QStringLiteral("STOKID")))) != silinen)
+                kalan << r;
+            else
+                QVERIFY(r.value(d.fieldIndex(QStringLiteral("STOKKOD"))).toString().isEmpty()); // shown without a code
+        d.setRows(kalan);
+        QVERIFY2(okunan.kaydet(QStringLiteral("ahmet")), qPrintable(okunan.hata()));
+        QCOMPARE(satir(c, k.id()).value("ACIKLAMA").toString(), QStringLiteral("yeni"));
+    }
+
     void failedSaveLeavesStored()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
