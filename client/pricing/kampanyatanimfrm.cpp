@@ -85,15 +85,13 @@ QWidget* kodIsim(const QString& baslik, QLineEdit*& kod, QLineEdit*& isim, QWidg
 void listeMetniniAl(QComboBox* kutu)
 {
     const QString metin = kutu->currentText();
-    for (int i = 0; !metin.isEmpty() && i < kutu->count(); ++i) {
-        const QString oge = kutu->itemText(i);
-        if (oge == metin)
-            return;
-        if (text::turkishEqualsIgnoreCase(oge, metin)) {
-            kutu->setEditText(oge);
+    if (metin.isEmpty() || kutu->findText(metin, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+        return;
+    for (int i = 0; i < kutu->count(); ++i)
+        if (text::turkishEqualsIgnoreCase(kutu->itemText(i), metin)) {
+            kutu->setEditText(kutu->itemText(i));
             return;
         }
-    }
 }
 
 Tkampanyatanimfrm::Tkampanyatanimfrm(db::Connection& connection, QWidget* parent)
