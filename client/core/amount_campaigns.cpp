@@ -101,21 +101,28 @@ double AmountCampaigns::toplam(const KampanyaBelgesi& belge, int kriter, const Q
     const int cKi[3] = {sutun("KI1"), sutun("KI2"), sutun("KI3")};
     const auto sayi = [&d](int r, int c) { return c < 0 ? 0.0 : db::Dataset::toNumber(d.valueAt(r, c)); };
     const double i1 = yuvarla(belge.iskonto1, -2), i2 = yuvarla(belge.iskonto2, -2);
-    double t = 0;
+    double mal = 0, net = 0, kdv = 0;
     for (int r = 0; r < d.recordCount(); ++r) {
         if (kampanyaKalemiMi(d, r))
             continue;
         if (stoklar && !stoklar->contains(db::Dataset::toInteger(d.valueAt(r, cStok))))
             continue;
         const double tutar = sayi(r, cTutar);
-        if (kriter == 0) {
-            t += tutar;
+        mal += tutar;
+        if (kriter == 0)
             continue;
-        }
-        t += kalem_tutarver(kriter == 1 ? 0 : 1, belge.kdvDahil, yuvarla(tutar, -2), yuvarla(sayi(r, cKdv), -2), i1, i2,
-                            yuvarla(sayi(r, cKi[0]), -2), yuvarla(sayi(r, cKi[1]), -2), yuvarla(sayi(r, cKi[2]), -2));
+        const auto tutari = [&](int tur) {
+            return kalem_tutarver(tur, belge.kdvDahil, yuvarla(tutar, -2), yuvarla(sayi(r, cKdv), -2), i1, i2,
+                                  yuvarla(sayi(r, cKi[0]), -2), yuvarla(sayi(r, cKi[1]), -2), yuvarla(sayi(r, cKi[2]), -2));
+        };
+        net += tutari(1);
+        kdv += tutari(2);
     }
-    return t;
+    // The tax base and the document total as the document shows them, in kuruş (the base and
+    // the VAT each rounded): a tax base of 999,999 shows as 1.000,00 and meets a band from 1.000.
+    if (kriter == 0)
+        return mal;
+    return kriter == 2 ? yuvarla(net, -2) : yuvarla(net, -2) + yuvarla(kdv, -2);
 }
 
 bool AmountCampaigns::bandaUyar(double minTutar, double maxTutar, double tutar)

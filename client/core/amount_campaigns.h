@@ -78,7 +78,8 @@ public:
     // unmarked. The current row goes back to the first.
     static void yuklenenKalemleriIsaretle(db::Connection& firma, db::Dataset& kalemler);
     // A document total by criterion 0 (goods), 1 (with VAT after all discounts) or 2 (net), over
-    // the lines whose stock `stoklar` holds (every line when null).
+    // the lines whose stock `stoklar` holds (every line when null); 1 and 2 in kuruş as the
+    // document's totals show them (net and VAT each rounded).
     static double toplam(const KampanyaBelgesi& belge, int kriter, const QList<qint64>* stoklar = nullptr);
     // [min, max) with -1 an open bound; any other negative bound never fits.
     static bool bandaUyar(double minTutar, double maxTutar, double tutar);

@@ -6,6 +6,7 @@
 #include "field_binding.h"
 
 #include "db/connection.h"
+#include "db/dialect.h"
 
 #include <QLocale>
 
@@ -125,6 +126,9 @@ void CampaignCard::urunleriDuzenle(db::Dataset& t, bool kosul)
         if (kosul) {
             const int m = t.fieldIndex(QStringLiteral("MIKTAR"));
             r[m] = yuvarla(hucreSayisi(r.value(m), 0), -3);
+            // The group number as a number: typed "1.000" was stored as 1.
+            const int no = t.fieldIndex(QStringLiteral("KOSULNO"));
+            r[no] = qint64(hucreSayisi(r.value(no), 0));
         } else {
             // Three decimals, or fewer where the column keeps fewer (the discounts keep two).
             for (int k = 0; k < kUrunDegerleri.size(); ++k) {
@@ -141,6 +145,47 @@ void CampaignCard::urunleriDuzenle(db::Dataset& t, bool kosul)
     duzenleniyor_ = false;
 }
 
+// A band row the clerk added but never filled: no product or text, every amount and rate blank,
+// no "Ek" set. Stored, it would be a band open on both sides that gives nothing.
+bool CampaignCard::bosBant(const db::Dataset& t, const db::Dataset::Row& r)
+{
+    const QStringList& alanlar = t.fieldNames();
+    for (int i = 0; i < alanlar.size(); ++i) {
+        const QString& alan = alanlar[i];
+        const QVariant v = r.value(i);
+        bool dolu;
+        if (alan == QLatin1String("STOKID"))
+            dolu = db::Dataset::toInteger(v) > 0;
+        else if (alan.startsWith(QLatin1String("STOK")))
+            dolu = !v.toString().trimmed().isEmpty();
+        else if (alan.contains(QLatin1String("EK")))
+            dolu = v.toString() == QLatin1String("E");
+        else
+            dolu = !qIsNaN(hucreSayisi(v, qQNaN()));
+        if (dolu)
+            return false;
+    }
+    return true;
+}
+
+void CampaignCard::bosSatirlariAt()
+{
+    for (int n = 1; n <= 3; ++n)
+        satirlariDuzenle(n);
+    stoSonucDuzenle();
+    for (int n : {5, 7}) {
+        db::Dataset& t = tablo(n);
+        QVector<db::Dataset::Row> dolu;
+        for (const db::Dataset::Row& r : t.allRows())
+            if (!bosBant(t, r))
+                dolu << r;
+        if (dolu.size() != t.allRows().size()) {
+            t.setRows(dolu);
+            t.first();
+        }
+    }
+}
+
 bool CampaignCard::listeyeEkle(int n, qint64 stokId, const QString& kod, const QString& isim)
 {
     db::Dataset& t = tablo(n);
@@ -151,12 +196,106 @@ bool CampaignCard::listeyeEkle(int n, qint64 stokId, const QString& kod, const Q
     return true;
 }
 
+QString CampaignCard::kayitIzi(qint64 kartId, bool kalemler) const
+{
+    db::Dataset d;
+    const QString sql = kalemler ? QStringLiteral("SELECT * FROM kampanyatanimkalem WHERE KAMPANYAID=? ORDER BY ID")
+                                 : QStringLiteral("SELECT * FROM kampanyatanim WHERE ID=?");
+    if (!connection().query(sql, d, {kartId}))
+        return {};
+    const int id = d.fieldIndex(QStringLiteral("ID"));
+    QStringList satirlar;
+    for (const db::Dataset::Row& r : d.allRows()) {
+        QStringList v;
+        for (int i = 0; i < r.size(); ++i)
+            if (!kalemler || i != id)
+                v << (r[i].isNull() ? QStringLiteral("\\N") : db::Dataset::toText(r[i]));
+        satirlar << v.join(QChar(0x1f));
+    }
+    return satirlar.join(QChar(0x1e)) + QChar(0x1d); // never null once read
+}
+
+bool CampaignCard::baskasiDegistirdi(bool baslikla, QString& hata) const
+{
+    if (yeni() || kalemIzi_.isNull())
+        return false;
+    bool degisti = false;
+    if (baslikla) {
+        const QString baslik = kayitIzi(id(), false);
+        // A card deleted meanwhile is the save's own "Kayıt bulunamadı!"; a failed read, its own error.
+        if (baslik.isNull() || baslik == QString(QChar(0x1d)))
+            return false;
+        degisti = baslik != baslikIzi_;
+    }
+    if (!degisti) {
+        const QString kalemler = kayitIzi(id(), true);
+        degisti = !kalemler.isNull() && kalemler != kalemIzi_;
+    }
+    if (degisti)
+        hata = s("Üzerinde çalıştığınız kampanya kartı başka bir kullanıcı tarafından değiştirilmiş. "
+                 "Değişiklikleriniz kaydedilmedi; kartı yeniden açın.");
+    return degisti;
+}
+
+// A band whose lower bound reaches its upper one holds for no total: stored, it was never offered.
+QString CampaignCard::bantSinirHatasi(const db::Dataset& t)
+{
+    const int cMin = t.fieldIndex(QStringLiteral("MINTUTAR")), cMax = t.fieldIndex(QStringLiteral("MAXTUTAR"));
+    for (int r = 0; r < t.allRows().size(); ++r) {
+        const double alt = hucreSayisi(t.allRows()[r].value(cMin), -1), ust = hucreSayisi(t.allRows()[r].value(cMax), -1);
+        if (alt >= 0 && ust >= 0 && alt >= ust)
+            return s("Kampanya Değerleri %1. satır: Alt Tutar Üst Tutardan Küçük Olmalıdır").arg(r + 1);
+    }
+    return {};
+}
+
+// The page tables whose rows the save writes for the card's kind.
+QList<const db::Dataset*> CampaignCard::yazilanTablolar() const
+{
+    switch (baslik.tip) {
+    case 0: return {&rx_[0], &rx_[1]};
+    case 1: return {&rx_[2]};
+    case 2: return {&rx_[3]};
+    case 3: return {&rx_[5], &rx_[6]};
+    case 4: return {&rx9_, &rx10_};
+    case 5: return ozelKodKosulu.malFazlasi ? QList<const db::Dataset*>{&rxStoSonuc_} : QList<const db::Dataset*>{};
+    default: return {};
+    }
+}
+
+// A product whose stock card was deleted after it was picked: its row shows no code or name, the
+// save kept the dead ID and documents found no product for it.
+QString CampaignCard::silinmisUrunHatasi()
+{
+    QVariantList idler;
+    for (const db::Dataset* t : yazilanTablolar()) {
+        const int c = t->fieldIndex(QStringLiteral("STOKID"));
+        for (const db::Dataset::Row& r : t->allRows())
+            if (const qint64 id = db::Dataset::toInteger(r.value(c)); id > 0 && !idler.contains(id))
+                idler << id;
+    }
+    if (idler.isEmpty())
+        return {};
+    db::Dataset var;
+    if (!connection().query(QStringLiteral("SELECT ID FROM stoktanim WHERE ID IN (%1)").arg(db::placeholders(idler.size())),
+                            var, idler))
+        return connection().lastError();
+    if (var.recordCount() == idler.size())
+        return {};
+    return s("Kampanya satırlarından birinin stok kartı silinmiş. Boş görünen satırı çıkarın ya da ürününü yeniden seçin.");
+}
+
 bool CampaignCard::kontrol(QString& hata)
 {
     if (baslik.kod.trimmed().isEmpty())
         hata = s("Kampanya Kart Kodu Belirtmelisiniz");
     else if (baslik.isim.trimmed().isEmpty())
         hata = s("Kampanya Kart İsmi Belirtmelisiniz");
+    // A period that ends before it starts holds on no day: the card was stored and never offered.
+    else if (baslik.tarihSecim == 1 && baslik.son < baslik.ilk)
+        hata = s("Bitiş Tarihi Başlangıç Tarihinden Önce Olamaz");
+    if (hata.isEmpty() && (baslik.tip == 2 || baslik.tip == 3))
+        hata = bantSinirHatasi(tablo(baslik.tip == 2 ? 5 : 7));
     // A special code longer than its column (a list item chosen whole) is named, not cut or
     // refused by the database.
     for (int i = 0; hata.isEmpty() && baslik.chSecim == 1 && i < 5; ++i)
@@ -165,6 +304,10 @@ bool CampaignCard::kontrol(QString& hata)
     if (hata.isEmpty() && baslik.tip == 5)
         hata = core::metinUzunlukHatasi(QStringLiteral("kampanyatanimkalem"), QStringLiteral("OZELKOD"),
                                         s("Özel Kod Değeri"), ozelKodKosulu.ozelKod);
+    if (hata.isEmpty())
+        hata = silinmisUrunHatasi();
+    if (hata.isEmpty())
+        baskasiDegistirdi(true, hata);
     return hata.isEmpty();
 }
 
@@ -216,6 +359,10 @@ bool CampaignCard::satirYaz(qint64 kartId, int tip, const QStringList& kolonlar,
 
 bool CampaignCard::detaylariYaz(qint64 kartId, QString& hata)
 {
+    bosSatirlariAt();
+    // Checked again inside the transaction: another user's lines are never replaced unseen.
+    if (baskasiDegistirdi(false, hata))
+        return false;
     if (!connection().exec(QStringLiteral("DELETE FROM kampanyatanimkalem WHERE KAMPANYAID=?"), {kartId})) {
         hata = connection().lastError();
         return false;
@@ -325,6 +472,9 @@ void CampaignCard::grupOku(db::Dataset& rx, const db::Dataset& k)
 
 void CampaignCard::satirOkundu()
 {
+    // A load and the read-back after a save: what another user's save is told apart from.
+    baslikIzi_ = kayitIzi(id(), false);
+    kalemIzi_ = kayitIzi(id(), true);
     const auto d = [this](const char* k) { return deger(QLatin1String(k)); };
     const auto n = [&](const char* k) { return int(db::Dataset::toInteger(d(k))); };
     KampanyaBasligi& b = baslik;

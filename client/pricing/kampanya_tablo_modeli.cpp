@@ -7,6 +7,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace pricing {
 
 KampanyaTabloModeli::KampanyaTabloModeli(db::Dataset& tablo, QList<KampanyaSutunu> sutunlar, QObject* parent)
@@ -33,11 +35,11 @@ QVariant KampanyaTabloModeli::data(const QModelIndex& index, int role) const
         return {};
     const KampanyaSutunu& s = sutunlar_[index.column()];
     if (role == Qt::TextAlignmentRole)
-        return s.tur == KampanyaSutunu::Sayi ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
+        return s.sayi() ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     const QVariant v = tablo_.allRows()[index.row()].value(tablo_.fieldIndex(s.alan));
-    if (s.tur == KampanyaSutunu::Sayi && !v.isNull() && v.typeId() != QMetaType::QString) {
+    if (s.sayi() && !v.isNull() && v.typeId() != QMetaType::QString) {
         QLocale tr(QLocale::Turkish);
         tr.setNumberOptions(QLocale::OmitGroupSeparator);
         return tr.toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
@@ -51,12 +53,17 @@ bool KampanyaTabloModeli::setData(const QModelIndex& index, const QVariant& valu
         return false;
     const KampanyaSutunu& s = sutunlar_[index.column()];
     // A number cell refuses a text that is no number: it would show as typed and be stored blank.
-    if (s.tur == KampanyaSutunu::Sayi && !value.toString().trimmed().isEmpty()
-        && qIsNaN(CampaignCard::hucreSayisi(QVariant(value.toString()), qQNaN())))
-        return false;
+    // A whole-number cell refuses a fraction too: "1,5" was shown and stored as 0.
+    if (s.sayi() && !value.toString().trimmed().isEmpty()) {
+        const double sayi = CampaignCard::hucreSayisi(QVariant(value.toString()), qQNaN());
+        if (qIsNaN(sayi) || (s.tur == KampanyaSutunu::TamSayi && sayi != std::trunc(sayi)))
+            return false;
+    }
     const int satir = index.row();
+    if (kodYazildi && s.alan == QLatin1String("STOKKOD"))
+        return kodYazildi(satir, value.toString());
     tablo_.moveTo(satir);
-    tablo_.setValue(s.alan, s.tur == KampanyaSutunu::Sayi ? QVariant(value.toString()) : value);
+    tablo_.setValue(s.alan, s.sayi() ? QVariant(value.toString()) : value);
     if (postEdildi)
         postEdildi();
     yenile();

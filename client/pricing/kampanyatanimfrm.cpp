@@ -11,6 +11,7 @@
 
 #include "db/connection.h"
 #include "grid/grid_view.h"
+#include "text/turkish_case.h"
 #include "ui/date_field.h"
 
 #include <QCheckBox>
@@ -80,6 +81,18 @@ QWidget* kodIsim(const QString& baslik, QLineEdit*& kod, QLineEdit*& isim, QWidg
 }
 
 } // namespace
+
+void listeMetniniAl(QComboBox* kutu)
+{
+    const QString metin = kutu->currentText();
+    if (metin.isEmpty() || kutu->findText(metin, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+        return;
+    for (int i = 0; i < kutu->count(); ++i)
+        if (text::turkishEqualsIgnoreCase(kutu->itemText(i), metin)) {
+            kutu->setEditText(kutu->itemText(i));
+            return;
+        }
+}
 
 Tkampanyatanimfrm::Tkampanyatanimfrm(db::Connection& connection, QWidget* parent)
     : CardWindow(kampanyaAyarlari(), std::make_unique<CampaignCard>(connection), parent), connection_(connection)
@@ -240,6 +253,8 @@ QWidget* Tkampanyatanimfrm::cariSayfasi()
             if (!dolduruluyor_)
                 degisti();
         });
+        QComboBox* kutu = ozelKod[i];
+        connect(kutu->lineEdit(), &QLineEdit::editingFinished, kutu, [kutu] { listeMetniniAl(kutu); });
     }
     od->addWidget(new QLabel(s("Çoklu Özel Kod Çalışma Şekli"), ozel), 5, 0);
     veVeya = new QComboBox(ozel);
@@ -389,6 +404,7 @@ void Tkampanyatanimfrm::kayitHazirla()
     b.chSecim = chSecim[1]->isChecked() ? 1 : chSecim[2]->isChecked() ? 2 : 0;
     for (int i = 0; i < 5; ++i) {
         b.ozelKodSecili[i] = ozelKodKutusu[i]->isChecked();
+        listeMetniniAl(ozelKod[i]);
         b.ozelKod[i] = ozelKod[i]->currentText();
     }
     b.veVeya = veVeya->currentIndex();

@@ -77,6 +77,7 @@ void Tkampanyatanimfrm::ozelKodSayfasi(QWidget* sayfa, QVBoxLayout* d)
     f->addRow(s("Bağlı Stok Özel Kod"), bagliOzelKod);
     f->addRow(s("Özel Kod Değeri"), ozelKodDegeri);
     f->addRow(s("Toplam Miktar"), ozelKodMiktar);
+    connect(ozelKodDegeri->lineEdit(), &QLineEdit::editingFinished, ozelKodDegeri, [this] { listeMetniniAl(ozelKodDegeri); });
     connect(bagliOzelKod, &QComboBox::activated, this, [this](int i) { ozelKodlariDoldur(i); degisti(); });
     d->addWidget(kosul);
 
@@ -115,6 +116,7 @@ void Tkampanyatanimfrm::ozelKodSayfasi(QWidget* sayfa, QVBoxLayout* d)
     const QList<KampanyaSutunu> sutunlar = kampanyaUrunSutunlari("Miktar");
     for (int i = 0; i < sutunlar.size(); ++i)
         stoSonucGrid->setColumnWidth(i, sutunlar[i].genislik);
+    stoSonucGrid->installEventFilter(this);
     connect(stoSonucGrid, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
         if (stoSonucModeli->sutunlar()[i.column()].alan == QLatin1String("STOKKOD"))
             stoSonucUrunSec();
@@ -167,6 +169,7 @@ bool Tkampanyatanimfrm::stoSonucUrunSec()
         t.setValue(QLatin1String(alan), st.text(QLatin1String(alan)));
     kart().stoSonucDuzenle();
     stoSonucModeli->yenile();
+    stoSonucGrid->setCurrentIndex(stoSonucModeli->index(t.recNo(), 0)); // back to the code column
     degisti();
     return true;
 }
@@ -189,6 +192,7 @@ void Tkampanyatanimfrm::ozelKodHazirla()
 {
     OzelKodKosulu& o = kart().ozelKodKosulu;
     o.stokOzelKodNo = bagliOzelKod->currentIndex();
+    listeMetniniAl(ozelKodDegeri);
     o.ozelKod = ozelKodDegeri->currentText();
     o.miktar = kaydedilecek(ozelKodMiktar);
     o.malFazlasi = ozelKodSonuc[1]->isChecked();

@@ -51,6 +51,8 @@ QGroupBox* grupKutusu(const char* baslik, QWidget* ebeveyn) { return new QGroupB
 QTableView* Tkampanyatanimfrm::gridKur(int n, const QList<KampanyaSutunu>& sutunlar, QWidget* ebeveyn)
 {
     model[n] = new KampanyaTabloModeli(kart().tablo(n), sutunlar, this);
+    if (n == 7)
+        model[n]->kodYazildi = [this](int satir, const QString& metin) { return bantKoduYazildi(satir, metin); };
     if (n <= 3 || n == 5 || n == 7)
         model[n]->postEdildi = [this, n] { kart().satirlariDuzenle(n); };
     connect(model[n], &KampanyaTabloModeli::duzenlendi, this, [this] { degisti(); });
@@ -129,7 +131,7 @@ QWidget* Tkampanyatanimfrm::tipSayfasi(int tip)
     if (tip == 0) {
         auto* kosul = grupKutusu("Koşullu Ürünler", sayfa);
         auto* kd = new QVBoxLayout(kosul);
-        QTableView* g1 = gridKur(1, {sutun("KOSULNO", "Koşul No", S::Sayi, true, 70),
+        QTableView* g1 = gridKur(1, {sutun("KOSULNO", "Koşul No", S::TamSayi, true, 70),
                                      sutun("STOKKOD", "Stok Kodu", S::Metin, false, 110),
                                      sutun("STOKISIM", "Stok İsmi", S::Metin, false, 260),
                                      sutun("BIRIM", "Birim", S::Metin, false, 60), sutun("MIKTAR", "Miktar", S::Sayi, true, 90)},
@@ -190,7 +192,7 @@ QWidget* Tkampanyatanimfrm::tipSayfasi(int tip)
                                   degerler));
         else
             dd->addWidget(gridKur(7, {sutun("STOKKOD", "Kod", S::Metin, true, 90),
-                                      sutun("STOKISIM", "Stok İsmi", S::Metin, true, 170),
+                                      sutun("STOKISIM", "Stok İsmi", S::Metin, false, 170),
                                       sutun("MINTUTAR", "Alt Tutar (>=)", S::Sayi, true, 100),
                                       sutun("MAXTUTAR", "Üst Tutar (<)", S::Sayi, true, 100),
                                       sutun("ISKONTO1", "K.İsk1%", S::Sayi, true, 60), sutun("ISKONTO1EK", "Ek", S::Ek, false, 30),
@@ -223,14 +225,18 @@ int Tkampanyatanimfrm::seciliSatir(int n) const
 void Tkampanyatanimfrm::urunSec(int n)
 {
     const qint64 id = sec_stokmiktarli(QString(), false);
-    if (id <= 0)
-        return;
+    if (id > 0)
+        urunKoy(n, n == 3 ? -1 : seciliSatir(n), id);
+}
+
+// The product `id` into row `r` of table n (a new row when r is -1 or the table is empty).
+bool Tkampanyatanimfrm::urunKoy(int n, int r, qint64 id)
+{
     const db::Dataset st = connection_.query(QStringLiteral("SELECT STOKKOD,STOKISIM,BIRIM FROM stoktanim WHERE ID=?"), {id});
     if (st.isEmpty())
-        return;
+        return false;
     db::Dataset& t = kart().tablo(n);
-    int r = seciliSatir(n);
-    if (n == 3 || t.recordCount() == 0 || r < 0) {
+    if (t.recordCount() == 0 || r < 0 || r >= t.recordCount()) {
         t.append();
         r = t.recordCount() - 1;
     }
@@ -244,6 +250,21 @@ void Tkampanyatanimfrm::urunSec(int n)
     model[n]->yenile();
     grid[n]->setCurrentIndex(model[n]->index(qMin(r, model[n]->rowCount() - 1), 0));
     degisti();
+    return true;
+}
+
+// A code typed into grid7's "Kod" cell picks the band's product: the card of that code, else
+// the picker with the text (one match taken at once). The typed text alone changed only what
+// the cell showed while the band kept its product; a cancelled picker leaves the cell.
+bool Tkampanyatanimfrm::bantKoduYazildi(int satir, const QString& metin)
+{
+    const QString kod = metin.trimmed();
+    if (kod.isEmpty())
+        return false;
+    qint64 id = connection_.scalar(QStringLiteral("SELECT ID FROM stoktanim WHERE STOKKOD=?"), {kod}).toLongLong();
+    if (id <= 0)
+        id = sec_stokmiktarli(kod, true);
+    return id > 0 && urunKoy(7, satir, id);
 }
 
 void Tkampanyatanimfrm::satirEkle(int n)
@@ -350,6 +371,20 @@ bool Tkampanyatanimfrm::eventFilter(QObject* watched, QEvent* event)
             else
                 depoGrupSec();
             return true;
+        }
+        // The kind 5 grid: F2 picks the current row's product (an empty grid gets a row), the
+        // arrow below the last row adds one, as in the other product grids.
+        if (watched == stoSonucGrid && k->modifiers() == Qt::NoModifier) {
+            if (k->key() == Qt::Key_F2) {
+                stoSonucUrunSec();
+                return true;
+            }
+            if (k->key() == Qt::Key_Down && stoSonucGrid->currentIndex().row() == stoSonucModeli->rowCount() - 1) {
+                kart().rxStoSonuc().append();
+                stoSonucModeli->yenile();
+                stoSonucGrid->setCurrentIndex(stoSonucModeli->index(stoSonucModeli->rowCount() - 1, 0));
+                return true;
+            }
         }
         for (int n : {1, 2, 3, 5, 7}) {
             if (watched != grid[n] || k->modifiers() != Qt::NoModifier)

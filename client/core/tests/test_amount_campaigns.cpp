@@ -293,6 +293,48 @@ private slots:
     }
 
     // Criteria 1 and 2: with VAT and net after line and document discounts.
+
+    // The tax base and the document total are tested as the document shows them: 1.111,11 at
+    // 10 % line discount is a tax base of 999,999 that shows as 1.000,00, and with 18 % VAT a
+    // total of 1.180,00. Unrounded, neither reached a band from its shown amount, and the free
+    // goods were counted from a kuruş less (99,9999 free at 25 bought 3, not 4).
+    void bandAtTheShownTotal_data()
+    {
+        QTest::addColumn<int>("kriter");
+        QTest::addColumn<double>("alt");
+        QTest::addColumn<double>("taban");
+        QTest::addColumn<double>("miktar"); // at 10 % of the base, price 25
+        QTest::newRow("tax base 1.000,00") << 2 << 1000.0 << 1000.0 << 4.0;
+        QTest::newRow("document total 1.180,00") << 1 << 1180.0 << 1180.0 << 4.0;
+        QTest::newRow("tax base, band from 900") << 2 << 900.0 << 1000.0 << 4.0;
+        QTest::newRow("below the shown tax base") << 2 << 1000.01 << 0.0 << 0.0;
+    }
+    void bandAtTheShownTotal()
+    {
+        QFETCH(int, kriter);
+        QFETCH(double, alt);
+        QFETCH(double, taban);
+        QFETCH(double, miktar);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connectionText());
+        QVERIFY(f.c.exec(QStringLiteral("UPDATE stoktanim SET FIYAT1=? WHERE ID=?"), {25, f.urun}));
+        qint64 k = 0;
+        f.bant(1, alt, -1, {10}, 1, {}, {}, 7, 0, &k);
+        QVERIFY(f.c.exec(QStringLiteral("UPDATE kampanyatanim SET K4TOPLAMKRITERI=? WHERE ID=?"), {kriter, k}));
+        core::KampanyaBelgesi b = belge(f, {{f.mal, 1111.11}});
+        b.kalemler.first();
+        b.kalemler.setValue(QStringLiteral("KI1"), 10);
+        const core::AmountCampaigns ac(f.c);
+        const QList<core::KampanyaAdayi> adaylar = ac.adaylar(b);
+        QCOMPARE(adaylar.size(), taban > 0 ? 1 : 0);
+        if (adaylar.isEmpty())
+            return;
+        QCOMPARE(adaylar.first().tabanTutar, taban);
+        const QList<core::KampanyaKalemi> eklenen = ac.kalemler(b, adaylar.first());
+        QCOMPARE(eklenen.size(), 1);
+        QCOMPARE(eklenen.first().miktar, miktar);
+    }
+
     void totalsByCriterion()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

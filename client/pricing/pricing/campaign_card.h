@@ -65,6 +65,10 @@ public:
     // without a product removed. Re-entry is ignored. The band tables rx5 and rx7: amounts and
     // rates kept to their columns' decimals.
     void satirlariDuzenle(int n);
+    // Before the lines are written, as leaving a grid would: rows of rx1-rx3 and rx_stosonuc
+    // without a product and band rows of rx5/rx7 left wholly blank are dropped, so a row added
+    // with the arrow key and never filled is not stored.
+    void bosSatirlariAt();
     // Appends a product to the list rx4 or rx6; false (nothing added) when it is already there.
     bool listeyeEkle(int n, qint64 stokId, const QString& kod, const QString& isim);
 
@@ -92,15 +96,26 @@ protected:
     void satirOkundu() override;
 
 private:
+    // The stored card as text: its row, or the content of its lines in ID order (their IDs left
+    // out, a save renumbers them); null when the read fails.
+    QString kayitIzi(qint64 kartId, bool kalemler) const;
+    // Whether another user saved the card (its row with `baslikla`, and its lines) since it was
+    // read here; sets `hata` when so.
+    bool baskasiDegistirdi(bool baslikla, QString& hata) const;
     bool satirYaz(qint64 kartId, int tip, const QStringList& kolonlar, const QVariantList& degerler, QString& hata);
 
     void urunleriDuzenle(db::Dataset& t, bool kosul);
+    static QString bantSinirHatasi(const db::Dataset& t);
+    QList<const db::Dataset*> yazilanTablolar() const;
+    QString silinmisUrunHatasi();
+    static bool bosBant(const db::Dataset& t, const db::Dataset::Row& r);
     static void bantlariDuzenle(db::Dataset& t, const QList<std::pair<const char*, const char*>>& sayilar);
     bool grupYaz(qint64 kartId, int tip, db::Dataset& rx, QString& hata);
     void grupOku(db::Dataset& rx, const db::Dataset& k);
 
     db::Dataset rx_[7];
     bool duzenleniyor_ = false;
+    QString baslikIzi_, kalemIzi_; // the card as it was read or last saved here
 
 };
 

@@ -16,7 +16,8 @@ namespace pricing {
 
 struct KampanyaSutunu {
     QString alan, baslik;
-    enum Tur { Metin, Sayi, Ek } tur = Metin;
+    enum Tur { Metin, Sayi, TamSayi, Ek } tur = Metin; // TamSayi: a number cell that takes whole numbers only
+    bool sayi() const { return tur == Sayi || tur == TamSayi; }
     bool duzenlenir = false;
     int genislik = 80;
 };
@@ -32,6 +33,9 @@ public:
     const QList<KampanyaSutunu>& sutunlar() const { return sutunlar_; }
     db::Dataset& tablo() const { return tablo_; }
     std::function<void()> postEdildi; // after an edit of a cell
+    // Where set, a text typed into the code cell (STOKKOD) goes here instead of into the cell:
+    // the owner finds the product by it; false refuses the entry.
+    std::function<bool(int satir, const QString& metin)> kodYazildi;
     void yenile();
 
     int rowCount(const QModelIndex& parent = {}) const override;

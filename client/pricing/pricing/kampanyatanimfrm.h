@@ -27,6 +27,11 @@ namespace db { class Connection; }
 
 namespace pricing {
 
+// A special-code box's typed text that names one of its list texts by Turkish case ("içecek"
+// typed, "İÇECEK" listed) becomes that list text, so the card stores the code as the list
+// holds it; the box's own matching missed i/İ and ı/I.
+void listeMetniniAl(QComboBox* kutu);
+
 class Tkampanyatanimfrm : public core::CardWindow {
     Q_OBJECT
 public:
@@ -38,6 +43,7 @@ public:
 
     // The page actions, for the window and for tests (n: the page table 1-7).
     void urunSec(int n);            // the button cell / F2: the product of the current row (grid3: a new row)
+    bool bantKoduYazildi(int satir, const QString& metin); // a code typed into grid7's "Kod" cell
     void popupUrunEkle();           // grid1's "Ürün Ekle": a new row with MIKTAR 1, KOSULNO 0
     void popupUrunCikar();          // grid1's "Ürün Çıkar"
     void satirEkle(int n);          // a new empty row below the last
@@ -148,6 +154,7 @@ private:
     void grupDoldur(QLineEdit* kod, QLineEdit* isim, qint64 id);
     void depoDoldur(qint64 id);
     int seciliSatir(int n) const;
+    bool urunKoy(int n, int satir, qint64 id);
 
     db::Connection& connection_;
     bool dolduruluyor_ = false;

@@ -303,6 +303,138 @@ private slots:
         QCOMPARE(okunan.ozelKodKosulu.iskonto[2], 2.5);
     }
 
+
+    // Two users on one card: the later save of a card another user saved meanwhile is refused
+    // and stores nothing (it replaced the other's lines and header unseen); read again, it
+    // saves. A save of one's own, a save by the other that changed nothing, and a delete by the
+    // other are no such change.
+    void secondUsersChangeKept_data()
+    {
+        QTest::addColumn<QString>("oteki");  // what the other user does after both read the card
+        QTest::addColumn<bool>("reddedilir");
+        QTest::newRow("other adds a line") << "satir" << true;
+        QTest::newRow("other renames") << "isim" << true;
+        QTest::newRow("other saves unchanged") << "ayni" << false;
+        QTest::newRow("nobody else") << "" << false;
+        QTest::newRow("other deletes") << "sil" << true;
+    }
+    void secondUsersChangeKept()
+    {
+        QFETCH(QString, oteki);
+        QFETCH(bool, reddedilir);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        FiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A"), b = stokKarti(c, "B");
+        CampaignCard ilk(c);
+        kart(ilk, "K1", "ÇAY KAMPANYASI");
+        ilk.baslik.tip = 1;
+        ilk.tablo(3).append({a, "A", "A", "ADET", 1.0, 2.0, QVariant(), QVariant(), QVariant()});
+        QVERIFY(ilk.kaydet(QStringLiteral("ahmet")));
+        QVERIFY2(ilk.kaydet(QStringLiteral("ahmet")), qPrintable(ilk.hata())); // one's own save twice
+        CampaignCard ayse(c), mehmet(c);
+        QVERIFY(ayse.yukle(ilk.id()));
+        QVERIFY(mehmet.yukle(ilk.id()));
+        if (oteki == QLatin1String("satir"))
+            mehmet.tablo(3).append({b, "B", "B", "ADET", 5.0, 7.5, QVariant(), QVariant(), QVariant()});
+        else if (oteki == QLatin1String("isim"))
+            mehmet.baslik.isim = s("ÇAY VE ŞEKER");
+        if (oteki == QLatin1String("sil"))
+            QVERIFY(mehmet.sil());
+        else if (!oteki.isEmpty())
+            QVERIFY2(mehmet.kaydet(QStringLiteral("mehmet")), qPrintable(mehmet.hata()));
+        const QStringList onceki = kalemler(c, ilk.id());
+        const QString oncekiIsim = satir(c, ilk.id()).value("ISIM").toString();
+
+        ayse.baslik.aciklama = s("ıslak mendil hediyeli");
+        ayse.tablo(3).append({a, "A", "A", "ADET", 10.0, 1.5, QVariant(), QVariant(), QVariant()});
+        QCOMPARE(!ayse.kaydet(QStringLiteral("ayse")), reddedilir);
+        if (!reddedilir) {
+            QCOMPARE(satir(c, ilk.id()).value("ACIKLAMA").toString(), s("ıslak mendil hediyeli"));
+            QCOMPARE(kalemler(c, ilk.id()).size(), 2);
+            return;
+        }
+        if (oteki == QLatin1String("sil")) {
+            QCOMPARE(ayse.hata(), s("Kayıt bulunamadı!"));
+            QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem")), 0);
+            return;
+        }
+        QCOMPARE(ayse.hata(), s("Üzerinde çalıştığınız kampanya kartı başka bir kullanıcı tarafından değiştirilmiş. "
+                                "Değişiklikleriniz kaydedilmedi; kartı yeniden açın."));
+        QCOMPARE(kalemler(c, ilk.id()), onceki);
+        QCOMPARE(satir(c, ilk.id()).value("ISIM").toString(), oncekiIsim);
+        QVERIFY(satir(c, ilk.id()).value("ACIKLAMA").toString().isEmpty());
+        QVERIFY(ayse.yukle(ilk.id())); // read again, the card saves
+        ayse.baslik.aciklama = s("ıslak mendil hediyeli");
+        QVERIFY2(ayse.kaydet(QStringLiteral("ayse")), qPrintable(ayse.hata()));
+        QCOMPARE(kalemler(c, ilk.id()), onceki);
+    }
+
+
+    // A product whose stock card was deleted after the card was saved: read back, its row shows
+    // no code, and the next save is refused with the reason and changes nothing (it kept the
+    // dead ID); with the row removed the card saves. Only the kind's own tables count.
+    void deletedStockCardInCampaign_data()
+    {
+        QTest::addColumn<int>("tip");
+        QTest::newRow("kind 0 campaign products") << 0;
+        QTest::newRow("kind 1 fixed prices") << 1;
+        QTest::newRow("kind 3 product bands") << 3;
+        QTest::newRow("kind 4 result group") << 4;
+        QTest::newRow("kind 5 free goods") << 5;
+    }
+    void deletedStockCardInCampaign()
+    {
+        QFETCH(int, tip);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        FiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        const qint64 a = stokKarti(c, "A"), silinen = stokKarti(c, s("ÇAY"));
+        CampaignCard k(c);
+        kart(k, "K1", "ÇAY KAMPANYASI");
+        k.baslik.tip = tip;
+        const QVariantList urun{silinen, s("ÇAY"), s("ÇAY"), "ADET", 1.0, 2.0, QVariant(), QVariant(), QVariant()};
+        db::Dataset* t = nullptr;
+        switch (tip) {
+        case 0: t = &k.tablo(2); break;
+        case 1: t = &k.tablo(3); break;
+        case 3: t = &k.tablo(7); break;
+        case 5: t = &k.rxStoSonuc(); k.ozelKodKosulu.malFazlasi = true; break;
+        default: break;
+        }
+        if (tip == 3)
+            t->append({silinen, s("ÇAY"), s("ÇAY"), QStringLiteral("1000"), QString(), QStringLiteral("10"), QString(), QString(),
+                       QString(), QString(), QString()});
+        else if (t)
+            t->append(urun);
+        if (tip == 4)
+            k.sonuclar.urunEkle(k.sonuclar.grupEkle(), silinen, s("ÇAY"), s("ÇAY"), "ADET");
+        k.tablo(4).append({a, "A", "A"}); // another kind's list: not written, not checked
+        QVERIFY2(k.kaydet(QStringLiteral("ahmet")), qPrintable(k.hata()));
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM stoktanim WHERE ID=?"), {silinen}));
+        const QStringList once = kalemler(c, k.id());
+
+        CampaignCard okunan(c);
+        QVERIFY(okunan.yukle(k.id()));
+        okunan.baslik.aciklama = QStringLiteral("yeni");
+        QVERIFY(!okunan.kaydet(QStringLiteral("ahmet")));
+        QCOMPARE(okunan.hata(), s("Kampanya satırlarından birinin stok kartı silinmiş. Boş görünen satırı çıkarın ya da "
+                                  "ürününü yeniden seçin."));
+        QCOMPARE(kalemler(c, k.id()), once);
+        QVERIFY(satir(c, k.id()).value("ACIKLAMA").toString().isEmpty());
+        db::Dataset& d = tip == 0 ? okunan.tablo(2) : tip == 1 ? okunan.tablo(3) : tip == 3 ? okunan.tablo(7)
+                       : tip == 4 ? okunan.rx10() : okunan.rxStoSonuc();
+        QVector<db::Dataset::Row> kalan;
+        for (const db::Dataset::Row& r : d.allRows())
+            if (db::Dataset::toInteger(r.value(d.fieldIndex(QStringLiteral("STOKID")))) != silinen)
+                kalan << r;
+            else
+                QVERIFY(r.value(d.fieldIndex(QStringLiteral("STOKKOD"))).toString().isEmpty()); // shown without a code
+        d.setRows(kalan);
+        QVERIFY2(okunan.kaydet(QStringLiteral("ahmet")), qPrintable(okunan.hata()));
+        QCOMPARE(satir(c, k.id()).value("ACIKLAMA").toString(), QStringLiteral("yeni"));
+    }
+
     void failedSaveLeavesStored()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

@@ -66,6 +66,17 @@ void yaz(Tkampanyatanimfrm& w, int n, int satir, int sutun, const QString& metin
     QVERIFY(w.model[n]->setData(w.model[n]->index(satir, sutun), metin));
 }
 
+// The stored lines meeting `kosul` as "STOKID:MIKTAR" in ID order.
+QStringList kalemMetinleri(db::Connection& c, const char* kosul)
+{
+    QStringList out;
+    const db::Dataset d =
+        c.query(QStringLiteral("SELECT STOKID,MIKTAR FROM kampanyatanimkalem WHERE %1 ORDER BY ID").arg(QLatin1String(kosul)));
+    for (const db::Dataset::Row& r : d.allRows())
+        out << QStringLiteral("%1:%2").arg(r[0].toLongLong()).arg(sayiMetni(r[1]));
+    return out;
+}
+
 } // namespace
 
 class TestKampanyatanimfrm : public QObject {
@@ -614,6 +625,340 @@ private slots:
         QCOMPARE(c.scalar(QStringLiteral("SELECT MINTUTAR FROM kampanyatanimkalem WHERE TIP=5")).toDouble(), 2500.5);
         QCOMPARE(hucre(w, 5, 0, 0), QStringLiteral("2500,5"));
         QVERIFY(!w.degisiklikVar());
+    }
+
+
+    // A row added with the arrow key below the last and never filled is not stored: a blank band
+    // was stored open on both sides (a band every document reaches), a blank product row as a
+    // line of stock 0. A band row with only its "Ek" set is the clerk's entry and stays.
+    void blankRowNotStored_data()
+    {
+        QTest::addColumn<int>("tip");  // the kind box's index
+        QTest::addColumn<int>("n");    // its grid
+        QTest::addColumn<QString>("beklenen"); // TIP:STOKID of the stored lines
+        QTest::newRow("kind 0 products") << 0 << 2 << "2:A";
+        QTest::newRow("kind 1 products") << 1 << 3 << "3:A";
+        QTest::newRow("document bands") << 2 << 5 << "5:0";
+        QTest::newRow("product bands") << 3 << 7 << "7:A";
+    }
+    void blankRowNotStored()
+    {
+        QFETCH(int, tip);
+        QFETCH(int, n);
+        QFETCH(QString, beklenen);
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
+        Q_UNUSED(b);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.e1->setText(QStringLiteral("BOS"));
+        w.e2->setText(s("BOŞ SATIR"));
+        w.e4->setCurrentIndex(tip);
+        if (n == 5) {
+            w.satirEkle(5);
+            yaz(w, 5, 0, 0, QStringLiteral("1.000,00"));
+        } else {
+            secici.siradaki({a});
+            w.urunSec(n);
+        }
+        QTableView* g = w.grid[n];
+        g->setFocus();
+        g->setCurrentIndex(w.model[n]->index(0, 0));
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(w.model[n]->rowCount(), 2);
+        if (n == 5) { // a third row with only its "Ek" answered "Evet"
+            QTest::keyClick(g, Qt::Key_Down);
+            DialogSeam::instance().queueResult(scm::kKabul, 0, {}, QStringLiteral("evethayir"));
+            w.ekSec(5, 2, QStringLiteral("EKISKONTO2"));
+            beklenen += QStringLiteral(",5:0");
+        }
+        QTest::keyClick(w.e1, Qt::Key_F5);
+        QStringList kayitli;
+        const db::Dataset d = c.query(QStringLiteral("SELECT TIP,STOKID FROM kampanyatanimkalem ORDER BY ID"));
+        for (const db::Dataset::Row& r : d.allRows())
+            kayitli << QStringLiteral("%1:%2").arg(r[0].toInt()).arg(r[1].toLongLong() == a ? QStringLiteral("A") : QString::number(r[1].toLongLong()));
+        QCOMPARE(kayitli.join(u','), beklenen);
+        QCOMPARE(w.model[n]->rowCount(), int(kayitli.size()));
+        if (n == 5)
+            QCOMPARE(c.scalar(QStringLiteral("SELECT CHISKONTO2EK FROM kampanyatanimkalem ORDER BY ID DESC LIMIT 1")).toInt(), 1);
+    }
+
+
+    // Two windows on one card: the band saved in the second is kept when the first saves later;
+    // the first is told, keeps its entries, and saves once the card is opened again.
+    void secondWindowsBandKept()
+    {
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
+        Q_UNUSED(b);
+        w.e1->setText(QStringLiteral("BANT"));
+        w.e2->setText(s("ÇAY BANDI"));
+        w.e4->setCurrentIndex(3);
+        secici.siradaki({a});
+        w.urunSec(7);
+        yaz(w, 7, 0, 2, QStringLiteral("1.000,00"));
+        QVERIFY(w.kaydet());
+        Tkampanyatanimfrm oteki(c);
+        oteki.kartAc(w.kartId());
+        oteki.satirEkle(7);
+        secici.siradaki({a});
+        oteki.urunSec(7);
+        yaz(oteki, 7, 1, 2, QStringLiteral("5.000,00"));
+        yaz(oteki, 7, 1, 4, QStringLiteral("12,5"));
+        QTest::keyClick(oteki.e1, Qt::Key_F5);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem WHERE TIP=7")), 2);
+
+        w.e2->setText(s("ÇAY BANDI İKİ"));
+        Q_EMIT w.e2->textEdited(w.e2->text());
+        DialogSeam::instance().clear();
+        QTest::keyClick(w.e1, Qt::Key_F5);
+        QCOMPARE(mesajlar(), QStringList{s("hata:Üzerinde çalıştığınız kampanya kartı başka bir kullanıcı tarafından "
+                                          "değiştirilmiş. Değişiklikleriniz kaydedilmedi; kartı yeniden açın.")});
+        QVERIFY(w.degisiklikVar());
+        QCOMPARE(w.e2->text(), s("ÇAY BANDI İKİ"));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT ISIM FROM kampanyatanim")).toString(), s("ÇAY BANDI"));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT ISKONTO1 FROM kampanyatanimkalem WHERE MINTUTAR=5000")).toDouble(), 12.5);
+        w.kartAc(w.kartId());
+        QCOMPARE(w.model[7]->rowCount(), 2);
+        w.e2->setText(s("ÇAY BANDI İKİ"));
+        QVERIFY(w.kaydet());
+        QCOMPARE(c.scalar(QStringLiteral("SELECT ISIM FROM kampanyatanim")).toString(), s("ÇAY BANDI İKİ"));
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem WHERE TIP=7")), 2);
+    }
+
+
+    // A code typed into a product band's "Kod" cell picks the band's product: the card of that
+    // code at once, else the picker with the text ("çay" typed lower-case); a cancelled picker
+    // leaves the cell and the product. The typed code was only shown: the band kept its product.
+    void bandCodeTypedPicksProduct()
+    {
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
+        const qint64 cay = stokKarti(c, s("ÇAY"));
+        w.e1->setText(QStringLiteral("BANT"));
+        w.e2->setText(s("ÇAY BANDI"));
+        w.e4->setCurrentIndex(3);
+        secici.siradaki({a});
+        w.urunSec(7);
+        yaz(w, 7, 0, 0, QStringLiteral("B"));
+        QCOMPARE(hucre(w, 7, 0, 1), s("B İSMİ"));
+        QVERIFY(uretimtest::Secici::o().tanimlar.size() == 1); // found by its code, no picker
+        w.satirEkle(7);
+        secici.siradaki({cay});
+        yaz(w, 7, 1, 0, s("çay"));
+        QCOMPARE(uretimtest::Secici::o().ilkMetin, s("çay"));
+        QCOMPARE(hucre(w, 7, 1, 0), s("ÇAY"));
+        QVERIFY(!w.model[7]->setData(w.model[7]->index(1, 0), QStringLiteral("YOK"))); // picker cancelled
+        QCOMPARE(hucre(w, 7, 1, 0), s("ÇAY"));
+        QVERIFY(!(w.model[7]->flags(w.model[7]->index(0, 1)) & Qt::ItemIsEditable)); // the name follows the card
+        yaz(w, 7, 1, 2, QStringLiteral("1.000,00"));
+        QVERIFY(w.kaydet());
+        QCOMPARE(sayi(c, QStringLiteral("SELECT STOKID FROM kampanyatanimkalem WHERE TIP=7 ORDER BY ID LIMIT 1")), b);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT STOKID FROM kampanyatanimkalem WHERE MINTUTAR=1000")), cay);
+    }
+
+
+    // "Koşul No" takes whole numbers as the clerk types them: a fraction is refused and the cell
+    // keeps its number (it showed "1,5" and stored 0), a grouped number is the number ("1.000"
+    // was stored as 1).
+    void conditionNumberWhole_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<bool>("alinir");
+        QTest::addColumn<QString>("gorunen");
+        QTest::addColumn<int>("kayitli");
+        QTest::newRow("plain") << "2" << true << "2" << 2;
+        QTest::newRow("fraction refused") << "1,5" << false << "0" << 0;
+        QTest::newRow("grouped") << "1.000" << true << "1000" << 1000;
+        QTest::newRow("whole with decimals") << "12,0" << true << "12" << 12;
+    }
+    void conditionNumberWhole()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(bool, alinir);
+        QFETCH(QString, gorunen);
+        QFETCH(int, kayitli);
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
+        Q_UNUSED(b);
+        w.e1->setText(QStringLiteral("K0"));
+        w.e2->setText(s("ŞEKER KOŞULU"));
+        secici.siradaki({a});
+        w.popupUrunEkle();
+        QCOMPARE(w.model[1]->setData(w.model[1]->index(0, 0), yazilan), alinir);
+        QCOMPARE(hucre(w, 1, 0, 0), gorunen);
+        QVERIFY(w.kaydet());
+        QCOMPARE(sayi(c, QStringLiteral("SELECT KOSULNO FROM kampanyatanimkalem WHERE TIP=1")), kayitli);
+    }
+
+
+    // A special code typed lower-case names its list text by Turkish case and is stored as the
+    // list holds it: "içecek" and "ırmık" were stored as typed while "çay" became "ÇAY"; a text
+    // the list lacks ("ICECEK" is not "İÇECEK") stays as typed.
+    void specialCodeTurkishCase_data()
+    {
+        QTest::addColumn<int>("kutu"); // 0-4 the account codes, 5 the kind 5 value
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("kayitli");
+        QTest::newRow("account code 1, içecek") << 0 << s("içecek") << s("İÇECEK");
+        QTest::newRow("account code 1, çay") << 0 << s("çay") << s("ÇAY");
+        QTest::newRow("kind 5, ırmık") << 5 << s("ırmık") << s("IRMIK");
+        QTest::newRow("kind 5, not on the list") << 5 << s("ICECEK") << s("ICECEK");
+    }
+    void specialCodeTurkishCase()
+    {
+        QFETCH(int, kutu);
+        QFETCH(QString, yazilan);
+        QFETCH(QString, kayitli);
+        KAMPANYA_FIRMASI("111111");
+        for (int liste : {1, 4})
+            for (const char* m : {"ÇAY", "İÇECEK", "IRMIK"})
+                QVERIFY(c.exec(QStringLiteral("INSERT INTO stokozelkod (OZELKODNO,KISAISIM,ACIKLAMA) VALUES (?,?,?)"),
+                               {liste, s(m), s(m)}));
+        uretimtest::SeciciKur secici;
+        Tkampanyatanimfrm w(c);
+        w.yeniKartAc();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.e1->setText(QStringLiteral("OK"));
+        w.e2->setText(s("ÖZEL KOD"));
+        QComboBox* k = kutu == 5 ? w.ozelKodDegeri : w.ozelKod[kutu];
+        if (kutu == 5) {
+            w.e4->setCurrentIndex(5);
+        } else {
+            w.pagecontrol1->setCurrentIndex(7);
+            w.chSecim[1]->setChecked(true);
+            w.ozelKodKutusu[kutu]->setChecked(true);
+        }
+        QCOMPARE(k->count(), 3);
+        k->setFocus();
+        k->lineEdit()->clear();
+        pencere::harfleriYaz(yazilan);
+        QCOMPARE(k->currentText(), yazilan);
+        QTest::keyClick(w.e1, Qt::Key_F5); // saved from the box, without leaving it first
+        const QString sql = kutu == 5 ? QStringLiteral("SELECT OZELKOD FROM kampanyatanimkalem WHERE TIP=10")
+                                      : QStringLiteral("SELECT CHOZELKOD%1 FROM kampanyatanim").arg(kutu + 1);
+        QCOMPARE(c.scalar(sql).toString(), kayitli);
+        QCOMPARE(k->currentText(), kayitli);
+    }
+
+
+    // A validity period that ends before it starts is refused and nothing is stored (the card
+    // was stored and never offered); a one-day period, and dates left reversed under "no time
+    // limit", are saved.
+    void periodEndBeforeStart_data()
+    {
+        QTest::addColumn<int>("secim");
+        QTest::addColumn<int>("gun"); // the end's days after the start
+        QTest::addColumn<bool>("kaydedilir");
+        QTest::newRow("ends the day before") << 1 << -1 << false;
+        QTest::newRow("one day") << 1 << 0 << true;
+        QTest::newRow("no time limit") << 0 << -30 << true;
+    }
+    void periodEndBeforeStart()
+    {
+        QFETCH(int, secim);
+        QFETCH(int, gun);
+        QFETCH(bool, kaydedilir);
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
+        Q_UNUSED(a);
+        Q_UNUSED(b);
+        w.e1->setText(QStringLiteral("TARIH"));
+        w.e2->setText(s("YILBAŞI"));
+        w.tarihSecim[secim]->setChecked(true);
+        const QDate ilk(2026, 12, 31);
+        w.ilkTarih->setDate(ilk);
+        w.sonTarih->setDate(ilk.addDays(gun));
+        DialogSeam::instance().clear();
+        QTest::keyClick(w.e1, Qt::Key_F5);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanim")), kaydedilir ? 1 : 0);
+        if (!kaydedilir) {
+            QCOMPARE(mesajlar(), QStringList{s("hata:Bitiş Tarihi Başlangıç Tarihinden Önce Olamaz")});
+            return;
+        }
+        QCOMPARE(db::Dataset::toDateTime(c.scalar(QStringLiteral("SELECT SONTARIH FROM kampanyatanim"))).date(), ilk.addDays(gun));
+        QCOMPARE(sayi(c, QStringLiteral("SELECT TARIHSECIM FROM kampanyatanim")), secim);
+    }
+
+
+    // A band whose lower bound reaches its upper one is refused, naming its row, and nothing is
+    // stored (it was stored and held for no total); open bounds and a proper band are saved.
+    void bandBoundsReversed_data()
+    {
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<QString>("alt");
+        QTest::addColumn<QString>("ust");
+        QTest::addColumn<QString>("hata");
+        QTest::newRow("document band swapped") << 2 << "5.000" << "1.000,00" << s("Kampanya Değerleri 2. satır: Alt Tutar Üst Tutardan Küçük Olmalıdır");
+        QTest::newRow("product band equal") << 3 << "1.000" << "1000" << s("Kampanya Değerleri 2. satır: Alt Tutar Üst Tutardan Küçük Olmalıdır");
+        QTest::newRow("upper bound open") << 3 << "5.000" << "" << QString();
+        QTest::newRow("proper band") << 2 << "1.000" << "5.000,00" << QString();
+    }
+    void bandBoundsReversed()
+    {
+        QFETCH(int, tip);
+        QFETCH(QString, alt);
+        QFETCH(QString, ust);
+        QFETCH(QString, hata);
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
+        Q_UNUSED(b);
+        w.e1->setText(QStringLiteral("BANT"));
+        w.e2->setText(s("ÇAY BANDI"));
+        w.e4->setCurrentIndex(tip);
+        const int n = tip == 2 ? 5 : 7, ilk = tip == 2 ? 0 : 2;
+        for (int r = 0; r < 2; ++r) {
+            if (n == 7) {
+                secici.siradaki({a});
+                w.urunSec(7);
+                w.satirEkle(7);
+            } else {
+                w.satirEkle(5);
+            }
+        }
+        yaz(w, n, 0, ilk, QStringLiteral("100"));
+        yaz(w, n, 0, ilk + 1, QStringLiteral("500"));
+        yaz(w, n, 1, ilk, alt);
+        if (!ust.isEmpty())
+            yaz(w, n, 1, ilk + 1, ust);
+        DialogSeam::instance().clear();
+        QTest::keyClick(w.e1, Qt::Key_F5);
+        if (!hata.isEmpty()) {
+            QCOMPARE(mesajlar(), QStringList{s("hata:") + hata});
+            QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanim")), 0);
+            return;
+        }
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem WHERE TIP=%1").arg(n)), 2);
+    }
+
+
+    // Kind 5's products are entered from the keyboard as in the other product grids: F2 in the
+    // empty grid picks the first, the arrow below the last row adds a row that F2 fills. The grid
+    // had no key of its own: with no row to double-click no product could be entered.
+    void specialCodeProductsByKeyboard()
+    {
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.e1->setText(QStringLiteral("K5"));
+        w.e2->setText(s("ÇAY ÖZEL KODU"));
+        w.e4->setCurrentIndex(5);
+        w.ozelKodSonuc[1]->setChecked(true);
+        QTableView* g = w.stoSonucGrid;
+        g->setFocus();
+        secici.siradaki({a, b});
+        QTest::keyClick(g, Qt::Key_F2);
+        QCOMPARE(w.stoSonucModeli->rowCount(), 1);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(w.stoSonucModeli->rowCount(), 2);
+        QTest::keyClick(g, Qt::Key_F2);
+        QCOMPARE(w.stoSonucModeli->rowCount(), 2);
+        QCOMPARE(w.stoSonucModeli->data(w.stoSonucModeli->index(1, 0)).toString(), QStringLiteral("B"));
+        QVERIFY(w.stoSonucModeli->setData(w.stoSonucModeli->index(1, 3), QStringLiteral("2,5")));
+        QTest::keyClick(w.e1, Qt::Key_F5);
+        QCOMPARE(kalemMetinleri(c, "TIP=11"), (QStringList{QStringLiteral("%1:-1").arg(a), QStringLiteral("%1:2.5").arg(b)}));
     }
 
     void kindPages()
