@@ -1,4 +1,5 @@
-// The text pages' output: a page as a raw job to the printer's queue or in the text preview.
+// The text pages' output: a page as a raw job to the printer's queue, as many copies as the
+// form's printer dialog asked for, or in the text preview.
 #include "printing/metin_sayfa_ciktilari.h"
 
 #include "printing/metin_evrak_sayfasi.h"
@@ -19,7 +20,7 @@ class MetinYazici::Cikis {
 public:
     Cikis(const SayfaOrtami& ortam, const QString& ayarDosyasi, MetinSayfaAraclari& araclar)
         : cikis_(ayarDosyasi), kuyruk_(cikis_.kuyruk().isEmpty() ? ortam.yazici.printerName() : cikis_.kuyruk()),
-          sahip_(ortam.sahip), araclar_(araclar)
+          kopya_(ortam.yazici.copyCount()), sahip_(ortam.sahip), araclar_(araclar)
     {
     }
     void onizle(const QStringList& sayfa, int k) { MetinOnizleme::onizle(sayfa, k, araclar_.zrp.sayfaGenisligi, sahip_); }
@@ -34,7 +35,7 @@ public:
     bool yazdir(const QStringList& sayfa, int, QString& mesaj)
     {
         QString hata;
-        if (cikis_.sayfaGonder(kuyruk_, sayfa, araclar_.zrp.sayfaBoyu, araclar_.zrp.sikistirilmis, &hata))
+        if (cikis_.sayfaGonder(kuyruk_, sayfa, araclar_.zrp.sayfaBoyu, araclar_.zrp.sikistirilmis, &hata, kopya_))
             return true;
         mesaj = QStringLiteral("Yazıcıya gönderilemedi: ") + kuyruk_ + (hata.isEmpty() ? QString() : u'\n' + hata);
         return false;
@@ -43,6 +44,7 @@ public:
 private:
     core::MetinYaziciCikisi cikis_;
     QString kuyruk_;
+    int kopya_; // the copies the form's printer dialog set
     QWidget* sahip_;
     MetinSayfaAraclari& araclar_;
 };

@@ -629,6 +629,43 @@ private slots:
             QVERIFY(dosya(klasor.filePath(QStringLiteral("is"))).startsWith("\x1B@\x1B" "C\x0C"));
     }
 
+    // The copies the clerk set in the printer dialog ("Yazıcı Seç") go with every page's job:
+    // lp gets them as -n, one copy as lp's own default.
+    void kopyaSayisi_data()
+    {
+        QTest::addColumn<int>("kopya");
+        QTest::addColumn<QByteArray>("argumanlar");
+        QTest::newRow("bir kopya") << 1 << QByteArray("-d\nEpson\n-o\nraw\n");
+        QTest::newRow("üç kopya") << 3 << QByteArray("-d\nEpson\n-n\n3\n-o\nraw\n");
+    }
+    void kopyaSayisi()
+    {
+        QFETCH(int, kopya);
+        QFETCH(QByteArray, argumanlar);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        baski::Baski b(tdb->connectionText());
+        QTemporaryDir klasor;
+        const QString ini = klasor.filePath(QStringLiteral("VELTEntegre.ini"));
+        QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Yazdirma/Yazici"), QStringLiteral("Epson"));
+        b.db().exec(QStringLiteral("UPDATE faturatanim SET PAGEHEIGHT=12, KALEMSAYISI=2, Y12=2"));
+        b.duzenleriAc();
+        b.sayfaCiktilari<printing::MetinSayfaCiktilari>(b.dos(), ini);
+        sahteLp(klasor, "d=$(dirname \"$0\")\nprintf '%s\\n' \"$@\" > \"$d/arg\"\ncat > \"$d/is\"\n"
+                        "echo 'request id is Epson-7 (0 file(s))'");
+        const QByteArray yol = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(klasor.path()));
+        const testsupport::PrintServerScope sunucu(true);
+        b.dos().yazici().setCopyCount(kopya); // as the printer dialog leaves it
+        const qint64 irsaliye = b.fatura(9);
+        ui::DialogSeam::instance().queue(ui::DialogAnswer{printing::kYazdir, QVariantMap{{"ComboBox1", 1}}, {}, false});
+        b.t().faturayazdirdos.evrakYazdirSecimli(irsaliye);
+        qputenv("PATH", yol);
+        const QStringList hatalar = baski::hataMesajlari();
+        QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(u'\n')));
+        QCOMPARE(dosya(klasor.filePath(QStringLiteral("arg"))), argumanlar);
+        QCOMPARE(b.yazdirildi(irsaliye), 1);
+    }
+
     // One page in the preview window, offscreen.
     void ekranGoruntusu()
     {
