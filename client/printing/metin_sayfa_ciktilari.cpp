@@ -28,9 +28,11 @@ public:
     QString kesikSayi(const QStringList&) const
     {
         const QStringList& kesilen = araclar_.zrp.kesilenSayilar();
-        return kesilen.isEmpty() ? QString()
-                                 : kesikSayiCumlesi(kesilen.first(), QStringLiteral("sayfa genişliğine (%1 karakter)")
-                                                                          .arg(araclar_.zrp.sayfaGenisligi));
+        if (!kesilen.isEmpty())
+            return kesikSayiCumlesi(kesilen.first(),
+                                    QStringLiteral("sayfa genişliğine (%1 karakter)").arg(araclar_.zrp.sayfaGenisligi));
+        const QStringList& yerlesmeyen = araclar_.zrp.yerlesmeyenSayilar();
+        return yerlesmeyen.isEmpty() ? QString() : yerlesmeyenSayiCumlesi(yerlesmeyen.first());
     }
     bool yazdir(const QStringList& sayfa, int, QString& mesaj)
     {

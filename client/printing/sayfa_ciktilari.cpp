@@ -23,6 +23,13 @@ QString kesikSayiCumlesi(const QString& metin, const QString& kenar)
         .arg(metin.simplified(), kenar);
 }
 
+QString yerlesmeyenSayiCumlesi(const QString& metin)
+{
+    return QStringLiteral("Rapor düzeninde \"%1\" bulunduğu bölümün satırlarına sığmıyor (kalem alanına ya da sayfanın "
+                          "dışına düşüyor), yazdırılmazdı.")
+        .arg(metin.simplified());
+}
+
 namespace {
 const QString kDuzeltin = QStringLiteral(" Rapor düzenini \"Fatura Dizaynı\" penceresinde düzeltin.");
 }

@@ -31,6 +31,8 @@ namespace printing {
 // (the page's or paper's width, with its size); and what follows it in the print's refusal and
 // in the preview's warning.
 QString kesikSayiCumlesi(const QString& metin, const QString& kenar);
+// The sentence that names a text `metin` the text page finds no row for in its part of the page.
+QString yerlesmeyenSayiCumlesi(const QString& metin);
 QString kesikYazdirmaSonu();
 QString kesikOnizlemeSonu();
 
