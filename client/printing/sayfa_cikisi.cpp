@@ -100,7 +100,7 @@ bool SayfaCikisi::yazdir(const KonumluSayfa& sayfa, int sayfaNo, QString* hata)
         if (!gecici.isValid() || !pdfYaz(sayfa, dosya, hata))
             return gecici.isValid() ? false : hataVer(QStringLiteral("Geçici dosya açılamadı"));
         QString neden;
-        if (!core::cupsKuyrugunaGonder(ad, dosya, QStringLiteral("Evrak"), &neden))
+        if (!core::cupsKuyrugunaGonder(ad, dosya, QStringLiteral("Evrak"), &neden, yazici_.copyCount()))
             return hataVer(neden);
     }
     ++gonderilen_;

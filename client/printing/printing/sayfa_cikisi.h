@@ -1,5 +1,6 @@
-// One positioned page as one job: on the form's printer (job title "Evrak"; a printer queue gets
-// the page as a PDF through libcups, and the job counts only when the queue took it), on the
+// One positioned page as one job: on the form's printer (job title "Evrak", the copies its
+// printer dialog set; a printer queue gets the page as a PDF through libcups, and the job
+// counts only when the queue took it), on the
 // queue `[Yazdirma] Yazici` of VELTEntegre.ini names instead (a site's fixed queue; tests), as a
 // PDF file when `[Yazdirma] PdfKlasoru` names a folder (the next free Evrak-<n>.pdf there, n from
 // the page number up, for sites without a printer and for tests), or in a modal preview told to

@@ -19,6 +19,7 @@
 #include "db/connection.h"
 #include "db/dialect.h"
 #include "dbupdate/firm_test_database.h"
+#include "testsupport/ipp_queue.h"
 #include "testsupport/print_server.h"
 #include "ui/dialog_seam.h"
 
@@ -512,6 +513,39 @@ private slots:
             QVERIFY2(hatalar.first().contains(s("Yazıcı kuyruğu işi almadı")), qPrintable(hatalar.first()));
         // lp, finding no server, knows no queue at all: the message names the missing server.
         QVERIFY2(hatalar.first().contains(s("Yazdırma servisine (CUPS) ulaşılamıyor")), qPrintable(hatalar.first()));
+    }
+
+    // The copies the clerk set in "Yazıcı Seç" of the print dialog go with the Windows page's job
+    // (the queue here a stand-in print server that keeps what the job asked for); one copy is
+    // the queue's default and is not sent.
+    void kopyaSayisi_data()
+    {
+        QTest::addColumn<int>("kopya");
+        QTest::addColumn<int>("giden"); // the job's "copies"; -1: none sent
+        QTest::newRow("bir kopya") << 1 << -1;
+        QTest::newRow("üç kopya") << 3 << 3;
+    }
+    void kopyaSayisi()
+    {
+        QFETCH(int, kopya);
+        QFETCH(int, giden);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        baski::Baski b(tdb->connectionText());
+        QTemporaryDir klasor;
+        const QString ini = klasor.filePath(QStringLiteral("VELTEntegre.ini"));
+        QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Yazdirma/Yazici"), QStringLiteral("Lazer"));
+        b.db().exec(QStringLiteral("UPDATE faturatanim SET PAGEHEIGHT=12, KALEMSAYISI=2, Y12=2"));
+        b.duzenleriAc();
+        b.sayfaCiktilari<printing::GrafikSayfaCiktilari>(b.win(), ini);
+        b.dos().yazici().setCopyCount(kopya); // as the printer dialog leaves it
+        const qint64 irsaliye = b.fatura(9);
+        const testsupport::IppQueueScope kuyruk;
+        ui::DialogSeam::instance().queue(ui::DialogAnswer{printing::kYazdir, QVariantMap{{"ComboBox1", 2}}, {}, false});
+        b.t().faturayazdirdos.evrakYazdirSecimli(irsaliye);
+        const QStringList hatalar = baski::hataMesajlari();
+        QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(u'\n')));
+        QCOMPARE(kuyruk.integer("copies"), giden);
+        QCOMPARE(b.yazdirildi(irsaliye), 1);
     }
 
     // Digits beyond the paper's edge (215 mm, 813 units) or clipped by a column narrower than
