@@ -34,6 +34,9 @@ QString kesikSayiCumlesi(const QString& metin, const QString& kenar);
 // The sentence that names a text `metin` the text page finds no row for in its part of the page.
 QString yerlesmeyenSayiCumlesi(const QString& metin);
 QString kesikYazdirmaSonu();
+// Whether the `fatura` row is there (another user may have deleted it since it was listed); a
+// missing one is told: its pre-printed form would go out blank.
+bool evrakVar(core::Tdata2& data2, qint64 faturaId);
 QString kesikOnizlemeSonu();
 
 template <class Tur>
@@ -122,6 +125,8 @@ int YaziciSayfaCiktilari<Tur>::evrakSayfasiYazdir(const SayfaOrtami& ortam, qint
         ortam,
         [&] {
             Tur::evrakHazirlaniyor();
+            if (!evrakVar(data2_, faturaId))
+                return 0;
             evrak.hazirla(faturaId, ortam.duzen.tablo());
             return evrak.sayfaSayisi();
         },

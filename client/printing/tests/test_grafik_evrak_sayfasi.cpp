@@ -627,6 +627,41 @@ private slots:
         QCOMPARE(QDir(cikti).entryList(QDir::Files).size(), sayfaVar ? 1 : 0);
     }
 
+    // A document another user deleted after it was listed: the bulk print ("Seçili Evrakları
+    // Yazdır") and the dialog's print say so and send no page, on the text layout (a waybill's
+    // default) and the Windows one (a sales invoice's), where a blank pre-printed form went out
+    // with header and totals empty; the documents still there print.
+    void silinmisEvrak()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        baski::Baski b(tdb->connectionText());
+        QTemporaryDir klasor;
+        const QString ini = klasor.filePath(QStringLiteral("VELTEntegre.ini"));
+        {
+            QSettings ayar(ini, QSettings::IniFormat);
+            ayar.setValue(QStringLiteral("Yazdirma/MetinKlasoru"), klasor.filePath(QStringLiteral("is")));
+            ayar.setValue(QStringLiteral("Yazdirma/PdfKlasoru"), klasor.filePath(QStringLiteral("pdf")));
+        }
+        b.db().exec(QStringLiteral("UPDATE faturatanim SET PAGEHEIGHT=12, Y12=2, KALEMSAYISI=2"));
+        b.duzenleriAc();
+        b.sayfaCiktilari<printing::MetinSayfaCiktilari>(b.dos(), ini);
+        b.sayfaCiktilari<printing::GrafikSayfaCiktilari>(b.win(), ini);
+        const qint64 irsaliye = b.fatura(9), fatura = b.fatura(1), kalan = b.fatura(9);
+        QVERIFY(b.db().exec(QStringLiteral("DELETE FROM fatura WHERE ID IN (?, ?)"), {irsaliye, fatura}));
+        const auto isler = [&](const char* alt) { return QDir(klasor.filePath(QLatin1String(alt))).entryList(QDir::Files).size(); };
+        for (qint64 id : {irsaliye, fatura, kalan})
+            b.t().faturayazdirdos.evrakYazdirDogrudan(id);
+        ui::DialogSeam::instance().queue(ui::DialogAnswer{printing::kYazdir, QVariantMap{{"ComboBox1", 2}}, {}, false});
+        b.t().faturayazdirdos.evrakYazdirSecimli(fatura);
+        const QString yok = s("Yazdırılacak evrak bulunamadı (başka bir kullanıcı silmiş olabilir), hiçbir şey yazdırılmadı; "
+                              "evrak yazdırılmış sayılmadı.");
+        QCOMPARE(baski::hataMesajlari(), (QStringList{yok, yok, yok}));
+        QCOMPARE(isler("is"), 1); // the waybill still there
+        QCOMPARE(isler("pdf"), 0);
+        QCOMPARE(b.yazdirildi(kalan), 1);
+        QCOMPARE(b.yazdirilanSayisi(), 1);
+    }
+
     // One page in the preview window, offscreen.
     void ekranGoruntusu()
     {
