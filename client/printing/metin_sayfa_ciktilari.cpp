@@ -32,7 +32,10 @@ public:
             return kesikSayiCumlesi(kesilen.first(),
                                     QStringLiteral("sayfa genişliğine (%1 karakter)").arg(araclar_.zrp.sayfaGenisligi));
         const QStringList& yerlesmeyen = araclar_.zrp.yerlesmeyenSayilar();
-        return yerlesmeyen.isEmpty() ? QString() : yerlesmeyenSayiCumlesi(yerlesmeyen.first());
+        return yerlesmeyen.isEmpty() ? QString()
+                                     : yerlesmeyenSayiCumlesi(yerlesmeyen.first(),
+                                                              QStringLiteral("bulunduğu bölümün satırlarına sığmıyor (kalem "
+                                                                             "alanına ya da sayfanın dışına düşüyor)"));
     }
     bool yazdir(const QStringList& sayfa, int, QString& mesaj)
     {

@@ -34,11 +34,9 @@ bool evrakVar(core::Tdata2& data2, qint64 faturaId)
     return false;
 }
 
-QString yerlesmeyenSayiCumlesi(const QString& metin)
+QString yerlesmeyenSayiCumlesi(const QString& metin, const QString& yer)
 {
-    return QStringLiteral("Rapor düzeninde \"%1\" bulunduğu bölümün satırlarına sığmıyor (kalem alanına ya da sayfanın "
-                          "dışına düşüyor), yazdırılmazdı.")
-        .arg(metin.simplified());
+    return QStringLiteral("Rapor düzeninde \"%1\" %2, yazdırılmazdı.").arg(metin.simplified(), yer);
 }
 
 namespace {

@@ -31,8 +31,8 @@ namespace printing {
 // (the page's or paper's width, with its size); and what follows it in the print's refusal and
 // in the preview's warning.
 QString kesikSayiCumlesi(const QString& metin, const QString& kenar);
-// The sentence that names a text `metin` the text page finds no row for in its part of the page.
-QString yerlesmeyenSayiCumlesi(const QString& metin);
+// The sentence that names a text `metin` the page has no place for, `yer` saying where it falls.
+QString yerlesmeyenSayiCumlesi(const QString& metin, const QString& yer);
 QString kesikYazdirmaSonu();
 // Whether the `fatura` row is there (another user may have deleted it since it was listed); a
 // missing one is told: its pre-printed form would go out blank.

@@ -401,7 +401,9 @@ private slots:
         }
         VELT_OPEN_FIRM_DATABASE(tdb);
         Sayfa f(tdb->connectionText());
-        f.duzen(QStringLiteral("KALEMSAYISI=3, PAGEHEIGHT=148, FONTSIZE=5, X8=96, Y8=192"));
+        // The totals moved up onto the shorter paper (559 units), which a print refuses to lose.
+        f.duzen(QStringLiteral("KALEMSAYISI=3, PAGEHEIGHT=148, FONTSIZE=5, X8=96, Y8=192,"
+                               " Y22=480, Y37=480, Y39=500, Y50=520, Y80=535"));
         int gonderilen = 0;
         const QList<KonumluSayfa> sayfalar = f.yazdir(f.fatura({10, 20, 30, 40, 50}), true, &gonderilen);
         QCOMPARE(gonderilen, 2);
@@ -579,6 +581,35 @@ private slots:
         if (!tasan.isEmpty())
             QVERIFY2(hatalar.first().contains(s("Rapor düzeninde \"") + tasan
                                               + s("\" sütun genişliğine ya da kağıdın genişliğine (215 mm) sığmıyor")),
+                     qPrintable(hatalar.first()));
+        baski::onizlemeDeUyarir(f, atama, hatalar);
+    }
+
+    // A total placed below the paper's bottom edge (275 mm, 1039 units) would print nowhere, or
+    // its lower half: the print stops with a message naming it and writes no file; a name
+    // placed there prints as placed. The preview warns the same and shows the page.
+    void kagidinAltindakiSayilar_data()
+    {
+        QTest::addColumn<QString>("atama");
+        QTest::addColumn<QString>("tasan"); // empty: the page goes out
+        QTest::newRow("sığıyor") << QStringLiteral("Y37=1000") << QString();
+        QTest::newRow("alt kenarda") << QStringLiteral("Y37=1035") << s("1.234,50");
+        QTest::newRow("kağıdın dışında") << QStringLiteral("Y37=1200") << s("1.234,50");
+        QTest::newRow("ünvan kağıdın dışında") << QStringLiteral("Y1=1200") << QString();
+    }
+    void kagidinAltindakiSayilar()
+    {
+        QFETCH(QString, atama);
+        QFETCH(QString, tasan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayfa f(tdb->connectionText());
+        const auto [gonderilen, hatalar] = baski::tekSatirBaskisi(f, atama);
+        QCOMPARE(gonderilen, tasan.isEmpty() ? 1 : 0);
+        QCOMPARE(QDir(f.pdfKlasoru()).entryList({"*.pdf"}, QDir::Files).size(), gonderilen);
+        QCOMPARE(hatalar.size(), tasan.isEmpty() ? 0 : 1);
+        if (!tasan.isEmpty())
+            QVERIFY2(hatalar.first().startsWith(s("Rapor düzeninde \"") + tasan
+                                                + s("\" kağıdın boyuna (275 mm) sığmıyor, yazdırılmazdı.")),
                      qPrintable(hatalar.first()));
         baski::onizlemeDeUyarir(f, atama, hatalar);
     }
