@@ -190,7 +190,7 @@ void Tfaturayazdirdosfrm::evrakSayfasi(qint64 faturaId)
     const bool dos = duzen.dosModu();
     const int sayfa = dos ? evrakSayfasiYazdir(faturaId)
                           : grafik_.sayfalar().evrakSayfasiYazdir(grafik_.ortam(duzen, yazici()), faturaId);
-    if (istek.dogrudanYazdir && sayfa > 0)
+    if (sayfa > 0) // a print, or a preview each of whose pages was printed from it
         yazdirildiIsaretle(faturaId);
 }
 

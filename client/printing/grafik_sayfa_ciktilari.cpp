@@ -14,7 +14,7 @@ public:
         : cikis_(ortam.yazici, ortam.sahip, ayarDosyasi)
     {
     }
-    void onizle(const KonumluSayfa& sayfa, int k) { cikis_.onizle(sayfa, k); }
+    bool onizle(const KonumluSayfa& sayfa, int k) { return cikis_.onizle(sayfa, k); }
     QString kesikSayi(const KonumluSayfa& sayfa) const
     {
         const QStringList tasanlar = sayfa.kagittanTasanSayilar();

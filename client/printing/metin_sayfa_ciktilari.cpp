@@ -23,7 +23,12 @@ public:
           kopya_(ortam.yazici.copyCount()), sahip_(ortam.sahip), araclar_(araclar)
     {
     }
-    void onizle(const QStringList& sayfa, int k) { MetinOnizleme::onizle(sayfa, k, araclar_.zrp.sayfaGenisligi, sahip_); }
+    // The text preview has no print button.
+    bool onizle(const QStringList& sayfa, int k)
+    {
+        MetinOnizleme::onizle(sayfa, k, araclar_.zrp.sayfaGenisligi, sahip_);
+        return false;
+    }
     // The page just built is the one the character page drew last.
     QString kesikSayi(const QStringList&) const
     {

@@ -11,6 +11,7 @@
 
 #include "text/ini_text.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -118,19 +119,27 @@ std::unique_ptr<QPrintPreviewDialog> SayfaCikisi::onizlemePenceresi(QPrinter& ya
         QPainter boyaci(p);
         sayfa.boya(boyaci);
     });
+    // Printed by Qt, the page would bypass the queue's answer, the copies and the checks of a
+    // print, and the document would not count as printed.
+    const QString yazdir = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* a : d->findChildren<QAction*>())
+        if (a->text() == yazdir) {
+            QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+            QObject::connect(a, &QAction::triggered, d.get(), &QDialog::accept);
+        }
     return d;
 }
 
-void SayfaCikisi::onizle(const KonumluSayfa& sayfa, int sayfaNo)
+bool SayfaCikisi::onizle(const KonumluSayfa& sayfa, int sayfaNo)
 {
     ui::DialogAnswer cevap;
     if (ui::DialogSeam::instance().intercept({QStringLiteral("onizleme"), QStringLiteral("Evrak"), QString::number(sayfaNo), {}},
                                              &cevap))
-        return;
+        return !cevap.useDefault && cevap.result == QDialog::Accepted;
     if (!ui::canShowWindows())
-        return;
+        return false;
     auto d = onizlemePenceresi(yazici_, sayfa, sahip_);
-    d->exec();
+    return d->exec() == QDialog::Accepted;
 }
 
 } // namespace printing

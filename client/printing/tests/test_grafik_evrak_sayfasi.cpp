@@ -23,7 +23,11 @@
 #include "testsupport/print_server.h"
 #include "ui/dialog_seam.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTimer>
 #include <QImage>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -658,6 +662,47 @@ private slots:
         QCOMPARE(QDir(cikti).entryList(QDir::Files).size(), sayfaVar ? 1 : 0);
     }
 
+    // "Önizleme" and then the preview window's print button: the page goes out as a print's
+    // page (its PDF written) and the invoice counts as printed; a preview closed without
+    // printing marks nothing, and a layout whose print is refused (a total's digits past the
+    // paper's edge) is refused from the preview as well.
+    void onizlemedenYazdirma_data()
+    {
+        QTest::addColumn<bool>("yazdirDugmesi"); // the preview's print button pressed
+        QTest::addColumn<QString>("atama");
+        QTest::addColumn<int>("pdf");
+        QTest::addColumn<int>("hata");
+        QTest::newRow("önizleme kapandı") << false << QString() << 0 << 0;
+        QTest::newRow("önizlemeden yazdırıldı") << true << QString() << 1 << 0;
+        QTest::newRow("kesik toplam") << true << QStringLiteral(", A37=1, X37=790") << 0 << 2; // warned, then refused
+    }
+    void onizlemedenYazdirma()
+    {
+        QFETCH(bool, yazdirDugmesi);
+        QFETCH(QString, atama);
+        QFETCH(int, pdf);
+        QFETCH(int, hata);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        baski::Baski b(tdb->connectionText());
+        QTemporaryDir klasor;
+        const QString ini = klasor.filePath(QStringLiteral("VELTEntegre.ini"));
+        QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Yazdirma/PdfKlasoru"), klasor.filePath(QStringLiteral("pdf")));
+        b.db().exec(QStringLiteral("UPDATE faturatanim SET KALEMSAYISI=2") + atama);
+        b.duzenleriAc();
+        b.sayfaCiktilari<printing::GrafikSayfaCiktilari>(b.win(), ini);
+        const qint64 irsaliye = b.fatura(9);
+        ui::DialogSeam::instance().queue(ui::DialogAnswer{printing::kOnizleme, QVariantMap{{"ComboBox1", 2}}, {}, false});
+        if (hata)
+            ui::DialogSeam::instance().queue(ui::DialogAnswer{}); // the preview's warning, told before it shows
+        ui::DialogSeam::instance().queue(
+            ui::DialogAnswer{yazdirDugmesi ? int(QDialog::Accepted) : int(QDialog::Rejected), {}, {}, false});
+        b.t().faturayazdirdos.evrakYazdirSecimli(irsaliye);
+        QCOMPARE(baski::onizlenenSayfalar(), 1);
+        QCOMPARE(baski::hataMesajlari().size(), hata);
+        QCOMPARE(QDir(klasor.filePath(QStringLiteral("pdf"))).entryList({"*.pdf"}, QDir::Files).size(), pdf);
+        QCOMPARE(b.yazdirildi(irsaliye), pdf);
+    }
+
     // A document another user deleted after it was listed: the bulk print ("Seçili Evrakları
     // Yazdır") and the dialog's print say so and send no page, on the text layout (a waybill's
     // default) and the Windows one (a sales invoice's), where a blank pre-printed form went out
@@ -691,6 +736,32 @@ private slots:
         QCOMPARE(isler("pdf"), 0);
         QCOMPARE(b.yazdirildi(kalan), 1);
         QCOMPARE(b.yazdirilanSayisi(), 1);
+    }
+
+    // The real preview window's print button closes it accepted (the page then goes out as a
+    // print's page), without printing through Qt's own engine: the printer gets no file.
+    void onizlemeYazdirDugmesi()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayfa f(tdb->connectionText());
+        const QList<KonumluSayfa> sayfalar = f.yazdir(f.fatura({10}), true);
+        const QString dosya = f.klasor.filePath(QStringLiteral("qt.pdf"));
+        f.yazici.setOutputFileName(dosya);
+        auto d = printing::SayfaCikisi::onizlemePenceresi(f.yazici, sayfalar[0], nullptr);
+        QAction* yazdir = nullptr;
+        for (QAction* a : d->findChildren<QAction*>())
+            if (a->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print"))
+                yazdir = a;
+        QVERIFY(yazdir);
+        QTimer::singleShot(0, yazdir, &QAction::trigger);
+        // Should Qt's own print dialog open instead, it is closed so that the test fails, not hangs.
+        QTimer::singleShot(5000, d.get(), [&d] {
+            if (QWidget* m = QApplication::activeModalWidget(); m && m != d.get())
+                m->close();
+            d->reject();
+        });
+        QCOMPARE(d->exec(), int(QDialog::Accepted));
+        QVERIFY(!QFile::exists(dosya));
     }
 
     // One page in the preview window, offscreen.
