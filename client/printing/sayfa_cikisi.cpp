@@ -80,15 +80,27 @@ bool SayfaCikisi::yazdir(const KonumluSayfa& sayfa, int sayfaNo, QString* hata)
             return false;
     } else if (kuyruk_.isEmpty() && yazici_.outputFormat() == QPrinter::PdfFormat) {
         // Without a printer Qt falls back to a PDF printer with no file, which prints nowhere.
-        const QString ad = yazici_.outputFileName();
-        if (ad.isEmpty())
+        const QString secilen = yazici_.outputFileName();
+        if (secilen.isEmpty())
             return hataVer(QStringLiteral("Yazıcı bulunamadı"));
+        // Printing to the file the printer dialog named: each page is a job of its own, so a later
+        // page goes to a file of its own beside it ("Evrak-2.pdf") instead of over the first.
+        const QFileInfo bilgi(secilen);
+        const QString ad = sayfaNo <= 1 ? secilen
+                                        : bilgi.dir().filePath(bilgi.completeBaseName() + QStringLiteral("-%1").arg(sayfaNo)
+                                                               + (bilgi.suffix().isEmpty() ? QString() : u'.' + bilgi.suffix()));
+        yazici_.setOutputFileName(ad);
         QPainter p;
         kagidiAyarla(yazici_, sayfa);
-        if (!p.begin(&yazici_))
+        const bool acildi = p.begin(&yazici_);
+        if (acildi)
+            sayfa.boya(p);
+        const bool bitti = acildi && p.end() && yazici_.printerState() != QPrinter::Error
+                           && yazici_.printerState() != QPrinter::Aborted;
+        yazici_.setOutputFileName(secilen);
+        if (!acildi)
             return hataVer(QStringLiteral("Yazıcı açılamadı: ") + ad);
-        sayfa.boya(p);
-        if (!p.end() || yazici_.printerState() == QPrinter::Error || yazici_.printerState() == QPrinter::Aborted)
+        if (!bitti)
             return hataVer(QStringLiteral("Yazıcı işi tamamlayamadı: ") + ad);
     } else {
         // A printer queue: the page goes as a PDF through libcups, whose answer tells whether the

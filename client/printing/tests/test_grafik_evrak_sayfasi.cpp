@@ -391,6 +391,30 @@ private slots:
         QCOMPARE(kolonMetni(a.olcu[0]), QStringLiteral("0/0"));
     }
 
+    // The printer dialog's "print to file": every page of a two-page invoice is kept, the
+    // second beside the chosen file, where it overwrote the first; the printer keeps the name.
+    void dosyayaYazdirma()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayfa f(tdb->connectionText());
+        QSettings(f.ayarDosyasi(), QSettings::IniFormat).remove(QStringLiteral("Yazdirma/PdfKlasoru"));
+        f.duzen(QStringLiteral("KALEMSAYISI=3"));
+        const QString dosya = f.klasor.filePath(QStringLiteral("Çıktı.pdf"));
+        f.yazici.setOutputFileName(dosya);
+        int gonderilen = 0;
+        f.yazdir(f.fatura({10, 20, 30, 40, 50}), true, &gonderilen);
+        QCOMPARE(gonderilen, 2);
+        const auto metni = [](const QString& pdf) {
+            QProcess p;
+            p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+            return p.waitForFinished(30000) ? QString::fromUtf8(p.readAllStandardOutput()).simplified() : QString();
+        };
+        const QString ilk = metni(dosya), ikinci = metni(f.klasor.filePath(s("Çıktı-2.pdf")));
+        QVERIFY2(ilk.contains(QStringLiteral("30,00")) && !ilk.contains(QStringLiteral("40,00")), qPrintable(ilk));
+        QVERIFY2(ikinci.contains(QStringLiteral("40,00")) && ikinci.contains(QStringLiteral("Nakli")), qPrintable(ikinci));
+        QCOMPARE(f.yazici.outputFileName(), dosya);
+    }
+
     // Printing writes one PDF a page at 215 mm by PAGEHEIGHT; pdftoppm at 96 dpi shows a
     // label set at X 96, Y 192 one inch right and two down; the font follows FONTSIZE.
     void pdfSayfalari()
