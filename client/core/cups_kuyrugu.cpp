@@ -44,15 +44,22 @@ QString sonHata()
 
 } // namespace
 
-bool cupsKuyrugunaGonder(const QString& kuyruk, const QString& dosya, const QString& baslik, QString* hata)
+bool cupsKuyrugunaGonder(const QString& kuyruk, const QString& dosya, const QString& baslik, QString* hata, int kopya)
 {
     const auto reddet = [hata](const QString& neden) {
         if (hata)
             *hata = neden;
         return false;
     };
+    cupsSetServer(nullptr); // the print server of the setting now, as lp reads it on each job
     const QByteArray ad = kuyruk.toUtf8();
-    const int no = cupsPrintFile(ad.constData(), QFile::encodeName(dosya).constData(), baslik.toUtf8().constData(), 0, nullptr);
+    cups_option_t* secenekler = nullptr;
+    int secenekSayisi = 0;
+    if (kopya > 1) // one copy is the queue's own default
+        secenekSayisi = cupsAddOption("copies", QByteArray::number(kopya).constData(), secenekSayisi, &secenekler);
+    const int no = cupsPrintFile(ad.constData(), QFile::encodeName(dosya).constData(), baslik.toUtf8().constData(),
+                                 secenekSayisi, secenekler);
+    cupsFreeOptions(secenekSayisi, secenekler);
     if (no <= 0)
         return reddet(QStringLiteral("Yazıcı kuyruğu işi almadı: %1 (%2)").arg(QString::fromUtf8(ad), sonHata()));
     if (cupsIsiReddedildi(kuyruk, no))

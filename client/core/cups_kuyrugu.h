@@ -7,9 +7,10 @@
 
 namespace core {
 
-// Sends `dosya` (a PDF) to the queue `kuyruk` under the job title
-// `baslik`; true when the queue took it, else false with the queue's reason in `hata`.
-bool cupsKuyrugunaGonder(const QString& kuyruk, const QString& dosya, const QString& baslik, QString* hata);
+// Sends `dosya` (a PDF) to the queue `kuyruk` under the job title `baslik`, `kopya` copies
+// of it; true when the queue took it, else false with the queue's reason in `hata`.
+bool cupsKuyrugunaGonder(const QString& kuyruk, const QString& dosya, const QString& baslik, QString* hata,
+                         int kopya = 1);
 
 // Whether job `no` of `kuyruk`, just queued, has been cancelled or aborted already; a queue or
 // server that does not list the job counts as keeping it.

@@ -147,7 +147,7 @@ QByteArray MetinYaziciCikisi::isBaytlari(const QStringList& satirlar, int sayfaB
 }
 
 bool MetinYaziciCikisi::sayfaGonder(const QString& kuyruk, const QStringList& satirlar, int sayfaBoyu, bool sikistirilmis,
-                                    QString* hata)
+                                    QString* hata, int kopya)
 {
     const QByteArray is = isBaytlari(satirlar, sayfaBoyu, sikistirilmis, kodSayfasi_);
     if (is.isEmpty()) {
@@ -155,7 +155,7 @@ bool MetinYaziciCikisi::sayfaGonder(const QString& kuyruk, const QStringList& sa
             *hata = QStringLiteral("Kod sayfası tanınmıyor: %1").arg(kodSayfasi_);
         return false;
     }
-    return klasor_.isEmpty() ? lpIleGonder(kuyruk_.isEmpty() ? kuyruk : kuyruk_, is, hata) : dosyayaYaz(is, hata);
+    return klasor_.isEmpty() ? lpIleGonder(kuyruk_.isEmpty() ? kuyruk : kuyruk_, is, kopya, hata) : dosyayaYaz(is, hata);
 }
 
 // The next Evrak-<n>.prn after the highest one already there, written whole or not at all.
@@ -182,11 +182,12 @@ bool MetinYaziciCikisi::dosyayaYaz(const QByteArray& is, QString* hata) const
     return false;
 }
 
-// `lp -d <queue> -o raw` with the job on its standard input; an empty queue is the default one.
+// `lp -d <queue> -n <copies> -o raw` with the job on its standard input; an empty queue is the
+// default one, one copy needs no -n.
 // lp runs in the C locale so that its answers read the same everywhere. The job counts only when
 // lp names the request it queued ("request id is <queue>-<n>") and the queue has not cancelled
 // or aborted it since: an exit code of 0 alone does not say that a job exists.
-bool MetinYaziciCikisi::lpIleGonder(const QString& kuyruk, const QByteArray& is, QString* hata)
+bool MetinYaziciCikisi::lpIleGonder(const QString& kuyruk, const QByteArray& is, int kopya, QString* hata)
 {
     const auto reddet = [hata](const QString& neden) {
         if (hata)
@@ -196,6 +197,8 @@ bool MetinYaziciCikisi::lpIleGonder(const QString& kuyruk, const QByteArray& is,
     QStringList argumanlar;
     if (!kuyruk.isEmpty())
         argumanlar << QStringLiteral("-d") << kuyruk;
+    if (kopya > 1)
+        argumanlar << QStringLiteral("-n") << QString::number(kopya);
     argumanlar << QStringLiteral("-o") << QStringLiteral("raw");
     QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
     ortam.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));

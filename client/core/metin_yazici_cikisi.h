@@ -18,12 +18,13 @@ public:
     // `ayarDosyasi`: VELTEntegre.ini; empty: the one in the program's folder.
     explicit MetinYaziciCikisi(const QString& ayarDosyasi = {});
 
-    // Sends one page as one job; false with the reason in `hata` (Turkish first, lp's own words
-    // after) when `lp` cannot start, refuses the job, ends without naming the request it queued,
-    // crashes or hangs, when the queue drops the job at once, when the file cannot be written,
-    // or when the code page is unknown.
+    // Sends one page as one job of `kopya` copies (the count the printer dialog set; lp prints
+    // them, a job file is written once); false with the reason in `hata` (Turkish first, lp's
+    // own words after) when `lp` cannot start, refuses the job, ends without naming the request
+    // it queued, crashes or hangs, when the queue drops the job at once, when the file cannot be
+    // written, or when the code page is unknown.
     bool sayfaGonder(const QString& kuyruk, const QStringList& satirlar, int sayfaBoyu, bool sikistirilmis,
-                     QString* hata);
+                     QString* hata, int kopya = 1);
 
     // The bytes of one job: ESC "@", ESC "C" n, SI (condensed) or DC2, the rows without their
     // trailing blanks each ended by CR LF, then FF. Empty when the code page is unknown.
@@ -39,7 +40,7 @@ public:
 
 private:
     bool dosyayaYaz(const QByteArray& is, QString* hata) const;
-    static bool lpIleGonder(const QString& kuyruk, const QByteArray& is, QString* hata);
+    static bool lpIleGonder(const QString& kuyruk, const QByteArray& is, int kopya, QString* hata);
 
     int kodSayfasi_ = kVarsayilanKodSayfasi;
     QString klasor_;

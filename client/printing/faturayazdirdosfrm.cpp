@@ -189,8 +189,8 @@ void Tfaturayazdirdosfrm::evrakSayfasi(qint64 faturaId)
         return;
     const bool dos = duzen.dosModu();
     const int sayfa = dos ? evrakSayfasiYazdir(faturaId)
-                          : grafik_.sayfalar().evrakSayfasiYazdir(grafik_.ortam(duzen), faturaId);
-    if (istek.dogrudanYazdir && sayfa > 0)
+                          : grafik_.sayfalar().evrakSayfasiYazdir(grafik_.ortam(duzen, yazici()), faturaId);
+    if (sayfa > 0) // a print, or a preview each of whose pages was printed from it
         yazdirildiIsaretle(faturaId);
 }
 
@@ -199,7 +199,7 @@ void Tfaturayazdirdosfrm::listeSayfasi()
     if (duzen.dosModu())
         listeSayfasiYazdir();
     else
-        grafik_.sayfalar().listeSayfasiYazdir(grafik_.ortam(duzen), grafik_.istek.listeDegerleri, grafik_.istek.satirlar);
+        grafik_.sayfalar().listeSayfasiYazdir(grafik_.ortam(duzen, yazici()), grafik_.istek.listeDegerleri, grafik_.istek.satirlar);
 }
 
 void Tfaturayazdirdosfrm::yazdirVeyaOnizle()
@@ -214,7 +214,7 @@ void Tfaturayazdirdosfrm::yazdirVeyaOnizle()
     } else if (duzen.dosModu()) {
         depoFisiSayfasiYazdir(istek.fisNo);
     } else {
-        grafik_.sayfalar().depoFisiSayfasiYazdir(grafik_.ortam(duzen), istek.fisNo);
+        grafik_.sayfalar().depoFisiSayfasiYazdir(grafik_.ortam(duzen, yazici()), istek.fisNo);
     }
 }
 

@@ -14,13 +14,17 @@ public:
         : cikis_(ortam.yazici, ortam.sahip, ayarDosyasi)
     {
     }
-    void onizle(const KonumluSayfa& sayfa, int k) { cikis_.onizle(sayfa, k); }
+    bool onizle(const KonumluSayfa& sayfa, int k) { return cikis_.onizle(sayfa, k); }
     QString kesikSayi(const KonumluSayfa& sayfa) const
     {
         const QStringList tasanlar = sayfa.kagittanTasanSayilar();
-        return tasanlar.isEmpty() ? QString()
-                                  : kesikSayiCumlesi(tasanlar.first(), QStringLiteral("kağıdın genişliğine (%1 mm)")
-                                                                           .arg(KonumluSayfa::kGenislikMm));
+        if (!tasanlar.isEmpty())
+            return kesikSayiCumlesi(tasanlar.first(),
+                                    QStringLiteral("kağıdın genişliğine (%1 mm)").arg(KonumluSayfa::kGenislikMm));
+        const QStringList altta = sayfa.kagidinAltindakiSayilar();
+        return altta.isEmpty() ? QString()
+                               : yerlesmeyenSayiCumlesi(altta.first(), QStringLiteral("kağıdın boyuna (%1 mm) sığmıyor")
+                                                                           .arg(sayfa.sayfaBoyuMm()));
     }
     bool yazdir(const KonumluSayfa& sayfa, int k, QString& mesaj)
     {

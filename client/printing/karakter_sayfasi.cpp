@@ -89,13 +89,25 @@ void KarakterSayfasi::yerlestir(QStringList& sayfa, const KarakterEtiketi& e, in
                                 const QString& metin) const
 {
     const int ust = e.altSatirda ? bantBoyu - 1 : e.ust;
-    if (!e.gorunur || ust < 0 || ust >= bantBoyu)
+    if (!e.gorunur)
         return;
+    // A total, a number or a whole text that finds no row of its band would print nowhere.
+    const bool denetlenir = e.bant == Bant::Alt || e.sagaYasli || e.butun;
+    const auto yerlesmedi = [&](const QString& parca) {
+        if (denetlenir && rakamVar(parca))
+            yerlesmeyenler_ << parca.simplified();
+    };
+    if (ust < 0 || ust >= bantBoyu) {
+        yerlesmedi(metin);
+        return;
+    }
     const QStringList parcalar = satirlar(e, metin, &kesilenler_);
-    for (int i = 0; i < parcalar.size() && ust + i < bantBoyu; ++i) {
+    for (int i = 0; i < parcalar.size(); ++i) {
         const int satir = bantUst + ust + i;
-        if (satir < 0 || satir >= sayfa.size())
+        if (ust + i >= bantBoyu || satir < 0 || satir >= sayfa.size()) {
+            yerlesmedi(parcalar[i]);
             continue;
+        }
         const QString& p = parcalar[i];
         const QStringView tasan = QStringView(p).mid(std::max(0, sayfaGenisligi - e.sol));
         if (e.sol + p.size() > sayfaGenisligi && (e.butun ? !tasan.trimmed().isEmpty() : rakamVar(tasan)))
@@ -114,6 +126,7 @@ void KarakterSayfasi::yerlestir(QStringList& sayfa, const KarakterEtiketi& e, in
 QStringList KarakterSayfasi::ciz() const
 {
     kesilenler_.clear();
+    yerlesmeyenler_.clear();
     const int boy = std::max(0, sayfaBoyu);
     QStringList sayfa(boy, QString(std::max(0, sayfaGenisligi), u' '));
     const int altUst = boy - std::max(0, altYuksekligi);

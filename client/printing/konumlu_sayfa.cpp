@@ -9,6 +9,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace printing {
@@ -109,6 +110,24 @@ QStringList KonumluSayfa::kagittanTasanSayilar() const
                 kesik = sayilir && (x0 < solSinir - 0.5 || x1 > sagSinir + 0.5);
             }
             if (kesik)
+                r << satir.simplified();
+        }
+    }
+    return r;
+}
+
+QStringList KonumluSayfa::kagidinAltindakiSayilar() const
+{
+    const QFontMetricsF fm(yazi(), const_cast<QPaintDevice*>(&olcuYuzeyi()));
+    const int boy = birimBoyutu().height();
+    QStringList r;
+    for (const YerlesikMetin& m : metinler_) {
+        const QStringList satirlar = m.metin.split(u'\n');
+        for (qsizetype i = 0; i < satirlar.size(); ++i) {
+            const QString& satir = satirlar[i];
+            const bool sayilir = m.butun ? !satir.trimmed().isEmpty()
+                                         : std::any_of(satir.begin(), satir.end(), [](QChar c) { return c.isDigit(); });
+            if (sayilir && m.alan.y() + (i + 1) * fm.height() > boy + 0.5)
                 r << satir.simplified();
         }
     }

@@ -141,13 +141,14 @@ QStringList MetinListeSayfasi::sayfa(int k)
 
     for (int n = 44; n <= 47; ++n)
         araclar_.qz(n).gorunur = son && liste_.goster[n];
+    // Element 22 prints where the slip places it; a list leaves it unplaced, so without a text.
     KarakterEtiketi& q22 = araclar_.qz(22);
-    if (!son)
-        q22.metin = tutarMetni(yuruyenToplam_);
-    else if (liste_.depoFisi && liste_.goster[22])
-        q22.metin = liste_.baslik22 + tutarMetni(liste_.genelToplam);
-    else
+    if (!liste_.depoFisi || !liste_.goster[22])
         q22.metin.clear();
+    else if (!son)
+        q22.metin = tutarMetni(yuruyenToplam_);
+    else
+        q22.metin = liste_.baslik22 + tutarMetni(liste_.genelToplam);
     araclar_.sayfaBoyuAyarla(sayfaBoyu_);
     return araclar_.zrp.ciz();
 }

@@ -11,6 +11,7 @@
 
 #include "text/ini_text.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -79,15 +80,27 @@ bool SayfaCikisi::yazdir(const KonumluSayfa& sayfa, int sayfaNo, QString* hata)
             return false;
     } else if (kuyruk_.isEmpty() && yazici_.outputFormat() == QPrinter::PdfFormat) {
         // Without a printer Qt falls back to a PDF printer with no file, which prints nowhere.
-        const QString ad = yazici_.outputFileName();
-        if (ad.isEmpty())
+        const QString secilen = yazici_.outputFileName();
+        if (secilen.isEmpty())
             return hataVer(QStringLiteral("Yazıcı bulunamadı"));
+        // Printing to the file the printer dialog named: each page is a job of its own, so a later
+        // page goes to a file of its own beside it ("Evrak-2.pdf") instead of over the first.
+        const QFileInfo bilgi(secilen);
+        const QString ad = sayfaNo <= 1 ? secilen
+                                        : bilgi.dir().filePath(bilgi.completeBaseName() + QStringLiteral("-%1").arg(sayfaNo)
+                                                               + (bilgi.suffix().isEmpty() ? QString() : u'.' + bilgi.suffix()));
+        yazici_.setOutputFileName(ad);
         QPainter p;
         kagidiAyarla(yazici_, sayfa);
-        if (!p.begin(&yazici_))
+        const bool acildi = p.begin(&yazici_);
+        if (acildi)
+            sayfa.boya(p);
+        const bool bitti = acildi && p.end() && yazici_.printerState() != QPrinter::Error
+                           && yazici_.printerState() != QPrinter::Aborted;
+        yazici_.setOutputFileName(secilen);
+        if (!acildi)
             return hataVer(QStringLiteral("Yazıcı açılamadı: ") + ad);
-        sayfa.boya(p);
-        if (!p.end() || yazici_.printerState() == QPrinter::Error || yazici_.printerState() == QPrinter::Aborted)
+        if (!bitti)
             return hataVer(QStringLiteral("Yazıcı işi tamamlayamadı: ") + ad);
     } else {
         // A printer queue: the page goes as a PDF through libcups, whose answer tells whether the
@@ -100,7 +113,7 @@ bool SayfaCikisi::yazdir(const KonumluSayfa& sayfa, int sayfaNo, QString* hata)
         if (!gecici.isValid() || !pdfYaz(sayfa, dosya, hata))
             return gecici.isValid() ? false : hataVer(QStringLiteral("Geçici dosya açılamadı"));
         QString neden;
-        if (!core::cupsKuyrugunaGonder(ad, dosya, QStringLiteral("Evrak"), &neden))
+        if (!core::cupsKuyrugunaGonder(ad, dosya, QStringLiteral("Evrak"), &neden, yazici_.copyCount()))
             return hataVer(neden);
     }
     ++gonderilen_;
@@ -118,19 +131,27 @@ std::unique_ptr<QPrintPreviewDialog> SayfaCikisi::onizlemePenceresi(QPrinter& ya
         QPainter boyaci(p);
         sayfa.boya(boyaci);
     });
+    // Printed by Qt, the page would bypass the queue's answer, the copies and the checks of a
+    // print, and the document would not count as printed.
+    const QString yazdir = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* a : d->findChildren<QAction*>())
+        if (a->text() == yazdir) {
+            QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+            QObject::connect(a, &QAction::triggered, d.get(), &QDialog::accept);
+        }
     return d;
 }
 
-void SayfaCikisi::onizle(const KonumluSayfa& sayfa, int sayfaNo)
+bool SayfaCikisi::onizle(const KonumluSayfa& sayfa, int sayfaNo)
 {
     ui::DialogAnswer cevap;
     if (ui::DialogSeam::instance().intercept({QStringLiteral("onizleme"), QStringLiteral("Evrak"), QString::number(sayfaNo), {}},
                                              &cevap))
-        return;
+        return !cevap.useDefault && cevap.result == QDialog::Accepted;
     if (!ui::canShowWindows())
-        return;
+        return false;
     auto d = onizlemePenceresi(yazici_, sayfa, sahip_);
-    d->exec();
+    return d->exec() == QDialog::Accepted;
 }
 
 } // namespace printing

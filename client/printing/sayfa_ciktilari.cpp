@@ -7,6 +7,7 @@
 #include "printing/yazdirma_istegi.h"
 
 #include "bind_scm.h"
+#include "data2.h"
 
 #include "db/dataset.h"
 
@@ -21,6 +22,21 @@ QString kesikSayiCumlesi(const QString& metin, const QString& kenar)
 {
     return QStringLiteral("Rapor düzeninde \"%1\" sütun genişliğine ya da %2 sığmıyor, rakamları kesilirdi.")
         .arg(metin.simplified(), kenar);
+}
+
+bool evrakVar(core::Tdata2& data2, qint64 faturaId)
+{
+    data2.faturaAc(faturaId);
+    if (!data2.fatura.eof())
+        return true;
+    scm_mesaj_kritikdur(QString::fromUtf8("Yazdırılacak evrak bulunamadı (başka bir kullanıcı silmiş olabilir), hiçbir "
+                                          "şey yazdırılmadı; evrak yazdırılmış sayılmadı."));
+    return false;
+}
+
+QString yerlesmeyenSayiCumlesi(const QString& metin, const QString& yer)
+{
+    return QStringLiteral("Rapor düzeninde \"%1\" %2, yazdırılmazdı.").arg(metin.simplified(), yer);
 }
 
 namespace {

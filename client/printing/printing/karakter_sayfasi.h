@@ -59,6 +59,10 @@ public:
     // The texts that the last ciz() printed without some of their digits: a right-aligned
     // (number) column cut at its width, or any label whose digits fall past the page's width.
     const QStringList& kesilenSayilar() const { return kesilenler_; }
+    // The texts with digits that the last ciz() left off their rows: a bottom-band, number or
+    // whole label whose row falls outside its band (into the line area, past the page's end),
+    // or whose lines run past the band's last row (a unit total of the stacked sub-totals).
+    const QStringList& yerlesmeyenSayilar() const { return yerlesmeyenler_; }
 
     // The lines a label prints, cut and aligned to the width it takes; `kesilenler` gets the
     // right-aligned texts that lose digits to the width.
@@ -70,6 +74,7 @@ private:
 
     std::deque<KarakterEtiketi> etiketler_; // stable references
     mutable QStringList kesilenler_;
+    mutable QStringList yerlesmeyenler_;
     QHash<QString, size_t> sira_;
 };
 

@@ -50,6 +50,9 @@ public:
     // The texts that would print without some of their digits: beyond the paper's left or right
     // edge, or clipped by a box narrower than the number.
     QStringList kagittanTasanSayilar() const;
+    // The texts with digits (or that must print whole) that would print nowhere or in part: a
+    // line of them reaching below the paper's bottom edge (a total placed past the page's length).
+    QStringList kagidinAltindakiSayilar() const;
 
     // Paints on `painter`'s device, whose resolution maps layout units to device units.
     void boya(QPainter& painter) const;

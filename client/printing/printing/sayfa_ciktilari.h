@@ -2,7 +2,8 @@
 // slip page and the line-list page, each of the form's printer kind (text printer on the
 // dialog form, Windows printer on the other). A page reads the request and the current layout
 // record, prints at once or previews as `dogrudanYazdir` says, and answers how many pages it
-// sent to the printer (0 for a preview or when nothing was sent).
+// sent to the printer (0 when nothing was sent; a preview: its pages when every one of them
+// was printed from its preview window, else 0).
 #pragma once
 
 #include "opener_table.h"

@@ -45,9 +45,11 @@ public:
     QPrinter& yazici() const { return *yazici_; }
     SayfaCiktilari& sayfalar() const { return *sayfalar_; }
     void sayfaCiktilariniAyarla(std::unique_ptr<SayfaCiktilari> sayfalar) { sayfalar_ = std::move(sayfalar); }
-    // What this form's pages read; `secilen` is the layout view whose record was chosen (the
-    // dialog form's, when it hands a job to the Windows form's pages).
-    SayfaOrtami ortam(DuzenTablosu& secilen) { return SayfaOrtami{istek, secilen, *yazici_, this}; }
+    // What this form's pages read; `secilen` is the layout view whose record was chosen and
+    // `yazici` the printer chosen with it (the dialog form's, when it hands a job to the Windows
+    // form's pages: its "Yazıcı Seç" chooses the printer and copies of every print it starts).
+    SayfaOrtami ortam(DuzenTablosu& secilen, QPrinter& yazici) { return SayfaOrtami{istek, secilen, yazici, this}; }
+    SayfaOrtami ortam(DuzenTablosu& secilen) { return ortam(secilen, *yazici_); }
     SayfaOrtami ortam() { return ortam(duzen); }
 
     void done(int sonuc) override; // closing also closes faturavarmiquery and stokkartquery

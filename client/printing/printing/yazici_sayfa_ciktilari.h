@@ -4,8 +4,9 @@
 // reached the output stay readable for tests. `Tur` names the kind's parts:
 //   Araclar, Sayfa (one built page), EvrakSayfasi, ListeSayfasi, yol (its FaturaYolu);
 //   evrakHazirlaniyor() (what the form shows while an invoice's values are gathered);
-//   Cikis, one print's output made from (ortam, ayarDosyasi, araclar): onizle(sayfa, k),
-//   yazdir(sayfa, k, mesaj), true when the page went out, else false with the whole message, and
+//   Cikis, one print's output made from (ortam, ayarDosyasi, araclar): onizle(sayfa, k), true
+//   when the clerk pressed the preview's print button, yazdir(sayfa, k, mesaj), true when the
+//   page went out, else false with the whole message, and
 //   kesikSayi(sayfa), read right after the page is built: what says that a number of the page
 //   would lose digits at its column or the paper's edge, empty when none would.
 // A kind's header declares `extern template` and its source instantiates the template once.
@@ -31,7 +32,12 @@ namespace printing {
 // (the page's or paper's width, with its size); and what follows it in the print's refusal and
 // in the preview's warning.
 QString kesikSayiCumlesi(const QString& metin, const QString& kenar);
+// The sentence that names a text `metin` the page has no place for, `yer` saying where it falls.
+QString yerlesmeyenSayiCumlesi(const QString& metin, const QString& yer);
 QString kesikYazdirmaSonu();
+// Whether the `fatura` row is there (another user may have deleted it since it was listed); a
+// missing one is told: its pre-printed form would go out blank.
+bool evrakVar(core::Tdata2& data2, qint64 faturaId);
 QString kesikOnizlemeSonu();
 
 template <class Tur>
@@ -43,7 +49,9 @@ public:
     // A database or layout-field error ends the print with its message, the pages already
     // sent counted. A page that cannot be sent is told and ends the print, which then answers
     // 0: the document did not go out whole. A number cut on any page stops the print before its
-    // first page goes out; the preview tells the same and still shows the pages.
+    // first page goes out; the preview tells the same and still shows the pages. A page printed
+    // from its preview goes out as a print's page (a cut number refuses it); the preview
+    // answers the pages sent when every page was printed from it, else 0.
     int evrakSayfasiYazdir(const SayfaOrtami& ortam, qint64 faturaId) override;
     int depoFisiSayfasiYazdir(const SayfaOrtami& ortam, qint64 fisNo) override;
     int listeSayfasiYazdir(const SayfaOrtami& ortam, const core::ListeYazdirDegerleri& degerler,
@@ -88,9 +96,22 @@ int YaziciSayfaCiktilari<Tur>::gonder(const SayfaOrtami& ortam, const std::funct
         if (!ortam.istek.dogrudanYazdir) {
             if (!kesik.isEmpty())
                 scm_mesaj_kritikdur(kesik + kesikOnizlemeSonu());
-            for (int k = 1; k <= sayfalar.size(); ++k)
-                cikis.onizle((sonSayfalar << sayfalar.at(k - 1)).last(), k);
-            return 0;
+            bool hepsi = true;
+            for (int k = 1; k <= sayfalar.size(); ++k) {
+                const Sayfa& s = (sonSayfalar << sayfalar.at(k - 1)).last();
+                if (!cikis.onizle(s, k)) {
+                    hepsi = false;
+                    continue;
+                }
+                QString mesaj;
+                if (!kesik.isEmpty())
+                    scm_mesaj_kritikdur(kesik + kesikYazdirmaSonu());
+                else if (cikis.yazdir(s, k, mesaj))
+                    ++gonderilen;
+                else
+                    scm_mesaj_kritikdur(mesaj);
+            }
+            return hepsi && gonderilen == sayfalar.size() ? gonderilen : 0;
         }
         if (!kesik.isEmpty()) {
             scm_mesaj_kritikdur(kesik + kesikYazdirmaSonu());
@@ -120,6 +141,8 @@ int YaziciSayfaCiktilari<Tur>::evrakSayfasiYazdir(const SayfaOrtami& ortam, qint
         ortam,
         [&] {
             Tur::evrakHazirlaniyor();
+            if (!evrakVar(data2_, faturaId))
+                return 0;
             evrak.hazirla(faturaId, ortam.duzen.tablo());
             return evrak.sayfaSayisi();
         },

@@ -19,10 +19,15 @@
 #include "db/connection.h"
 #include "db/dialect.h"
 #include "dbupdate/firm_test_database.h"
+#include "testsupport/ipp_queue.h"
 #include "testsupport/print_server.h"
 #include "ui/dialog_seam.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTimer>
 #include <QImage>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -386,6 +391,30 @@ private slots:
         QCOMPARE(kolonMetni(a.olcu[0]), QStringLiteral("0/0"));
     }
 
+    // The printer dialog's "print to file": every page of a two-page invoice is kept, the
+    // second beside the chosen file, where it overwrote the first; the printer keeps the name.
+    void dosyayaYazdirma()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayfa f(tdb->connectionText());
+        QSettings(f.ayarDosyasi(), QSettings::IniFormat).remove(QStringLiteral("Yazdirma/PdfKlasoru"));
+        f.duzen(QStringLiteral("KALEMSAYISI=3"));
+        const QString dosya = f.klasor.filePath(QStringLiteral("Çıktı.pdf"));
+        f.yazici.setOutputFileName(dosya);
+        int gonderilen = 0;
+        f.yazdir(f.fatura({10, 20, 30, 40, 50}), true, &gonderilen);
+        QCOMPARE(gonderilen, 2);
+        const auto metni = [](const QString& pdf) {
+            QProcess p;
+            p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+            return p.waitForFinished(30000) ? QString::fromUtf8(p.readAllStandardOutput()).simplified() : QString();
+        };
+        const QString ilk = metni(dosya), ikinci = metni(f.klasor.filePath(s("Çıktı-2.pdf")));
+        QVERIFY2(ilk.contains(QStringLiteral("30,00")) && !ilk.contains(QStringLiteral("40,00")), qPrintable(ilk));
+        QVERIFY2(ikinci.contains(QStringLiteral("40,00")) && ikinci.contains(QStringLiteral("Nakli")), qPrintable(ikinci));
+        QCOMPARE(f.yazici.outputFileName(), dosya);
+    }
+
     // Printing writes one PDF a page at 215 mm by PAGEHEIGHT; pdftoppm at 96 dpi shows a
     // label set at X 96, Y 192 one inch right and two down; the font follows FONTSIZE.
     void pdfSayfalari()
@@ -400,7 +429,9 @@ private slots:
         }
         VELT_OPEN_FIRM_DATABASE(tdb);
         Sayfa f(tdb->connectionText());
-        f.duzen(QStringLiteral("KALEMSAYISI=3, PAGEHEIGHT=148, FONTSIZE=5, X8=96, Y8=192"));
+        // The totals moved up onto the shorter paper (559 units), which a print refuses to lose.
+        f.duzen(QStringLiteral("KALEMSAYISI=3, PAGEHEIGHT=148, FONTSIZE=5, X8=96, Y8=192,"
+                               " Y22=480, Y37=480, Y39=500, Y50=520, Y80=535"));
         int gonderilen = 0;
         const QList<KonumluSayfa> sayfalar = f.yazdir(f.fatura({10, 20, 30, 40, 50}), true, &gonderilen);
         QCOMPARE(gonderilen, 2);
@@ -514,6 +545,39 @@ private slots:
         QVERIFY2(hatalar.first().contains(s("Yazdırma servisine (CUPS) ulaşılamıyor")), qPrintable(hatalar.first()));
     }
 
+    // The copies the clerk set in "Yazıcı Seç" of the print dialog go with the Windows page's job
+    // (the queue here a stand-in print server that keeps what the job asked for); one copy is
+    // the queue's default and is not sent.
+    void kopyaSayisi_data()
+    {
+        QTest::addColumn<int>("kopya");
+        QTest::addColumn<int>("giden"); // the job's "copies"; -1: none sent
+        QTest::newRow("bir kopya") << 1 << -1;
+        QTest::newRow("üç kopya") << 3 << 3;
+    }
+    void kopyaSayisi()
+    {
+        QFETCH(int, kopya);
+        QFETCH(int, giden);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        baski::Baski b(tdb->connectionText());
+        QTemporaryDir klasor;
+        const QString ini = klasor.filePath(QStringLiteral("VELTEntegre.ini"));
+        QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Yazdirma/Yazici"), QStringLiteral("Lazer"));
+        b.db().exec(QStringLiteral("UPDATE faturatanim SET PAGEHEIGHT=12, KALEMSAYISI=2, Y12=2"));
+        b.duzenleriAc();
+        b.sayfaCiktilari<printing::GrafikSayfaCiktilari>(b.win(), ini);
+        b.dos().yazici().setCopyCount(kopya); // as the printer dialog leaves it
+        const qint64 irsaliye = b.fatura(9);
+        const testsupport::IppQueueScope kuyruk;
+        ui::DialogSeam::instance().queue(ui::DialogAnswer{printing::kYazdir, QVariantMap{{"ComboBox1", 2}}, {}, false});
+        b.t().faturayazdirdos.evrakYazdirSecimli(irsaliye);
+        const QStringList hatalar = baski::hataMesajlari();
+        QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(u'\n')));
+        QCOMPARE(kuyruk.integer("copies"), giden);
+        QCOMPARE(b.yazdirildi(irsaliye), 1);
+    }
+
     // Digits beyond the paper's edge (215 mm, 813 units) or clipped by a column narrower than
     // the amount stop the print with a message naming the text and write no file; a name
     // running off the paper or cut by its column prints as placed. The preview warns the same
@@ -545,6 +609,35 @@ private slots:
         if (!tasan.isEmpty())
             QVERIFY2(hatalar.first().contains(s("Rapor düzeninde \"") + tasan
                                               + s("\" sütun genişliğine ya da kağıdın genişliğine (215 mm) sığmıyor")),
+                     qPrintable(hatalar.first()));
+        baski::onizlemeDeUyarir(f, atama, hatalar);
+    }
+
+    // A total placed below the paper's bottom edge (275 mm, 1039 units) would print nowhere, or
+    // its lower half: the print stops with a message naming it and writes no file; a name
+    // placed there prints as placed. The preview warns the same and shows the page.
+    void kagidinAltindakiSayilar_data()
+    {
+        QTest::addColumn<QString>("atama");
+        QTest::addColumn<QString>("tasan"); // empty: the page goes out
+        QTest::newRow("sığıyor") << QStringLiteral("Y37=1000") << QString();
+        QTest::newRow("alt kenarda") << QStringLiteral("Y37=1035") << s("1.234,50");
+        QTest::newRow("kağıdın dışında") << QStringLiteral("Y37=1200") << s("1.234,50");
+        QTest::newRow("ünvan kağıdın dışında") << QStringLiteral("Y1=1200") << QString();
+    }
+    void kagidinAltindakiSayilar()
+    {
+        QFETCH(QString, atama);
+        QFETCH(QString, tasan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayfa f(tdb->connectionText());
+        const auto [gonderilen, hatalar] = baski::tekSatirBaskisi(f, atama);
+        QCOMPARE(gonderilen, tasan.isEmpty() ? 1 : 0);
+        QCOMPARE(QDir(f.pdfKlasoru()).entryList({"*.pdf"}, QDir::Files).size(), gonderilen);
+        QCOMPARE(hatalar.size(), tasan.isEmpty() ? 0 : 1);
+        if (!tasan.isEmpty())
+            QVERIFY2(hatalar.first().startsWith(s("Rapor düzeninde \"") + tasan
+                                                + s("\" kağıdın boyuna (275 mm) sığmıyor, yazdırılmazdı.")),
                      qPrintable(hatalar.first()));
         baski::onizlemeDeUyarir(f, atama, hatalar);
     }
@@ -591,6 +684,108 @@ private slots:
         QCOMPARE(b.yazdirildi(irsaliye), sayfaVar ? 1 : 0);
         const QString cikti = klasor.filePath(duzen == 1 ? QStringLiteral("is") : QStringLiteral("pdf"));
         QCOMPARE(QDir(cikti).entryList(QDir::Files).size(), sayfaVar ? 1 : 0);
+    }
+
+    // "Önizleme" and then the preview window's print button: the page goes out as a print's
+    // page (its PDF written) and the invoice counts as printed; a preview closed without
+    // printing marks nothing, and a layout whose print is refused (a total's digits past the
+    // paper's edge) is refused from the preview as well.
+    void onizlemedenYazdirma_data()
+    {
+        QTest::addColumn<bool>("yazdirDugmesi"); // the preview's print button pressed
+        QTest::addColumn<QString>("atama");
+        QTest::addColumn<int>("pdf");
+        QTest::addColumn<int>("hata");
+        QTest::newRow("önizleme kapandı") << false << QString() << 0 << 0;
+        QTest::newRow("önizlemeden yazdırıldı") << true << QString() << 1 << 0;
+        QTest::newRow("kesik toplam") << true << QStringLiteral(", A37=1, X37=790") << 0 << 2; // warned, then refused
+    }
+    void onizlemedenYazdirma()
+    {
+        QFETCH(bool, yazdirDugmesi);
+        QFETCH(QString, atama);
+        QFETCH(int, pdf);
+        QFETCH(int, hata);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        baski::Baski b(tdb->connectionText());
+        QTemporaryDir klasor;
+        const QString ini = klasor.filePath(QStringLiteral("VELTEntegre.ini"));
+        QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Yazdirma/PdfKlasoru"), klasor.filePath(QStringLiteral("pdf")));
+        b.db().exec(QStringLiteral("UPDATE faturatanim SET KALEMSAYISI=2") + atama);
+        b.duzenleriAc();
+        b.sayfaCiktilari<printing::GrafikSayfaCiktilari>(b.win(), ini);
+        const qint64 irsaliye = b.fatura(9);
+        ui::DialogSeam::instance().queue(ui::DialogAnswer{printing::kOnizleme, QVariantMap{{"ComboBox1", 2}}, {}, false});
+        if (hata)
+            ui::DialogSeam::instance().queue(ui::DialogAnswer{}); // the preview's warning, told before it shows
+        ui::DialogSeam::instance().queue(
+            ui::DialogAnswer{yazdirDugmesi ? int(QDialog::Accepted) : int(QDialog::Rejected), {}, {}, false});
+        b.t().faturayazdirdos.evrakYazdirSecimli(irsaliye);
+        QCOMPARE(baski::onizlenenSayfalar(), 1);
+        QCOMPARE(baski::hataMesajlari().size(), hata);
+        QCOMPARE(QDir(klasor.filePath(QStringLiteral("pdf"))).entryList({"*.pdf"}, QDir::Files).size(), pdf);
+        QCOMPARE(b.yazdirildi(irsaliye), pdf);
+    }
+
+    // A document another user deleted after it was listed: the bulk print ("Seçili Evrakları
+    // Yazdır") and the dialog's print say so and send no page, on the text layout (a waybill's
+    // default) and the Windows one (a sales invoice's), where a blank pre-printed form went out
+    // with header and totals empty; the documents still there print.
+    void silinmisEvrak()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        baski::Baski b(tdb->connectionText());
+        QTemporaryDir klasor;
+        const QString ini = klasor.filePath(QStringLiteral("VELTEntegre.ini"));
+        {
+            QSettings ayar(ini, QSettings::IniFormat);
+            ayar.setValue(QStringLiteral("Yazdirma/MetinKlasoru"), klasor.filePath(QStringLiteral("is")));
+            ayar.setValue(QStringLiteral("Yazdirma/PdfKlasoru"), klasor.filePath(QStringLiteral("pdf")));
+        }
+        b.db().exec(QStringLiteral("UPDATE faturatanim SET PAGEHEIGHT=12, Y12=2, KALEMSAYISI=2"));
+        b.duzenleriAc();
+        b.sayfaCiktilari<printing::MetinSayfaCiktilari>(b.dos(), ini);
+        b.sayfaCiktilari<printing::GrafikSayfaCiktilari>(b.win(), ini);
+        const qint64 irsaliye = b.fatura(9), fatura = b.fatura(1), kalan = b.fatura(9);
+        QVERIFY(b.db().exec(QStringLiteral("DELETE FROM fatura WHERE ID IN (?, ?)"), {irsaliye, fatura}));
+        const auto isler = [&](const char* alt) { return QDir(klasor.filePath(QLatin1String(alt))).entryList(QDir::Files).size(); };
+        for (qint64 id : {irsaliye, fatura, kalan})
+            b.t().faturayazdirdos.evrakYazdirDogrudan(id);
+        ui::DialogSeam::instance().queue(ui::DialogAnswer{printing::kYazdir, QVariantMap{{"ComboBox1", 2}}, {}, false});
+        b.t().faturayazdirdos.evrakYazdirSecimli(fatura);
+        const QString yok = s("Yazdırılacak evrak bulunamadı (başka bir kullanıcı silmiş olabilir), hiçbir şey yazdırılmadı; "
+                              "evrak yazdırılmış sayılmadı.");
+        QCOMPARE(baski::hataMesajlari(), (QStringList{yok, yok, yok}));
+        QCOMPARE(isler("is"), 1); // the waybill still there
+        QCOMPARE(isler("pdf"), 0);
+        QCOMPARE(b.yazdirildi(kalan), 1);
+        QCOMPARE(b.yazdirilanSayisi(), 1);
+    }
+
+    // The real preview window's print button closes it accepted (the page then goes out as a
+    // print's page), without printing through Qt's own engine: the printer gets no file.
+    void onizlemeYazdirDugmesi()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayfa f(tdb->connectionText());
+        const QList<KonumluSayfa> sayfalar = f.yazdir(f.fatura({10}), true);
+        const QString dosya = f.klasor.filePath(QStringLiteral("qt.pdf"));
+        f.yazici.setOutputFileName(dosya);
+        auto d = printing::SayfaCikisi::onizlemePenceresi(f.yazici, sayfalar[0], nullptr);
+        QAction* yazdir = nullptr;
+        for (QAction* a : d->findChildren<QAction*>())
+            if (a->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print"))
+                yazdir = a;
+        QVERIFY(yazdir);
+        QTimer::singleShot(0, yazdir, &QAction::trigger);
+        // Should Qt's own print dialog open instead, it is closed so that the test fails, not hangs.
+        QTimer::singleShot(5000, d.get(), [&d] {
+            if (QWidget* m = QApplication::activeModalWidget(); m && m != d.get())
+                m->close();
+            d->reject();
+        });
+        QCOMPARE(d->exec(), int(QDialog::Accepted));
+        QVERIFY(!QFile::exists(dosya));
     }
 
     // One page in the preview window, offscreen.

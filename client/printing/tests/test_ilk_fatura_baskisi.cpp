@@ -232,8 +232,9 @@ private slots:
         if (metin) {
             // The graphic layout's positions are in 1/96 inch; as text rows its header band
             // (Y12 = 280) would leave no room for the lines, so the band is made text-sized, and
-            // as columns they reach past a text page's width, so the page is made as wide.
-            QVERIFY(f.db().exec(QStringLiteral("UPDATE faturatanim SET DOSMOD=1, Y12=6, SAYFAENI=900")));
+            // as columns and rows they reach past a text page's width and length, so the page is
+            // made as wide and as long.
+            QVERIFY(f.db().exec(QStringLiteral("UPDATE faturatanim SET DOSMOD=1, Y12=6, SAYFAENI=900, PAGEHEIGHT=1200")));
             f.ayar(QStringLiteral("Yazdirma/PdfKlasoru"), {});
         }
         std::optional<RetedenLp> lp;

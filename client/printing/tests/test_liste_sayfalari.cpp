@@ -483,16 +483,17 @@ private slots:
     }
 
     // The page length against the header band (Y12 = 6) and the rows of a page: three lines
-    // with 0 lines per page (all on one page) take four rows. A page of 10 rows holds them all
-    // and the job goes out; a page of 9 rows would cut the last line off, so nothing is sent
-    // and the message says why. The same for a slip and for 4 lines per page.
+    // with 0 lines per page (all on one page) take four rows. A page of 11 rows holds them all
+    // and the unit total row below them, and the job goes out; a page of 9 rows would cut the
+    // last line off, so nothing is sent and the message says why. The same for a slip and for 4
+    // lines per page.
     void sayfaBoyuYetmezse_data()
     {
         QTest::addColumn<bool>("fisMi");
         QTest::addColumn<int>("kalemSayisi");
         QTest::addColumn<int>("sayfaBoyu");
         QTest::addColumn<int>("sayfalar");
-        QTest::newRow("liste, sığıyor") << false << 0 << 10 << 1;
+        QTest::newRow("liste, sığıyor") << false << 0 << 11 << 1;
         QTest::newRow("liste, bir satır eksik") << false << 0 << 9 << 0;
         QTest::newRow("fiş, bir satır eksik") << true << 0 << 9 << 0;
         QTest::newRow("liste, sayfada 4 kalem") << false << 4 << 9 << 0;

@@ -383,20 +383,21 @@ private slots:
     // The bytes of one small page written to the folder setting, compared whole: reset, page
     // length, SI for TEXTFONT 1 or DC2 for 2, the title in code page 857 or folded to ASCII.
     // The page length against the header band (Y12 = 6) and the rows of a page: three lines
-    // with 0 lines per page take four rows. A page of 10 rows holds them and the job goes out; a
-    // page of 9 rows would cut the last line off, so nothing is sent and the message says why.
+    // with 0 lines per page take four rows. A page of 11 rows holds them and the unit total row
+    // below them, and the job goes out; a page of 9 rows would cut the last line off, so
+    // nothing is sent and the message says why.
     void sayfaBoyuYetmezse()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         Sayfa f(tdb->connectionText());
         const qint64 id = f.fatura({1, 2, 3});
-        for (const int boy : {10, 9}) {
+        for (const int boy : {11, 9}) {
             QDir(f.isKlasoru()).removeRecursively();
             f.duzen(QStringLiteral("KALEMSAYISI=0, PAGEHEIGHT=%1, Y22=0, Y80=0, Y37=0, Y39=0").arg(boy));
             ui::DialogSeam::instance().clear();
             int gonderilen = 0;
             f.yazdir(id, true, &gonderilen);
-            QCOMPARE(gonderilen, boy == 10 ? 1 : 0);
+            QCOMPARE(gonderilen, boy == 11 ? 1 : 0);
             QCOMPARE(f.isler().size(), gonderilen);
             if (gonderilen)
                 continue;
@@ -522,6 +523,62 @@ private slots:
         baski::onizlemeDeUyarir(f, atama, hatalar);
     }
 
+    // A total or unit total that finds no row of the footer (its row in the line area or past the
+    // page's end, the unit totals below the page's last row) would print nowhere: the print
+    // stops with a message naming it, and no job is written. The preview warns the same.
+    void yerlesmeyenToplamlar_data()
+    {
+        QTest::addColumn<QString>("atama");
+        QTest::addColumn<QString>("yerlesmeyen"); // empty: the page goes out
+        QTest::newRow("sığıyor") << QStringLiteral("Y43=18") << QString();
+        QTest::newRow("alt toplam sayfanın altında") << QStringLiteral("Y43=19") << QStringLiteral("1");
+        QTest::newRow("toplam kalem alanında") << QStringLiteral("Y37=8") << s("Genel: 1.234,50");
+        QTest::newRow("toplam sayfanın dışında") << QStringLiteral("Y37=31") << s("Genel: 1.234,50");
+    }
+    void yerlesmeyenToplamlar()
+    {
+        QFETCH(QString, atama);
+        QFETCH(QString, yerlesmeyen);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayfa f(tdb->connectionText());
+        const auto [gonderilen, hatalar] = baski::tekSatirBaskisi(f, atama);
+        QCOMPARE(gonderilen, yerlesmeyen.isEmpty() ? 1 : 0);
+        QCOMPARE(f.isler().size(), gonderilen);
+        QCOMPARE(hatalar.size(), yerlesmeyen.isEmpty() ? 0 : 1);
+        if (!yerlesmeyen.isEmpty())
+            QVERIFY2(hatalar.first().startsWith(s("Rapor düzeninde \"") + yerlesmeyen
+                                                + s("\" bulunduğu bölümün satırlarına sığmıyor")),
+                     qPrintable(hatalar.first()));
+        baski::onizlemeDeUyarir(f, atama, hatalar);
+    }
+
+    // Three units stack one row each from Y43 down: the last page's footer (19 rows) holds them
+    // from row 16 on; from row 17 the last unit's row falls off the page and the print stops.
+    void altToplamSatirlariTasarsa()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayfa f(tdb->connectionText());
+        const qint64 id = f.fatura({10, 20, 30});
+        f.db().exec(QStringLiteral("UPDATE stokhareket SET BIRIM2='KOLI', MIKTAR2=3 WHERE FATURAID=? AND SIRA=2"), {id});
+        f.db().exec(QStringLiteral("UPDATE stokhareket SET BIRIM2='KG', MIKTAR2=12.5 WHERE FATURAID=? AND SIRA=3"), {id});
+        f.duzen(QStringLiteral("Y43=16, X39=40")); // "Yekun" off the unit totals' columns
+        ui::DialogSeam::instance().clear();
+        int gonderilen = -1;
+        const QList<QStringList> sayfalar = f.yazdir(id, true, &gonderilen);
+        QCOMPARE(gonderilen, 1);
+        QCOMPARE(hucre(sayfalar[0], 27, 0, 10), QStringLiteral("    1 ADET"));
+        QCOMPARE(hucre(sayfalar[0], 28, 0, 10), QStringLiteral("    3 KOLI"));
+        QCOMPARE(hucre(sayfalar[0], 29, 0, 10), QStringLiteral(".12,5 KG")); // the fixed "." on the bottom row
+        f.duzen(QStringLiteral("Y43=17"));
+        f.yazdir(id, true, &gonderilen);
+        QCOMPARE(gonderilen, 0);
+        QCOMPARE(f.isler().size(), 1); // the first print's job alone
+        const QStringList hatalar = baski::hataMesajlari();
+        QCOMPARE(hatalar.size(), 1);
+        QVERIFY2(hatalar.first().startsWith(s("Rapor düzeninde \"12,5\" bulunduğu bölümün satırlarına sığmıyor")),
+                 qPrintable(hatalar.first()));
+    }
+
     // A total cut on the last page only stops the print before its first page goes out: no
     // page of the document is written, and the message names the total.
     void sonSayfadaKesikToplam()
@@ -627,6 +684,43 @@ private slots:
             QCOMPARE(b.yazdirildi(id), isaret);
         if (isaret)
             QVERIFY(dosya(klasor.filePath(QStringLiteral("is"))).startsWith("\x1B@\x1B" "C\x0C"));
+    }
+
+    // The copies the clerk set in the printer dialog ("Yazıcı Seç") go with every page's job:
+    // lp gets them as -n, one copy as lp's own default.
+    void kopyaSayisi_data()
+    {
+        QTest::addColumn<int>("kopya");
+        QTest::addColumn<QByteArray>("argumanlar");
+        QTest::newRow("bir kopya") << 1 << QByteArray("-d\nEpson\n-o\nraw\n");
+        QTest::newRow("üç kopya") << 3 << QByteArray("-d\nEpson\n-n\n3\n-o\nraw\n");
+    }
+    void kopyaSayisi()
+    {
+        QFETCH(int, kopya);
+        QFETCH(QByteArray, argumanlar);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        baski::Baski b(tdb->connectionText());
+        QTemporaryDir klasor;
+        const QString ini = klasor.filePath(QStringLiteral("VELTEntegre.ini"));
+        QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Yazdirma/Yazici"), QStringLiteral("Epson"));
+        b.db().exec(QStringLiteral("UPDATE faturatanim SET PAGEHEIGHT=12, KALEMSAYISI=2, Y12=2"));
+        b.duzenleriAc();
+        b.sayfaCiktilari<printing::MetinSayfaCiktilari>(b.dos(), ini);
+        sahteLp(klasor, "d=$(dirname \"$0\")\nprintf '%s\\n' \"$@\" > \"$d/arg\"\ncat > \"$d/is\"\n"
+                        "echo 'request id is Epson-7 (0 file(s))'");
+        const QByteArray yol = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(klasor.path()));
+        const testsupport::PrintServerScope sunucu(true);
+        b.dos().yazici().setCopyCount(kopya); // as the printer dialog leaves it
+        const qint64 irsaliye = b.fatura(9);
+        ui::DialogSeam::instance().queue(ui::DialogAnswer{printing::kYazdir, QVariantMap{{"ComboBox1", 1}}, {}, false});
+        b.t().faturayazdirdos.evrakYazdirSecimli(irsaliye);
+        qputenv("PATH", yol);
+        const QStringList hatalar = baski::hataMesajlari();
+        QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(u'\n')));
+        QCOMPARE(dosya(klasor.filePath(QStringLiteral("arg"))), argumanlar);
+        QCOMPARE(b.yazdirildi(irsaliye), 1);
     }
 
     // One page in the preview window, offscreen.
