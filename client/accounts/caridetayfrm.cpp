@@ -282,8 +282,9 @@ void Tcaridetayfrm::arayuzKur()
     grid->viewport()->installEventFilter(this);
     connect(notKaydetButon, &QPushButton::clicked, this, &Tcaridetayfrm::notKaydet);
     connect(notMemo, &QPlainTextEdit::textChanged, this, [this] { notDegisti_ = true; });
+    // The note page shown again keeps the card's typed and unsaved text: a read would drop it.
     connect(sayfalar, &QTabWidget::currentChanged, this, [this](int sayfa) {
-        if (sayfa == 1 && kartId_ != 0)
+        if (sayfa == 1 && kartId_ != 0 && !(notDegisti_ && notKartId_ == kartId_))
             notlariOku();
     });
     connect(cekButon, &QPushButton::clicked, this,
@@ -437,8 +438,6 @@ bool Tcaridetayfrm::kartYukle(qint64 id)
     if (notDegisti_ && !core::Tnotlarfrm::degisiklikOnayi())
         return false;
     notDegisti_ = false;
-    sayfalar->setCurrentIndex(0);
-    baslangic_ = QDate();
     core::Tdata2& d2 = baglam().data2;
     try {
         if (!d2.chtanimAc(id)) {
@@ -449,6 +448,9 @@ bool Tcaridetayfrm::kartYukle(qint64 id)
         scm_mesaj_kritikdur(e.message());
         return false;
     }
+    // Only a card found replaces the shown one: a missing card keeps its page and start date.
+    sayfalar->setCurrentIndex(0);
+    baslangic_ = QDate();
     kartId_ = id;
     kodEdit->setText(d2.chtanim.text(QStringLiteral("CHKOD")));
     unvan_ = d2.chtanim.text(QStringLiteral("CHUNVAN"));

@@ -532,10 +532,39 @@ private slots:
                      .match(satirlar.at(2)).hasMatch(),
                  qPrintable(satirlar.at(2)));
         QCOMPARE(kayitlar("VELT_SCM_mesaj2_tamam"), QStringList{"VELT_SCM_mesaj2_tamam('Cari Kart Notu Kaydedildi', 1, ptr)"});
+        // Shown again with nothing typed, the page reads the card's note anew, with the line
+        // another workstation added since.
+        QVERIFY(c().exec(QStringLiteral("INSERT INTO notlar (TIP,KARTID,NOTSTR) VALUES (1,?,?)"), {cari, s("Öğle çayı")}));
         f->sayfalar->setCurrentIndex(0);
-        f->notMemo->clear();
         f->sayfalar->setCurrentIndex(1);
-        QCOMPARE(f->notMemo->toPlainText().split(u'\n'), satirlar);
+        QCOMPARE(f->notMemo->toPlainText().split(u'\n'), satirlar + QStringList{s("Öğle çayı")});
+    }
+
+    // Text typed on the note page and not saved stays when the clerk looks at the ledger and
+    // comes back (it was read anew over the typed text, which was gone without a word); the
+    // save then stores it.
+    void typedNoteKeptAcrossPages()
+    {
+        const qint64 cari = kart(QStringLiteral("Cari"), 1);
+        c().exec(QStringLiteral("INSERT INTO notlar (TIP,KARTID,NOTSTR) VALUES (1,?,?)"), {cari, s("Eski not")});
+        std::unique_ptr<Tcaridetayfrm> f(ac(cari, 1));
+        f->show();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        f->sayfalar->setCurrentIndex(1);
+        QCOMPARE(f->notMemo->toPlainText(), s("Eski not"));
+        f->notMemo->setFocus();
+        f->notMemo->moveCursor(QTextCursor::End);
+        QTest::keyClick(f->notMemo, Qt::Key_Return);
+        pencere::harfleriYaz(s("Çay 12,5 kg; 1.234,50 TL İşlendi"));
+        f->sayfalar->setCurrentIndex(0);
+        f->sayfalar->setCurrentIndex(1);
+        QCOMPARE(f->notMemo->toPlainText(), s("Eski not\nÇay 12,5 kg; 1.234,50 TL İşlendi"));
+        DialogSeam::instance().clear();
+        f->notKaydetButon->click();
+        QVERIFY(gorulen().filter(QStringLiteral("onay:")).isEmpty());
+        QCOMPARE(notSatirlari(), (QStringList{QString::number(cari) + s(":Eski not"),
+                                              QString::number(cari) + s(":Çay 12,5 kg; 1.234,50 TL İşlendi")}));
     }
 
     // A window that shows no card has no card to write a note for: its save stores nothing and
@@ -833,6 +862,28 @@ private slots:
         f->hareketler();
         QVERIFY(f->kartYukle(cari));
         QCOMPARE(f->baslangic(), gun(2).date());
+    }
+
+    // A card that cannot be loaded leaves the shown one as it was: its chosen start date stays
+    // for the next reload (it fell back to the 50th newest date) and the note page stays open.
+    void missingCardKeepsStartDate()
+    {
+        const qint64 cari = kart(QStringLiteral("Cari"), 1);
+        for (int g = 1; g <= 51; ++g)
+            hareket(cari, g, 1, 0);
+        std::unique_ptr<Tcaridetayfrm> f(ac(cari, 1));
+        DialogSeam::instance().queueResult(scm::kKabul, gun(41).date(), {}, QStringLiteral("tarih"));
+        f->tarihButon->click();
+        QCOMPARE(f->hareketler().recordCount(), 12);
+        f->sayfalar->setCurrentIndex(1);
+        DialogSeam::instance().clear();
+        QVERIFY(!f->kartYukle(987654));
+        QCOMPARE(gorulen(), QStringList{s("hata:Cari Kart Bulunamadı!")});
+        QCOMPARE(f->sayfalar->currentIndex(), 1);
+        QCOMPARE(f->baslangic(), gun(41).date());
+        f->yenileButon->click();
+        QCOMPARE(f->tarihButon->text(), s("Tarih Değiştir [") + gun(41).toString("dd.MM.yyyy") + u']');
+        QCOMPARE(f->hareketler().recordCount(), 12);
     }
 
     void screenshot()
