@@ -134,8 +134,11 @@ Tcarihesapfrm::Tcarihesapfrm(QWidget* parent)
     }
     auto* mutabakat = new QPushButton(s("Mütabakat"), this);
     alt->addWidget(mutabakat);
-    connect(mutabakat, &QPushButton::clicked, this,
-            [this] { mektupYazdir(Mektup::Mutabakat, ekstre_.hesapId, 0, 1, ekstre_.bitis); });
+    // The letter merges the group exactly when the statement shown covers it, so it states the
+    // balance the window ends with: a sub-account's own, not its main account's group's.
+    connect(mutabakat, &QPushButton::clicked, this, [this] {
+        mektupYazdir(Mektup::Mutabakat, ekstre_.hesapId, 0, ekstre_.anaHesap() ? 1 : 0, ekstre_.bitis);
+    });
     alt->addWidget(excelButon);
     alt->addStretch();
     alt->addWidget(kapatButon);

@@ -154,6 +154,53 @@ private slots:
         QCOMPARE(goruldu, (QStringList{unvan, "Alacak"}));
     }
 
+    // "Mütabakat" states the balance of the statement the window shows at its end date: a
+    // main account's over its group, a sub-account's its own (it stated the balance of its main
+    // account's whole group under the sub-account's title).
+    void letterOfTheShownStatement_data()
+    {
+        QTest::addColumn<bool>("altHesap");
+        QTest::addColumn<QString>("bakiye");
+        QTest::newRow("main account with its sub") << false << s("150,50 TL");
+        QTest::newRow("sub-account alone") << true << s("300,00 TL");
+    }
+    void letterOfTheShownStatement()
+    {
+        QFETCH(bool, altHesap);
+        QFETCH(QString, bakiye);
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed");
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 alt = f.db.insert("chtanim", {"CHKOD", "CHUNVAN", "ANACHID"}, {"120.01.01", s("ÇAYCI AHMET ŞUBE"), f.cari});
+        f.db.insert("carihareket", {"CHID", "TARIH", "BORC", "ALACAK", "ACIKLAMA", "ISLEMTIPIA", "TIP"},
+                    {alt, QDateTime(QDate(2026, 12, 2), QTime(16, 45)), 300.0, 0.0, s("Şube satışı"), s("Fatura"), "F2"});
+        QTemporaryDir klasor;
+        const QString ini = QCoreApplication::applicationDirPath() + QStringLiteral("/VELTEntegre.ini");
+        QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Yazdirma/OnizlemePdfKlasoru"), klasor.path());
+        Tcarihesapfrm w;
+        aralik("01.12.2026", "03.12.2026");
+        QString t3, mektup;
+        pencere::modaldaYap([&](QWidget* p) {
+            t3 = w.t3->text() + u' ' + w.t4->text();
+            for (QPushButton* b : w.findChildren<QPushButton*>())
+                if (b->text() == s("Mütabakat"))
+                    b->click();
+            mektup = DialogSeam::instance().last().details.value(0);
+            static_cast<QDialog*>(p)->accept();
+        });
+        w.hesapAc(altHesap ? alt : f.cari);
+        QSettings(ini, QSettings::IniFormat).remove(QStringLiteral("Yazdirma/OnizlemePdfKlasoru"));
+        QCOMPARE(t3, bakiye.chopped(3) + s(" Borç"));
+        QProcess p;
+        p.start(pdftotext, {QStringLiteral("-layout"), mektup, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished());
+        const QString metin = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        QVERIFY2(metin.contains(s("03.12.2026 tarihi itibarı ile")), qPrintable(metin));
+        QVERIFY2(metin.contains(bakiye + s(" (")) && metin.contains(s("BORÇ bakiyesi vermektedir.")), qPrintable(metin));
+    }
+
     // The account windows' print entries compute without showing the window and send the
     // statement straight to the printer: here PDF files, read back as text.
     void printEntries()
