@@ -80,13 +80,14 @@ grid::ColumnDef sutun(const char* alan, const char* baslik, int genislik, bool k
 enum Sutun { kTarih, kAltHesap, kAciklama, kKod, kIslemTipi, kEvrakNo, kBorc, kAlacak, kBorcBakiye, kAlacakBakiye };
 
 constexpr int kTarihSutunEni = 85;
+constexpr int kEvrakNoSutunEni = 90;
 constexpr int kTutarSutunEni = 95;
 
 QList<grid::ColumnDef> ledgerSutunlari()
 {
     QList<grid::ColumnDef> s{sutun("TARIH", "Tarih", kTarihSutunEni, true), sutun("ALTHESAP", "Alt Hesap", 103, false),
                              sutun("ACIKLAMA", "Açıklama", 120, false),  sutun("TIP", "Kod", 35, true),
-                             sutun("TIPA", "İşlem Tipi", 150, false),    sutun("EVRAKNO", "Evrak No", 90, false),
+                             sutun("TIPA", "İşlem Tipi", 150, false),    sutun("EVRAKNO", "Evrak No", kEvrakNoSutunEni, false),
                              sutun("BORC", "Borç", kTutarSutunEni, true, true),
                              sutun("ALACAK", "Alacak", kTutarSutunEni, true, true),
                              sutun("BORCBAKIYE", "Borç Bakiye", kTutarSutunEni, true, true),
@@ -106,19 +107,20 @@ int hucreEni(const grid::GridView* g, const grid::GridModel& m, int sutun, const
     return grid::cellWidth(g, metin) + qMax(0, int(std::ceil(fark)) + 1); // + 1: the two widths' roundings
 }
 
-// The date column as wide as its longest date: a movement that carries a time shows it
-// ("18.09.2026 14:35:00"), which the usual width cut to "18.09.2026 1...".
-int tarihSutunuEni(const grid::GridView* g, const grid::GridModel& m)
+// A text column as wide as its longest text (in characters), at least `enAz`: the date column
+// shows a movement's time whole ("18.09.2026 14:35:00" was cut to "18.09.2026 1..."), the
+// document number a 16-character invoice number ("ABC2026000000123" was cut to "ABC20260000...").
+int metinSutunuEni(const grid::GridView* g, const grid::GridModel& m, int sutun, int enAz)
 {
     const db::Dataset* d = m.dataset();
     int enUzun = -1;
-    qsizetype uzunluk = 10; // "dd.MM.yyyy" fits the usual width
+    qsizetype uzunluk = 0;
     for (int r = 0; d && r < d->recordCount(); ++r)
-        if (const qsizetype n = m.displayText(r, kTarih).size(); n > uzunluk) {
+        if (const qsizetype n = m.displayText(r, sutun).size(); n > uzunluk) {
             uzunluk = n;
             enUzun = r;
         }
-    return enUzun < 0 ? kTarihSutunEni : qMax(kTarihSutunEni, hucreEni(g, m, kTarih, m.displayText(enUzun, kTarih)));
+    return enUzun < 0 ? enAz : qMax(enAz, hucreEni(g, m, sutun, m.displayText(enUzun, sutun)));
 }
 
 // An amount column as wide as its footer sum and its largest and most negative values
@@ -524,7 +526,8 @@ void Tcaridetayfrm::hareketleriYukle()
         baslangic_ = ekstre.baslangic;
     hareketler_ = std::move(okunan);
     model->setDataset(&hareketler_);
-    model->setColumnWidth(kTarih, tarihSutunuEni(grid, *model));
+    model->setColumnWidth(kTarih, metinSutunuEni(grid, *model, kTarih, kTarihSutunEni));
+    model->setColumnWidth(kEvrakNo, metinSutunuEni(grid, *model, kEvrakNo, kEvrakNoSutunEni));
     for (int c : {kBorc, kAlacak, kBorcBakiye, kAlacakBakiye})
         model->setColumnWidth(c, tutarSutunuEni(grid, *model, c));
     grid->applyColumns();

@@ -805,6 +805,34 @@ private slots:
             QVERIFY(pencere::ekranGoruntusu(*f, "caridetayfrm_saatli"));
     }
 
+    // A 16-character invoice number shows whole in "Evrak No" (it was cut to "ABC20260000..."); a
+    // ledger of short numbers keeps the usual width.
+    void documentNumberShownWhole_data()
+    {
+        QTest::addColumn<QString>("evrakNo");
+        QTest::newRow("e-invoice number") << s("ŞBE2026000004567");
+        QTest::newRow("short number") << s("E-12");
+    }
+    void documentNumberShownWhole()
+    {
+        QFETCH(QString, evrakNo);
+        const qint64 cari = kart(s("Çağlar Şekerci"), 1);
+        hareket(cari, 1, 10, 0);
+        const qint64 h = hareket(cari, 2, 1234.5, 0, QStringLiteral("F2"));
+        QVERIFY(c().exec(QStringLiteral("UPDATE carihareket SET EVRAKNO=? WHERE ID=?"), {evrakNo, h}));
+        std::unique_ptr<Tcaridetayfrm> f(ac(cari, 1));
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        grid::GridModel* m = f->model;
+        const int sutun = m->modelColumnOf(5);
+        QCOMPARE(m->headerData(sutun, Qt::Horizontal).toString(), s("Evrak No"));
+        const int en = f->grid->columnWidth(sutun);
+        const int gereken = QFontMetrics(f->grid->font()).horizontalAdvance(evrakNo);
+        QVERIFY2(en >= gereken + 6, qPrintable(QString::number(en) + u'<' + QString::number(gereken)));
+        if (evrakNo.size() < 10)
+            QCOMPARE(en, 90);
+    }
+
     // A failing ledger: "SQL HATA:" and the statements in KARTDETAY_HATA.txt; the grid empty,
     // the balance shown. A folder that cannot be written loses the file and nothing else.
     void failingLedger()
