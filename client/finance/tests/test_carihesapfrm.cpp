@@ -12,6 +12,7 @@
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "grid/number_width.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -125,6 +126,37 @@ private slots:
                                        s("onizleme:Cari Hesap Ekstresi"), s("onizleme:MUTABAKAT MEKTUBU"), "1.500,00", "249,50",
                                        "Alacak", "4"}));
         QCOMPARE(cagrilar, QStringList{QStringLiteral("N2 %1 0 1").arg(f.cari)});
+    }
+
+    // A 16-character invoice number shows whole under "Evrak No" (it was cut to "ŞBE2026…"); a
+    // statement of short numbers keeps the usual width.
+    void documentNumberShownWhole()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        Tcarihesapfrm w;
+        QList<int> enler;
+        int gereken = 0;
+        const auto genislik = [&](QWidget* p) {
+            const int sutun = w.model()->modelColumnOf(3);
+            QCOMPARE(w.model()->headerData(sutun, Qt::Horizontal).toString(), s("Evrak No"));
+            enler << w.DBGrid1->columnWidth(sutun);
+            static_cast<QDialog*>(p)->accept();
+        };
+        aralik("01.12.2026", "03.12.2026");
+        pencere::modaldaYap(genislik);
+        w.hesapAc(f.cari);
+        const QString no = s("ŞBE2026000004567");
+        f.hareket(QDateTime(QDate(2026, 12, 3), QTime(17, 30)), 99.9, 0, s("Çay satışı"), no);
+        gereken = QFontMetrics(w.DBGrid1->font()).horizontalAdvance(no);
+        aralik("01.12.2026", "03.12.2026");
+        pencere::modaldaYap(genislik);
+        w.hesapAc(f.cari);
+        QCOMPARE(enler.size(), 2);
+        QCOMPARE(enler.first(), 80);
+        // The cell's text and the style's margins and grid line, as the view lays a cell out.
+        QVERIFY2(enler.last() > gereken && enler.last() >= grid::cellWidth(w.DBGrid1, no),
+                 qPrintable(QString::number(enler.last()) + u'<' + QString::number(gereken)));
     }
 
     // A title of the column's whole 255 characters wraps under "Cari Ünvan": the window keeps
