@@ -80,6 +80,7 @@ grid::ColumnDef sutun(const char* alan, const char* baslik, int genislik, bool k
 enum Sutun { kTarih, kAltHesap, kAciklama, kKod, kIslemTipi, kEvrakNo, kBorc, kAlacak, kBorcBakiye, kAlacakBakiye };
 
 constexpr int kTarihSutunEni = 85;
+constexpr int kIslemTipiSutunEni = 150;
 constexpr int kEvrakNoSutunEni = 90;
 constexpr int kTutarSutunEni = 95;
 
@@ -87,7 +88,7 @@ QList<grid::ColumnDef> ledgerSutunlari()
 {
     QList<grid::ColumnDef> s{sutun("TARIH", "Tarih", kTarihSutunEni, true), sutun("ALTHESAP", "Alt Hesap", 103, false),
                              sutun("ACIKLAMA", "Açıklama", 120, false),  sutun("TIP", "Kod", 35, true),
-                             sutun("TIPA", "İşlem Tipi", 150, false),    sutun("EVRAKNO", "Evrak No", kEvrakNoSutunEni, false),
+                             sutun("TIPA", "İşlem Tipi", kIslemTipiSutunEni, false),    sutun("EVRAKNO", "Evrak No", kEvrakNoSutunEni, false),
                              sutun("BORC", "Borç", kTutarSutunEni, true, true),
                              sutun("ALACAK", "Alacak", kTutarSutunEni, true, true),
                              sutun("BORCBAKIYE", "Borç Bakiye", kTutarSutunEni, true, true),
@@ -108,8 +109,9 @@ int hucreEni(const grid::GridView* g, const grid::GridModel& m, int sutun, const
 }
 
 // A text column as wide as its longest text (in characters), at least `enAz`: the date column
-// shows a movement's time whole ("18.09.2026 14:35:00" was cut to "18.09.2026 1..."), the
-// document number a 16-character invoice number ("ABC2026000000123" was cut to "ABC20260000...").
+// shows a movement's time whole ("18.09.2026 14:35:00" was cut to "18.09.2026 1..."), the kind
+// its longest text ("Kredi Kartı ile Gider Ödemesi") and the document number a 16-character
+// invoice number ("ABC2026000000123" was cut to "ABC20260000...").
 int metinSutunuEni(const grid::GridView* g, const grid::GridModel& m, int sutun, int enAz)
 {
     const db::Dataset* d = m.dataset();
@@ -527,6 +529,7 @@ void Tcaridetayfrm::hareketleriYukle()
     hareketler_ = std::move(okunan);
     model->setDataset(&hareketler_);
     model->setColumnWidth(kTarih, metinSutunuEni(grid, *model, kTarih, kTarihSutunEni));
+    model->setColumnWidth(kIslemTipi, metinSutunuEni(grid, *model, kIslemTipi, kIslemTipiSutunEni));
     model->setColumnWidth(kEvrakNo, metinSutunuEni(grid, *model, kEvrakNo, kEvrakNoSutunEni));
     for (int c : {kBorc, kAlacak, kBorcBakiye, kAlacakBakiye})
         model->setColumnWidth(c, tutarSutunuEni(grid, *model, c));

@@ -805,32 +805,42 @@ private slots:
             QVERIFY(pencere::ekranGoruntusu(*f, "caridetayfrm_saatli"));
     }
 
-    // A 16-character invoice number shows whole in "Evrak No" (it was cut to "ABC20260000..."); a
-    // ledger of short numbers keeps the usual width.
-    void documentNumberShownWhole_data()
+    // A 16-character invoice number shows whole in "Evrak No" (it was cut to "ABC20260000...")
+    // and the longest kind text in "İşlem Tipi" ("Kredi Kartı ile Gider Ödem..."); a ledger of
+    // short texts keeps the usual widths.
+    void longTextsShownWhole_data()
     {
+        QTest::addColumn<QString>("tip");
         QTest::addColumn<QString>("evrakNo");
-        QTest::newRow("e-invoice number") << s("ŞBE2026000004567");
-        QTest::newRow("short number") << s("E-12");
+        QTest::addColumn<int>("sutun");
+        QTest::addColumn<QString>("gorunen");
+        QTest::addColumn<int>("olagan"); // the usual width, 0: wider
+        QTest::newRow("e-invoice number") << "F2" << s("ŞBE2026000004567") << 5 << s("ŞBE2026000004567") << 0;
+        QTest::newRow("short number") << "F2" << s("E-12") << 5 << s("E-12") << 90;
+        QTest::newRow("longest kind") << "T2" << s("E-12") << 4 << s("Kredi Kartı ile Gider Ödemesi") << 0;
+        QTest::newRow("short kind") << "N2" << s("E-12") << 4 << s("Cariden Nakit Tahsilat") << 150;
     }
-    void documentNumberShownWhole()
+    void longTextsShownWhole()
     {
+        QFETCH(QString, tip);
         QFETCH(QString, evrakNo);
+        QFETCH(int, sutun);
+        QFETCH(QString, gorunen);
+        QFETCH(int, olagan);
         const qint64 cari = kart(s("Çağlar Şekerci"), 1);
         hareket(cari, 1, 10, 0);
-        const qint64 h = hareket(cari, 2, 1234.5, 0, QStringLiteral("F2"));
+        const qint64 h = hareket(cari, 2, 1234.5, 0, tip);
         QVERIFY(c().exec(QStringLiteral("UPDATE carihareket SET EVRAKNO=? WHERE ID=?"), {evrakNo, h}));
         std::unique_ptr<Tcaridetayfrm> f(ac(cari, 1));
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
         grid::GridModel* m = f->model;
-        const int sutun = m->modelColumnOf(5);
-        QCOMPARE(m->headerData(sutun, Qt::Horizontal).toString(), s("Evrak No"));
-        const int en = f->grid->columnWidth(sutun);
-        const int gereken = QFontMetrics(f->grid->font()).horizontalAdvance(evrakNo);
+        QCOMPARE(m->displayText(1, sutun), gorunen);
+        const int en = f->grid->columnWidth(m->modelColumnOf(sutun));
+        const int gereken = QFontMetrics(f->grid->font()).horizontalAdvance(gorunen);
         QVERIFY2(en >= gereken + 6, qPrintable(QString::number(en) + u'<' + QString::number(gereken)));
-        if (evrakNo.size() < 10)
-            QCOMPARE(en, 90);
+        if (olagan > 0)
+            QCOMPARE(en, olagan);
     }
 
     // A failing ledger: "SQL HATA:" and the statements in KARTDETAY_HATA.txt; the grid empty,
