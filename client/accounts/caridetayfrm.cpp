@@ -88,7 +88,8 @@ QList<grid::ColumnDef> ledgerSutunlari()
 {
     QList<grid::ColumnDef> s{sutun("TARIH", "Tarih", kTarihSutunEni, true), sutun("ALTHESAP", "Alt Hesap", 103, false),
                              sutun("ACIKLAMA", "Açıklama", 120, false),  sutun("TIP", "Kod", 35, true),
-                             sutun("TIPA", "İşlem Tipi", kIslemTipiSutunEni, false),    sutun("EVRAKNO", "Evrak No", kEvrakNoSutunEni, false),
+                             sutun("TIPA", "İşlem Tipi", kIslemTipiSutunEni, false),
+                             sutun("EVRAKNO", "Evrak No", kEvrakNoSutunEni, false),
                              sutun("BORC", "Borç", kTutarSutunEni, true, true),
                              sutun("ALACAK", "Alacak", kTutarSutunEni, true, true),
                              sutun("BORCBAKIYE", "Borç Bakiye", kTutarSutunEni, true, true),

@@ -98,7 +98,8 @@ Tcarihesapfrm::Tcarihesapfrm(QWidget* parent)
 
     model_ = new grid::GridModel(this);
     QList<grid::ColumnDef> sutunlar{grid::column("TARIH", "Tarih", 85), grid::column("ACIKLAMA", "Açıklama", 180),
-                                    grid::column("ISLEMTIPIA", "İşlem Tipi", 100), grid::column("EVRAKNO", "Evrak No", kEvrakNoEni),
+                                    grid::column("ISLEMTIPIA", "İşlem Tipi", 100),
+                                    grid::column("EVRAKNO", "Evrak No", kEvrakNoEni),
                                     grid::column("ODENDIMIA", "Ödendi", 50), grid::column("VADETARIH", "Vade Tar.", 85),
                                     grid::column("BORC", "Borç", 85, 2), grid::column("ALACAK", "Alacak", 85, 2),
                                     grid::column("BAKIYE", "Bakiye", 90, 2), grid::column("BA", "B/A", 50)};
