@@ -80,13 +80,16 @@ grid::ColumnDef sutun(const char* alan, const char* baslik, int genislik, bool k
 enum Sutun { kTarih, kAltHesap, kAciklama, kKod, kIslemTipi, kEvrakNo, kBorc, kAlacak, kBorcBakiye, kAlacakBakiye };
 
 constexpr int kTarihSutunEni = 85;
+constexpr int kIslemTipiSutunEni = 150;
+constexpr int kEvrakNoSutunEni = 90;
 constexpr int kTutarSutunEni = 95;
 
 QList<grid::ColumnDef> ledgerSutunlari()
 {
     QList<grid::ColumnDef> s{sutun("TARIH", "Tarih", kTarihSutunEni, true), sutun("ALTHESAP", "Alt Hesap", 103, false),
                              sutun("ACIKLAMA", "Açıklama", 120, false),  sutun("TIP", "Kod", 35, true),
-                             sutun("TIPA", "İşlem Tipi", 150, false),    sutun("EVRAKNO", "Evrak No", 90, false),
+                             sutun("TIPA", "İşlem Tipi", kIslemTipiSutunEni, false),
+                             sutun("EVRAKNO", "Evrak No", kEvrakNoSutunEni, false),
                              sutun("BORC", "Borç", kTutarSutunEni, true, true),
                              sutun("ALACAK", "Alacak", kTutarSutunEni, true, true),
                              sutun("BORCBAKIYE", "Borç Bakiye", kTutarSutunEni, true, true),
@@ -106,19 +109,21 @@ int hucreEni(const grid::GridView* g, const grid::GridModel& m, int sutun, const
     return grid::cellWidth(g, metin) + qMax(0, int(std::ceil(fark)) + 1); // + 1: the two widths' roundings
 }
 
-// The date column as wide as its longest date: a movement that carries a time shows it
-// ("18.09.2026 14:35:00"), which the usual width cut to "18.09.2026 1...".
-int tarihSutunuEni(const grid::GridView* g, const grid::GridModel& m)
+// A text column as wide as its longest text (in characters), at least `enAz`: the date column
+// shows a movement's time whole ("18.09.2026 14:35:00" was cut to "18.09.2026 1..."), the kind
+// its longest text ("Kredi Kartı ile Gider Ödemesi") and the document number a 16-character
+// invoice number ("ABC2026000000123" was cut to "ABC20260000...").
+int metinSutunuEni(const grid::GridView* g, const grid::GridModel& m, int sutun, int enAz)
 {
     const db::Dataset* d = m.dataset();
     int enUzun = -1;
-    qsizetype uzunluk = 10; // "dd.MM.yyyy" fits the usual width
+    qsizetype uzunluk = 0;
     for (int r = 0; d && r < d->recordCount(); ++r)
-        if (const qsizetype n = m.displayText(r, kTarih).size(); n > uzunluk) {
+        if (const qsizetype n = m.displayText(r, sutun).size(); n > uzunluk) {
             uzunluk = n;
             enUzun = r;
         }
-    return enUzun < 0 ? kTarihSutunEni : qMax(kTarihSutunEni, hucreEni(g, m, kTarih, m.displayText(enUzun, kTarih)));
+    return enUzun < 0 ? enAz : qMax(enAz, hucreEni(g, m, sutun, m.displayText(enUzun, sutun)));
 }
 
 // An amount column as wide as its footer sum and its largest and most negative values
@@ -282,8 +287,9 @@ void Tcaridetayfrm::arayuzKur()
     grid->viewport()->installEventFilter(this);
     connect(notKaydetButon, &QPushButton::clicked, this, &Tcaridetayfrm::notKaydet);
     connect(notMemo, &QPlainTextEdit::textChanged, this, [this] { notDegisti_ = true; });
+    // The note page shown again keeps the card's typed and unsaved text: a read would drop it.
     connect(sayfalar, &QTabWidget::currentChanged, this, [this](int sayfa) {
-        if (sayfa == 1 && kartId_ != 0)
+        if (sayfa == 1 && kartId_ != 0 && !(notDegisti_ && notKartId_ == kartId_))
             notlariOku();
     });
     connect(cekButon, &QPushButton::clicked, this,
@@ -437,8 +443,6 @@ bool Tcaridetayfrm::kartYukle(qint64 id)
     if (notDegisti_ && !core::Tnotlarfrm::degisiklikOnayi())
         return false;
     notDegisti_ = false;
-    sayfalar->setCurrentIndex(0);
-    baslangic_ = QDate();
     core::Tdata2& d2 = baglam().data2;
     try {
         if (!d2.chtanimAc(id)) {
@@ -449,6 +453,9 @@ bool Tcaridetayfrm::kartYukle(qint64 id)
         scm_mesaj_kritikdur(e.message());
         return false;
     }
+    // Only a card found replaces the shown one: a missing card keeps its page and start date.
+    sayfalar->setCurrentIndex(0);
+    baslangic_ = QDate();
     kartId_ = id;
     kodEdit->setText(d2.chtanim.text(QStringLiteral("CHKOD")));
     unvan_ = d2.chtanim.text(QStringLiteral("CHUNVAN"));
@@ -522,7 +529,9 @@ void Tcaridetayfrm::hareketleriYukle()
         baslangic_ = ekstre.baslangic;
     hareketler_ = std::move(okunan);
     model->setDataset(&hareketler_);
-    model->setColumnWidth(kTarih, tarihSutunuEni(grid, *model));
+    model->setColumnWidth(kTarih, metinSutunuEni(grid, *model, kTarih, kTarihSutunEni));
+    model->setColumnWidth(kIslemTipi, metinSutunuEni(grid, *model, kIslemTipi, kIslemTipiSutunEni));
+    model->setColumnWidth(kEvrakNo, metinSutunuEni(grid, *model, kEvrakNo, kEvrakNoSutunEni));
     for (int c : {kBorc, kAlacak, kBorcBakiye, kAlacakBakiye})
         model->setColumnWidth(c, tutarSutunuEni(grid, *model, c));
     grid->applyColumns();

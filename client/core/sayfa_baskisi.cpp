@@ -60,6 +60,7 @@ void satirYaz(Dizici& d, const SutunYerleri& yer, const QList<ListeSutunu>& sutu
 {
     for (int c = 0; c < sutunlar.size() && c < metinler.size(); ++c) {
         SayfaMetni m{yer.sol.at(c) + 2, d.y, yer.en.at(c) - 4, metinler.at(c), kalin, sutunlar.at(c).sagaYasli};
+        m.sigdir = sutunlar.at(c).sigdir;
         m.metin = grid::cellText(sayfaYazisi(m), m.metin, m.genislik);
         d.sayfalar.last().append(m);
     }
@@ -125,7 +126,8 @@ QFont sayfaYazisi(const SayfaMetni& m)
     // A number right-aligned in a box too narrow for it is drawn smaller rather than clipped:
     // its lost digits would read as another value ("1.234.567,89" as "234.567,89").
     const int en = m.kenarli ? m.genislik - 4 : m.genislik;
-    return m.sagaYasli && !m.ortali && !m.kaydir ? grid::numberFont(yazi, m.metin, en, kEnKucukSayiYazisi) : yazi;
+    return (m.sagaYasli || m.sigdir) && !m.ortali && !m.kaydir ? grid::numberFont(yazi, m.metin, en, kEnKucukSayiYazisi)
+                                                                : yazi;
 }
 
 int kaplananSatir(const SayfaMetni& m)

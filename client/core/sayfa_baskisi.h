@@ -39,6 +39,7 @@ struct SayfaMetni {
     bool altiCizili = false;
     bool ortali = false;              // centred in the box (before `sagaYasli`)
     QImage resim{};                   // when set, drawn into the box keeping its proportions
+    bool sigdir = false;              // a code with digits: drawn smaller to fit, as a right-aligned number is
 };
 using Sayfa = QList<SayfaMetni>;
 
@@ -60,8 +61,8 @@ struct SayfaDizici {
 // Draws a page's texts in report units; the painter's window must map the page to them. A text
 // wider than its box ends with "…" where the box cuts it (a wrapping text wraps inside it).
 void sayfaCiz(QPainter& p, const Sayfa& sayfa);
-// The font a text is drawn in, sized in report units; a right-aligned number wider than its
-// box gets a smaller size that holds it, down to kEnKucukSayiYazisi.
+// The font a text is drawn in, sized in report units; a right-aligned number (or a code marked
+// `sigdir`) wider than its box gets a smaller size that holds it, down to kEnKucukSayiYazisi.
 constexpr int kEnKucukSayiYazisi = 6;
 QFont sayfaYazisi(const SayfaMetni& m);
 // `metin` in `kutu` as a printed cell in the painter's font: right-aligned, a number too wide
@@ -101,6 +102,7 @@ struct ListeSutunu {
     QString baslik;
     int genislik = 80; // report units; the columns shrink together when they exceed the page
     bool sagaYasli = false;
+    bool sigdir = false; // a document number or code: drawn smaller to print whole (a cut one reads as another)
 };
 
 struct ListeBaskisi {

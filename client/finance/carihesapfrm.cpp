@@ -15,6 +15,7 @@
 
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "grid/number_width.h"
 #include "login_values.h"
 
 #include <QApplication>
@@ -42,6 +43,20 @@ QLabel* deger(QWidget* sahip, const char* ad)
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setFrameShape(QFrame::StyledPanel);
     return l;
+}
+
+constexpr int kEvrakNoSutunu = 3, kEvrakNoEni = 80;
+
+// The width "Evrak No" needs for the longest document number of the rows, at least its usual
+// one: a 16-character invoice number ("ABC2026000000123") was cut to "ABC2026…".
+int evrakNoEni(const QWidget* grid, const db::Dataset& satirlar)
+{
+    const int alan = satirlar.fieldIndex(QStringLiteral("EVRAKNO"));
+    QString enUzun;
+    for (int r = 0; alan >= 0 && r < satirlar.recordCount(); ++r)
+        if (const QString t = satirlar.valueAt(r, alan).toString(); t.size() > enUzun.size())
+            enUzun = t;
+    return qMax(kEvrakNoEni, grid::cellWidth(grid, enUzun));
 }
 
 const QList<QPair<QString, QString>>& nakitKalemleri()
@@ -83,7 +98,8 @@ Tcarihesapfrm::Tcarihesapfrm(QWidget* parent)
 
     model_ = new grid::GridModel(this);
     QList<grid::ColumnDef> sutunlar{grid::column("TARIH", "Tarih", 85), grid::column("ACIKLAMA", "Açıklama", 180),
-                                    grid::column("ISLEMTIPIA", "İşlem Tipi", 100), grid::column("EVRAKNO", "Evrak No", 80),
+                                    grid::column("ISLEMTIPIA", "İşlem Tipi", 100),
+                                    grid::column("EVRAKNO", "Evrak No", kEvrakNoEni),
                                     grid::column("ODENDIMIA", "Ödendi", 50), grid::column("VADETARIH", "Vade Tar.", 85),
                                     grid::column("BORC", "Borç", 85, 2), grid::column("ALACAK", "Alacak", 85, 2),
                                     grid::column("BAKIYE", "Bakiye", 90, 2), grid::column("BA", "B/A", 50)};
@@ -134,8 +150,11 @@ Tcarihesapfrm::Tcarihesapfrm(QWidget* parent)
     }
     auto* mutabakat = new QPushButton(s("Mütabakat"), this);
     alt->addWidget(mutabakat);
-    connect(mutabakat, &QPushButton::clicked, this,
-            [this] { mektupYazdir(Mektup::Mutabakat, ekstre_.hesapId, 0, 1, ekstre_.bitis); });
+    // The letter merges the group exactly when the statement shown covers it, so it states the
+    // balance the window ends with: a sub-account's own, not its main account's group's.
+    connect(mutabakat, &QPushButton::clicked, this, [this] {
+        mektupYazdir(Mektup::Mutabakat, ekstre_.hesapId, 0, ekstre_.anaHesap() ? 1 : 0, ekstre_.bitis);
+    });
     alt->addWidget(excelButon);
     alt->addStretch();
     alt->addWidget(kapatButon);
@@ -183,6 +202,8 @@ void Tcarihesapfrm::ekstreHesapla()
     if (!ekstre_.ekstreHesapla())
         core::mesajfrm().basarisizGoster(ekstre_.hata());
     model_->setDataset(&ekstre_.satirlar);
+    model_->setColumnWidth(kEvrakNoSutunu, evrakNoEni(DBGrid1, ekstre_.satirlar));
+    DBGrid1->applyColumns();
     etiketleriDoldur();
 }
 

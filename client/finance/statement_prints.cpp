@@ -89,21 +89,27 @@ bool kalemleriOku(db::Connection& c, const QList<qint64>& faturalar, KalemSatirl
     return true;
 }
 
+// The document number prints whole: a 16-character invoice number ("ABC2026000000123") has the
+// room of the description beside it and is drawn smaller where it still does not fit, since a
+// cut number ("ABC20260…") names no document the account can find.
+core::ListeSutunu evrakNo(const char* baslik, int genislik) { return {s(baslik), genislik, false, true}; }
+
 QList<core::ListeSutunu> sutunlar(EkstreBaskisi tur)
 {
     if (tur == EkstreBaskisi::HareketRaporu)
-        return {{s("Tarih"), 70}, {s("Açıklama"), 190}, {s("Ödendi"), 45}, {s("İşl.Tipi"), 90},
-                {s("Evr.No"), 70}, {s("Vade Tarihi"), 70}, {s("Borç"), 90, true}, {s("Alacak"), 90, true}};
-    QList<core::ListeSutunu> r{{s("Tarih"), 70}, {s("Açıklama"), 210}, {s("İşlem Tipi"), 110},
-                               {s("Evrak No"), 80}, {s("Borç"), 90, true}, {s("Alacak"), 90, true}};
-    if (tur == EkstreBaskisi::Devirli)
+        return {{s("Tarih"), 70}, {s("Açıklama"), 170}, {s("Ödendi"), 45}, {s("İşl.Tipi"), 90},
+                evrakNo("Evr.No", 90), {s("Vade Tarihi"), 70}, {s("Borç"), 90, true}, {s("Alacak"), 90, true}};
+    const bool devirli = tur == EkstreBaskisi::Devirli;
+    QList<core::ListeSutunu> r{{s("Tarih"), 70}, {s("Açıklama"), devirli ? 180 : 210}, {s("İşlem Tipi"), 110},
+                               evrakNo("Evrak No", 110), {s("Borç"), 90, true}, {s("Alacak"), 90, true}};
+    if (devirli)
         r << core::ListeSutunu{s("Bakiye"), 90, true} << core::ListeSutunu{s("B/A"), 45};
     if (tur == EkstreBaskisi::Kalemli)
         // The unit column holds a unit of five letters ("PAKET", "LİTRE") whole; the three line
-        // amounts give it the room (a wide amount is drawn smaller, not cut).
-        return {{s("Tarih"), 62},       {s("Açıklama"), 142},    {s("İşlem Tipi"), 52},     {s("Evrak No"), 46},
-                {s("Miktar"), 40, true}, {s("Birim"), 44},       {s("Fiyat"), 48, true},    {s("Brüt"), 54, true},
-                {s("Tutar"), 54, true},  {s("Toplam"), 54, true}, {s("Borç"), 62, true},    {s("Alacak"), 62, true}};
+        // amounts give it and the document number the room (a wide amount is drawn smaller, not cut).
+        return {{s("Tarih"), 62},       {s("Açıklama"), 142},    {s("İşlem Tipi"), 52},     evrakNo("Evrak No", 76),
+                {s("Miktar"), 40, true}, {s("Birim"), 44},       {s("Fiyat"), 48, true},    {s("Brüt"), 44, true},
+                {s("Tutar"), 44, true},  {s("Toplam"), 44, true}, {s("Borç"), 62, true},    {s("Alacak"), 62, true}};
     return r;
 }
 

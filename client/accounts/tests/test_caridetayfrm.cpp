@@ -532,10 +532,39 @@ private slots:
                      .match(satirlar.at(2)).hasMatch(),
                  qPrintable(satirlar.at(2)));
         QCOMPARE(kayitlar("VELT_SCM_mesaj2_tamam"), QStringList{"VELT_SCM_mesaj2_tamam('Cari Kart Notu Kaydedildi', 1, ptr)"});
+        // Shown again with nothing typed, the page reads the card's note anew, with the line
+        // another workstation added since.
+        QVERIFY(c().exec(QStringLiteral("INSERT INTO notlar (TIP,KARTID,NOTSTR) VALUES (1,?,?)"), {cari, s("Öğle çayı")}));
         f->sayfalar->setCurrentIndex(0);
-        f->notMemo->clear();
         f->sayfalar->setCurrentIndex(1);
-        QCOMPARE(f->notMemo->toPlainText().split(u'\n'), satirlar);
+        QCOMPARE(f->notMemo->toPlainText().split(u'\n'), satirlar + QStringList{s("Öğle çayı")});
+    }
+
+    // Text typed on the note page and not saved stays when the clerk looks at the ledger and
+    // comes back (it was read anew over the typed text, which was gone without a word); the
+    // save then stores it.
+    void typedNoteKeptAcrossPages()
+    {
+        const qint64 cari = kart(QStringLiteral("Cari"), 1);
+        c().exec(QStringLiteral("INSERT INTO notlar (TIP,KARTID,NOTSTR) VALUES (1,?,?)"), {cari, s("Eski not")});
+        std::unique_ptr<Tcaridetayfrm> f(ac(cari, 1));
+        f->show();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        f->sayfalar->setCurrentIndex(1);
+        QCOMPARE(f->notMemo->toPlainText(), s("Eski not"));
+        f->notMemo->setFocus();
+        f->notMemo->moveCursor(QTextCursor::End);
+        QTest::keyClick(f->notMemo, Qt::Key_Return);
+        pencere::harfleriYaz(s("Çay 12,5 kg; 1.234,50 TL İşlendi"));
+        f->sayfalar->setCurrentIndex(0);
+        f->sayfalar->setCurrentIndex(1);
+        QCOMPARE(f->notMemo->toPlainText(), s("Eski not\nÇay 12,5 kg; 1.234,50 TL İşlendi"));
+        DialogSeam::instance().clear();
+        f->notKaydetButon->click();
+        QVERIFY(gorulen().filter(QStringLiteral("onay:")).isEmpty());
+        QCOMPARE(notSatirlari(), (QStringList{QString::number(cari) + s(":Eski not"),
+                                              QString::number(cari) + s(":Çay 12,5 kg; 1.234,50 TL İşlendi")}));
     }
 
     // A window that shows no card has no card to write a note for: its save stores nothing and
@@ -776,6 +805,44 @@ private slots:
             QVERIFY(pencere::ekranGoruntusu(*f, "caridetayfrm_saatli"));
     }
 
+    // A 16-character invoice number shows whole in "Evrak No" (it was cut to "ABC20260000...")
+    // and the longest kind text in "İşlem Tipi" ("Kredi Kartı ile Gider Ödem..."); a ledger of
+    // short texts keeps the usual widths.
+    void longTextsShownWhole_data()
+    {
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("evrakNo");
+        QTest::addColumn<int>("sutun");
+        QTest::addColumn<QString>("gorunen");
+        QTest::addColumn<int>("olagan"); // the usual width, 0: wider
+        QTest::newRow("e-invoice number") << "F2" << s("ŞBE2026000004567") << 5 << s("ŞBE2026000004567") << 0;
+        QTest::newRow("short number") << "F2" << s("E-12") << 5 << s("E-12") << 90;
+        QTest::newRow("longest kind") << "T2" << s("E-12") << 4 << s("Kredi Kartı ile Gider Ödemesi") << 0;
+        QTest::newRow("short kind") << "N2" << s("E-12") << 4 << s("Cariden Nakit Tahsilat") << 150;
+    }
+    void longTextsShownWhole()
+    {
+        QFETCH(QString, tip);
+        QFETCH(QString, evrakNo);
+        QFETCH(int, sutun);
+        QFETCH(QString, gorunen);
+        QFETCH(int, olagan);
+        const qint64 cari = kart(s("Çağlar Şekerci"), 1);
+        hareket(cari, 1, 10, 0);
+        const qint64 h = hareket(cari, 2, 1234.5, 0, tip);
+        QVERIFY(c().exec(QStringLiteral("UPDATE carihareket SET EVRAKNO=? WHERE ID=?"), {evrakNo, h}));
+        std::unique_ptr<Tcaridetayfrm> f(ac(cari, 1));
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        grid::GridModel* m = f->model;
+        QCOMPARE(m->displayText(1, sutun), gorunen);
+        const int en = f->grid->columnWidth(m->modelColumnOf(sutun));
+        const int gereken = QFontMetrics(f->grid->font()).horizontalAdvance(gorunen);
+        QVERIFY2(en >= gereken + 6, qPrintable(QString::number(en) + u'<' + QString::number(gereken)));
+        if (olagan > 0)
+            QCOMPARE(en, olagan);
+    }
+
     // A failing ledger: "SQL HATA:" and the statements in KARTDETAY_HATA.txt; the grid empty,
     // the balance shown. A folder that cannot be written loses the file and nothing else.
     void failingLedger()
@@ -833,6 +900,28 @@ private slots:
         f->hareketler();
         QVERIFY(f->kartYukle(cari));
         QCOMPARE(f->baslangic(), gun(2).date());
+    }
+
+    // A card that cannot be loaded leaves the shown one as it was: its chosen start date stays
+    // for the next reload (it fell back to the 50th newest date) and the note page stays open.
+    void missingCardKeepsStartDate()
+    {
+        const qint64 cari = kart(QStringLiteral("Cari"), 1);
+        for (int g = 1; g <= 51; ++g)
+            hareket(cari, g, 1, 0);
+        std::unique_ptr<Tcaridetayfrm> f(ac(cari, 1));
+        DialogSeam::instance().queueResult(scm::kKabul, gun(41).date(), {}, QStringLiteral("tarih"));
+        f->tarihButon->click();
+        QCOMPARE(f->hareketler().recordCount(), 12);
+        f->sayfalar->setCurrentIndex(1);
+        DialogSeam::instance().clear();
+        QVERIFY(!f->kartYukle(987654));
+        QCOMPARE(gorulen(), QStringList{s("hata:Cari Kart Bulunamadı!")});
+        QCOMPARE(f->sayfalar->currentIndex(), 1);
+        QCOMPARE(f->baslangic(), gun(41).date());
+        f->yenileButon->click();
+        QCOMPARE(f->tarihButon->text(), s("Tarih Değiştir [") + gun(41).toString("dd.MM.yyyy") + u']');
+        QCOMPARE(f->hareketler().recordCount(), 12);
     }
 
     void screenshot()

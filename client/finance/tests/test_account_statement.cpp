@@ -503,6 +503,47 @@ private slots:
             QVERIFY2(basilan.contains(QLatin1String(metin)), qPrintable(basilan.join(u'|')));
     }
 
+    // Every layout prints a 16-character invoice number whole, in a smaller size where its
+    // column is narrow: it came out as "ABC20260…" (the item-detailed one "ABC2…"), a number
+    // no document of the account carries.
+    void documentNumbersPrintedWhole_data()
+    {
+        QTest::addColumn<int>("tur");
+        QTest::newRow("movement report") << int(finance::EkstreBaskisi::HareketRaporu);
+        QTest::newRow("statement") << int(finance::EkstreBaskisi::Ekstre);
+        QTest::newRow("item-detailed") << int(finance::EkstreBaskisi::Kalemli);
+        QTest::newRow("carried over") << int(finance::EkstreBaskisi::Devirli);
+    }
+    void documentNumbersPrintedWhole()
+    {
+        QFETCH(int, tur);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        const QStringList numaralar{"ABC2026000000123", s("ŞBE2026000004567"), "MK-7"};
+        for (const QString& no : numaralar)
+            f.db.insert("carihareket", {"CHID", "TARIH", "BORC", "ALACAK", "ACIKLAMA", "ISLEMTIPIA", "EVRAKNO"},
+                        {f.b, QDateTime(g(12, 4), QTime(10, 0)), 1234.5, 0.0, s("Aralık satışı çay"), s("Fatura"), no});
+        AccountStatement e(f.c.context->data);
+        e.hesapId = f.b;
+        e.baslangic = e.bitis = g(12, 4);
+        QVERIFY(e.hesapAc());
+        QVERIFY(e.ekstreHesapla());
+        db::Dataset t;
+        QVERIFY(finance::kalemliTabloDoldur(f.db, e, t));
+        const core::ListeBaskisi b = finance::ekstreBaskisi(e, finance::EkstreBaskisi(tur), s("DENEME TİCARET"),
+                                                             QDateTime(g(12, 4), QTime(15, 0)), &t);
+        QStringList basilan;
+        for (const core::Sayfa& sayfa : core::listeSayfalari(b))
+            for (const core::SayfaMetni& m : sayfa) {
+                basilan << m.metin;
+                // Drawn in the font the page gives it, the number holds its box.
+                if (numaralar.contains(m.metin))
+                    QVERIFY2(QFontMetricsF(core::sayfaYazisi(m)).horizontalAdvance(m.metin) <= m.genislik, qPrintable(m.metin));
+            }
+        for (const QString& no : numaralar)
+            QVERIFY2(basilan.count(no) == 1, qPrintable(basilan.join(u'|')));
+    }
+
     void missingCard()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);

@@ -12,6 +12,7 @@
 #include "dbupdate/firm_test_database.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "grid/number_width.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -127,6 +128,37 @@ private slots:
         QCOMPARE(cagrilar, QStringList{QStringLiteral("N2 %1 0 1").arg(f.cari)});
     }
 
+    // A 16-character invoice number shows whole under "Evrak No" (it was cut to "ŞBE2026…"); a
+    // statement of short numbers keeps the usual width.
+    void documentNumberShownWhole()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        Tcarihesapfrm w;
+        QList<int> enler;
+        int gereken = 0;
+        const auto genislik = [&](QWidget* p) {
+            const int sutun = w.model()->modelColumnOf(3);
+            QCOMPARE(w.model()->headerData(sutun, Qt::Horizontal).toString(), s("Evrak No"));
+            enler << w.DBGrid1->columnWidth(sutun);
+            static_cast<QDialog*>(p)->accept();
+        };
+        aralik("01.12.2026", "03.12.2026");
+        pencere::modaldaYap(genislik);
+        w.hesapAc(f.cari);
+        const QString no = s("ŞBE2026000004567");
+        f.hareket(QDateTime(QDate(2026, 12, 3), QTime(17, 30)), 99.9, 0, s("Çay satışı"), no);
+        gereken = QFontMetrics(w.DBGrid1->font()).horizontalAdvance(no);
+        aralik("01.12.2026", "03.12.2026");
+        pencere::modaldaYap(genislik);
+        w.hesapAc(f.cari);
+        QCOMPARE(enler.size(), 2);
+        QCOMPARE(enler.first(), 80);
+        // The cell's text and the style's margins and grid line, as the view lays a cell out.
+        QVERIFY2(enler.last() > gereken && enler.last() >= grid::cellWidth(w.DBGrid1, no),
+                 qPrintable(QString::number(enler.last()) + u'<' + QString::number(gereken)));
+    }
+
     // A title of the column's whole 255 characters wraps under "Cari Ünvan": the window keeps
     // its width, so "Kapat" and the balance's side stay on the screen (the one-line title
     // widened the window past a 1600-pixel screen). A picture of it.
@@ -152,6 +184,53 @@ private slots:
         });
         w.hesapAc(f.cari);
         QCOMPARE(goruldu, (QStringList{unvan, "Alacak"}));
+    }
+
+    // "Mütabakat" states the balance of the statement the window shows at its end date: a
+    // main account's over its group, a sub-account's its own (it stated the balance of its main
+    // account's whole group under the sub-account's title).
+    void letterOfTheShownStatement_data()
+    {
+        QTest::addColumn<bool>("altHesap");
+        QTest::addColumn<QString>("bakiye");
+        QTest::newRow("main account with its sub") << false << s("150,50 TL");
+        QTest::newRow("sub-account alone") << true << s("300,00 TL");
+    }
+    void letterOfTheShownStatement()
+    {
+        QFETCH(bool, altHesap);
+        QFETCH(QString, bakiye);
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed");
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 alt = f.db.insert("chtanim", {"CHKOD", "CHUNVAN", "ANACHID"}, {"120.01.01", s("ÇAYCI AHMET ŞUBE"), f.cari});
+        f.db.insert("carihareket", {"CHID", "TARIH", "BORC", "ALACAK", "ACIKLAMA", "ISLEMTIPIA", "TIP"},
+                    {alt, QDateTime(QDate(2026, 12, 2), QTime(16, 45)), 300.0, 0.0, s("Şube satışı"), s("Fatura"), "F2"});
+        QTemporaryDir klasor;
+        const QString ini = QCoreApplication::applicationDirPath() + QStringLiteral("/VELTEntegre.ini");
+        QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Yazdirma/OnizlemePdfKlasoru"), klasor.path());
+        Tcarihesapfrm w;
+        aralik("01.12.2026", "03.12.2026");
+        QString t3, mektup;
+        pencere::modaldaYap([&](QWidget* p) {
+            t3 = w.t3->text() + u' ' + w.t4->text();
+            for (QPushButton* b : w.findChildren<QPushButton*>())
+                if (b->text() == s("Mütabakat"))
+                    b->click();
+            mektup = DialogSeam::instance().last().details.value(0);
+            static_cast<QDialog*>(p)->accept();
+        });
+        w.hesapAc(altHesap ? alt : f.cari);
+        QSettings(ini, QSettings::IniFormat).remove(QStringLiteral("Yazdirma/OnizlemePdfKlasoru"));
+        QCOMPARE(t3, bakiye.chopped(3) + s(" Borç"));
+        QProcess p;
+        p.start(pdftotext, {QStringLiteral("-layout"), mektup, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished());
+        const QString metin = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        QVERIFY2(metin.contains(s("03.12.2026 tarihi itibarı ile")), qPrintable(metin));
+        QVERIFY2(metin.contains(bakiye + s(" (")) && metin.contains(s("BORÇ bakiyesi vermektedir.")), qPrintable(metin));
     }
 
     // The account windows' print entries compute without showing the window and send the
