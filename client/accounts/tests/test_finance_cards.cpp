@@ -542,6 +542,70 @@ private slots:
         QCOMPARE(w->windowTitle(), s("Yeni Nakit Kasa Kartı"));
     }
 
+    // A card that another card books into is refused like one with movements, whatever window
+    // deletes it: a POS card's collections, a bank portfolio's cheques, a terminal's or retail
+    // profile's cash or POS collections went on to an account that was gone.
+    void deleteLinkedCard_data()
+    {
+        QTest::addColumn<FinansTuru>("tur");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("yer");
+        const QString banka = s("Banka Hesabı");
+        QTest::newRow("pos active account") << FinansTuru::BankaHesabi << banka
+                                            << "INSERT INTO chtanim (CHKOD, CHMUSTERITIP, POSAKTIFHESAPID) VALUES ('P1', 'Pos Hesabı', 60)"
+                                            << s("bir pos hesap kartında");
+        QTest::newRow("pos commission account")
+            << FinansTuru::BankaHesabi << banka
+            << "INSERT INTO chtanim (CHKOD, CHMUSTERITIP, POSAKTIFHESAPID, POSKOMISYONHESAPID) VALUES ('P1', 'Pos Hesabı', 9, 60)"
+            << s("bir pos hesap kartında");
+        QTest::newRow("bank portfolio") << FinansTuru::BankaHesabi << banka
+                                        << "INSERT INTO portfoytanim (PORTFOYKOD, BANKAHESAPID) VALUES ('BP', 60)"
+                                        << s("bir portföy kartında");
+        QTest::newRow("terminal cash desk") << FinansTuru::Kasa << QStringLiteral("Kasa")
+                                            << "INSERT INTO terminal (KOD, NAKITKASAID) VALUES ('T1', 60)"
+                                            << s("bir terminal kartında");
+        QTest::newRow("retail cash desk") << FinansTuru::Kasa << QStringLiteral("Kasa")
+                                          << "INSERT INTO perakendeprofil (KOD, KASAID) VALUES ('R1', 60)"
+                                          << s("bir perakende profilinde");
+        QTest::newRow("terminal pos") << FinansTuru::Pos << s("Pos Hesabı")
+                                      << "INSERT INTO terminal (KOD, POSID) VALUES ('T1', 60)" << s("bir terminal kartında");
+        QTest::newRow("retail pos") << FinansTuru::Pos << s("Pos Hesabı")
+                                    << "INSERT INTO perakendeprofilpos (PERAKENDEPROFILID, POSID) VALUES (1, 60)"
+                                    << s("bir perakende profilinde");
+    }
+    void deleteLinkedCard()
+    {
+        QFETCH(FinansTuru, tur);
+        QFETCH(QString, tip);
+        QFETCH(QString, link);
+        QFETCH(QString, yer);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        finans::Firma f(tdb->connection(), tdb->connectionText());
+        f.hesap(60, QStringLiteral("H60"), tip);
+        f.hesap(61, QStringLiteral("H61"), tip);
+        QVERIFY(f.exec(link));
+        auto w = yeniPencere(f, tur);
+        QVERIFY(w->kartYukle(60));
+        QVERIFY(!w->sil());
+        QCOMPARE(gorulen(), QStringList{QStringLiteral("hata:") + s("Seçili kart ") + yer
+                                        + s(" kullanılıyor. Kartı Silemezsiniz. Bu kart ile çalışmak istemiyorsanız "
+                                            "\"Pasif\" seçeneğini işaretleyin")});
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE ID=60"), 1);
+        QCOMPARE(w->kartId(), 60);
+        // The card record refuses it too, without the window.
+        accounts::FinanceCard kart(f.baglanti(), tur);
+        QVERIFY(kart.yukle(60));
+        QVERIFY(!kart.sil());
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE ID=60"), 1);
+        // A card of the same kind that nothing books into still goes.
+        DialogSeam::instance().clear();
+        QVERIFY(w->kartYukle(61));
+        evet();
+        QVERIFY(w->sil());
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE ID=61"), 0);
+    }
+
     // Previous and next stay within the bank accounts (a POS card between two is skipped) and,
     // in centre mode 1, within the user's centre.
     void stepping()
