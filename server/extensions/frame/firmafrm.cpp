@@ -109,52 +109,66 @@ void Tfirmafrm::tabloyuGoster()
 
 // Every text whole without scrolling: each column as wide as its longest text and its caption,
 // never narrower than its own width, and the window as wide as its columns. Where the screen is
-// narrower, the long-text columns give up width in step and their texts go on in more lines.
+// narrower, the columns first give up the room their texts leave, then the long-text columns
+// give up width in step and their texts go on in more lines.
 void Tfirmafrm::sutunlariYerlestir()
 {
     const QHeaderView* header = DBGrid1->horizontalHeader();
     const int margin = 2 * SariliHucre::kenar(DBGrid1) + 1;
-    QList<int> natural(header->count(), 0);
-    QList<int> least(header->count(), 0);
-    int total = 0;
-    for (int column = 0; column < header->count(); ++column) {
+    const int count = header->count();
+    QList<int> natural(count, 0), content(count, 0), least(count, 0);
+    for (int column = 0; column < count; ++column) {
         if (header->isSectionHidden(column))
             continue;
         const int def = model->defColumnOf(column);
-        int width = qMax(header->sectionSizeHint(column), def >= 0 ? model->columns().at(def).width : DBGrid1->columnWidth(column));
+        int width = header->sectionSizeHint(column);
         for (int r = 0; r < model->rowCount(); ++r)
             width = qMax(width, DBGrid1->fontMetrics().horizontalAdvance(model->index(r, column).data().toString()) + margin);
-        natural[column] = width;
+        content[column] = width;
+        natural[column] = qMax(width, def >= 0 ? model->columns().at(def).width : DBGrid1->columnWidth(column));
         const bool wraps = def >= 0 && kUzunMetinler.contains(model->columns().at(def).field);
         least[column] = wraps ? qMin(width, qMax(header->sectionSizeHint(column), kSarilanEnDar)) : width;
-        total += width;
     }
     // The room beside the columns: the layout's margins, the grid's frame and its scroll bar.
     const QMargins m = layout_->contentsMargins();
     const int chrome = m.left() + m.right() + 2 * DBGrid1->frameWidth()
                        + DBGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, DBGrid1) + 2;
     const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    int total = 0;
+    for (int w : natural)
+        total += w;
     const int room = (shown ? shown->availableGeometry().width() : total + chrome) - chrome;
+    QList<int> widths = natural;
     int excess = total - room;
-    int give = 0; // what the long-text columns can give up
-    for (int column = 0; column < header->count(); ++column)
-        give += natural[column] - least[column];
-    for (int column = 0; column < header->count(); ++column) {
-        if (header->isSectionHidden(column))
-            continue;
-        int width = natural[column];
-        if (excess > 0 && give > 0) {
-            const int part = int(qint64(qMin(excess, give)) * (natural[column] - least[column]) / give);
-            width -= part;
-        }
-        DBGrid1->setColumnWidth(column, width);
-    }
+    excess -= daralt(widths, content, excess);
+    daralt(widths, least, excess);
     int used = 0;
-    for (int column = 0; column < header->count(); ++column)
-        if (!header->isSectionHidden(column))
-            used += DBGrid1->columnWidth(column);
+    for (int column = 0; column < count; ++column)
+        if (!header->isSectionHidden(column)) {
+            DBGrid1->setColumnWidth(column, widths[column]);
+            used += widths[column];
+        }
     if (used + chrome > width())
         resize(qMin(used + chrome, room + chrome), height());
+}
+
+// Takes up to `excess` pixels off `widths`, each column in step with what it has above its
+// `floor`; answers what was taken.
+int Tfirmafrm::daralt(QList<int>& widths, const QList<int>& floor, int excess)
+{
+    int give = 0;
+    for (int c = 0; c < widths.size(); ++c)
+        give += qMax(0, widths[c] - floor[c]);
+    if (excess <= 0 || give <= 0)
+        return 0;
+    const int take = qMin(excess, give);
+    int taken = 0;
+    for (int c = 0; c < widths.size(); ++c) {
+        const int part = int(qint64(take) * qMax(0, widths[c] - floor[c]) / give);
+        widths[c] -= part;
+        taken += part;
+    }
+    return taken;
 }
 
 int Tfirmafrm::seciliSatir() const { return DBGrid1->currentSourceRow(); }

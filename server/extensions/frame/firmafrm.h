@@ -47,6 +47,7 @@ public:
 protected:
     QPushButton* addButton(const QString& caption, const char* name);
     void sutunlariYerlestir();
+    static int daralt(QList<int>& widths, const QList<int>& floor, int excess);
     bool eventFilter(QObject* watched, QEvent* event) override;
     QVBoxLayout* layout_ = nullptr;
 };
