@@ -606,6 +606,50 @@ private slots:
         QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE ID=61"), 0);
     }
 
+    // A card of centre 0 (shared by every centre) saved by a user with a centre of his own was
+    // moved into his centre, out of the other centres' sight; by a user without one, into the
+    // first centre. Now the first is refused and the second keeps the card's centre.
+    void centreOfAnExistingCardKept()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        finans::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 banka = f.banka(QStringLiteral("ZRT"), s("ZİRAAT"));
+        f.hesap(70, QStringLiteral("B70"), s("Banka Hesabı"), 0);
+        QVERIFY(f.db->exec(QStringLiteral("UPDATE chtanim SET BANKAID=? WHERE ID=70"), {banka}));
+        const QStringList merkezler{QStringLiteral("1|Merkez"), s("3|Şube"), s("4|Depo")};
+
+        f.merkezler(1, 3, merkezler);
+        auto w = yeniPencere(f, FinansTuru::BankaHesabi);
+        QVERIFY(w->kartYukle(70));
+        testsupport::typeText(w->isimEdit, s(" ortak"));
+        QVERIFY(!w->kaydet());
+        QCOMPARE(gorulen(), QStringList{s("hata:Seçili Kart Yetki Sorumluluğunuzda Değil")});
+        QCOMPARE(f.sayi("SELECT COALESCE(SM, 0) FROM chtanim WHERE ID=70"), 0);
+
+        f.merkezler(1, 0, merkezler);
+        DialogSeam::instance().clear();
+        auto yonetici = yeniPencere(f, FinansTuru::BankaHesabi);
+        QVERIFY(yonetici->kartYukle(70));
+        yonetici->isimEdit->setText(s("ORTAK HESAP İŞ BANKASI"));
+        evet();
+        QVERIFY(yonetici->kaydet());
+        db::Dataset r = f.satir(QStringLiteral("chtanim"), 70);
+        QCOMPARE(r.text(QStringLiteral("CHUNVAN")), s("ORTAK HESAP İŞ BANKASI"));
+        QCOMPARE(r.integer(QStringLiteral("SM")), 0);
+
+        // A new card still takes the user's own centre.
+        f.merkezler(1, 3, merkezler);
+        DialogSeam::instance().clear();
+        auto yeni = yeniPencere(f, FinansTuru::BankaHesabi);
+        yeni->yeniKartAc();
+        yeni->kodEdit->setText(QStringLiteral("B71"));
+        yeni->isimEdit->setText(s("ŞUBE HESABI"));
+        yeni->banka->setId(banka);
+        evet();
+        QVERIFY(yeni->kaydet());
+        QCOMPARE(f.satir(QStringLiteral("chtanim"), yeni->kartId()).integer(QStringLiteral("SM")), 3);
+    }
+
     // Previous and next stay within the bank accounts (a POS card between two is skipped) and,
     // in centre mode 1, within the user's centre.
     void stepping()
