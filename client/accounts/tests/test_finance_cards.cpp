@@ -482,6 +482,35 @@ private slots:
         QCOMPARE(f.satir(QStringLiteral("chtanim"), id).number(QStringLiteral("KREDIKARTILIMIT")), storedLimit);
     }
 
+    // A limit typed with three zeros too many was stored negative (-92.233.720.368.547.758,08):
+    // SQLite now keeps it as typed, PostgreSQL's column refuses it whole and stores nothing.
+    void creditLimitTooLargeNeverNegative()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        finans::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 banka = f.banka(QStringLiteral("ZRT"), s("ZİRAAT"));
+        auto kart = yeniPencere(f, FinansTuru::KrediKarti);
+        onde(kart.get());
+        kart->yeniKartAc();
+        testsupport::typeText(kart->kodEdit, QStringLiteral("kk9"));
+        testsupport::typeText(kart->isimEdit, s("şirket kartı"));
+        kart->banka->setId(banka);
+        kart->limitEdit->setFocus();
+        testsupport::typeText(kart->limitEdit, QStringLiteral("1.000.000.000.000.000.000"));
+        QTest::keyClick(kart->limitEdit, Qt::Key_Tab);
+        const bool saved = kart->kaydet();
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE KREDIKARTILIMIT < 0"), 0);
+        if (tdb->engine() == db::Engine::Sqlite) {
+            QVERIFY(saved);
+            QCOMPARE(f.satir(QStringLiteral("chtanim"), kart->kartId()).number(QStringLiteral("KREDIKARTILIMIT")), 1e18);
+        } else {
+            QVERIFY(!saved);
+            QCOMPARE(gorulen().size(), 1);
+            QVERIFY2(gorulen().first().startsWith(QStringLiteral("hata:")), qPrintable(gorulen().first()));
+            QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE CHKOD='KK9'"), 0);
+        }
+    }
+
     // Day 31 stores 31; a stored 0 loads with no day and saves 0; the kind stays "Kredi Kartı".
     void creditCardDays()
     {
