@@ -482,9 +482,10 @@ private slots:
         QCOMPARE(f.satir(QStringLiteral("chtanim"), id).number(QStringLiteral("KREDIKARTILIMIT")), storedLimit);
     }
 
-    // A limit typed with three zeros too many was stored negative (-92.233.720.368.547.758,08):
-    // SQLite now keeps it as typed, PostgreSQL's column refuses it whole and stores nothing.
-    void creditLimitTooLargeNeverNegative()
+    // A limit typed with three zeros too many was stored negative (-92.233.720.368.547.758,08)
+    // on both engines. Now the field refuses more whole digits than its column holds, on both
+    // engines alike; the largest the column takes is saved and read back as typed.
+    void creditLimitTooLargeRefused()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         finans::Firma f(tdb->connection(), tdb->connectionText());
@@ -496,19 +497,23 @@ private slots:
         testsupport::typeText(kart->isimEdit, s("şirket kartı"));
         kart->banka->setId(banka);
         kart->limitEdit->setFocus();
-        testsupport::typeText(kart->limitEdit, QStringLiteral("1.000.000.000.000.000.000"));
+        testsupport::typeText(kart->limitEdit, QStringLiteral("25.000"));
         QTest::keyClick(kart->limitEdit, Qt::Key_Tab);
-        const bool saved = kart->kaydet();
+        kart->limitEdit->setFocus();
+        testsupport::typeText(kart->limitEdit, QStringLiteral("25.000.000.000.000.000.000"));
+        QTest::keyClick(kart->limitEdit, Qt::Key_Tab);
+        QCOMPARE(gorulen(), QStringList{s("hata:Girilen sayı bu alan için çok büyük")});
+        QVERIFY(kart->kaydet());
+        QCOMPARE(f.satir(QStringLiteral("chtanim"), kart->kartId()).number(QStringLiteral("KREDIKARTILIMIT")), 25000.0);
         QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE KREDIKARTILIMIT < 0"), 0);
-        if (tdb->engine() == db::Engine::Sqlite) {
-            QVERIFY(saved);
-            QCOMPARE(f.satir(QStringLiteral("chtanim"), kart->kartId()).number(QStringLiteral("KREDIKARTILIMIT")), 1e18);
-        } else {
-            QVERIFY(!saved);
-            QCOMPARE(gorulen().size(), 1);
-            QVERIFY2(gorulen().first().startsWith(QStringLiteral("hata:")), qPrintable(gorulen().first()));
-            QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE CHKOD='KK9'"), 0);
-        }
+
+        kart->limitEdit->setFocus();
+        testsupport::typeText(kart->limitEdit, QStringLiteral("9.999.999.999.999,99"));
+        QTest::keyClick(kart->limitEdit, Qt::Key_Tab);
+        QVERIFY(kart->kaydet());
+        QCOMPARE(f.satir(QStringLiteral("chtanim"), kart->kartId()).number(QStringLiteral("KREDIKARTILIMIT")), 9999999999999.99);
+        QVERIFY(kart->kartYukle(kart->kartId()));
+        QCOMPARE(kart->limitEdit->text(), QStringLiteral("9.999.999.999.999,99"));
     }
 
     // Day 31 stores 31; a stored 0 loads with no day and saves 0; the kind stays "Kredi Kartı".
