@@ -37,6 +37,9 @@ BankaTanimlari::Sonuc BankaTanimlari::kaydet(qint64 id, const QString& kisaAd, c
             data2_.duzeltAlanA(QStringLiteral("BANKAKOD"), kisaAd);
             data2_.duzeltAlanA(QStringLiteral("BANKAISIM"), isim);
             data2_.bankatanimDuzelt(id);
+            // The row is read again after the update: none means the update changed nothing.
+            if (data2_.bankatanim.isEmpty())
+                return Sonuc::Bulunamadi;
             kayitId = id;
             return Sonuc::Guncellendi;
         }
@@ -58,6 +61,7 @@ QString BankaTanimlari::mesaj(Sonuc sonuc)
     case Sonuc::Guncellendi: return s("Banka Kartı Güncellendi");
     case Sonuc::KisaAdYok: return s("Banka kısa adı girmelisiniz");
     case Sonuc::IsimYok: return s("Banka ismini veya banka açıklamasını girin");
+    case Sonuc::Bulunamadi: return s("Kart bulunamadı!");
     case Sonuc::Hata: break;
     }
     return {};
@@ -168,6 +172,12 @@ bool Tbankakartfrm::kaydet()
     case BankaTanimlari::Sonuc::IsimYok:
         scm_mesaj2_kritikdur(BankaTanimlari::mesaj(sonuc), 2, this);
         (sonuc == BankaTanimlari::Sonuc::KisaAdYok ? kisaAdEdit : isimEdit)->setFocus();
+        return false;
+    case BankaTanimlari::Sonuc::Bulunamadi:
+        // The list without the gone bank; the typed texts stay and save as a new bank.
+        scm_mesaj_kritikdur(BankaTanimlari::mesaj(sonuc));
+        duzeltilenId_ = 0;
+        listeyiAc(0);
         return false;
     case BankaTanimlari::Sonuc::Hata:
         scm_mesaj_kritikdur(hata);

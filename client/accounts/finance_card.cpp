@@ -40,6 +40,12 @@ FinansKontrolu kontrol(const char* kolon, const char* mesaj, UyariBicimi b, bool
     return {QLatin1String(kolon), s(mesaj), b, komisyonlu};
 }
 
+// "SELECT ID from " + the table and column + "=", with the in-use message naming the card.
+QPair<QString, QString> baglanti(const char* tabloKolon, const char* yer)
+{
+    return {QStringLiteral("SELECT ID from ") + QLatin1String(tabloKolon) + u'=', baglantidaMetni(s(yer))};
+}
+
 QList<FinansKartTanimi> tanimlar()
 {
     const auto sureli = UyariBicimi::Sureli;
@@ -99,6 +105,13 @@ QList<FinansKartTanimi> tanimlar()
                           kullanimdaMetni(s("Seçili nakit kasa kartı hareket görmüş. Kartı Silemezsiniz. Bu kart ile "
                                             "çalışmak istemiyorsanız ")),
                           s("Kasa Kodu"), s("Kasa İsmi"), s("Açıklama"), QString()};
+    banka.baglantilar = {baglanti("chtanim where POSAKTIFHESAPID", "bir pos hesap kartında"),
+                         baglanti("chtanim where POSKOMISYONHESAPID", "bir pos hesap kartında"),
+                         baglanti("portfoytanim where BANKAHESAPID", "bir portföy kartında")};
+    pos.baglantilar = {baglanti("terminal where POSID", "bir terminal kartında"),
+                       baglanti("perakendeprofilpos where POSID", "bir perakende profilinde")};
+    kasa.baglantilar = {baglanti("terminal where NAKITKASAID", "bir terminal kartında"),
+                        baglanti("perakendeprofil where KASAID", "bir perakende profilinde")};
     return {banka, kredi, pos, kasa};
 }
 
@@ -130,6 +143,11 @@ bool kolonVar(const FinansKartTanimi& t, const QString& kolon)
 QString kayitOnayMetni() { return s("Ekrandaki bilgi kaydedilecek onaylıyor musunuz?"); }
 
 QString kullanimdaMetni(const QString& basi) { return basi + QStringLiteral("\"Pasif\"") + s(" seçeneğini işaretleyin"); }
+
+QString baglantidaMetni(const QString& yer)
+{
+    return kullanimdaMetni(s("Seçili kart ") + yer + s(" kullanılıyor. Kartı Silemezsiniz. Bu kart ile çalışmak istemiyorsanız "));
+}
 
 int gunSirasi(const QVariant& deger)
 {
@@ -194,7 +212,12 @@ QString kullanimVarsa(db::Connection& c, const QStringList& sorgular, qint64 id,
 
 QString FinanceCard::hareketKontrol()
 {
-    return kullanimVarsa(connection(), {QStringLiteral("SELECT ID from carihareket where CHID=")}, id(), tanim_.kullanimda);
+    QString kullanim = kullanimVarsa(connection(), {QStringLiteral("SELECT ID from carihareket where CHID=")}, id(),
+                                     tanim_.kullanimda);
+    for (const auto& [sorgu, mesaj] : tanim_.baglantilar)
+        if (kullanim.isEmpty())
+            kullanim = kullanimVarsa(connection(), {sorgu}, id(), mesaj);
+    return kullanim;
 }
 
 } // namespace accounts

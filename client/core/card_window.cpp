@@ -119,7 +119,7 @@ void CardWindow::kayittanDoldur()
     baglar().uzunluklariSinirla(kayit_->tablo());
     baglar().doldur(kayit_->degerler());
     if (comboMerkezli())
-        sm_combodoldur(smPanel_, smCombo_, int(kayit_->deger(QStringLiteral("SM")).toLongLong()));
+        sm_combodoldur(smPanel_, smCombo_, kayit_->yeni() ? -1 : int(kayit_->deger(QStringLiteral("SM")).toLongLong()));
     kartYuklendi();
     setDegisiklikVar(false);
     baslikAyarla();

@@ -192,6 +192,8 @@ void sayiAlaniSiniri(QLineEdit* e, double enAz, double enCok, const char* neden)
     e->setProperty(kSinirNedeni, QString::fromUtf8(neden));
 }
 
+bool sayiAlaniSinirli(const QLineEdit* e) { return e && e->property(kEnAz).isValid(); }
+
 void iskontoAlani(QLineEdit* e) { sayiAlaniSiniri(e, 0, 100, kIskontoSiniri); }
 
 void kdvAlani(QLineEdit* e) { sayiAlaniSiniri(e, 0, 100, kKdvSiniri); }

@@ -76,6 +76,10 @@ inline bool iskontoSinirda(double oran) { return oran >= 0 && oran <= 100; }
 // before he leaves the field it counts as that value. A value the program writes (a price list's
 // discount) is neither refused nor changed, even outside them.
 void sayiAlaniSiniri(QLineEdit* e, double enAz, double enCok, const char* neden = kGecersizSayi);
+// Whether number field `e` has bounds of its own.
+bool sayiAlaniSinirli(const QLineEdit* e);
+// The refusal of a number with more whole digits than its column holds.
+inline constexpr const char* kSayiCokBuyuk = "Girilen sayı bu alan için çok büyük";
 // A value the clerk brings into number field `e` another way (the calculator): false, with the
 // field's reason shown, when it lies outside the field's bounds or has a fraction in a field of
 // whole numbers.

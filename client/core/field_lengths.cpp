@@ -5,6 +5,7 @@
 #include "bind_scm.h"
 
 #include "db/dataset.h"
+#include "dbupdate/firm_schema.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace core {
 namespace {
@@ -61,6 +63,22 @@ QString alanEtiketi(QWidget* w, const QString& kolon)
     return kolon;
 }
 
+// A number field of a numeric(p,s) column takes no more whole digits than the column holds: a
+// larger number is refused as typed, instead of failing the save on PostgreSQL and being stored
+// on SQLite. The bound is the largest double below 10^(p-s), which the column still takes.
+void basamakSiniri(QWidget* w, const QString& tablo, const QString& kolon)
+{
+    auto* e = qobject_cast<QLineEdit*>(w);
+    if (!sayiAlaniMi(e) || sayiAlaniSinirli(e))
+        return;
+    static const QRegularExpression sayisal(QStringLiteral("^(numeric|decimal)\\(([0-9]+),([0-9]+)\\)$"));
+    const QRegularExpressionMatch m = sayisal.match(dbupdate::currentFirmColumnType(tablo, kolon).toLower());
+    if (!m.hasMatch() || m.captured(2).toInt() <= m.captured(3).toInt())
+        return;
+    const double enCok = std::nextafter(std::pow(10.0, m.captured(2).toInt() - m.captured(3).toInt()), 0.0);
+    sayiAlaniSiniri(e, -enCok, enCok, kSayiCokBuyuk);
+}
+
 } // namespace
 
 QString uzunlukMetni(const QString& etiket, int genislik, qsizetype uzunluk)
@@ -90,6 +108,8 @@ bool metinSigiyor(const QString& tablo, const QString& kolon, const QString& eti
 void FieldBindings::uzunluklariSinirla(const QString& tablo)
 {
     for (BagliAlan& b : baglar_) {
+        if (b.alan.tur == AlanTuru::Ondalik)
+            basamakSiniri(b.widget, tablo, b.alan.kolon);
         if (b.alan.tur != AlanTuru::Metin)
             continue;
         b.genislik = kolonGenisligi(tablo, b.alan.kolon);

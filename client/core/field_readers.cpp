@@ -53,6 +53,10 @@ double yuvarla(double value, int position)
                              ? kOnunKuvvetleri[-position]
                              : std::pow(10.0, -position);
     const double scaled = std::fabs(value) * scale;
+    // From 2^53 on a double holds no fraction at this scale, so there is nothing to round; past
+    // 2^63 the whole part would not fit (a limit typed with digits too many came back negative).
+    if (!(scaled < 9007199254740992.0))
+        return value;
     qint64 whole = qint64(scaled);
     if (scaled - double(whole) >= 0.499999)
         ++whole;

@@ -24,6 +24,17 @@ int satirMerkezi(int konum)
     return metin_parca(liste.at(konum), 1, bar()).trimmed().toInt();
 }
 
+// The card's own centre, kept on the box while no entry shows it.
+const char* const kKartMerkezi = "velt_kartMerkezi";
+
+// The centre the box stands for: its entry's, or with none selected the card's own.
+int secilenMerkez(const QComboBox* combo)
+{
+    if (combo && combo->currentIndex() < 0)
+        return combo->property(kKartMerkezi).toInt();
+    return satirMerkezi(combo ? combo->currentIndex() : -1);
+}
+
 } // namespace
 
 void sm_combodoldur(QWidget* panel, QComboBox* combo, int kartMerkezi)
@@ -35,11 +46,15 @@ void sm_combodoldur(QWidget* panel, QComboBox* combo, int kartMerkezi)
         combo->addItem(u'[' + metin_parca(satir, 1, bar()) + QStringLiteral("] ") + metin_parca(satir, 2, bar()));
     const int kendi = giris().sorumlulukMerkezi();
     combo->setEnabled(kendi == 0);
-    // A centre outside the user's list selects the user's own centre, else the first entry.
+    // A new card (-1) takes the user's own centre, else the first entry. An existing card of a
+    // centre outside the list selects none and keeps its own: saved, it stays in its centre (a
+    // shared card of centre 0 is not moved into the user's), and a user with a centre of his own
+    // is refused it by sm_kartkontrol, as the write right has it.
     int konum = sm_listeindeksi(kartMerkezi);
-    if (konum < 0)
-        konum = sm_listeindeksi(kendi);
-    combo->setCurrentIndex(konum >= 0 ? konum : (combo->count() ? 0 : -1));
+    if (konum < 0 && kartMerkezi < 0)
+        konum = qMax(sm_listeindeksi(kendi), combo->count() ? 0 : -1);
+    combo->setProperty(kKartMerkezi, qMax(kartMerkezi, 0));
+    combo->setCurrentIndex(konum);
     if (panel)
         panel->show();
 }
@@ -61,7 +76,7 @@ bool sm_kartkontrol(const QComboBox* combo)
     const int kendi = giris().sorumlulukMerkezi();
     if (!merkezli() || kendi == 0)
         return true;
-    if (satirMerkezi(combo ? combo->currentIndex() : -1) == kendi)
+    if (secilenMerkez(combo) == kendi)
         return true;
     scm_mesaj_kritikdur(QStringLiteral("Seçili Kart Yetki Sorumluluğunuzda Değil"));
     return false;
@@ -71,7 +86,7 @@ int sm_secilenid(const QComboBox* combo)
 {
     if (!merkezli() || !combo || combo->count() == 0)
         return 0;
-    return satirMerkezi(combo->currentIndex());
+    return secilenMerkez(combo);
 }
 
 } // namespace core

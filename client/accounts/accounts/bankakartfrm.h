@@ -18,7 +18,8 @@ namespace accounts {
 // The dialog's rules without the window: the checks and the write.
 class BankaTanimlari {
 public:
-    enum class Sonuc { Kaydedildi, Guncellendi, KisaAdYok, IsimYok, Hata };
+    // Bulunamadi: the bank being changed is gone (another user deleted it); nothing was written.
+    enum class Sonuc { Kaydedildi, Guncellendi, KisaAdYok, IsimYok, Bulunamadi, Hata };
     explicit BankaTanimlari(core::Tdata2& data2) : data2_(data2) {}
     // Inserts (id 0) or updates the bank; the new or changed ID in `kayitId`, the database's
     // message in `hata` on Hata. Bad input writes nothing.

@@ -8,6 +8,7 @@
 #include "card_record.h"
 
 #include <QList>
+#include <QPair>
 #include <QStringList>
 #include <QString>
 #include <QVariantMap>
@@ -45,6 +46,10 @@ struct FinansKartTanimi {
     QString kullanimda;    // the whole in-use message
     // Captions of the code, name and branch fields; the bank field's shortcut hint.
     QString kodEtiketi, isimEtiketi, subeEtiketi, bankaIpucu;
+    // The cards that book into this one (a POS card's accounts, a portfolio's bank account, a
+    // terminal's or retail profile's cash desk or POS): each query ending in "=" and the in-use
+    // message when it finds a row. Deleted, their collections would go to an account that is gone.
+    QList<QPair<QString, QString>> baglantilar{};
 };
 
 const FinansKartTanimi& finansKartTanimi(FinansTuru tur);
@@ -54,6 +59,8 @@ bool kolonVar(const FinansKartTanimi& t, const QString& kolon);
 QString kayitOnayMetni();
 // The in-use message: its beginning, the word Pasif in double quotes, " seçeneğini işaretleyin".
 QString kullanimdaMetni(const QString& basi);
+// The in-use message of a card that another card books into, `yer` naming that card.
+QString baglantidaMetni(const QString& yer);
 // The movement test of a delete: each query (ending in "=", the card's ID bound after it) in
 // order; the first that finds a row answers `mesaj`, a failed read its error, none an empty text.
 QString kullanimVarsa(db::Connection& c, const QStringList& sorgular, qint64 id, const QString& mesaj);

@@ -104,6 +104,37 @@ private slots:
         QCOMPARE(w.izgara->currentSourceRow(), 0); // reopened from its first row
     }
 
+    // A bank another user deleted while it was being changed: "Kart bulunamadı!" instead of
+    // "Banka Kartı Güncellendi" over nothing; the list drops it, the typed texts stay and the
+    // next save stores them as a new bank.
+    void changedBankDeletedMeanwhile()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        finans::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.exec("DELETE FROM bankatanim")); // the list of the firm's own banks only
+        f.banka(QStringLiteral("AKB"), QStringLiteral("AKBANK"));
+        f.banka(QStringLiteral("ZRT"), s("ZİRAAT"));
+        Tbankakartfrm w;
+        w.ac();
+        w.izgara->setCurrentSourceRow(1);
+        w.duzelt();
+        const qint64 ziraat = w.duzeltilenId();
+        QVERIFY(ziraat > 0);
+        QVERIFY(f.db->exec(QStringLiteral("DELETE FROM bankatanim WHERE ID=?"), {ziraat})); // the other user
+        w.isimEdit->setText(s("ZİRAAT BANKASI A.Ş."));
+        QVERIFY(!w.kaydet());
+        QCOMPARE(gorulen(), QStringList{s("hata:Kart bulunamadı!")});
+        QCOMPARE(kodlar(w.liste()), QStringList{QStringLiteral("AKB")});
+        QCOMPARE(w.duzeltilenId(), 0);
+        QCOMPARE(w.kisaAdEdit->text(), QStringLiteral("ZRT"));
+        QCOMPARE(w.isimEdit->text(), s("ZİRAAT BANKASI A.Ş."));
+        DialogSeam::instance().clear();
+        QVERIFY(w.kaydet());
+        QCOMPARE(gorulen(), QStringList{s("bilgi2:Banka Kartı Kaydedildi")});
+        QCOMPARE(f.db->scalar(QStringLiteral("SELECT BANKAISIM FROM bankatanim WHERE BANKAKOD='ZRT'")).toString(),
+                 s("ZİRAAT BANKASI A.Ş."));
+    }
+
     // "Düzelt" on an empty list: the message, and the dialog stays in new-bank mode.
     void editOnEmptyList()
     {

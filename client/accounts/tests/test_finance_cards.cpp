@@ -482,6 +482,40 @@ private slots:
         QCOMPARE(f.satir(QStringLiteral("chtanim"), id).number(QStringLiteral("KREDIKARTILIMIT")), storedLimit);
     }
 
+    // A limit typed with three zeros too many was stored negative (-92.233.720.368.547.758,08)
+    // on both engines. Now the field refuses more whole digits than its column holds, on both
+    // engines alike; the largest the column takes is saved and read back as typed.
+    void creditLimitTooLargeRefused()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        finans::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 banka = f.banka(QStringLiteral("ZRT"), s("ZİRAAT"));
+        auto kart = yeniPencere(f, FinansTuru::KrediKarti);
+        onde(kart.get());
+        kart->yeniKartAc();
+        testsupport::typeText(kart->kodEdit, QStringLiteral("kk9"));
+        testsupport::typeText(kart->isimEdit, s("şirket kartı"));
+        kart->banka->setId(banka);
+        kart->limitEdit->setFocus();
+        testsupport::typeText(kart->limitEdit, QStringLiteral("25.000"));
+        QTest::keyClick(kart->limitEdit, Qt::Key_Tab);
+        kart->limitEdit->setFocus();
+        testsupport::typeText(kart->limitEdit, QStringLiteral("25.000.000.000.000.000.000"));
+        QTest::keyClick(kart->limitEdit, Qt::Key_Tab);
+        QCOMPARE(gorulen(), QStringList{s("hata:Girilen sayı bu alan için çok büyük")});
+        QVERIFY(kart->kaydet());
+        QCOMPARE(f.satir(QStringLiteral("chtanim"), kart->kartId()).number(QStringLiteral("KREDIKARTILIMIT")), 25000.0);
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE KREDIKARTILIMIT < 0"), 0);
+
+        kart->limitEdit->setFocus();
+        testsupport::typeText(kart->limitEdit, QStringLiteral("9.999.999.999.999,99"));
+        QTest::keyClick(kart->limitEdit, Qt::Key_Tab);
+        QVERIFY(kart->kaydet());
+        QCOMPARE(f.satir(QStringLiteral("chtanim"), kart->kartId()).number(QStringLiteral("KREDIKARTILIMIT")), 9999999999999.99);
+        QVERIFY(kart->kartYukle(kart->kartId()));
+        QCOMPARE(kart->limitEdit->text(), QStringLiteral("9.999.999.999.999,99"));
+    }
+
     // Day 31 stores 31; a stored 0 loads with no day and saves 0; the kind stays "Kredi Kartı".
     void creditCardDays()
     {
@@ -540,6 +574,114 @@ private slots:
         QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE ID=41"), 0);
         QCOMPARE(w->kartId(), 0);
         QCOMPARE(w->windowTitle(), s("Yeni Nakit Kasa Kartı"));
+    }
+
+    // A card that another card books into is refused like one with movements, whatever window
+    // deletes it: a POS card's collections, a bank portfolio's cheques, a terminal's or retail
+    // profile's cash or POS collections went on to an account that was gone.
+    void deleteLinkedCard_data()
+    {
+        QTest::addColumn<FinansTuru>("tur");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("yer");
+        const QString banka = s("Banka Hesabı");
+        QTest::newRow("pos active account") << FinansTuru::BankaHesabi << banka
+                                            << "INSERT INTO chtanim (CHKOD, CHMUSTERITIP, POSAKTIFHESAPID) VALUES ('P1', 'Pos Hesabı', 60)"
+                                            << s("bir pos hesap kartında");
+        QTest::newRow("pos commission account")
+            << FinansTuru::BankaHesabi << banka
+            << "INSERT INTO chtanim (CHKOD, CHMUSTERITIP, POSAKTIFHESAPID, POSKOMISYONHESAPID) VALUES ('P1', 'Pos Hesabı', 9, 60)"
+            << s("bir pos hesap kartında");
+        QTest::newRow("bank portfolio") << FinansTuru::BankaHesabi << banka
+                                        << "INSERT INTO portfoytanim (PORTFOYKOD, BANKAHESAPID) VALUES ('BP', 60)"
+                                        << s("bir portföy kartında");
+        QTest::newRow("terminal cash desk") << FinansTuru::Kasa << QStringLiteral("Kasa")
+                                            << "INSERT INTO terminal (KOD, NAKITKASAID) VALUES ('T1', 60)"
+                                            << s("bir terminal kartında");
+        QTest::newRow("retail cash desk") << FinansTuru::Kasa << QStringLiteral("Kasa")
+                                          << "INSERT INTO perakendeprofil (KOD, KASAID) VALUES ('R1', 60)"
+                                          << s("bir perakende profilinde");
+        QTest::newRow("terminal pos") << FinansTuru::Pos << s("Pos Hesabı")
+                                      << "INSERT INTO terminal (KOD, POSID) VALUES ('T1', 60)" << s("bir terminal kartında");
+        QTest::newRow("retail pos") << FinansTuru::Pos << s("Pos Hesabı")
+                                    << "INSERT INTO perakendeprofilpos (PERAKENDEPROFILID, POSID) VALUES (1, 60)"
+                                    << s("bir perakende profilinde");
+    }
+    void deleteLinkedCard()
+    {
+        QFETCH(FinansTuru, tur);
+        QFETCH(QString, tip);
+        QFETCH(QString, link);
+        QFETCH(QString, yer);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        finans::Firma f(tdb->connection(), tdb->connectionText());
+        f.hesap(60, QStringLiteral("H60"), tip);
+        f.hesap(61, QStringLiteral("H61"), tip);
+        QVERIFY(f.exec(link));
+        auto w = yeniPencere(f, tur);
+        QVERIFY(w->kartYukle(60));
+        QVERIFY(!w->sil());
+        QCOMPARE(gorulen(), QStringList{QStringLiteral("hata:") + s("Seçili kart ") + yer
+                                        + s(" kullanılıyor. Kartı Silemezsiniz. Bu kart ile çalışmak istemiyorsanız "
+                                            "\"Pasif\" seçeneğini işaretleyin")});
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE ID=60"), 1);
+        QCOMPARE(w->kartId(), 60);
+        // The card record refuses it too, without the window.
+        accounts::FinanceCard kart(f.baglanti(), tur);
+        QVERIFY(kart.yukle(60));
+        QVERIFY(!kart.sil());
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE ID=60"), 1);
+        // A card of the same kind that nothing books into still goes.
+        DialogSeam::instance().clear();
+        QVERIFY(w->kartYukle(61));
+        evet();
+        QVERIFY(w->sil());
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE ID=61"), 0);
+    }
+
+    // A card of centre 0 (shared by every centre) saved by a user with a centre of his own was
+    // moved into his centre, out of the other centres' sight; by a user without one, into the
+    // first centre. Now the first is refused and the second keeps the card's centre.
+    void centreOfAnExistingCardKept()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        finans::Firma f(tdb->connection(), tdb->connectionText());
+        const qint64 banka = f.banka(QStringLiteral("ZRT"), s("ZİRAAT"));
+        f.hesap(70, QStringLiteral("B70"), s("Banka Hesabı"), 0);
+        QVERIFY(f.db->exec(QStringLiteral("UPDATE chtanim SET BANKAID=? WHERE ID=70"), {banka}));
+        const QStringList merkezler{QStringLiteral("1|Merkez"), s("3|Şube"), s("4|Depo")};
+
+        f.merkezler(1, 3, merkezler);
+        auto w = yeniPencere(f, FinansTuru::BankaHesabi);
+        QVERIFY(w->kartYukle(70));
+        testsupport::typeText(w->isimEdit, s(" ortak"));
+        QVERIFY(!w->kaydet());
+        QCOMPARE(gorulen(), QStringList{s("hata:Seçili Kart Yetki Sorumluluğunuzda Değil")});
+        QCOMPARE(f.sayi("SELECT COALESCE(SM, 0) FROM chtanim WHERE ID=70"), 0);
+
+        f.merkezler(1, 0, merkezler);
+        DialogSeam::instance().clear();
+        auto yonetici = yeniPencere(f, FinansTuru::BankaHesabi);
+        QVERIFY(yonetici->kartYukle(70));
+        yonetici->isimEdit->setText(s("ORTAK HESAP İŞ BANKASI"));
+        evet();
+        QVERIFY(yonetici->kaydet());
+        db::Dataset r = f.satir(QStringLiteral("chtanim"), 70);
+        QCOMPARE(r.text(QStringLiteral("CHUNVAN")), s("ORTAK HESAP İŞ BANKASI"));
+        QCOMPARE(r.integer(QStringLiteral("SM")), 0);
+
+        // A new card still takes the user's own centre.
+        f.merkezler(1, 3, merkezler);
+        DialogSeam::instance().clear();
+        auto yeni = yeniPencere(f, FinansTuru::BankaHesabi);
+        yeni->yeniKartAc();
+        yeni->kodEdit->setText(QStringLiteral("B71"));
+        yeni->isimEdit->setText(s("ŞUBE HESABI"));
+        yeni->banka->setId(banka);
+        evet();
+        QVERIFY(yeni->kaydet());
+        QCOMPARE(f.satir(QStringLiteral("chtanim"), yeni->kartId()).integer(QStringLiteral("SM")), 3);
     }
 
     // Previous and next stay within the bank accounts (a POS card between two is skipped) and,

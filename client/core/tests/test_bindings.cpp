@@ -303,6 +303,10 @@ private slots:
         QTest::newRow("negative under the threshold") << -1.0049999 << -1.00;
         QTest::newRow("zero") << 0.0 << 0.0;
         QTest::newRow("large") << 123456789.125 << 123456789.13;
+        // Past the 64-bit whole part of its cents: kept as it is, never turned negative.
+        QTest::newRow("a limit typed with digits too many") << 1e18 << 1e18;
+        QTest::newRow("its return") << -1e18 << -1e18;
+        QTest::newRow("no fraction left to round") << 9007199254740993.0 << 9007199254740993.0;
     }
     void rounding()
     {

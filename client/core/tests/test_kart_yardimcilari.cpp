@@ -172,8 +172,9 @@ private slots:
             QCOMPARE(q.text(QStringLiteral("STOKKOD")), kod);
     }
 
-    // Mode 1 without own centre: every centre, enabled, the card's centre selected; a centre
-    // outside the list: the user's own, else the first. Mode 0 leaves the combo alone.
+    // Mode 1 without own centre: every centre, enabled, the card's centre selected; a new card:
+    // the user's own, else the first; an existing card of a centre outside the list: none, its
+    // centre kept. Mode 0 leaves the combo alone.
     void centres()
     {
         openertest::Context c;
@@ -197,13 +198,24 @@ private slots:
         QVERIFY(core::sm_kartkontrol(&combo));
         QCOMPARE(core::sm_listeindeksi(1), 0);
         QCOMPARE(core::sm_listeindeksi(9), -1);
-        core::sm_combodoldur(&panel, &combo, 9);
+        core::sm_combodoldur(&panel, &combo, -1); // a new card
         QCOMPARE(combo.currentIndex(), 0);
+        core::sm_combodoldur(&panel, &combo, 9); // a card of a centre outside the list keeps it
+        QCOMPARE(combo.currentIndex(), -1);
+        QCOMPARE(core::sm_secilenid(&combo), 9);
+        QVERIFY(core::sm_kartkontrol(&combo));
+        core::sm_combodoldur(&panel, &combo, 0);
+        QCOMPARE(core::sm_secilenid(&combo), 0);
 
         merkez(1, 2);
-        core::sm_combodoldur(&panel, &combo, 9);
+        core::sm_combodoldur(&panel, &combo, -1);
         QCOMPARE(combo.currentIndex(), 1);
+        core::sm_combodoldur(&panel, &combo, 9);
+        QCOMPARE(combo.currentIndex(), -1);
         QVERIFY(!combo.isEnabled());
+        DialogSeam::instance().clear();
+        QVERIFY(!core::sm_kartkontrol(&combo)); // not his centre: he may not write it
+        QCOMPARE(gorulen(), QStringList{s("hata:Seçili Kart Yetki Sorumluluğunuzda Değil")});
         core::sm_combodoldur(&panel, &combo, 1);
         DialogSeam::instance().clear();
         QVERIFY(!core::sm_kartkontrol(&combo));

@@ -32,7 +32,7 @@ grid::ColumnDef aciklamaSutunu()
     grid::ColumnDef c;
     c.field = kAciklama;
     c.caption = QStringLiteral("Açıklama");
-    c.width = 760;
+    c.width = 240; // widens to the longest outcome, the window with it
     return c;
 }
 
@@ -62,7 +62,7 @@ Tmainfrm::Tmainfrm(std::unique_ptr<DbUpdateKutuphanesi> kutuphane, QWidget* owne
     layout_->insertWidget(layout_->count() - 1, lbl_surum);
     btn_guncelle = addButton(QStringLiteral("Güncelle"), "btn_guncelle");
     connect(btn_guncelle, &QPushButton::clicked, this, &Tmainfrm::btn_guncelleClick);
-    resize(1340, 420); // the whole outcome text in view
+    resize(width(), 420);
 }
 
 // Closing hands a null window to both libraries and unloads the schema library.

@@ -2,16 +2,19 @@
 #include "firmafrm.h"
 
 #include "firma_tablosu.h"
+#include "sarili_hucre.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -28,8 +31,11 @@ grid::ColumnDef column(const char* field, const char* caption, int width)
     return c;
 }
 
-// The widest the server and database columns grow to show a long address or name.
-constexpr int kVeritabaniEnGenis = 480;
+// The columns of long texts (a firm's name, a SQLite folder, a database, an outcome): they
+// narrow first when the screen is too narrow for every column, down to this width.
+const QStringList kUzunMetinler{QStringLiteral("FIRMAISIM"), QStringLiteral("DBSERVER"), QStringLiteral("DBNAME"),
+                                QStringLiteral("ACIKLAMA")};
+constexpr int kSarilanEnDar = 90;
 
 } // namespace
 
@@ -58,8 +64,10 @@ Tfirmafrm::Tfirmafrm(const QString& caption, const QStringList& extraFields, con
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setSortingEnabled(false);
-    // A folder's start and its last names tell firms apart: a text too wide loses its middle.
-    DBGrid1->setTextElideMode(Qt::ElideMiddle);
+    // A text wider than its column goes on in the next line of a higher row: nothing is cut.
+    DBGrid1->setItemDelegate(new SariliHucre(DBGrid1));
+    DBGrid1->setWordWrap(true);
+    DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     DBGrid1->viewport()->installEventFilter(this);
     layout_->addWidget(DBGrid1, 1);
     PopupMenu1 = new QMenu(this);
@@ -75,6 +83,9 @@ Tfirmafrm::Tfirmafrm(const QString& caption, const QStringList& extraFields, con
     layout_->addLayout(buttons);
     resize(740, 400);
 }
+
+// The firm table goes before the grid: rows measured while the window hides must not read it.
+Tfirmafrm::~Tfirmafrm() { model->setDataset(nullptr); }
 
 QPushButton* Tfirmafrm::addButton(const QString& caption, const char* name)
 {
@@ -92,22 +103,72 @@ void Tfirmafrm::tabloyuGoster()
     model->setDataset(&firmalar);
     for (int r : ticked)
         model->setTicked(r, true);
-    // A server address and a database name (a folder and a file on SQLite) are read whole: each
-    // column widens to its longest text, never narrower than its own width.
-    for (const char* field : {"DBSERVER", "DBNAME"}) {
-        const int column = model->modelColumnOf(model->defColumnOfField(QLatin1String(field)));
-        const int width = DBGrid1->columnWidth(column);
-        DBGrid1->fitColumn(column, kVeritabaniEnGenis);
-        if (DBGrid1->columnWidth(column) < width)
-            DBGrid1->setColumnWidth(column, width);
-    }
-    // A caption is read whole whatever the desktop's font: no column narrower than its header
-    // needs ("DB Var/Yok" was cut at its fixed width).
-    const QHeaderView* header = DBGrid1->horizontalHeader();
-    for (int column = 0; column < header->count(); ++column)
-        if (!header->isSectionHidden(column) && DBGrid1->columnWidth(column) < header->sectionSizeHint(column))
-            DBGrid1->setColumnWidth(column, header->sectionSizeHint(column));
+    sutunlariYerlestir();
     DBGrid1->setCurrentSourceRow(row >= 0 ? row : 0);
+}
+
+// Every text whole without scrolling: each column as wide as its longest text and its caption,
+// never narrower than its own width, and the window as wide as its columns. Where the screen is
+// narrower, the columns first give up the room their texts leave, then the long-text columns
+// give up width in step and their texts go on in more lines.
+void Tfirmafrm::sutunlariYerlestir()
+{
+    const QHeaderView* header = DBGrid1->horizontalHeader();
+    const int margin = 2 * SariliHucre::kenar(DBGrid1) + 1;
+    const int count = header->count();
+    QList<int> natural(count, 0), content(count, 0), least(count, 0);
+    for (int column = 0; column < count; ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        const int def = model->defColumnOf(column);
+        int width = header->sectionSizeHint(column);
+        for (int r = 0; r < model->rowCount(); ++r)
+            width = qMax(width, DBGrid1->fontMetrics().horizontalAdvance(model->index(r, column).data().toString()) + margin);
+        content[column] = width;
+        natural[column] = qMax(width, def >= 0 ? model->columns().at(def).width : DBGrid1->columnWidth(column));
+        const bool wraps = def >= 0 && kUzunMetinler.contains(model->columns().at(def).field);
+        least[column] = wraps ? qMin(width, qMax(header->sectionSizeHint(column), kSarilanEnDar)) : width;
+    }
+    // The room beside the columns: the layout's margins, the grid's frame and its scroll bar.
+    const QMargins m = layout_->contentsMargins();
+    const int chrome = m.left() + m.right() + 2 * DBGrid1->frameWidth()
+                       + DBGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, DBGrid1) + 2;
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    int total = 0;
+    for (int w : natural)
+        total += w;
+    const int room = (shown ? shown->availableGeometry().width() : total + chrome) - chrome;
+    QList<int> widths = natural;
+    int excess = total - room;
+    excess -= daralt(widths, content, excess);
+    daralt(widths, least, excess);
+    int used = 0;
+    for (int column = 0; column < count; ++column)
+        if (!header->isSectionHidden(column)) {
+            DBGrid1->setColumnWidth(column, widths[column]);
+            used += widths[column];
+        }
+    if (used + chrome > width())
+        resize(qMin(used + chrome, room + chrome), height());
+}
+
+// Takes up to `excess` pixels off `widths`, each column in step with what it has above its
+// `floor`; answers what was taken.
+int Tfirmafrm::daralt(QList<int>& widths, const QList<int>& floor, int excess)
+{
+    int give = 0;
+    for (int c = 0; c < widths.size(); ++c)
+        give += qMax(0, widths[c] - floor[c]);
+    if (excess <= 0 || give <= 0)
+        return 0;
+    const int take = qMin(excess, give);
+    int taken = 0;
+    for (int c = 0; c < widths.size(); ++c) {
+        const int part = int(qint64(take) * qMax(0, widths[c] - floor[c]) / give);
+        widths[c] -= part;
+        taken += part;
+    }
+    return taken;
 }
 
 int Tfirmafrm::seciliSatir() const { return DBGrid1->currentSourceRow(); }
@@ -115,11 +176,13 @@ int Tfirmafrm::seciliSatir() const { return DBGrid1->currentSourceRow(); }
 QString Tfirmafrm::kesikMetin(const QPoint& at) const
 {
     const QModelIndex index = DBGrid1->indexAt(at);
+    if (!index.isValid())
+        return {};
     const QString text = index.data().toString();
-    // An item view keeps this margin on each side of a cell's text.
-    const int margin = 2 * (DBGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, DBGrid1) + 1);
-    const bool cut = index.isValid() && DBGrid1->fontMetrics().horizontalAdvance(text) > DBGrid1->columnWidth(index.column()) - margin;
-    return cut ? text : QString();
+    const QRect cell = DBGrid1->visualRect(index);
+    const int width = cell.width() - 2 * SariliHucre::kenar(DBGrid1);
+    const bool cut = width <= 0 || SariliHucre::sariliYukseklik(DBGrid1->font(), text, width) > cell.height();
+    return cut && !text.isEmpty() ? text : QString();
 }
 
 bool Tfirmafrm::eventFilter(QObject* watched, QEvent* event)

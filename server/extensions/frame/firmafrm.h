@@ -1,6 +1,6 @@
 // The base of the server extensions' windows Tmainfrm: caption and heading, the firm table in
-// the platform grid (one row per firm, read-only), a button row ending in "Kapat". A text too
-// long for its column (a long SQLite folder) is cut in its middle and shown whole as a tool tip.
+// the platform grid (one row per firm, read-only), a button row ending in "Kapat". Every text is
+// shown whole: the window widens to its columns, and a long text goes on in more lines.
 #pragma once
 
 #include "db/dataset.h"
@@ -26,6 +26,7 @@ public:
     // `extraFields` follow the firm fields in the table; `extraColumns` follow the shown columns.
     Tfirmafrm(const QString& caption, const QStringList& extraFields, const QList<grid::ColumnDef>& extraColumns,
               QWidget* owner);
+    ~Tfirmafrm() override;
 
     // After the table changed: the grid shows it anew, the current row kept.
     void tabloyuGoster();
@@ -39,12 +40,14 @@ public:
     QPushButton* Kapat = nullptr;
     QMenu* PopupMenu1 = nullptr; // the grid's popup menu, shown when it holds items
 
-    // The whole text of the cell under `at` (viewport coordinates) when its column is too narrow
-    // for it, else empty: the tool tip shown there.
+    // The whole text of the cell under `at` (viewport coordinates) when its cell cannot show it
+    // whole, else empty: the tool tip shown there.
     QString kesikMetin(const QPoint& at) const;
 
 protected:
     QPushButton* addButton(const QString& caption, const char* name);
+    void sutunlariYerlestir();
+    static int daralt(QList<int>& widths, const QList<int>& floor, int excess);
     bool eventFilter(QObject* watched, QEvent* event) override;
     QVBoxLayout* layout_ = nullptr;
 };

@@ -274,6 +274,7 @@ private slots:
                  QStringLiteral("Silinmiş fatura: Çağrı Işık"));
         QCOMPARE(c.scalar(QStringLiteral("SELECT BORC FROM carihareket WHERE ID = ?"), {kept}).toDouble(), 12.5);
         screenshot(w.get(), QStringLiteral("dbupdate_silinen"));
+        QCOMPARE(gorunmeyenler(*w), QStringList{}); // the outcome was cut at the window's edge
         w.reset();
 
         w = updateFirstFirm();

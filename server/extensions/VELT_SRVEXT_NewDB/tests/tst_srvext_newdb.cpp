@@ -182,6 +182,24 @@ private slots:
         QApplication::setFont(before);
     }
 
+    // Every text whole without scrolling: a long SQLite folder was cut in its middle, and
+    // "Bağlantı" and "DB Var/Yok" lay beyond the window's edge.
+    void everyTextWholeInView()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        TestFirm far = firmOn(tdb->connectionText(), QStringLiteral("muhasebe_2026"), QStringLiteral("Çağrı Işık Gıda"));
+        far.server = QStringLiteral("sqlite:/srv/velt/Kurulumlar/Demo Ticaret Anonim Şirketi Merkez Şube Bilgisayarı/"
+                                    "Muhasebe Bölümü Ortak Klasörü/firmalar/2026 çalışma yılı");
+        serveFirms({firmOn(tdb->connectionText(), tdb->connection().databaseName(), QStringLiteral("Var Olan")), far});
+        newdb::Tmainfrm w;
+        fill(w);
+        w.db_kontrol();
+        QCOMPARE(states(w), (QStringList{QStringLiteral("Başarılı/Var"), QStringLiteral("Başarısız/Yok")}));
+        const QStringList notWhole = gorunmeyenler(w);
+        screenshot(&w, QStringLiteral("newdb_uzun_klasor"));
+        QCOMPARE(notWhole, QStringList{});
+    }
+
     // On PostgreSQL a superuser on the card makes each firm database with a role of its own: the
     // role owns it, connects to it alone and replaces the superuser on the card; the row shows
     // "Var" at once, and a second try is refused with the server's message under the grid.

@@ -3,9 +3,12 @@
 #include "firm_replies.h"
 
 #include "frame/eklenti_tanimi.h"
+#include "frame/firmafrm.h"
+#include "grid/grid_view.h"
 #include "testsupport/screenshot_dir.h"
 #include "ui/dialog_seam.h"
 
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 
@@ -87,6 +90,23 @@ void screenshot(QWidget* window, const QString& name)
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(window->grab().toImage().save(folder + u'/' + name + QStringLiteral(".png")));
+}
+
+QStringList gorunmeyenler(srvframe::Tfirmafrm& w)
+{
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return {QStringLiteral("<gösterilmedi>")};
+    QStringList out;
+    if (w.DBGrid1->horizontalScrollBar()->maximum() > 0)
+        out << QStringLiteral("<kaydırma>");
+    const QAbstractItemModel* m = w.DBGrid1->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (!w.DBGrid1->isColumnHidden(c))
+                if (const QString cut = w.kesikMetin(w.DBGrid1->visualRect(m->index(r, c)).center()); !cut.isEmpty())
+                    out << cut;
+    return out;
 }
 
 } // namespace srvtest

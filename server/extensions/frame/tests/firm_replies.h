@@ -7,6 +7,9 @@
 #include <QStringList>
 
 class QWidget;
+namespace srvframe {
+class Tfirmafrm;
+}
 
 namespace srvtest {
 
@@ -26,5 +29,8 @@ QStringList receivedCommands();
 void resetSeam();
 QStringList shown(const QString& kind);
 void screenshot(QWidget* window, const QString& name);
+// What the shown window does not show whole: the text of every cell cut in its column, and
+// "<kaydırma>" when its columns need the horizontal scroll bar.
+QStringList gorunmeyenler(srvframe::Tfirmafrm& w);
 
 } // namespace srvtest

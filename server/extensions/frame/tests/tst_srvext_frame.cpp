@@ -1,5 +1,5 @@
 // The server-extension frame on the real VELTServerSV through the manager's callback: the firm
-// rows in list order with their texts whole (a long database name in a column wide enough), a
+// rows in list order with their texts whole (a long database name or folder in more lines), a
 // firm the service does not know, the channel codes that open no window, and the exports' texts.
 #include "manager_fixture.h"
 
@@ -40,11 +40,10 @@ QList<QStringList> shownRows(bool* opened, QStringList* cut = nullptr)
             }
             for (const char* field : {"DBSERVER", "DBNAME"}) {
                 const int column = w.model->modelColumnOf(w.model->defColumnOfField(QLatin1String(field)));
-                for (int r = 0; cut && r < w.model->rowCount(); ++r) {
-                    const QString text = w.model->index(r, column).data().toString();
-                    if (w.DBGrid1->columnWidth(column) <= w.DBGrid1->fontMetrics().horizontalAdvance(text))
+                for (int r = 0; cut && r < w.model->rowCount(); ++r)
+                    if (const QString text = w.kesikMetin(w.DBGrid1->visualRect(w.model->index(r, column)).center());
+                        !text.isEmpty())
                         *cut << text;
-                }
             }
             QCOMPARE(w.model->rowCount(), rows.size());
             screenshot(&w, QStringLiteral("srvext_frame"));
@@ -101,9 +100,9 @@ private slots:
         QCOMPARE(database.size(), 45);
     }
 
-    // A SQLite folder wider than its column keeps its start and its last names (the middle is
-    // cut) and shows whole as the cell's tool tip; a text that fits has no tool tip.
-    void longFolderShownWholeAsToolTip()
+    // A SQLite folder wider than its column goes on in more lines of a higher row, whole: it was
+    // cut in its middle. A cell shown whole has no tool tip.
+    void longFolderShownWholeInLines()
     {
         ServerProcess server;
         QVERIFY(server.start());
@@ -114,26 +113,29 @@ private slots:
         QVERIFY(!reach.komutGonder(QStringLiteral("FIRMAYAZ|-1|3|") + folder + QStringLiteral("|ucuncu|u3|p3|1|C|Üçüncü Firma|2026|0||1|"))
                      .isEmpty());
         srvframe::ayarKomutFunc(&manager::srvext_komut);
-        QStringList tips;
-        Qt::TextElideMode elide = Qt::ElideNone;
+        QStringList tips, cut;
+        int rowHeight = 0, lineHeight = 0;
         const bool opened = srvframe::eklenti_baslat(
             [](QWidget* owner) { return new srvframe::Tfirmafrm(QStringLiteral("Deneme"), {}, {}, owner); },
-            [&tips, &elide](srvframe::Tfirmafrm& w) { // no check in here: the window must close
-                elide = w.DBGrid1->textElideMode();
+            [&](srvframe::Tfirmafrm& w) { // no check in here: the window must close
                 for (const char* field : {"FIRMAISIM", "DBSERVER"}) {
                     const int column = w.model->modelColumnOf(w.model->defColumnOfField(QLatin1String(field)));
                     const QPoint at = w.DBGrid1->visualRect(w.model->index(0, column)).center();
                     QHelpEvent help(QEvent::ToolTip, at, w.DBGrid1->viewport()->mapToGlobal(at));
                     QApplication::sendEvent(w.DBGrid1->viewport(), &help);
                     tips << (QToolTip::isVisible() ? QToolTip::text() : QString());
+                    cut << w.kesikMetin(at);
                 }
                 QToolTip::hideText();
+                rowHeight = w.DBGrid1->rowHeight(0);
+                lineHeight = w.DBGrid1->fontMetrics().height();
                 screenshot(&w, QStringLiteral("srvext_frame_uzun_klasor"));
                 QTimer::singleShot(0, &w, &QWidget::close);
             });
         QVERIFY(opened);
-        QCOMPARE(elide, Qt::ElideMiddle);
-        QCOMPARE(tips, (QStringList{QString(), folder}));
+        QCOMPARE(cut, (QStringList{QString(), QString()}));
+        QCOMPARE(tips, (QStringList{QString(), QString()}));
+        QVERIFY2(rowHeight >= 2 * lineHeight, qPrintable(QString::number(rowHeight)));
     }
 
     void unknownFirmGivesEmptyRow()
