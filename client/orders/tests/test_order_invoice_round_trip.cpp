@@ -13,6 +13,7 @@
 #include "dbupdate/firm_test_database.h"
 #include "field_binding.h"
 #include "opener_table.h"
+#include "siparis_aktarimi.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -259,6 +260,63 @@ private slots:
         QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM fatura")), 1);
         QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {siparis}), 3);
         f1->setDegisiklikVar(false);
+    }
+
+    // An order left open in one window at "Onaylandı" while another window turns it into an
+    // invoice or waybill that is saved: converted from the first window, the order is saved
+    // (keeping the delivered approval) and the conversion is refused with the reason; no second
+    // document window opens and the order window stays, showing "Teslim Edildi".
+    void orderDeliveredWhileOpen_data()
+    {
+        QTest::addColumn<bool>("fatura");
+        QTest::newRow("invoice") << true;
+        QTest::newRow("waybill") << false;
+    }
+    void orderDeliveredWhileOpen()
+    {
+        QFETCH(bool, fatura);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 depo = donusumHazirla(o, {"HAR_F2", "HAR_I2"});
+        const qint64 siparis = o.siparis(2, o.musteri, {{QStringLiteral("ONAY"), 2}, {QStringLiteral("DEPOID"), depo}});
+        QPointer<Tsiparisfrm> acik = new Tsiparisfrm(o.db());
+        acik->setAttribute(Qt::WA_DeleteOnClose, true);
+        QVERIFY(acik->siparisAc(siparis, false));
+        acik->show();
+        QVERIFY(QTest::qWaitForWindowExposed(acik.data()));
+
+        QPointer<Tsiparisfrm> w = new Tsiparisfrm(o.db());
+        w->setAttribute(Qt::WA_DeleteOnClose, true);
+        QVERIFY(w->siparisAc(siparis, false));
+        DialogSeam::instance().clear();
+        onay(true);
+        onay(true);
+        QVERIFY2(w->donustur(fatura), qPrintable(gorulen().join(u'|')));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::unique_ptr<invoices::Tfaturafrm> f(faturaPenceresi());
+        QVERIFY(f);
+        (fatura ? f->f1 : f->f3)->setText(QStringLiteral("EV000001"));
+        DialogSeam::instance().clear();
+        QVERIFY2(f->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {siparis}), 3);
+
+        QCOMPARE(acik->onayCombo->currentIndex(), 2); // as it was opened
+        acik->aciklamaEdit->setText(s("İkinci sevkiyat"));
+        DialogSeam::instance().clear();
+        onay(true); // saved first
+        QVERIFY(!acik->donustur(fatura));
+        QCOMPARE(gorulen(), (QStringList{fatura ? s("onay:Faturalaştırabilmek için sipariş önce kaydedilecek, onaylıyor musunuz?")
+                                                : s("onay:İrsaliyeleştirebilmek için sipariş önce kaydedilecek, onaylıyor musunuz?"),
+                                         s("hata:") + core::siparisAktarildiMesaji()}));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!faturaPenceresi(f.get()));
+        QVERIFY(acik);
+        QCOMPARE(acik->onayCombo->currentIndex(), 3);
+        QCOMPARE(o.db().scalar(QStringLiteral("SELECT ACIKLAMA FROM siparis WHERE ID=?"), {siparis}).toString(), s("İkinci sevkiyat"));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {siparis}), 3);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT FATURALASTIRILDI FROM siparis WHERE ID=?"), {siparis}), 1);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM fatura")), 1);
+        delete acik.data();
     }
 
     // An order priced with VAT included for an account whose card says excluded: the invoice
