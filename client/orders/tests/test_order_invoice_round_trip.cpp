@@ -319,6 +319,51 @@ private slots:
         delete acik.data();
     }
 
+    // An order turned into an invoice or waybill and cancelled ("Evrak İptal") in another order
+    // window before that document is saved: the document's save is refused with the reason and
+    // stores nothing (it stored the goods of the cancelled order and marked no row).
+    void orderCancelledBeforeDocumentSaved_data()
+    {
+        QTest::addColumn<bool>("fatura");
+        QTest::newRow("invoice") << true;
+        QTest::newRow("waybill") << false;
+    }
+    void orderCancelledBeforeDocumentSaved()
+    {
+        QFETCH(bool, fatura);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 depo = donusumHazirla(o, {"HAR_F2", "HAR_I2"});
+        const qint64 siparis = o.siparis(2, o.musteri, {{QStringLiteral("ONAY"), 2}, {QStringLiteral("DEPOID"), depo}});
+        QPointer<Tsiparisfrm> w = new Tsiparisfrm(o.db());
+        w->setAttribute(Qt::WA_DeleteOnClose, true);
+        QVERIFY(w->siparisAc(siparis, false));
+        DialogSeam::instance().clear();
+        onay(true);
+        onay(true);
+        QVERIFY2(w->donustur(fatura), qPrintable(gorulen().join(u'|')));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::unique_ptr<invoices::Tfaturafrm> f(faturaPenceresi());
+        QVERIFY(f);
+
+        std::unique_ptr<Tsiparisfrm> iptal(new Tsiparisfrm(o.db()));
+        iptal->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(iptal->siparisAc(siparis, false));
+        DialogSeam::instance().clear();
+        onay(true); // "Evrak iptal edilecek. Onaylıyor musunuz?"
+        QVERIFY(iptal->evrakIptal());
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM siparis")), 0);
+
+        (fatura ? f->f1 : f->f3)->setText(QStringLiteral("EV000002"));
+        DialogSeam::instance().clear();
+        QVERIFY(!f->duzelt_kaydetClick());
+        QCOMPARE(gorulen(), QStringList{s("hata:Evrağın aktarıldığı sipariş bu arada iptal edilmiş, evrak kaydedilemez.")});
+        for (const char* tablo : {"fatura", "stokhareket", "carihareket"})
+            QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tablo)), 0);
+        QCOMPARE(f->store().rx().recordCount(), 1); // the window keeps its lines
+        f->setDegisiklikVar(false);
+    }
+
     // An order priced with VAT included for an account whose card says excluded: the invoice
     // keeps the order's choice, so its lines mean what they meant on the order and the saved
     // invoice's totals are the order's (10 × 100 less 10 % and 5 % at 18 %: 855,00 with VAT).
