@@ -142,6 +142,10 @@ bool Tsiparisfrm::donustur(bool fatura)
                                    : s("Sipariş Evraklarını İrsaliyeleştirme Yetkiniz Yok"));
         return false;
     }
+    // A line moved into the entry is out of the table: the save would refuse it after the
+    // question, and the table may look empty.
+    if (tasinanKalemBekliyor())
+        return false;
     if (satirlar_.rx().isEmpty()) {
         scm_mesaj_kritikdur(s("Herhangibir giriş yapmamışsınız, bu şekilde kaydedilemez"));
         return false;

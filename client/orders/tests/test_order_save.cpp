@@ -584,43 +584,47 @@ private slots:
 
     // A line moved back into the entry is out of the line table until it is committed: the save
     // and the conversion (which saves first) refuse with the reason instead of storing the order
-    // without it; committed again, the save stores both lines.
+    // without it, the conversion before it asks to save; committed again, the save stores every
+    // line. With the order's only line moved, the conversion said no line had been entered.
     void movedLineNotDropped_data()
     {
         QTest::addColumn<bool>("donusum");
-        QTest::newRow("save") << false;
-        QTest::newRow("conversion to an invoice") << true;
+        QTest::addColumn<bool>("tekSatir");
+        QTest::newRow("save") << false << false;
+        QTest::newRow("conversion to an invoice") << true << false;
+        QTest::newRow("save, the only line moved") << false << true;
+        QTest::newRow("conversion, the only line moved") << true << true;
     }
     void movedLineNotDropped()
     {
         QFETCH(bool, donusum);
+        QFETCH(bool, tekSatir);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
         std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
         QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("12,5"), QStringLiteral("7,25")));
-        QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("2"), QStringLiteral("87"), 1)); // two boxes
-        QCOMPARE(w->satirlar().rx().recordCount(), 2);
+        if (!tekSatir)
+            QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("2"), QStringLiteral("87"), 1)); // two boxes
+        const int satirSayisi = tekSatir ? 1 : 2;
+        QCOMPARE(w->satirlar().rx().recordCount(), satirSayisi);
         onay(true);
         QVERIFY(w->siparisKaydet());
         w->onayCombo->setCurrentIndex(2);
         w->onayDegisti();
         w->kalemGrid()->setCurrentSourceRow(0);
         QVERIFY(w->kalemiDuzeltmeyeTasi());
-        QCOMPARE(w->satirlar().rx().recordCount(), 1);
+        QCOMPARE(w->satirlar().rx().recordCount(), satirSayisi - 1);
         DialogSeam::instance().clear();
-        if (donusum)
-            onay(true); // "Faturalaştırabilmek için sipariş önce kaydedilecek"
         QVERIFY(!(donusum ? w->donustur(true) : w->siparisKaydet()));
-        QVERIFY2(gorulen().contains(s("hata:Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile "
-                                      "kaydedin.")),
-                 qPrintable(gorulen().join(u'|')));
-        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem")), 2);
+        QCOMPARE(gorulen(), QStringList{s("hata:Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile "
+                                          "kaydedin.")});
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem")), satirSayisi);
         DialogSeam::instance().clear();
         QVERIFY(w->kalemOnayla(false));
         onay(true);
         QVERIFY(w->siparisKaydet());
-        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem")), 2);
-        QCOMPARE(deger(o.db(), QStringLiteral("SELECT SUM(MIKTAR2) FROM sipariskalem")).toDouble(), 14.5);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem")), satirSayisi);
+        QCOMPARE(deger(o.db(), QStringLiteral("SELECT SUM(MIKTAR2) FROM sipariskalem")).toDouble(), tekSatir ? 12.5 : 14.5);
     }
 
     // An order saved in the window, then opened and saved again with no edit: every column of
