@@ -262,10 +262,10 @@ private slots:
         f1->setDegisiklikVar(false);
     }
 
-    // An order left open in one window at "Onaylandı" while another window turns it into an
-    // invoice or waybill that is saved: converted from the first window, the order is saved
-    // (keeping the delivered approval) and the conversion is refused with the reason; no second
-    // document window opens and the order window stays, showing "Teslim Edildi".
+    // An order turned into an invoice or waybill, opened again at "Onaylandı" before that
+    // document is saved: converted once the document is saved, the order is saved (keeping the
+    // delivered approval) and the conversion is refused with the reason; no second document
+    // window opens and the order window stays, showing "Teslim Edildi".
     void orderDeliveredWhileOpen_data()
     {
         QTest::addColumn<bool>("fatura");
@@ -279,12 +279,6 @@ private slots:
         Ortam o(tdb->connection(), tdb->connectionText());
         const qint64 depo = donusumHazirla(o, {"HAR_F2", "HAR_I2"});
         const qint64 siparis = o.siparis(2, o.musteri, {{QStringLiteral("ONAY"), 2}, {QStringLiteral("DEPOID"), depo}});
-        QPointer<Tsiparisfrm> acik = new Tsiparisfrm(o.db());
-        acik->setAttribute(Qt::WA_DeleteOnClose, true);
-        QVERIFY(acik->siparisAc(siparis, false));
-        acik->show();
-        QVERIFY(QTest::qWaitForWindowExposed(acik.data()));
-
         QPointer<Tsiparisfrm> w = new Tsiparisfrm(o.db());
         w->setAttribute(Qt::WA_DeleteOnClose, true);
         QVERIFY(w->siparisAc(siparis, false));
@@ -295,6 +289,12 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         std::unique_ptr<invoices::Tfaturafrm> f(faturaPenceresi());
         QVERIFY(f);
+
+        QPointer<Tsiparisfrm> acik = new Tsiparisfrm(o.db());
+        acik->setAttribute(Qt::WA_DeleteOnClose, true);
+        QVERIFY(acik->siparisAc(siparis, false));
+        acik->show();
+        QVERIFY(QTest::qWaitForWindowExposed(acik.data()));
         (fatura ? f->f1 : f->f3)->setText(QStringLiteral("EV000001"));
         DialogSeam::instance().clear();
         QVERIFY2(f->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));

@@ -886,6 +886,61 @@ private slots:
         QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {id}), beklenen);
     }
 
+    // Two clerks open one order; the first adds a line and saves. The second one's save (or
+    // conversion, which saves first) is refused with the reason and writes nothing: it rewrote
+    // the order's lines from what it had read, and the first clerk's line was gone. Opened again,
+    // the order shows both lines and the second clerk's edit is saved.
+    void otherUsersSaveKept_data()
+    {
+        QTest::addColumn<bool>("donusum");
+        QTest::newRow("save") << false;
+        QTest::newRow("conversion to an invoice") << true;
+    }
+    void otherUsersSaveKept()
+    {
+        QFETCH(bool, donusum);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        Devir devir;
+        devirKaydet(o.f.c.table(), devir);
+        o.f.c.set(QStringLiteral("HAR_F2"), QStringLiteral("111111"));
+        const qint64 id = o.siparis(2, o.musteri, {{QStringLiteral("ONAY"), 2}});
+        std::unique_ptr<Tsiparisfrm> ilk(new Tsiparisfrm(o.db())), ikinci(new Tsiparisfrm(o.db()));
+        for (Tsiparisfrm* w : {ilk.get(), ikinci.get()}) {
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            QVERIFY(w->siparisAc(id, false));
+        }
+        QVERIFY(stokSatiri(ilk.get(), o.cay, QStringLiteral("12,5"), QStringLiteral("1.234,50"), 1));
+        onay(true);
+        QVERIFY2(ilk->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem WHERE SIPARISID=?"), {id}), 2);
+
+        const QString red = s("hata:Üzerinde çalıştığınız sipariş siz açtıktan sonra başka bir kullanıcı tarafından "
+                              "değiştirilmiş. Değişiklikleriniz kaydedilmeyecek, siparişi yeniden açınız.");
+        ikinci->aciklamaEdit->setText(s("Çarşamba teslim"));
+        DialogSeam::instance().clear();
+        onay(true);
+        QVERIFY(!(donusum ? ikinci->donustur(true) : ikinci->siparisKaydet()));
+        QCOMPARE(gorulen().last(), red);
+        QCOMPARE(devir.cagri, 0);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem WHERE SIPARISID=?"), {id}), 2);
+        QCOMPARE(deger(o.db(), QStringLiteral("SELECT SUM(MIKTAR2) FROM sipariskalem WHERE SIPARISID=?"), {id}).toDouble(), 14.5);
+        QVERIFY(deger(o.db(), QStringLiteral("SELECT ACIKLAMA FROM siparis WHERE ID=?"), {id}).toString().isEmpty());
+        QCOMPARE(ikinci->aciklamaEdit->text(), s("Çarşamba teslim")); // the window keeps what was typed
+
+        std::unique_ptr<Tsiparisfrm> yeniden(new Tsiparisfrm(o.db()));
+        yeniden->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(yeniden->siparisAc(id, false));
+        QCOMPARE(yeniden->satirlar().rx().recordCount(), 2);
+        yeniden->aciklamaEdit->setText(s("Çarşamba teslim"));
+        DialogSeam::instance().clear();
+        onay(true);
+        QVERIFY2(yeniden->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(deger(o.db(), QStringLiteral("SELECT ACIKLAMA FROM siparis WHERE ID=?"), {id}).toString(), s("Çarşamba teslim"));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem WHERE SIPARISID=?"), {id}), 2);
+        ikinci->setDegisiklikVar(false);
+    }
+
     // The approval changed in the window and saved, then changed again and saved: each save
     // stores the approval chosen, also the one the order was opened or first saved with.
     void approvalChangedTwice_data()
