@@ -13,6 +13,11 @@ QString siparisAktarildiMesaji()
                              "ikinci kez aktarılamaz. Evrakı iptal edildiyse önce onay pozisyonunu değiştirin.");
 }
 
+QString siparisIptalEdildiMesaji()
+{
+    return QString::fromUtf8("Evrağın aktarıldığı sipariş bu arada iptal edilmiş, evrak kaydedilemez.");
+}
+
 int siparisAktarildi(db::Connection& c, qint64 siparisId, bool kilitle)
 {
     if (siparisId <= 0)

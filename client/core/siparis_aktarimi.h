@@ -12,6 +12,8 @@ namespace core {
 
 // The refusal of a second conversion of one order.
 QString siparisAktarildiMesaji();
+// The refusal of a document's save whose order was cancelled since it was made from it.
+QString siparisIptalEdildiMesaji();
 // 1 when order `siparisId` carries the converted mark and stands at "Teslim Edildi", 0 when
 // not or when it is not stored, -1 when the read failed (the connection's error says why). `kilitle` reads the row locked,
 // for a save's transaction.

@@ -385,8 +385,15 @@ bool InvoiceStore::siparisiIsaretle(QString& hata)
     case 1: hata = core::siparisAktarildiMesaji(); return false;
     default: hata = connection().lastError(); return false;
     }
-    return calistir(connection(), s("UPDATE siparis SET ONAY=3,FATURALASTIRILDI=1 WHERE ID=?"), {siparis}, hata) &&
-           calistir(connection(), s("UPDATE sipariskalem SET FATURALASTIRILDI=1 WHERE SIPARISID=?"), {siparis}, hata);
+    if (!calistir(connection(), s("UPDATE siparis SET ONAY=3,FATURALASTIRILDI=1 WHERE ID=?"), {siparis}, hata))
+        return false;
+    // The order cancelled meanwhile: the document would deliver goods no order asks for, and
+    // mark nothing.
+    if (connection().rowsAffected() == 0) {
+        hata = core::siparisIptalEdildiMesaji();
+        return false;
+    }
+    return calistir(connection(), s("UPDATE sipariskalem SET FATURALASTIRILDI=1 WHERE SIPARISID=?"), {siparis}, hata);
 }
 
 bool InvoiceStore::yazdirildiOku()

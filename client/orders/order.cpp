@@ -21,6 +21,13 @@ namespace orders {
 
 namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
+
+// The change stamp of a stored order as one text, compared with one read by the same engine.
+QString degisimDamgasi(const QVariant& kullanici, const QVariant& zaman)
+{
+    const QString z = zaman.typeId() == QMetaType::QDateTime ? zaman.toDateTime().toString(Qt::ISODateWithMs) : zaman.toString();
+    return kullanici.toString() + u'|' + z;
+}
 } // namespace
 
 SiparisTuru siparisTuru(int islemTipi)
@@ -151,6 +158,7 @@ bool OrderWriter::yukle(qint64 id)
               {{"STOKID", 0}, {"DEPOID", 0}, {"MIKTARAMBALAJ", 0}});
     baslik() = ust;
     kayitliOnay_ = db::Dataset::toInteger(ust.value(s("ONAY")));
+    damgayiAl();
     kalemler(0).setRows(rx.allRows());
     setId(id);
     // The free goods of an amount campaign come back as ordinary lines (the order keeps no
@@ -165,6 +173,31 @@ SiparisToplamlari OrderWriter::siparisToplamlari() const
     OrderLines satirlar(const_cast<OrderWriter*>(this)->kalemler());
     return satirlar.toplamHesapla(b.value(s("ISKONTO1ORAN")).toDouble(), b.value(s("ISKONTO2ORAN")).toDouble(),
                                   db::Dataset::toBoolean(b.value(s("KDVDAHIL"))));
+}
+
+void OrderWriter::damgayiAl()
+{
+    kayitliDamga_ = degisimDamgasi(baslik().value(s("DKULLANICI")), baslik().value(s("DTARIHSAAT")));
+}
+
+bool OrderWriter::kayitliDurumKontrol(qint64 baslikId, QString& hata)
+{
+    db::Dataset d;
+    if (!connection().query(s("SELECT DKULLANICI,DTARIHSAAT FROM siparis WHERE ID=?") + connection().dialect().forUpdate(), d,
+                            {baslikId})) {
+        hata = connection().lastError();
+        return false;
+    }
+    if (d.isEmpty()) {
+        hata = s("Evrak bulunamadı");
+        return false;
+    }
+    if (degisimDamgasi(d.value(s("DKULLANICI")), d.value(s("DTARIHSAAT"))) != kayitliDamga_) {
+        hata = s("Üzerinde çalıştığınız sipariş siz açtıktan sonra başka bir kullanıcı tarafından değiştirilmiş. "
+                 "Değişiklikleriniz kaydedilmeyecek, siparişi yeniden açınız.");
+        return false;
+    }
+    return true;
 }
 
 bool OrderWriter::kontrol(QString& hata)
@@ -313,8 +346,9 @@ void OrderWriter::yenidenOku()
     QString hata;
     if (core::satirOku(connection(), baslikTablosu(), id(), ust, hata))
         baslik() = ust;
-    // The approval just written is the stored one the next save compares with.
+    // The approval and the change stamp just written are the stored ones the next save compares with.
     kayitliOnay_ = db::Dataset::toInteger(baslik().value(s("ONAY")));
+    damgayiAl();
 }
 
 } // namespace orders

@@ -125,6 +125,14 @@ bool Tsiparisfrm::evrakIptal()
     return true;
 }
 
+bool Tsiparisfrm::aktarilmis()
+{
+    const int aktarildi = yazici_->yeni() ? 0 : core::siparisAktarildi(yazici_->connection(), yazici_->id(), false);
+    if (aktarildi != 0)
+        scm_mesaj_kritikdur(aktarildi > 0 ? core::siparisAktarildiMesaji() : yazici_->connection().lastError());
+    return aktarildi != 0;
+}
+
 bool Tsiparisfrm::donustur(bool fatura)
 {
     if (faturaButon->isHidden())
@@ -134,6 +142,10 @@ bool Tsiparisfrm::donustur(bool fatura)
                                    : s("Sipariş Evraklarını İrsaliyeleştirme Yetkiniz Yok"));
         return false;
     }
+    // A line moved into the entry is out of the table: the save would refuse it after the
+    // question, and the table may look empty.
+    if (tasinanKalemBekliyor())
+        return false;
     if (satirlar_.rx().isEmpty()) {
         scm_mesaj_kritikdur(s("Herhangibir giriş yapmamışsınız, bu şekilde kaydedilemez"));
         return false;
@@ -146,17 +158,16 @@ bool Tsiparisfrm::donustur(bool fatura)
     }
     // An order an invoice or waybill has already been made from would deliver its goods twice;
     // its approval set back in the window (the document was cancelled) lets it go again.
-    const int aktarildi = onayCombo->currentIndex() != 3 || yazici_->yeni()
-                              ? 0
-                              : core::siparisAktarildi(yazici_->connection(), yazici_->id(), false);
-    if (aktarildi != 0) {
-        scm_mesaj_kritikdur(aktarildi > 0 ? core::siparisAktarildiMesaji() : yazici_->connection().lastError());
+    if (onayCombo->currentIndex() == 3 && aktarilmis())
         return false;
-    }
     if (!scm_onay(fatura ? s("Faturalaştırabilmek için sipariş önce kaydedilecek, onaylıyor musunuz?")
                          : s("İrsaliyeleştirebilmek için sipariş önce kaydedilecek, onaylıyor musunuz?")))
         return false;
     if (!siparisKaydet(false, false))
+        return false;
+    // Delivered by a document saved from another window since this one opened the order: its
+    // save kept that approval, and a second document would deliver the goods again.
+    if (aktarilmis())
         return false;
     if (!scm_onay(fatura ? s("Sipariş kaydedildi, şimdi fatura uygulamasına geçilecek. Onaylıyor musunuz?")
                          : s("Sipariş kaydedildi, şimdi irsaliye uygulamasına geçilecek. Onaylıyor musunuz?")))

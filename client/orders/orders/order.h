@@ -69,6 +69,9 @@ public:
 
 protected:
     bool kontrol(QString& hata) override;
+    // Another user's save of the order since it was read (the change stamp moved) refuses the
+    // save: its lines are rewritten whole, and the other user's lines would be lost.
+    bool kayitliDurumKontrol(qint64 baslikId, QString& hata) override;
     void baslikDegerleri(QVariantMap& yazilacak, bool yeniKayit) override;
     // Each line's columns straight into the lists, in the order written.
     bool kalemDegerleri(int tablo, int satir, qint64 baslikId, core::KalemDegerleri& degerler, QString& hata) override;
@@ -78,6 +81,8 @@ protected:
 private:
     bool faturalastirildi_ = false; // the stored header's mark during a save
     int kayitliOnay_ = 0;           // the approval as loaded
+    QString kayitliDamga_;          // the change stamp (DKULLANICI, DTARIHSAAT) as loaded or saved
+    void damgayiAl();
     QVariant tarihler_[3];          // the header's three dates as written, made once per save
     // What every line repeats of the header, and the line fields by name, taken once per save.
     SiparisTuru tur_;

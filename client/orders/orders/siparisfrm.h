@@ -227,6 +227,8 @@ private:
     void kalemEklendi(int satir);
     bool kaydedilmemisOnayi();
     void yenile();
+    // True, with the refusal shown, when the stored order stands delivered by a document.
+    bool aktarilmis();
 
     SiparisTuru tur_;
     OrderWriter* yazici_ = nullptr;

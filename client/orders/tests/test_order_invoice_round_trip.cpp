@@ -13,6 +13,7 @@
 #include "dbupdate/firm_test_database.h"
 #include "field_binding.h"
 #include "opener_table.h"
+#include "siparis_aktarimi.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -259,6 +260,108 @@ private slots:
         QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM fatura")), 1);
         QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {siparis}), 3);
         f1->setDegisiklikVar(false);
+    }
+
+    // An order turned into an invoice or waybill, opened again at "Onaylandı" before that
+    // document is saved: converted once the document is saved, the order is saved (keeping the
+    // delivered approval) and the conversion is refused with the reason; no second document
+    // window opens and the order window stays, showing "Teslim Edildi".
+    void orderDeliveredWhileOpen_data()
+    {
+        QTest::addColumn<bool>("fatura");
+        QTest::newRow("invoice") << true;
+        QTest::newRow("waybill") << false;
+    }
+    void orderDeliveredWhileOpen()
+    {
+        QFETCH(bool, fatura);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 depo = donusumHazirla(o, {"HAR_F2", "HAR_I2"});
+        const qint64 siparis = o.siparis(2, o.musteri, {{QStringLiteral("ONAY"), 2}, {QStringLiteral("DEPOID"), depo}});
+        QPointer<Tsiparisfrm> w = new Tsiparisfrm(o.db());
+        w->setAttribute(Qt::WA_DeleteOnClose, true);
+        QVERIFY(w->siparisAc(siparis, false));
+        DialogSeam::instance().clear();
+        onay(true);
+        onay(true);
+        QVERIFY2(w->donustur(fatura), qPrintable(gorulen().join(u'|')));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::unique_ptr<invoices::Tfaturafrm> f(faturaPenceresi());
+        QVERIFY(f);
+
+        QPointer<Tsiparisfrm> acik = new Tsiparisfrm(o.db());
+        acik->setAttribute(Qt::WA_DeleteOnClose, true);
+        QVERIFY(acik->siparisAc(siparis, false));
+        acik->show();
+        QVERIFY(QTest::qWaitForWindowExposed(acik.data()));
+        (fatura ? f->f1 : f->f3)->setText(QStringLiteral("EV000001"));
+        DialogSeam::instance().clear();
+        QVERIFY2(f->duzelt_kaydetClick(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {siparis}), 3);
+
+        QCOMPARE(acik->onayCombo->currentIndex(), 2); // as it was opened
+        acik->aciklamaEdit->setText(s("İkinci sevkiyat"));
+        DialogSeam::instance().clear();
+        onay(true); // saved first
+        QVERIFY(!acik->donustur(fatura));
+        QCOMPARE(gorulen(), (QStringList{fatura ? s("onay:Faturalaştırabilmek için sipariş önce kaydedilecek, onaylıyor musunuz?")
+                                                : s("onay:İrsaliyeleştirebilmek için sipariş önce kaydedilecek, onaylıyor musunuz?"),
+                                         s("hata:") + core::siparisAktarildiMesaji()}));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!faturaPenceresi(f.get()));
+        QVERIFY(acik);
+        QCOMPARE(acik->onayCombo->currentIndex(), 3);
+        QCOMPARE(o.db().scalar(QStringLiteral("SELECT ACIKLAMA FROM siparis WHERE ID=?"), {siparis}).toString(), s("İkinci sevkiyat"));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {siparis}), 3);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT FATURALASTIRILDI FROM siparis WHERE ID=?"), {siparis}), 1);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM fatura")), 1);
+        delete acik.data();
+    }
+
+    // An order turned into an invoice or waybill and cancelled ("Evrak İptal") in another order
+    // window before that document is saved: the document's save is refused with the reason and
+    // stores nothing (it stored the goods of the cancelled order and marked no row).
+    void orderCancelledBeforeDocumentSaved_data()
+    {
+        QTest::addColumn<bool>("fatura");
+        QTest::newRow("invoice") << true;
+        QTest::newRow("waybill") << false;
+    }
+    void orderCancelledBeforeDocumentSaved()
+    {
+        QFETCH(bool, fatura);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 depo = donusumHazirla(o, {"HAR_F2", "HAR_I2"});
+        const qint64 siparis = o.siparis(2, o.musteri, {{QStringLiteral("ONAY"), 2}, {QStringLiteral("DEPOID"), depo}});
+        QPointer<Tsiparisfrm> w = new Tsiparisfrm(o.db());
+        w->setAttribute(Qt::WA_DeleteOnClose, true);
+        QVERIFY(w->siparisAc(siparis, false));
+        DialogSeam::instance().clear();
+        onay(true);
+        onay(true);
+        QVERIFY2(w->donustur(fatura), qPrintable(gorulen().join(u'|')));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::unique_ptr<invoices::Tfaturafrm> f(faturaPenceresi());
+        QVERIFY(f);
+
+        std::unique_ptr<Tsiparisfrm> iptal(new Tsiparisfrm(o.db()));
+        iptal->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(iptal->siparisAc(siparis, false));
+        DialogSeam::instance().clear();
+        onay(true); // "Evrak iptal edilecek. Onaylıyor musunuz?"
+        QVERIFY(iptal->evrakIptal());
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM siparis")), 0);
+
+        (fatura ? f->f1 : f->f3)->setText(QStringLiteral("EV000002"));
+        DialogSeam::instance().clear();
+        QVERIFY(!f->duzelt_kaydetClick());
+        QCOMPARE(gorulen(), QStringList{s("hata:Evrağın aktarıldığı sipariş bu arada iptal edilmiş, evrak kaydedilemez.")});
+        for (const char* tablo : {"fatura", "stokhareket", "carihareket"})
+            QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tablo)), 0);
+        QCOMPARE(f->store().rx().recordCount(), 1); // the window keeps its lines
+        f->setDegisiklikVar(false);
     }
 
     // An order priced with VAT included for an account whose card says excluded: the invoice

@@ -584,43 +584,47 @@ private slots:
 
     // A line moved back into the entry is out of the line table until it is committed: the save
     // and the conversion (which saves first) refuse with the reason instead of storing the order
-    // without it; committed again, the save stores both lines.
+    // without it, the conversion before it asks to save; committed again, the save stores every
+    // line. With the order's only line moved, the conversion said no line had been entered.
     void movedLineNotDropped_data()
     {
         QTest::addColumn<bool>("donusum");
-        QTest::newRow("save") << false;
-        QTest::newRow("conversion to an invoice") << true;
+        QTest::addColumn<bool>("tekSatir");
+        QTest::newRow("save") << false << false;
+        QTest::newRow("conversion to an invoice") << true << false;
+        QTest::newRow("save, the only line moved") << false << true;
+        QTest::newRow("conversion, the only line moved") << true << true;
     }
     void movedLineNotDropped()
     {
         QFETCH(bool, donusum);
+        QFETCH(bool, tekSatir);
         VELT_OPEN_FIRM_DATABASE(tdb);
         Ortam o(tdb->connection(), tdb->connectionText());
         std::unique_ptr<Tsiparisfrm> w(o.yeni(2, o.musteri));
         QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("12,5"), QStringLiteral("7,25")));
-        QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("2"), QStringLiteral("87"), 1)); // two boxes
-        QCOMPARE(w->satirlar().rx().recordCount(), 2);
+        if (!tekSatir)
+            QVERIFY(stokSatiri(w.get(), o.cay, QStringLiteral("2"), QStringLiteral("87"), 1)); // two boxes
+        const int satirSayisi = tekSatir ? 1 : 2;
+        QCOMPARE(w->satirlar().rx().recordCount(), satirSayisi);
         onay(true);
         QVERIFY(w->siparisKaydet());
         w->onayCombo->setCurrentIndex(2);
         w->onayDegisti();
         w->kalemGrid()->setCurrentSourceRow(0);
         QVERIFY(w->kalemiDuzeltmeyeTasi());
-        QCOMPARE(w->satirlar().rx().recordCount(), 1);
+        QCOMPARE(w->satirlar().rx().recordCount(), satirSayisi - 1);
         DialogSeam::instance().clear();
-        if (donusum)
-            onay(true); // "Faturalaştırabilmek için sipariş önce kaydedilecek"
         QVERIFY(!(donusum ? w->donustur(true) : w->siparisKaydet()));
-        QVERIFY2(gorulen().contains(s("hata:Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile "
-                                      "kaydedin.")),
-                 qPrintable(gorulen().join(u'|')));
-        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem")), 2);
+        QCOMPARE(gorulen(), QStringList{s("hata:Düzeltme alanlarına taşınan kalem henüz kaydedilmedi. Önce kalemi Enter ile "
+                                          "kaydedin.")});
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem")), satirSayisi);
         DialogSeam::instance().clear();
         QVERIFY(w->kalemOnayla(false));
         onay(true);
         QVERIFY(w->siparisKaydet());
-        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem")), 2);
-        QCOMPARE(deger(o.db(), QStringLiteral("SELECT SUM(MIKTAR2) FROM sipariskalem")).toDouble(), 14.5);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem")), satirSayisi);
+        QCOMPARE(deger(o.db(), QStringLiteral("SELECT SUM(MIKTAR2) FROM sipariskalem")).toDouble(), tekSatir ? 12.5 : 14.5);
     }
 
     // An order saved in the window, then opened and saved again with no edit: every column of
@@ -880,6 +884,61 @@ private slots:
         onay(true);
         QVERIFY2(w->siparisKaydet(), qPrintable(gorulen().join(u'|')));
         QCOMPARE(sayi(o.db(), QStringLiteral("SELECT ONAY FROM siparis WHERE ID=?"), {id}), beklenen);
+    }
+
+    // Two clerks open one order; the first adds a line and saves. The second one's save (or
+    // conversion, which saves first) is refused with the reason and writes nothing: it rewrote
+    // the order's lines from what it had read, and the first clerk's line was gone. Opened again,
+    // the order shows both lines and the second clerk's edit is saved.
+    void otherUsersSaveKept_data()
+    {
+        QTest::addColumn<bool>("donusum");
+        QTest::newRow("save") << false;
+        QTest::newRow("conversion to an invoice") << true;
+    }
+    void otherUsersSaveKept()
+    {
+        QFETCH(bool, donusum);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        Devir devir;
+        devirKaydet(o.f.c.table(), devir);
+        o.f.c.set(QStringLiteral("HAR_F2"), QStringLiteral("111111"));
+        const qint64 id = o.siparis(2, o.musteri, {{QStringLiteral("ONAY"), 2}});
+        std::unique_ptr<Tsiparisfrm> ilk(new Tsiparisfrm(o.db())), ikinci(new Tsiparisfrm(o.db()));
+        for (Tsiparisfrm* w : {ilk.get(), ikinci.get()}) {
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            QVERIFY(w->siparisAc(id, false));
+        }
+        QVERIFY(stokSatiri(ilk.get(), o.cay, QStringLiteral("12,5"), QStringLiteral("1.234,50"), 1));
+        onay(true);
+        QVERIFY2(ilk->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem WHERE SIPARISID=?"), {id}), 2);
+
+        const QString red = s("hata:Üzerinde çalıştığınız sipariş siz açtıktan sonra başka bir kullanıcı tarafından "
+                              "değiştirilmiş. Değişiklikleriniz kaydedilmeyecek, siparişi yeniden açınız.");
+        ikinci->aciklamaEdit->setText(s("Çarşamba teslim"));
+        DialogSeam::instance().clear();
+        onay(true);
+        QVERIFY(!(donusum ? ikinci->donustur(true) : ikinci->siparisKaydet()));
+        QCOMPARE(gorulen().last(), red);
+        QCOMPARE(devir.cagri, 0);
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem WHERE SIPARISID=?"), {id}), 2);
+        QCOMPARE(deger(o.db(), QStringLiteral("SELECT SUM(MIKTAR2) FROM sipariskalem WHERE SIPARISID=?"), {id}).toDouble(), 14.5);
+        QVERIFY(deger(o.db(), QStringLiteral("SELECT ACIKLAMA FROM siparis WHERE ID=?"), {id}).toString().isEmpty());
+        QCOMPARE(ikinci->aciklamaEdit->text(), s("Çarşamba teslim")); // the window keeps what was typed
+
+        std::unique_ptr<Tsiparisfrm> yeniden(new Tsiparisfrm(o.db()));
+        yeniden->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(yeniden->siparisAc(id, false));
+        QCOMPARE(yeniden->satirlar().rx().recordCount(), 2);
+        yeniden->aciklamaEdit->setText(s("Çarşamba teslim"));
+        DialogSeam::instance().clear();
+        onay(true);
+        QVERIFY2(yeniden->siparisKaydet(), qPrintable(gorulen().join(u'|')));
+        QCOMPARE(deger(o.db(), QStringLiteral("SELECT ACIKLAMA FROM siparis WHERE ID=?"), {id}).toString(), s("Çarşamba teslim"));
+        QCOMPARE(sayi(o.db(), QStringLiteral("SELECT COUNT(*) FROM sipariskalem WHERE SIPARISID=?"), {id}), 2);
+        ikinci->setDegisiklikVar(false);
     }
 
     // The approval changed in the window and saved, then changed again and saved: each save
