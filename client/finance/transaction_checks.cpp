@@ -115,7 +115,9 @@ KontrolSonucu TransactionChecks::kontrolEt(const TransactionInput& g, bool, qint
     }
     if (!(g.tutar > 0))
         return hata(QStringLiteral("Tutar geçerli değil"), "d8");
-    if (g.kod == QLatin1String("N9") || g.kod == QLatin1String("NA")) {
+    // A customer note collected through POS (P5) is held to its unpaid part as a cash
+    // collection is: more than that would leave the note open with a negative remainder.
+    if (g.kod == QLatin1String("N9") || g.kod == QLatin1String("NA") || g.kod == QLatin1String("P5")) {
         const double kalan = g.kod == QLatin1String("N9") ? senet_firmakalan(g.senet, yukluIslemId)
                                                           : senet_musterikalan(g.senet, yukluIslemId);
         if (yuvarla(g.tutar, -2) > kalan)

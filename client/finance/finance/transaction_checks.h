@@ -1,5 +1,5 @@
 // The checks before an account transaction is saved, in their fixed order: the first failure
-// answers its message and the window field to focus. The unpaid-part check of N9 and NA also
+// answers its message and the window field to focus. The unpaid-part check of N9, NA and P5 also
 // answers the amount the field is corrected to.
 #pragma once
 

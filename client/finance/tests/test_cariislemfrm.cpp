@@ -1111,6 +1111,69 @@ private slots:
                  bacak);
     }
 
+    // A customer note of 1.000,00 with 400,00 collected in cash, collected through POS: 700 is
+    // refused with the unpaid 600,00 and nothing stored (the note was left open with -100 before);
+    // "12,5" is saved through the window and lowers what is left; the stored P5 rewritten with
+    // "1.234,50" is refused, not counting itself.
+    void posCollectionHeldToUnpaidPart()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        firma.haklar({"P5"});
+        const qint64 portfoy = firma.portfoyEkle("P1", "KASA PORTFÖYÜ");
+        const qint64 pos = firma.cariEkle("S1", "İŞ BANKASI POS", "Pos Hesabı");
+        const qint64 senet = firma.db.insert("senettanim", {"SENETNO", "TUTAR", "DURUM", "CHID", "PORTFOYID", "ODENDIMI"},
+                                             {"S-9", 1000.0, "M1", firma.cari, portfoy, 0});
+        core::ClientContext& c = *firma.c.context;
+        finance::TransactionPoster poster(c.data2, c.data.FirmaConnection, "AYŞE");
+        TransactionInput na;
+        na.kod = "NA", na.tarih = kBugun, na.senet = senet, na.kasa1 = firma.kasa, na.tutar = 400;
+        QVERIFY2(poster.yeniKaydet(na) > 0, qPrintable(poster.hata()));
+        const auto not_ = [&firma, senet] {
+            db::Dataset d = firma.db.query("SELECT DURUM, ODENDIMI, KALAN FROM senettanim WHERE ID=?", {senet});
+            d.first();
+            return d.text("DURUM") + u'|' + QString::number(d.integer("ODENDIMI")) + u'|' + QString::number(d.number("KALAN"));
+        };
+        QCOMPARE(not_(), QStringLiteral("M1|0|600"));
+        const QString kalanMesaji = s("Tutar senedin ödenmemiş kısmından fazla. (Senet için kalan tutar : 600,00)");
+
+        Tcariislemfrm f;
+        QVERIFY(yeniGoster(f, "P5"));
+        f.kartSec("s1a2", pos);
+        f.kartSec("z1a2", senet);
+        QCOMPARE(kutu(f, "d8")->text(), s("600,00"));
+        const QString once = tumSatirlar(firma.db, {"carihareket", "senettanim"});
+        kutu(f, "d8")->setText("700");
+        DialogSeam::instance().clear();
+        f.kayitbutonClick();
+        QVERIFY(f.isVisible());
+        QCOMPARE(metinler(), QStringList{kalanMesaji});
+        QCOMPARE(kutu(f, "d8")->text(), s("600,00"));
+        QCOMPARE(odakAdi(), QStringLiteral("d8"));
+        QCOMPARE(tumSatirlar(firma.db, {"carihareket", "senettanim"}), once);
+
+        kutu(f, "d8")->setText("12,5");
+        DialogSeam::instance().clear();
+        f.kayitbutonClick();
+        const qint64 islem = f.sonuc();
+        QVERIFY2(islem > 0, qPrintable(shown().join(u'|')));
+        QCOMPARE(firma.db.scalar("SELECT ALACAK FROM carihareket WHERE ID=?", {islem}).toDouble(), 12.5);
+        QCOMPARE(not_(), QStringLiteral("M1|0|587.5"));
+
+        const QString kayitli = tumSatirlar(firma.db, {"carihareket", "senettanim"});
+        Tcariislemfrm g;
+        QVERIFY(g.yukle(islem));
+        QVERIFY(goster(g));
+        QCOMPARE(kutu(g, "d8")->text(), s("12,50"));
+        kutu(g, "d8")->setText("1.234,50");
+        DialogSeam::instance().clear();
+        g.kayitbutonClick();
+        QCOMPARE(g.sonuc(), 0);
+        QCOMPARE(metinler(), QStringList{kalanMesaji});
+        QCOMPARE(tumSatirlar(firma.db, {"carihareket", "senettanim"}), kayitli);
+        g.close();
+    }
+
     void turkishCharacters()
     {
         QCOMPARE(Tcariislemfrm::turkceKarakterDuzelt(s("ÇAĞRI ŞÜKRÜ İÖ ığüşöç")), QStringLiteral("CAGRI SUKRU IO igusoc"));
