@@ -1022,6 +1022,44 @@ private slots:
         QCOMPARE(kayitli(), (QStringList{s("ELEKTRIK"), s("KIRA")}));
     }
 
+    // The stored line special codes stay shown and stored by a rewrite that changes only the
+    // description, also once the list holds no code at all or the cards no longer take line
+    // codes (the rewrite wrote them empty).
+    void loadedLineCodeWithoutAList_data()
+    {
+        QTest::addColumn<QString>("degisiklik");
+        QTest::newRow("list emptied") << s("DELETE FROM stokozelkod WHERE OZELKODNO=12");
+        QTest::newRow("cards without line codes") << s("UPDATE gelirgidertanim SET KALEMOZELKODVAR=0");
+    }
+    void loadedLineCodeWithoutAList()
+    {
+        QFETCH(QString, degisiklik);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        firma.haklar({"G1"});
+        const qint64 islem = g1Kaydet(firma, {"ÇAY OCAĞI", "KIRA"}, s("ÇAY OCAĞI"), QStringLiteral("KIRA"));
+        QVERIFY(islem > 0);
+        QVERIFY(firma.db.exec(degisiklik));
+        Tcariislemfrm f;
+        QVERIFY(f.yukle(islem));
+        QVERIFY(goster(f));
+        QCOMPARE(f.findChild<QComboBox*>("g1a4")->currentText(), s("ÇAY OCAĞI"));
+        QVERIFY(f.findChild<QComboBox*>("g1a4")->isVisibleTo(&f));
+        if (degisiklik.startsWith(QLatin1String("UPDATE")))
+            QVERIFY(pencere::ekranGoruntusu(f, "cariislemfrm_G1_ozelkodsuz_kart"));
+        kutu(f, "a1")->setText(s("Nisan giderleri"));
+        DialogSeam::instance().clear();
+        evet();
+        f.kayitbutonClick();
+        QVERIFY2(f.sonuc() == islem, qPrintable(shown().join(u'|')));
+        QStringList kayitli;
+        const db::Dataset d =
+            firma.db.query("SELECT KALEMOZELKOD, ACIKLAMA FROM carihareket WHERE ISLEMID=? ORDER BY SIRA", {islem});
+        for (const db::Dataset::Row& r : d.allRows())
+            kayitli << r.value(0).toString() + u'/' + r.value(1).toString();
+        QCOMPARE(kayitli, (QStringList{s("ÇAY OCAĞI/Nisan giderleri"), s("KIRA/Nisan giderleri")}));
+    }
+
     // The bottom bar: a new transaction has no history button, a loaded one has; the terminal's
     // label is "(KOD) ISIM", cut after 14 characters, and its panel the label's width + 30.
     void bottomBar()
