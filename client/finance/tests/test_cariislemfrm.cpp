@@ -644,6 +644,30 @@ private slots:
         QVERIFY(!f.isVisible());
     }
 
+    // A movement table that cannot be read opens no window and says the database's error, not
+    // that the row is gone (the clerk took a stored transaction for deleted).
+    void unreadableMovementsSayTheError()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        TransactionInput g;
+        g.kod = "N1", g.tarih = kBugun, g.kasa1 = firma.kasa, g.cari1 = firma.cari, g.tutar = 12.5;
+        core::ClientContext& c = *firma.c.context;
+        finance::TransactionPoster poster(c.data2, c.data.FirmaConnection, "AYŞE");
+        const qint64 islem = poster.yeniKaydet(g);
+        QVERIFY2(islem > 0, qPrintable(poster.hata()));
+        db::Connection baska;
+        QVERIFY(baska.open(tdb->connectionText()));
+        QVERIFY2(baska.exec("ALTER TABLE carihareket RENAME TO carihareket_tasindi"), qPrintable(baska.lastError()));
+        Tcariislemfrm f;
+        QCOMPARE(f.islemAc(islem), 0);
+        QVERIFY(!f.isVisible());
+        const QStringList m = metinler();
+        QCOMPARE(m.size(), 1);
+        QVERIFY2(m.first() != s("Giriş seçilmedi, kayıt bulunamadı ya da liste boş") && m.first().contains("carihareket"),
+                 qPrintable(m.first()));
+    }
+
     void detailButtonsWithoutACard()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
