@@ -483,9 +483,17 @@ void Tcariislemfrm::yeniHazirla(const QString& kod, const QDate& tarih, bool num
 bool Tcariislemfrm::yukle(qint64 hareketId)
 {
     db::Connection& c = baglam().data.FirmaConnection;
-    const qint64 islemId = c.scalar(QStringLiteral("SELECT ISLEMID FROM carihareket WHERE ID=?"), {hareketId}).toLongLong();
+    yuklemeHatasi_.clear();
+    db::Dataset satir;
+    if (!c.query(QStringLiteral("SELECT ISLEMID FROM carihareket WHERE ID=?"), satir, {hareketId})) {
+        yuklemeHatasi_ = c.lastError();
+        return false;
+    }
+    satir.first();
+    const qint64 islemId = satir.isEmpty() ? 0 : satir.integer(QStringLiteral("ISLEMID"));
     TransactionLoader yukleyici(c);
     const YuklenenIslem y = yukleyici.islemYukle(islemId);
+    yuklemeHatasi_ = yukleyici.hata();
     if (!y.bulundu)
         return false;
     tip_ = y.girdi.kod;
@@ -599,9 +607,11 @@ QString Tcariislemfrm::turkceKarakterDuzelt(const QString& metin)
 
 int Tcariislemfrm::islemAc(qint64 hareketId)
 {
-    // A row that is not part of a transaction (no ISLEMID leg 1) says so rather than open nothing.
+    // A row that is not part of a transaction (no ISLEMID leg 1) says so rather than open nothing;
+    // a database that could not be read says its error, not that the row is gone.
     if (!yukle(hareketId)) {
-        scm_mesaj_kritikdur(QStringLiteral("Giriş seçilmedi, kayıt bulunamadı ya da liste boş"));
+        scm_mesaj_kritikdur(yuklemeHatasi_.isEmpty() ? QStringLiteral("Giriş seçilmedi, kayıt bulunamadı ya da liste boş")
+                                                     : yuklemeHatasi_);
         return 0;
     }
     return goster();

@@ -45,7 +45,8 @@ struct Tcariislemfrm::Kart {
     }
     QString ozelKodMetni() const { return ozelKod && ozelKod->isVisibleTo(panel) ? ozelKod->currentText() : QString(); }
     // The stored line special code; one no longer in the list is added to it, so that it shows
-    // and a rewrite keeps it until the clerk picks another.
+    // and a rewrite keeps it until the clerk picks another. The combo shows it also when the list
+    // is empty now or the card no longer takes line codes: hidden, the rewrite stored it empty.
     void ozelKodSec(const QString& metin)
     {
         int i = ozelKod->findText(metin);
@@ -54,6 +55,7 @@ struct Tcariislemfrm::Kart {
             i = 0;
         }
         ozelKod->setCurrentIndex(i);
+        ozelKod->show();
     }
 };
 

@@ -222,6 +222,9 @@ bool PaperMovementDelete::sil(bool senet, qint64 islemId, bool yuklenenKilitli)
     db::Transaction t(baglanti_);
     if (!t.started())
         return fail(baglanti_.lastError());
+    // A movement another user deleted meanwhile is said to be gone, not deleted a second time.
+    if (baglanti_.scalar(QStringLiteral("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=?"), {islemId}).toLongLong() == 0)
+        return fail(QStringLiteral("Evrak bulunamadı, kayıt yapılmadı"));
     if (!topluSil(senet, {islemId}, !yuklenenKilitli))
         return false;
     if (!t.commit())

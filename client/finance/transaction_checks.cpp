@@ -9,7 +9,12 @@
 #include "field_binding.h"
 #include "u_genel_bakiye.h"
 
+#include "db/connection.h"
+#include "db/dataset.h"
+#include "db/dialect.h"
+
 #include <QHash>
+#include <QSet>
 
 namespace finance {
 namespace {
@@ -115,13 +120,55 @@ KontrolSonucu TransactionChecks::kontrolEt(const TransactionInput& g, bool, qint
     }
     if (!(g.tutar > 0))
         return hata(QStringLiteral("Tutar geçerli değil"), "d8");
-    if (g.kod == QLatin1String("N9") || g.kod == QLatin1String("NA")) {
+    // A customer note collected through POS (P5) is held to its unpaid part as a cash
+    // collection is: more than that would leave the note open with a negative remainder.
+    if (g.kod == QLatin1String("N9") || g.kod == QLatin1String("NA") || g.kod == QLatin1String("P5")) {
         const double kalan = g.kod == QLatin1String("N9") ? senet_firmakalan(g.senet, yukluIslemId)
                                                           : senet_musterikalan(g.senet, yukluIslemId);
         if (yuvarla(g.tutar, -2) > kalan)
             return {QStringLiteral("Tutar senedin ödenmemiş kısmından fazla. (Senet için kalan tutar : ")
                         + core::FieldBindings::tutarMetni(kalan) + u')',
                     QStringLiteral("d8"), kalan};
+    }
+    return {};
+}
+
+KontrolSonucu TransactionChecks::kartlarDuruyor(db::Connection& c, const TransactionInput& g)
+{
+    // The code's cards by table, in the checks' order; one read a table.
+    struct Kart {
+        const ZorunluKart* z;
+        qint64 id;
+    };
+    QHash<QString, QList<Kart>> tablolar;
+    QStringList sira;
+    for (const ZorunluKart& z : kZorunlu) {
+        const QString alan = QString::fromLatin1(z.alan);
+        if (!kodda(z.kodlar, g.kod) || alan.startsWith(u'm') || alan.startsWith(u'z'))
+            continue; // the cheque or note is locked and checked by the card step of the posting
+        const QString tablo = alan.startsWith(u'g')   ? QStringLiteral("gelirgidertanim")
+                              : alan.startsWith(u'p') ? QStringLiteral("portfoytanim")
+                                                      : QStringLiteral("chtanim");
+        if (!tablolar.contains(tablo))
+            sira << tablo;
+        tablolar[tablo] << Kart{&z, kartAlani(g, alan)};
+    }
+    for (const QString& tablo : std::as_const(sira)) {
+        const QList<Kart>& kartlar = tablolar.value(tablo);
+        QVariantList idler;
+        for (const Kart& k : kartlar)
+            idler << k.id;
+        db::Dataset d;
+        if (!c.query(QStringLiteral("SELECT ID FROM %1 WHERE ID IN (%2)%3")
+                         .arg(tablo, db::placeholders(idler.size()), c.dialect().forUpdate()),
+                     d, idler))
+            return {c.lastError(), {}, std::nullopt};
+        QSet<qint64> var;
+        for (d.first(); !d.eof(); d.next())
+            var.insert(d.integer(QStringLiteral("ID")));
+        for (const Kart& k : kartlar)
+            if (!var.contains(k.id))
+                return hata(QString::fromUtf8(k.z->mesaj), k.z->alan);
     }
     return {};
 }

@@ -3,6 +3,7 @@
 // bound; a code without a rule or a P3 without the POS card's bank writes nothing.
 #include "finance/transaction_poster.h"
 
+#include "finance/transaction_checks.h"
 #include "finance/transaction_codes.h"
 #include "finance/transaction_input.h"
 #include "finance/transaction_legs.h"
@@ -65,6 +66,8 @@ qint64 TransactionPoster::yeniKaydet(const TransactionInput& g)
         OkunanKartlar okunan;
         if (!kartlariOku(*kural, g, okunan))
             return 0;
+        if (const KontrolSonucu k = TransactionChecks::kartlarDuruyor(baglanti_, g); !k.gecti())
+            return fail(k.mesaj, k.alan);
         islemId = bacaklariYaz(g, *kural, okunan, bacaklar);
     } catch (const core::DbError& e) {
         yazici_.listeleriSifirla();

@@ -4,6 +4,7 @@
 #include "finance/transaction_poster.h"
 
 #include "finance/paper_moves.h"
+#include "finance/transaction_checks.h"
 #include "finance/transaction_input.h"
 #include "finance/transaction_legs.h"
 #include "finance/transaction_lock.h"
@@ -97,6 +98,10 @@ bool TransactionPoster::duzeltBacaklari(qint64 islemId, const TransactionInput& 
     const IslemKurali* kural = islemKurali(g.kod);
     if (!kural)
         return true; // the card windows' codes: only the stamp
+    // The cards a cash, bank or voucher rewrite writes (a paper movement's stay as stored).
+    if (kural->kartAdimi == KartAdimi::Yok)
+        if (const KontrolSonucu k = TransactionChecks::kartlarDuruyor(baglanti_, g); !k.gecti())
+            return reddet(k.mesaj, k.alan);
     OkunanKartlar okunan;
     if (!posBankasiOku(g, okunan))
         return false;

@@ -36,9 +36,11 @@ public:
     int yeniIslemAcKrediKarti(const QString& kod, qint64 id, double tutar, const QDate& tarih);
 
     // Set-up without showing (the entries and tests): a new transaction of `kod` on `tarih`, or
-    // a stored one; false when the stored one is not found.
+    // a stored one; false when the stored one is not found or could not be read (then
+    // yuklemeHatasi() holds the database's message).
     void yeniHazirla(const QString& kod, const QDate& tarih, bool numaraAl);
     bool yukle(qint64 hareketId);
+    const QString& yuklemeHatasi() const { return yuklemeHatasi_; }
 
     void baslikAyarla();
     void panelAyarla();
@@ -102,6 +104,7 @@ private:
     double kartBakiye_ = 0;
     CashCount nakit_;
     TransactionInput yuklenen_; // the loaded transaction's cards, which a rewrite may keep
+    QString yuklemeHatasi_;
 
     QLabel* htip_ = nullptr;
     QLineEdit *e1_ = nullptr, *a1_ = nullptr, *d8_ = nullptr;

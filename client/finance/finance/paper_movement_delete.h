@@ -1,8 +1,8 @@
 // PaperMovementDelete: deleting a transaction that moved a cheque or note card, without a window.
 // In one db::Transaction it refuses when a later transaction moved the same card, puts the card
 // back in the state its latest remaining movement set, and deletes every leg of the transaction.
-// A transaction locked since the caller loaded it unlocked is refused. Errors come back as false
-// with hata(); nothing is changed then.
+// A transaction locked since the caller loaded it unlocked, or one no longer there, is refused.
+// Errors come back as false with hata(); nothing is changed then.
 #pragma once
 
 #include <QList>

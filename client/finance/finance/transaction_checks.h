@@ -1,5 +1,5 @@
 // The checks before an account transaction is saved, in their fixed order: the first failure
-// answers its message and the window field to focus. The unpaid-part check of N9 and NA also
+// answers its message and the window field to focus. The unpaid-part check of N9, NA and P5 also
 // answers the amount the field is corrected to.
 #pragma once
 
@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <optional>
+
+namespace db { class Connection; }
 
 namespace finance {
 
@@ -28,6 +30,12 @@ public:
     // What the transaction moves on its cash-desk and bank legs (voucher legs by the side the
     // user chose), for the below-zero question.
     static QList<KasaBankaHareketi> kasaBankaHareketleri(const TransactionInput& girdi);
+    // The cards the window chose for the code's legs (not its cheque or note), still there: a
+    // card without movements may be deleted by another user while it stands in a window, and a
+    // leg on it would be in no statement or balance. Run inside the posting's transaction on
+    // `baglanti`; the cards' rows stay locked to its end where the engine locks rows. A missing
+    // card answers the message of an empty field, on that field.
+    static KontrolSonucu kartlarDuruyor(db::Connection& baglanti, const TransactionInput& girdi);
     // The save of a loaded transaction: a card the rewrite keeps (the account, portfolio, desk
     // or bank of a cheque or note movement) that the window now names otherwise is refused on
     // its field, as the rewrite would store the texts and leave the old card.

@@ -3,7 +3,8 @@
 // time, the special code, terminal, cash count and lock. Everything runs in one
 // db::Transaction: on any failure nothing stays, yeniKaydet answers 0 and hata() holds the
 // database's message (hataAlani() the window field to focus, when a field is at fault). A cheque
-// or note code first moves its card, refusing a card that another posting moved meanwhile.
+// or note code first moves its card, refusing a card that another posting moved meanwhile; a
+// card the window chose that another user deleted meanwhile is refused on its field.
 // The rewrite of a stored transaction and the delete of one without a paper card are likewise
 // one db::Transaction each, refused when the legs were locked after the caller loaded them.
 #pragma once

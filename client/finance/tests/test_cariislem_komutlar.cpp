@@ -456,6 +456,95 @@ private slots:
         QCOMPARE(shown(), QStringList{});
     }
 
+    // An account another user deleted (it had no movements) after the clerk chose it: the save
+    // is refused on its field and writes nothing, for a new N1 and for a loaded C5 whose second
+    // account was changed to it (the legs went onto the deleted card before); picked again, the
+    // existing card saves.
+    void chosenCardDeletedMeanwhile_data()
+    {
+        QTest::addColumn<bool>("yuklu");
+        QTest::addColumn<QString>("alan");
+        QTest::newRow("new N1") << false << "c1a2";
+        QTest::newRow("loaded C5") << true << "c2a2";
+    }
+    void chosenCardDeletedMeanwhile()
+    {
+        QFETCH(bool, yuklu);
+        QFETCH(QString, alan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        const qint64 yeni = firma.cariEkle("C9", "İĞNECİ ŞÜKRÜ");
+        const qint64 islem = yuklu ? firma.kaydet(firma.girdi("C5")) : 0;
+        Tcariislemfrm f;
+        if (yuklu)
+            QVERIFY(f.yukle(islem));
+        else
+            f.yeniHazirla("N1", kBugun, false);
+        QVERIFY(goster(f));
+        f.kartSec(alan, yeni);
+        kutu(f, "d8")->setText("1.234,50");
+        db::Connection baska;
+        QVERIFY(baska.open(tdb->connectionText()));
+        QVERIFY(baska.exec("DELETE FROM chtanim WHERE ID=?", {yeni}));
+        const QString once = firma.satirlar();
+        DialogSeam::instance().clear();
+        if (yuklu)
+            evet();
+        f.kayitbutonClick();
+        QVERIFY(f.isVisible());
+        QCOMPARE(shown().last(), s("hata:Cari hesap seçili değil"));
+        QCOMPARE(odakAdi(), alan);
+        QCOMPARE(firma.satirlar(), once);
+
+        f.kartSec(alan, firma.cari3);
+        DialogSeam::instance().clear();
+        if (yuklu)
+            evet();
+        f.kayitbutonClick();
+        const qint64 kayitli = f.sonuc();
+        QVERIFY2(kayitli > 0, qPrintable(shown().join(u'|')));
+        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=? AND CHID=? AND (BORC=1234.5 OR ALACAK=1234.5)",
+                                 {kayitli, firma.cari3})
+                     .toInt(),
+                 1);
+    }
+
+    // A transaction another user deleted after the window loaded it: F8 says it is gone and the
+    // window stays, for a cheque movement as for a cash one (the cheque's closed the window as
+    // if this delete had done it); the cheque keeps the state the other delete gave it.
+    void deleteDeletedMeanwhile()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        const qint64 p1 = firma.db.insert("portfoytanim", {"PORTFOYKOD"}, {"P1"});
+        const qint64 cek = firma.db.insert("cektanim", {"DURUM", "CHID", "PORTFOYID", "TUTAR"}, {"M1", firma.cari, p1, 150.0});
+        TransactionInput m2 = firma.girdi("M2");
+        m2.cek = cek;
+        m2.portfoy = p1;
+        // N1 asks the delete question, M2 its cheque's one as well.
+        const std::pair<qint64, int> islemler[] = {{firma.kaydet(firma.girdi("N1")), 1}, {firma.kaydet(m2), 2}};
+        db::Connection baska;
+        QVERIFY(baska.open(tdb->connectionText()));
+        for (const auto& [islem, sorular] : islemler) {
+            QVERIFY(islem > 0);
+            Tcariislemfrm f;
+            QVERIFY(f.yukle(islem));
+            QVERIFY(goster(f));
+            QVERIFY(baska.exec("DELETE FROM carihareket WHERE ISLEMID=?", {islem}));
+            QVERIFY(baska.exec("UPDATE cektanim SET DURUM='M1' WHERE ID=?", {cek}));
+            const QString once = firma.satirlar() + tumSatirlar(firma.db, {"cektanim"});
+            DialogSeam::instance().clear();
+            for (int i = 0; i < sorular; ++i)
+                evet();
+            f.silbutonClick();
+            QVERIFY2(shown().value(sorular) == s("hata:Evrak bulunamadı, kayıt yapılmadı"), qPrintable(shown().join(u'|')));
+            QVERIFY(f.isVisible());
+            QCOMPARE(f.sonuc(), 0);
+            QCOMPARE(firma.satirlar() + tumSatirlar(firma.db, {"cektanim"}), once);
+            f.close();
+        }
+    }
+
     // Locking: the message, the picture blinking on the timer until F5 writes KILITLI 1 and it
     // stays; unlocking a locked one hides it and F5 writes 0; without the lock right nothing.
     void lockAndPicture()

@@ -644,6 +644,30 @@ private slots:
         QVERIFY(!f.isVisible());
     }
 
+    // A movement table that cannot be read opens no window and says the database's error, not
+    // that the row is gone (the clerk took a stored transaction for deleted).
+    void unreadableMovementsSayTheError()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        TransactionInput g;
+        g.kod = "N1", g.tarih = kBugun, g.kasa1 = firma.kasa, g.cari1 = firma.cari, g.tutar = 12.5;
+        core::ClientContext& c = *firma.c.context;
+        finance::TransactionPoster poster(c.data2, c.data.FirmaConnection, "AYŞE");
+        const qint64 islem = poster.yeniKaydet(g);
+        QVERIFY2(islem > 0, qPrintable(poster.hata()));
+        db::Connection baska;
+        QVERIFY(baska.open(tdb->connectionText()));
+        QVERIFY2(baska.exec("ALTER TABLE carihareket RENAME TO carihareket_tasindi"), qPrintable(baska.lastError()));
+        Tcariislemfrm f;
+        QCOMPARE(f.islemAc(islem), 0);
+        QVERIFY(!f.isVisible());
+        const QStringList m = metinler();
+        QCOMPARE(m.size(), 1);
+        QVERIFY2(m.first() != s("Giriş seçilmedi, kayıt bulunamadı ya da liste boş") && m.first().contains("carihareket"),
+                 qPrintable(m.first()));
+    }
+
     void detailButtonsWithoutACard()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -1022,6 +1046,44 @@ private slots:
         QCOMPARE(kayitli(), (QStringList{s("ELEKTRIK"), s("KIRA")}));
     }
 
+    // The stored line special codes stay shown and stored by a rewrite that changes only the
+    // description, also once the list holds no code at all or the cards no longer take line
+    // codes (the rewrite wrote them empty).
+    void loadedLineCodeWithoutAList_data()
+    {
+        QTest::addColumn<QString>("degisiklik");
+        QTest::newRow("list emptied") << s("DELETE FROM stokozelkod WHERE OZELKODNO=12");
+        QTest::newRow("cards without line codes") << s("UPDATE gelirgidertanim SET KALEMOZELKODVAR=0");
+    }
+    void loadedLineCodeWithoutAList()
+    {
+        QFETCH(QString, degisiklik);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        firma.haklar({"G1"});
+        const qint64 islem = g1Kaydet(firma, {"ÇAY OCAĞI", "KIRA"}, s("ÇAY OCAĞI"), QStringLiteral("KIRA"));
+        QVERIFY(islem > 0);
+        QVERIFY(firma.db.exec(degisiklik));
+        Tcariislemfrm f;
+        QVERIFY(f.yukle(islem));
+        QVERIFY(goster(f));
+        QCOMPARE(f.findChild<QComboBox*>("g1a4")->currentText(), s("ÇAY OCAĞI"));
+        QVERIFY(f.findChild<QComboBox*>("g1a4")->isVisibleTo(&f));
+        if (degisiklik.startsWith(QLatin1String("UPDATE")))
+            QVERIFY(pencere::ekranGoruntusu(f, "cariislemfrm_G1_ozelkodsuz_kart"));
+        kutu(f, "a1")->setText(s("Nisan giderleri"));
+        DialogSeam::instance().clear();
+        evet();
+        f.kayitbutonClick();
+        QVERIFY2(f.sonuc() == islem, qPrintable(shown().join(u'|')));
+        QStringList kayitli;
+        const db::Dataset d =
+            firma.db.query("SELECT KALEMOZELKOD, ACIKLAMA FROM carihareket WHERE ISLEMID=? ORDER BY SIRA", {islem});
+        for (const db::Dataset::Row& r : d.allRows())
+            kayitli << r.value(0).toString() + u'/' + r.value(1).toString();
+        QCOMPARE(kayitli, (QStringList{s("ÇAY OCAĞI/Nisan giderleri"), s("KIRA/Nisan giderleri")}));
+    }
+
     // The bottom bar: a new transaction has no history button, a loaded one has; the terminal's
     // label is "(KOD) ISIM", cut after 14 characters, and its panel the label's width + 30.
     void bottomBar()
@@ -1109,6 +1171,69 @@ private slots:
         QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket WHERE ISLEMID=? AND ACIKLAMA=?", {islem, s("düzeltme çeki")})
                      .toInt(),
                  bacak);
+    }
+
+    // A customer note of 1.000,00 with 400,00 collected in cash, collected through POS: 700 is
+    // refused with the unpaid 600,00 and nothing stored (the note was left open with -100 before);
+    // "12,5" is saved through the window and lowers what is left; the stored P5 rewritten with
+    // "1.234,50" is refused, not counting itself.
+    void posCollectionHeldToUnpaidPart()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText(), 1);
+        firma.haklar({"P5"});
+        const qint64 portfoy = firma.portfoyEkle("P1", "KASA PORTFÖYÜ");
+        const qint64 pos = firma.cariEkle("S1", "İŞ BANKASI POS", "Pos Hesabı");
+        const qint64 senet = firma.db.insert("senettanim", {"SENETNO", "TUTAR", "DURUM", "CHID", "PORTFOYID", "ODENDIMI"},
+                                             {"S-9", 1000.0, "M1", firma.cari, portfoy, 0});
+        core::ClientContext& c = *firma.c.context;
+        finance::TransactionPoster poster(c.data2, c.data.FirmaConnection, "AYŞE");
+        TransactionInput na;
+        na.kod = "NA", na.tarih = kBugun, na.senet = senet, na.kasa1 = firma.kasa, na.tutar = 400;
+        QVERIFY2(poster.yeniKaydet(na) > 0, qPrintable(poster.hata()));
+        const auto not_ = [&firma, senet] {
+            db::Dataset d = firma.db.query("SELECT DURUM, ODENDIMI, KALAN FROM senettanim WHERE ID=?", {senet});
+            d.first();
+            return d.text("DURUM") + u'|' + QString::number(d.integer("ODENDIMI")) + u'|' + QString::number(d.number("KALAN"));
+        };
+        QCOMPARE(not_(), QStringLiteral("M1|0|600"));
+        const QString kalanMesaji = s("Tutar senedin ödenmemiş kısmından fazla. (Senet için kalan tutar : 600,00)");
+
+        Tcariislemfrm f;
+        QVERIFY(yeniGoster(f, "P5"));
+        f.kartSec("s1a2", pos);
+        f.kartSec("z1a2", senet);
+        QCOMPARE(kutu(f, "d8")->text(), s("600,00"));
+        const QString once = tumSatirlar(firma.db, {"carihareket", "senettanim"});
+        kutu(f, "d8")->setText("700");
+        DialogSeam::instance().clear();
+        f.kayitbutonClick();
+        QVERIFY(f.isVisible());
+        QCOMPARE(metinler(), QStringList{kalanMesaji});
+        QCOMPARE(kutu(f, "d8")->text(), s("600,00"));
+        QCOMPARE(odakAdi(), QStringLiteral("d8"));
+        QCOMPARE(tumSatirlar(firma.db, {"carihareket", "senettanim"}), once);
+
+        kutu(f, "d8")->setText("12,5");
+        DialogSeam::instance().clear();
+        f.kayitbutonClick();
+        const qint64 islem = f.sonuc();
+        QVERIFY2(islem > 0, qPrintable(shown().join(u'|')));
+        QCOMPARE(firma.db.scalar("SELECT ALACAK FROM carihareket WHERE ID=?", {islem}).toDouble(), 12.5);
+        QCOMPARE(not_(), QStringLiteral("M1|0|587.5"));
+
+        const QString kayitli = tumSatirlar(firma.db, {"carihareket", "senettanim"});
+        Tcariislemfrm g;
+        QVERIFY(g.yukle(islem));
+        QVERIFY(goster(g));
+        QCOMPARE(kutu(g, "d8")->text(), s("12,50"));
+        kutu(g, "d8")->setText("1.234,50");
+        DialogSeam::instance().clear();
+        g.kayitbutonClick();
+        QCOMPARE(g.sonuc(), 0);
+        QCOMPARE(metinler(), QStringList{kalanMesaji});
+        QCOMPARE(tumSatirlar(firma.db, {"carihareket", "senettanim"}), kayitli);
+        g.close();
     }
 
     void turkishCharacters()

@@ -29,8 +29,8 @@ TransactionInput girdi(const QString& kod)
     g.tutar = 250;
     g.dekontTarafi = finance::DekontTarafi::Alacaklandirma;
     qint64 id = 100;
-    for (qint64* k : {&g.cari1, &g.cari2, &g.kasa1, &g.kasa2, &g.banka1, &g.banka2, &g.krediKarti, &g.gelirGider1,
-                      &g.gelirGider2})
+    for (qint64* k : {&g.cari1, &g.cari2, &g.kasa1, &g.kasa2, &g.banka1, &g.banka2, &g.krediKarti, &g.pos,
+                      &g.gelirGider1, &g.gelirGider2})
         *k = ++id;
     g.kalemOzelKod1 = "K1";
     g.kalemOzelKod2 = "K2";
@@ -39,6 +39,20 @@ TransactionInput girdi(const QString& kod)
     g.kilitli = true;
     g.nakit.sayilar[0] = 3;
     return g;
+}
+
+// The cards of girdi() in the firm, under the IDs it names (the posting refuses a card that is
+// not there).
+bool kartlariEkle(db::Connection& c)
+{
+    const TransactionInput g = girdi({});
+    for (qint64 id : {g.cari1, g.cari2, g.kasa1, g.kasa2, g.banka1, g.banka2, g.krediKarti, g.pos})
+        if (!c.exec("INSERT INTO chtanim (ID, CHKOD) VALUES (?, ?)", {id, QStringLiteral("K%1").arg(id)}))
+            return false;
+    for (qint64 id : {g.gelirGider1, g.gelirGider2})
+        if (!c.exec("INSERT INTO gelirgidertanim (ID, KARTKODU) VALUES (?, ?)", {id, QStringLiteral("G%1").arg(id)}))
+            return false;
+    return true;
 }
 
 // The inputs a code's load map covers, as one text; the others are left out.
@@ -79,6 +93,7 @@ private slots:
         QFETCH(QString, kod);
         VELT_OPEN_FIRM_DATABASE(tdb);
         db::Connection& c = tdb->connection();
+        QVERIFY2(kartlariEkle(c), qPrintable(c.lastError()));
         core::Tdata2 yazici(c);
         finance::TransactionPoster poster(yazici, c, "AYŞE");
         const TransactionInput g = girdi(kod);
@@ -98,6 +113,7 @@ private slots:
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
         db::Connection& c = tdb->connection();
+        QVERIFY2(kartlariEkle(c), qPrintable(c.lastError()));
         core::Tdata2 yazici(c);
         finance::TransactionPoster poster(yazici, c, "AYŞE");
         finance::TransactionLoader yukleyici(c);

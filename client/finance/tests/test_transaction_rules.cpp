@@ -217,7 +217,7 @@ private slots:
 
     // A customer note of 1.000,00 with 400,00 collected: 700 is refused with the unpaid 600,00
     // and corrected to it; loaded, the same collection does not count itself. A company note
-    // counts only N9 payments.
+    // counts only N9 payments; a POS collection (P5) is held to the unpaid part as NA is.
     void unpaidPartOfANote()
     {
         VELT_OPEN_FIRM_DATABASE(tdb);
@@ -250,9 +250,12 @@ private slots:
         g.kod = "N9"; // a company note counts N9 payments only
         g.tutar = 1000;
         QVERIFY(finance::TransactionChecks::kontrolEt(g, true, 0).gecti());
-        g.kod = "P5"; // collected through POS: any positive amount
+        g.kod = "P5"; // collected through POS: held to the unpaid part as NA is
         g.pos = 3;
         g.tutar = 5000;
+        QCOMPARE(finance::TransactionChecks::kontrolEt(g, true, 0).mesaj,
+                 s("Tutar senedin ödenmemiş kısmından fazla. (Senet için kalan tutar : 600,00)"));
+        g.tutar = 600;
         QVERIFY(finance::TransactionChecks::kontrolEt(g, true, 0).gecti());
     }
 };
