@@ -27,6 +27,11 @@ QString mobileSyncUrl(const QString& host)
     return QStringLiteral("http://%1:5663/veltmobilsync/service.asmx").arg(host);
 }
 
+QString notAFirmDatabaseMessage(const QString& table)
+{
+    return QStringLiteral("Veritabanı bir firma veritabanı değil (%1 tablosu yok); hiçbir değişiklik yapılmadı").arg(table);
+}
+
 using ColumnTypes = QHash<QString, QString>;
 
 // A column without identity or default, as the closing steps add them.
@@ -51,7 +56,7 @@ public:
 
     bool execute()
     {
-        const bool completed = createTables() && addColumns() && closingSteps();
+        const bool completed = isFirmDatabase() && createTables() && addColumns() && closingSteps();
         if (completed) {
             for (auto it = nullCounts_.cbegin(); it != nullCounts_.cend(); ++it)
                 noteNullProbe(it.key());
@@ -124,6 +129,24 @@ private:
         owner_.closedToOthers_ = closing.outcome == AccessClosing::Closed;
         if (closing.outcome == AccessClosing::LeftOpen)
             owner_.failures_.append(FailedStep{0, QString(), QString(), closing.message});
+    }
+
+    // The run alters a firm database's own tables and never makes them. A database without them
+    // (a card naming an empty or another database) is left as it is, before the first table is
+    // created in it: the run would only end at the account-1 step with the engine's text.
+    bool isFirmDatabase()
+    {
+        if (owner_.def_.baseTables.isEmpty())
+            return true; // a definition without base tables (a test's) names none to look for
+        for (const char* name : {"chtanim", "carihareket", "fatura", "ayar"}) {
+            const QString table = QString::fromLatin1(name);
+            const ColumnTypes* existing = knownColumns(table);
+            if (!existing)
+                return endRun(catalogue_.lastError());
+            if (existing->isEmpty())
+                return endRun(notAFirmDatabaseMessage(table));
+        }
+        return true;
     }
 
     // Tables the update owns, created when missing. Not guarded: a failure ends the run.

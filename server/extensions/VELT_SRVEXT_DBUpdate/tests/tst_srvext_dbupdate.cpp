@@ -226,6 +226,21 @@ private slots:
         }
     }
 
+    // A card that names an empty database (not made by the new-database window yet): its row
+    // says it is no firm database and nothing was changed, and no table was made in it.
+    void emptyDatabaseNotUpdated()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        serveFirms({firmOn(tdb->connectionText(), tdb->connection().databaseName(), QStringLiteral("Boş"))});
+        const std::unique_ptr<dbupdateext::Tmainfrm> w = updateFirstFirm();
+        QVERIFY(w);
+        QCOMPARE(aciklamalar(*w).value(0), QStringLiteral("Güncelleme Hatası (ERR:Veritabanı bir firma veritabanı değil "
+                                                          "(chtanim tablosu yok); hiçbir değişiklik yapılmadı)"));
+        QCOMPARE(shown(QStringLiteral("bilgi")), QStringList{QStringLiteral("Güncelleme Tamamlandı")});
+        QVERIFY(!tdb->connection().tableExists(QStringLiteral("log")));
+        QVERIFY(!tdb->connection().tableExists(QStringLiteral("iptal_carihareket")));
+    }
+
     // Steps the database refuses: the row says how many, its tooltip lists them.
     void refusedSteps()
     {
