@@ -425,12 +425,12 @@ private:
         return true;
     }
 
-    // Whether the table has rows at all: the first row's key, not a count over the whole table.
+    // Whether the table has rows at all, whatever their key holds (a row of an older table without
+    // an ID is a note all the same): the first row, not a count over the whole table.
     bool hasRows(const QString& table, bool* rows)
     {
         db::Dataset result;
-        if (!connection_.query(QStringLiteral("SELECT COUNT(*) FROM (SELECT ID FROM %1 WHERE ID IS NOT NULL LIMIT 1) s").arg(table),
-                               result))
+        if (!connection_.query(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS R FROM %1 LIMIT 1) s").arg(table), result))
             return false;
         result.first();
         *rows = !result.isEmpty() && db::Dataset::toInteger(result.value(0)) > 0;

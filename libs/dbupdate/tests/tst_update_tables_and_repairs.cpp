@@ -723,24 +723,29 @@ private slots:
     }
 
     // An empty promissory-note table of an older layout is made anew in the current one; one
-    // with rows keeps them and gets the four current columns it lacks, counted as steps.
+    // with rows keeps them and gets the four current columns it lacks, counted as steps. Rows
+    // of an older table whose ID is a plain column that they left empty are rows all the same.
     void promissoryNoteTable_data()
     {
         QTest::addColumn<bool>("withRows");
-        QTest::newRow("empty") << false;
-        QTest::newRow("with rows") << true;
+        QTest::addColumn<QString>("oldLayout");
+        const QString keyed = QStringLiteral("table senettanim 3 key ID\n    ID bigint identity, SENETNO nvarchar(20), TUTAR numeric(19,2)\n");
+        QTest::newRow("empty") << false << keyed;
+        QTest::newRow("with rows") << true << keyed;
+        QTest::newRow("rows without an ID") << true
+                                            << QStringLiteral("table senettanim 3 key none\n    ID bigint, SENETNO nvarchar(20), TUTAR numeric(19,2)\n");
     }
     void promissoryNoteTable()
     {
         QFETCH(bool, withRows);
+        QFETCH(QString, oldLayout);
         VELT_OPEN_BASE_DATABASE(tdb, c);
         SchemaDefinition old;
         QString error;
-        QVERIFY(parseTableFile("table senettanim 3 key ID\n    ID bigint identity, SENETNO nvarchar(20), TUTAR numeric(19,2)\n",
-                               &old, false, &error));
+        QVERIFY2(parseTableFile(oldLayout, &old, false, &error), qPrintable(error));
         QVERIFY(c.exec("DROP TABLE senettanim") && c.exec(createTableSql(c.dialect(), old.baseTables.first())));
         if (withRows)
-            c.insert("senettanim", {"SENETNO", "TUTAR"}, {"S-1", 250.5});
+            QVERIFY2(c.exec("INSERT INTO senettanim (SENETNO, TUTAR) VALUES ('S-1', 250.5)"), qPrintable(c.lastError()));
         SchemaUpdate update;
         verifyRun(update, c);
         Catalogue catalogue(c);
