@@ -198,7 +198,7 @@ private:
         }
         if (column.hasDefault && mayHoldNulls(step.table, column.name)
             && !connection_.exec(fillNullsSql(dialect_, step.table, column)))
-            return keepFailure(step.number, step.table, column.name);
+            return keepFailure(step.number, step.table, column.name, failureOn(step.table));
         return true;
     }
 
@@ -347,7 +347,7 @@ private:
             return true;
         for (const QString& statement : batch.statements)
             if (!connection_.exec(statement))
-                return keepFailure(0, batch.table, QString());
+                return keepFailure(0, batch.table, QString(), failureOn(batch.table));
         return true;
     }
 

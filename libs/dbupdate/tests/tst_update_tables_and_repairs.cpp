@@ -3,6 +3,7 @@
 #include "base_script.h"
 #include "catalogue.h"
 #include "ddl.h"
+#include "lock_wait.h"
 #include "one_time_repairs.h"
 #include "schema_checks.h"
 #include "schema_update.h"
@@ -573,6 +574,59 @@ private slots:
         QCOMPARE(liveType(c, "chtanim", "CHKOD"),
                  postgres || !typeChange ? schemachecks::expectedType(c.dialect(), "nvarchar(150)") : wide);
         QCOMPARE(c.scalar("SELECT CHKOD FROM chtanim WHERE ID = ?", {account}).toString(), QStringLiteral("120.01 Şişeci Gıda"));
+    }
+
+    // A repair or a default fill that meets a row a clerk's open transaction holds gives up
+    // after the lock wait like the other steps: it is reported with the table's name instead of
+    // the engine's text, the clerk's row keeps what he saved, and the run after him makes it.
+    void repairOfARowInUse_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column"); // left empty (NULL or 0) for the run to fill
+        QTest::addColumn<QString>("typed");  // what the clerk changes in the row
+        QTest::addColumn<int>("filled");
+        QTest::newRow("scale-barcode repair") << "stoktanim" << "BARKOD1KODBOY" << "STOKISIM" << 7;
+        QTest::newRow("default fill") << "depotanim" << "FIYATKRITER" << "DEPOISIM" << 0;
+    }
+    void repairOfARowInUse()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(int, filled);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
+        if (c.engine() != db::Engine::Postgres)
+            QSKIP("SQLite locks the file, not rows: its run waits for the writer within the busy limit");
+        SchemaUpdate update;
+        verifyRun(update, c);
+        const qint64 row = c.insert(table, {typed, column}, {QStringLiteral("Çaykur Rize çay 1.000 gr"), QVariant()}); // NULL
+        QVERIFY2(row > 0, qPrintable(c.lastError()));
+        db::Connection clerk;
+        QVERIFY2(clerk.open(tdb->connectionText()), qPrintable(clerk.lastError()));
+        auto saving = std::make_unique<db::Transaction>(clerk);
+        QVERIFY(saving->started());
+        QVERIFY(clerk.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?").arg(table, typed),
+                           {QStringLiteral("Çaykur Rize çay 1.000 gr İkram"), row}));
+
+        UpdateOptions options;
+        options.lockWait = std::chrono::milliseconds(500);
+        bool completed = false;
+        std::unique_ptr<QThread> run(QThread::create([&] { completed = update.run(c, options); }));
+        run->start();
+        const bool ended = run->wait(20000);
+        QVERIFY(saving->commit());
+        QVERIFY(run->wait(120000));
+        QVERIFY2(ended, "the run waited for the clerk's transaction");
+        QVERIFY2(completed, qPrintable(update.error()));
+        QCOMPARE(update.failures().size(), 1);
+        QCOMPARE(update.failures().first().table, table);
+        QCOMPARE(update.failures().first().message, tableInUseMessage(table));
+        QVERIFY(c.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(column, table), {row}).isNull());
+
+        verifyRun(update, c, options);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(column, table), {row}).toInt(), filled);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(typed, table), {row}).toString(),
+                 QStringLiteral("Çaykur Rize çay 1.000 gr İkram"));
     }
 
     // A column of another kind in an older database (a date, a number) becomes the text column
