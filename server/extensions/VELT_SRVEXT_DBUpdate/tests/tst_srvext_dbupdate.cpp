@@ -119,6 +119,12 @@ private slots:
             done += QStringLiteral(", diğer kullanıcılara kapatıldı");
         QCOMPARE(aciklamalar(*w), (QStringList{QStringLiteral("Bağlantı Kurulamadı"), done, {}}));
         QCOMPARE(shown(QStringLiteral("bilgi")), QStringList{QStringLiteral("Güncelleme Tamamlandı")});
+        // Why the first firm could not be reached is its row's tooltip (the engine's own text).
+        const QString why = w->satirIpucu(0);
+        if (tdb->engine() == db::Engine::Sqlite)
+            QCOMPARE(why, QStringLiteral("Veritabanı klasörü bulunamadı: /var/empty/velt-yok"));
+        else
+            QVERIFY2(why.contains(QStringLiteral("127.0.0.1")), qPrintable(why));
         QVERIFY(w->satirIpucu(1).isEmpty());
         QVERIFY(w->DBGrid1->isEnabled() && w->btn_guncelle->isEnabled());
         QVERIFY(tdb->connection().scalar(QStringLiteral("SELECT COUNT(*) FROM depotanim")).toInt() == 1); // data kept
