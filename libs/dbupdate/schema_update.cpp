@@ -319,8 +319,9 @@ private:
         if (column == existing->end() || column.value() == type)
             return true;
         qint64 unfit = 0;
+        QList<qint64> unfitIds;
         QString error;
-        switch (changeColumnType(connection_, change, &unfit, &error)) {
+        switch (changeColumnType(connection_, change, &unfit, &unfitIds, &error)) {
         case TypeChangeOutcome::Made:
             column.value() = type;
             return true;
@@ -328,8 +329,9 @@ private:
             return true;
         case TypeChangeOutcome::DoesNotFit:
             owner_.failures_.append(FailedStep{0, change.table, change.column,
-                                               QStringLiteral("%1 değer %2 tipine sığmıyor; sütun %3 olarak kaldı")
-                                                   .arg(unfit).arg(change.type, column.value())});
+                                               QStringLiteral("%1 değer %2 tipine sığmıyor%3; sütun %4 olarak kaldı")
+                                                   .arg(unfit)
+                                                   .arg(change.type, unfitRows(unfit, unfitIds), column.value())});
             return true;
         case TypeChangeOutcome::TableInUse:
             owner_.failures_.append(FailedStep{0, change.table, change.column, tableInUseMessage(change.table)});
@@ -338,6 +340,20 @@ private:
             break;
         }
         return keepFailure(0, change.table, change.column, error);
+    }
+
+    // " (ID 12, 45, ...)": the rows the administrator shortens before the next run; the dots
+    // when more rows hold such a value than are named.
+    static QString unfitRows(qint64 unfit, const QList<qint64>& ids)
+    {
+        if (ids.isEmpty())
+            return {};
+        QStringList names;
+        for (const qint64 id : ids)
+            names << QString::number(id);
+        if (unfit > ids.size())
+            names << QStringLiteral("...");
+        return QStringLiteral(" (ID %1)").arg(names.join(QStringLiteral(", ")));
     }
 
     // One guarded block: the statements run in order until the first that fails.

@@ -505,6 +505,39 @@ private slots:
         QCOMPARE(c.scalar("SELECT CHKOD FROM chtanim WHERE ID = ?", {account}).toString(), QStringLiteral("C-UZUN"));
     }
 
+    // A change that stored values do not fit names the first rows that hold one, so that the
+    // administrator can shorten them before the next run; more rows than it names end in dots.
+    void unfitValuesNamedByTheirRows_data()
+    {
+        QTest::addColumn<int>("longRows");
+        QTest::newRow("one") << 1;
+        QTest::newRow("more than named") << 7;
+    }
+    void unfitValuesNamedByTheirRows()
+    {
+        QFETCH(int, longRows);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
+        QVERIFY(c.exec("ALTER TABLE chtanim ADD CHKODX varchar(200)") && c.exec("UPDATE chtanim SET CHKODX = CHKOD")
+                && c.exec("ALTER TABLE chtanim DROP COLUMN CHKOD") && c.exec("ALTER TABLE chtanim RENAME COLUMN CHKODX TO CHKOD"));
+        QVERIFY(c.insert("chtanim", {"CHKOD"}, {QStringLiteral("120.01 Çağrı Işık")}) > 0); // fits: not named
+        QStringList ids;
+        for (int i = 0; i < longRows; ++i) {
+            const qint64 id = c.insert("chtanim", {"CHKOD"}, {QString(151, u'ı') + QString::number(i)});
+            QVERIFY(id > 0);
+            if (ids.size() < 5)
+                ids << QString::number(id);
+        }
+        if (longRows > 5)
+            ids << QStringLiteral("...");
+        SchemaUpdate update;
+        QVERIFY2(update.run(c), qPrintable(update.error()));
+        const FailedStep* failure = failureOf(update, "chtanim", "CHKOD");
+        QVERIFY(failure);
+        QCOMPARE(failure->message, QStringLiteral("%1 değer nvarchar(150) tipine sığmıyor (ID %2); sütun %3 olarak kaldı")
+                                       .arg(longRows)
+                                       .arg(ids.join(QStringLiteral(", ")), schemachecks::expectedType(c.dialect(), "nvarchar(200)")));
+    }
+
     // A step while a clerk's transaction holds its table gives up after the run's lock wait
     // instead of waiting for ever: the step is reported with the table's name, the columns and
     // their values stay, the rest of the run completes, and a run after the clerk is done makes
