@@ -48,10 +48,12 @@ TypeChangeOutcome failed(db::Connection& connection, QString* error)
 
 } // namespace
 
-TypeChangeOutcome changeColumnType(db::Connection& connection, const TypeChange& change, qint64* unfit, QString* error)
+TypeChangeOutcome changeColumnType(db::Connection& connection, const TypeChange& change, qint64* unfit,
+                                   QList<qint64>* unfitIds, QString* error)
 {
     const db::Dialect& dialect = connection.dialect();
     *unfit = 0;
+    unfitIds->clear();
     // SQLite alters nothing and only counts: no transaction, which there would take the write lock.
     std::optional<db::Transaction> transaction;
     if (dialect.engine() == db::Engine::Postgres) {
@@ -71,8 +73,14 @@ TypeChangeOutcome changeColumnType(db::Connection& connection, const TypeChange&
             return failed(connection, error);
         result.first();
         *unfit = result.isEmpty() ? 0 : db::Dataset::toInteger(result.value(0));
-        if (*unfit > 0)
+        if (*unfit > 0) {
+            db::Dataset rows;
+            if (connection.query(QStringLiteral("SELECT ID FROM %1 WHERE %2 ORDER BY ID LIMIT %3").arg(change.table, test).arg(kUnfitIdsShown),
+                                 rows))
+                for (rows.first(); !rows.eof(); rows.next())
+                    unfitIds->append(db::Dataset::toInteger(rows.value(0)));
             return TypeChangeOutcome::DoesNotFit;
+        }
     }
     const QString sql = dialect.alterColumnTypeSql(change.table, change.column, dialect.columnType(change.type));
     if (sql.isEmpty())

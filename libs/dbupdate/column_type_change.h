@@ -21,8 +21,11 @@ enum class TypeChangeOutcome {
 // Changes a column whose type differs from the change's. `unfit` gets the number of values
 // that the new type cannot hold (texts longer than its length, numbers with more integer
 // digits than it has or, on PostgreSQL, more decimals than its scale; other types are left to
-// the database). On PostgreSQL the count and the change run in one transaction under the
-// table's lock, so no value saved in between escapes the count.
-TypeChangeOutcome changeColumnType(db::Connection& connection, const TypeChange& change, qint64* unfit, QString* error);
+// the database), `unfitIds` the IDs of the first rows that hold one (kUnfitIdsShown at most),
+// so that the administrator can find them. On PostgreSQL the count and the change run in one
+// transaction under the table's lock, so no value saved in between escapes the count.
+inline constexpr int kUnfitIdsShown = 5;
+TypeChangeOutcome changeColumnType(db::Connection& connection, const TypeChange& change, qint64* unfit,
+                                   QList<qint64>* unfitIds, QString* error);
 
 } // namespace dbupdate

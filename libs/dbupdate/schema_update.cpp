@@ -27,6 +27,11 @@ QString mobileSyncUrl(const QString& host)
     return QStringLiteral("http://%1:5663/veltmobilsync/service.asmx").arg(host);
 }
 
+QString notAFirmDatabaseMessage(const QString& table)
+{
+    return QStringLiteral("Veritabanı bir firma veritabanı değil (%1 tablosu yok); hiçbir değişiklik yapılmadı").arg(table);
+}
+
 using ColumnTypes = QHash<QString, QString>;
 
 // A column without identity or default, as the closing steps add them.
@@ -51,7 +56,7 @@ public:
 
     bool execute()
     {
-        const bool completed = createTables() && addColumns() && closingSteps();
+        const bool completed = isFirmDatabase() && createTables() && addColumns() && closingSteps();
         if (completed) {
             for (auto it = nullCounts_.cbegin(); it != nullCounts_.cend(); ++it)
                 noteNullProbe(it.key());
@@ -126,6 +131,24 @@ private:
             owner_.failures_.append(FailedStep{0, QString(), QString(), closing.message});
     }
 
+    // The run alters a firm database's own tables and never makes them. A database without them
+    // (a card naming an empty or another database) is left as it is, before the first table is
+    // created in it: the run would only end at the account-1 step with the engine's text.
+    bool isFirmDatabase()
+    {
+        if (owner_.def_.baseTables.isEmpty())
+            return true; // a definition without base tables (a test's) names none to look for
+        for (const char* name : {"chtanim", "carihareket", "fatura", "ayar"}) {
+            const QString table = QString::fromLatin1(name);
+            const ColumnTypes* existing = knownColumns(table);
+            if (!existing)
+                return endRun(catalogue_.lastError());
+            if (existing->isEmpty())
+                return endRun(notAFirmDatabaseMessage(table));
+        }
+        return true;
+    }
+
     // Tables the update owns, created when missing. Not guarded: a failure ends the run.
     bool createTables()
     {
@@ -175,7 +198,7 @@ private:
         }
         if (column.hasDefault && mayHoldNulls(step.table, column.name)
             && !connection_.exec(fillNullsSql(dialect_, step.table, column)))
-            return keepFailure(step.number, step.table, column.name);
+            return keepFailure(step.number, step.table, column.name, failureOn(step.table));
         return true;
     }
 
@@ -296,8 +319,9 @@ private:
         if (column == existing->end() || column.value() == type)
             return true;
         qint64 unfit = 0;
+        QList<qint64> unfitIds;
         QString error;
-        switch (changeColumnType(connection_, change, &unfit, &error)) {
+        switch (changeColumnType(connection_, change, &unfit, &unfitIds, &error)) {
         case TypeChangeOutcome::Made:
             column.value() = type;
             return true;
@@ -305,8 +329,9 @@ private:
             return true;
         case TypeChangeOutcome::DoesNotFit:
             owner_.failures_.append(FailedStep{0, change.table, change.column,
-                                               QStringLiteral("%1 değer %2 tipine sığmıyor; sütun %3 olarak kaldı")
-                                                   .arg(unfit).arg(change.type, column.value())});
+                                               QStringLiteral("%1 değer %2 tipine sığmıyor%3; sütun %4 olarak kaldı")
+                                                   .arg(unfit)
+                                                   .arg(change.type, unfitRows(unfit, unfitIds), column.value())});
             return true;
         case TypeChangeOutcome::TableInUse:
             owner_.failures_.append(FailedStep{0, change.table, change.column, tableInUseMessage(change.table)});
@@ -317,6 +342,20 @@ private:
         return keepFailure(0, change.table, change.column, error);
     }
 
+    // " (ID 12, 45, ...)": the rows the administrator shortens before the next run; the dots
+    // when more rows hold such a value than are named.
+    static QString unfitRows(qint64 unfit, const QList<qint64>& ids)
+    {
+        if (ids.isEmpty())
+            return {};
+        QStringList names;
+        for (const qint64 id : ids)
+            names << QString::number(id);
+        if (unfit > ids.size())
+            names << QStringLiteral("...");
+        return QStringLiteral(" (ID %1)").arg(names.join(QStringLiteral(", ")));
+    }
+
     // One guarded block: the statements run in order until the first that fails.
     bool repair(const RepairBatch& batch)
     {
@@ -324,7 +363,7 @@ private:
             return true;
         for (const QString& statement : batch.statements)
             if (!connection_.exec(statement))
-                return keepFailure(0, batch.table, QString());
+                return keepFailure(0, batch.table, QString(), failureOn(batch.table));
         return true;
     }
 
@@ -402,12 +441,12 @@ private:
         return true;
     }
 
-    // Whether the table has rows at all: the first row's key, not a count over the whole table.
+    // Whether the table has rows at all, whatever their key holds (a row of an older table without
+    // an ID is a note all the same): the first row, not a count over the whole table.
     bool hasRows(const QString& table, bool* rows)
     {
         db::Dataset result;
-        if (!connection_.query(QStringLiteral("SELECT COUNT(*) FROM (SELECT ID FROM %1 WHERE ID IS NOT NULL LIMIT 1) s").arg(table),
-                               result))
+        if (!connection_.query(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS R FROM %1 LIMIT 1) s").arg(table), result))
             return false;
         result.first();
         *rows = !result.isEmpty() && db::Dataset::toInteger(result.value(0)) > 0;

@@ -34,6 +34,9 @@ struct UpdateOptions {
     std::function<void(int step)> afterStep;
 };
 
+// The message of a run on a database that lacks the firm's own tables (`table` the first missing).
+QString notAFirmDatabaseMessage(const QString& table);
+
 // The default address of terminals' web service on the given host; empty for a host that is
 // no plain host name or address.
 QString mobileSyncUrl(const QString& host);

@@ -26,14 +26,18 @@ abi::ReturnBuffer& buffer()
     return value;
 }
 
+// A database message on one line, as a grid row or a tooltip line shows it: PostgreSQL's own
+// lines (the statement, the caret under it) and its padding become single spaces.
+QString oneLine(const QString& message)
+{
+    return message.simplified();
+}
+
 QString failureLines()
 {
     QStringList lines;
-    for (const dbupdate::FailedStep& f : lastRun().failures()) {
-        QString message = f.message;
-        message.replace(u'\n', u' ').replace(u'\r', u' ');
-        lines << QStringLiteral("%1|%2|%3|%4").arg(f.number).arg(f.table, f.column, message);
-    }
+    for (const dbupdate::FailedStep& f : lastRun().failures())
+        lines << QStringLiteral("%1|%2|%3|%4").arg(f.number).arg(f.table, f.column, oneLine(f.message));
     return lines.join(u'\n');
 }
 
@@ -72,7 +76,7 @@ VELT_EXPORT void VELTDBUpdate_handle(QWidget*) {}
 
 VELT_EXPORT const char* VELTDBUpdate_ver_hata()
 {
-    return abi::guarded<const char*>("", [] { return buffer().keep(lastRun().error()); });
+    return abi::guarded<const char*>("", [] { return buffer().keep(oneLine(lastRun().error())); });
 }
 
 VELT_EXPORT int VELTDBUpdate_ver_hatalisayisi()

@@ -91,13 +91,13 @@ private slots:
         QCOMPARE(update.checked(), fullRunChecks(def));
         QCOMPARE(update.removedMovements(), 0);
         // One catalogue read per table, not per column (the closing steps add stoktanim's
-        // neighbours cektanim and the promissory-note table).
+        // neighbours cektanim and the promissory-note table, the firm check the settings table).
         QSet<QString> tables;
         for (const TableDef& t : def.createdTables)
             tables.insert(t.name);
         for (const AddColumnStep& s : def.steps)
             tables.insert(s.table);
-        tables << "cektanim" << "senettanim";
+        tables << "cektanim" << "senettanim" << "ayar";
         QCOMPARE(update.catalogueQueries(), int(tables.size()));
     }
 
@@ -195,6 +195,47 @@ private slots:
         QCOMPARE(update.failures().first().table, QStringLiteral("yoktablo"));
         QVERIFY(!update.failures().first().message.isEmpty());
         QCOMPARE(c.scalar("SELECT YENIALAN FROM depotanim").toString(), QStringLiteral("x"));
+    }
+
+    // A database without the firm's own tables (a card naming an empty database, or another
+    // program's) is not touched: no table is created in it, the run ends with a message that
+    // names the first missing table, and the base script can still make it a firm database.
+    void databaseWithoutTheFirmTablesIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("present");
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("empty") << QString() << "chtanim";
+        QTest::newRow("another program's") << "CREATE TABLE musteri (ID bigint, UNVAN varchar(100))" << "chtanim";
+        QTest::newRow("accounts only") << "CREATE TABLE chtanim (ID bigint, CHKOD varchar(50))" << "carihareket";
+    }
+    void databaseWithoutTheFirmTablesIsLeftAlone()
+    {
+        QFETCH(QString, present);
+        QFETCH(QString, missing);
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        if (!present.isEmpty())
+            QVERIFY2(c.exec(present), qPrintable(c.lastError()));
+        Catalogue catalogue(c);
+        QStringList before;
+        QVERIFY(catalogue.tables(&before));
+
+        SchemaUpdate update;
+        QVERIFY(!update.run(c));
+        QCOMPARE(update.error(), notAFirmDatabaseMessage(missing));
+        QCOMPARE(update.error(), QStringLiteral("Veritabanı bir firma veritabanı değil (%1 tablosu yok); hiçbir değişiklik "
+                                                "yapılmadı").arg(missing));
+        QCOMPARE(update.checked(), 0);
+        QCOMPARE(update.changed(), 0);
+        QStringList after;
+        QVERIFY(catalogue.tables(&after));
+        QCOMPARE(after, before);
+
+        if (!present.isEmpty())
+            return;
+        makeBase(c); // the new-database step still finds an empty database
+        verifyRun(update, c);
+        QCOMPARE(update.checked(), fullRunChecks(def));
     }
 
     void closedConnectionEndsTheRun()

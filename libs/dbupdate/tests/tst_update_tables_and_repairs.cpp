@@ -3,6 +3,7 @@
 #include "base_script.h"
 #include "catalogue.h"
 #include "ddl.h"
+#include "lock_wait.h"
 #include "one_time_repairs.h"
 #include "schema_checks.h"
 #include "schema_update.h"
@@ -504,6 +505,39 @@ private slots:
         QCOMPARE(c.scalar("SELECT CHKOD FROM chtanim WHERE ID = ?", {account}).toString(), QStringLiteral("C-UZUN"));
     }
 
+    // A change that stored values do not fit names the first rows that hold one, so that the
+    // administrator can shorten them before the next run; more rows than it names end in dots.
+    void unfitValuesNamedByTheirRows_data()
+    {
+        QTest::addColumn<int>("longRows");
+        QTest::newRow("one") << 1;
+        QTest::newRow("more than named") << 7;
+    }
+    void unfitValuesNamedByTheirRows()
+    {
+        QFETCH(int, longRows);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
+        QVERIFY(c.exec("ALTER TABLE chtanim ADD CHKODX varchar(200)") && c.exec("UPDATE chtanim SET CHKODX = CHKOD")
+                && c.exec("ALTER TABLE chtanim DROP COLUMN CHKOD") && c.exec("ALTER TABLE chtanim RENAME COLUMN CHKODX TO CHKOD"));
+        QVERIFY(c.insert("chtanim", {"CHKOD"}, {QStringLiteral("120.01 Çağrı Işık")}) > 0); // fits: not named
+        QStringList ids;
+        for (int i = 0; i < longRows; ++i) {
+            const qint64 id = c.insert("chtanim", {"CHKOD"}, {QString(151, u'ı') + QString::number(i)});
+            QVERIFY(id > 0);
+            if (ids.size() < 5)
+                ids << QString::number(id);
+        }
+        if (longRows > 5)
+            ids << QStringLiteral("...");
+        SchemaUpdate update;
+        QVERIFY2(update.run(c), qPrintable(update.error()));
+        const FailedStep* failure = failureOf(update, "chtanim", "CHKOD");
+        QVERIFY(failure);
+        QCOMPARE(failure->message, QStringLiteral("%1 değer nvarchar(150) tipine sığmıyor (ID %2); sütun %3 olarak kaldı")
+                                       .arg(longRows)
+                                       .arg(ids.join(QStringLiteral(", ")), schemachecks::expectedType(c.dialect(), "nvarchar(200)")));
+    }
+
     // A step while a clerk's transaction holds its table gives up after the run's lock wait
     // instead of waiting for ever: the step is reported with the table's name, the columns and
     // their values stay, the rest of the run completes, and a run after the clerk is done makes
@@ -573,6 +607,59 @@ private slots:
         QCOMPARE(liveType(c, "chtanim", "CHKOD"),
                  postgres || !typeChange ? schemachecks::expectedType(c.dialect(), "nvarchar(150)") : wide);
         QCOMPARE(c.scalar("SELECT CHKOD FROM chtanim WHERE ID = ?", {account}).toString(), QStringLiteral("120.01 Şişeci Gıda"));
+    }
+
+    // A repair or a default fill that meets a row a clerk's open transaction holds gives up
+    // after the lock wait like the other steps: it is reported with the table's name instead of
+    // the engine's text, the clerk's row keeps what he saved, and the run after him makes it.
+    void repairOfARowInUse_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column"); // left empty (NULL or 0) for the run to fill
+        QTest::addColumn<QString>("typed");  // what the clerk changes in the row
+        QTest::addColumn<int>("filled");
+        QTest::newRow("scale-barcode repair") << "stoktanim" << "BARKOD1KODBOY" << "STOKISIM" << 7;
+        QTest::newRow("default fill") << "depotanim" << "FIYATKRITER" << "DEPOISIM" << 0;
+    }
+    void repairOfARowInUse()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(int, filled);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
+        if (c.engine() != db::Engine::Postgres)
+            QSKIP("SQLite locks the file, not rows: its run waits for the writer within the busy limit");
+        SchemaUpdate update;
+        verifyRun(update, c);
+        const qint64 row = c.insert(table, {typed, column}, {QStringLiteral("Çaykur Rize çay 1.000 gr"), QVariant()}); // NULL
+        QVERIFY2(row > 0, qPrintable(c.lastError()));
+        db::Connection clerk;
+        QVERIFY2(clerk.open(tdb->connectionText()), qPrintable(clerk.lastError()));
+        auto saving = std::make_unique<db::Transaction>(clerk);
+        QVERIFY(saving->started());
+        QVERIFY(clerk.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?").arg(table, typed),
+                           {QStringLiteral("Çaykur Rize çay 1.000 gr İkram"), row}));
+
+        UpdateOptions options;
+        options.lockWait = std::chrono::milliseconds(500);
+        bool completed = false;
+        std::unique_ptr<QThread> run(QThread::create([&] { completed = update.run(c, options); }));
+        run->start();
+        const bool ended = run->wait(20000);
+        QVERIFY(saving->commit());
+        QVERIFY(run->wait(120000));
+        QVERIFY2(ended, "the run waited for the clerk's transaction");
+        QVERIFY2(completed, qPrintable(update.error()));
+        QCOMPARE(update.failures().size(), 1);
+        QCOMPARE(update.failures().first().table, table);
+        QCOMPARE(update.failures().first().message, tableInUseMessage(table));
+        QVERIFY(c.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(column, table), {row}).isNull());
+
+        verifyRun(update, c, options);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(column, table), {row}).toInt(), filled);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(typed, table), {row}).toString(),
+                 QStringLiteral("Çaykur Rize çay 1.000 gr İkram"));
     }
 
     // A column of another kind in an older database (a date, a number) becomes the text column
@@ -723,24 +810,29 @@ private slots:
     }
 
     // An empty promissory-note table of an older layout is made anew in the current one; one
-    // with rows keeps them and gets the four current columns it lacks, counted as steps.
+    // with rows keeps them and gets the four current columns it lacks, counted as steps. Rows
+    // of an older table whose ID is a plain column that they left empty are rows all the same.
     void promissoryNoteTable_data()
     {
         QTest::addColumn<bool>("withRows");
-        QTest::newRow("empty") << false;
-        QTest::newRow("with rows") << true;
+        QTest::addColumn<QString>("oldLayout");
+        const QString keyed = QStringLiteral("table senettanim 3 key ID\n    ID bigint identity, SENETNO nvarchar(20), TUTAR numeric(19,2)\n");
+        QTest::newRow("empty") << false << keyed;
+        QTest::newRow("with rows") << true << keyed;
+        QTest::newRow("rows without an ID") << true
+                                            << QStringLiteral("table senettanim 3 key none\n    ID bigint, SENETNO nvarchar(20), TUTAR numeric(19,2)\n");
     }
     void promissoryNoteTable()
     {
         QFETCH(bool, withRows);
+        QFETCH(QString, oldLayout);
         VELT_OPEN_BASE_DATABASE(tdb, c);
         SchemaDefinition old;
         QString error;
-        QVERIFY(parseTableFile("table senettanim 3 key ID\n    ID bigint identity, SENETNO nvarchar(20), TUTAR numeric(19,2)\n",
-                               &old, false, &error));
+        QVERIFY2(parseTableFile(oldLayout, &old, false, &error), qPrintable(error));
         QVERIFY(c.exec("DROP TABLE senettanim") && c.exec(createTableSql(c.dialect(), old.baseTables.first())));
         if (withRows)
-            c.insert("senettanim", {"SENETNO", "TUTAR"}, {"S-1", 250.5});
+            QVERIFY2(c.exec("INSERT INTO senettanim (SENETNO, TUTAR) VALUES ('S-1', 250.5)"), qPrintable(c.lastError()));
         SchemaUpdate update;
         verifyRun(update, c);
         Catalogue catalogue(c);

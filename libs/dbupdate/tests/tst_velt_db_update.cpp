@@ -92,6 +92,25 @@ private slots:
         QVERIFY(line.size() > QStringLiteral("541|perakendetahsilat|KASANO|").size());
     }
 
+    // The message of a run that a database error ended is one line, as the firm's grid row shows
+    // it: PostgreSQL's own lines (the statement, the caret under it) join it with single spaces.
+    void endedRunMessageIsOneLine()
+    {
+        auto update = resolve<VELTDBUpdate_updatedatabase_t>("VELTDBUpdate_updatedatabase");
+        auto error = resolve<VELTDBUpdate_ver_metin_t>("VELTDBUpdate_ver_hata");
+        VELT_OPEN_TEST_DATABASE(tdb);
+        db::Connection& c = tdb->connection();
+        QString message;
+        QVERIFY2(dbupdate::runBaseScript(c, nullptr, &message), qPrintable(message));
+        // The mark of the account-1 repair cannot be written: the run ends there.
+        QVERIFY2(c.exec("ALTER TABLE ayar DROP COLUMN DEGISIMTARIHSAAT"), qPrintable(c.lastError()));
+        QCOMPARE(update(&c), -1);
+        const QString text = QString::fromUtf8(error());
+        QVERIFY2(text.contains(QStringLiteral("DEGISIMTARIHSAAT"), Qt::CaseInsensitive), qPrintable(text));
+        QVERIFY2(!text.contains(u'\n') && !text.contains(u'\r') && !text.contains(QStringLiteral("  ")), qPrintable(text));
+        QCOMPARE(text, text.trimmed());
+    }
+
     // The removed movements of vanished invoices are counted in the run's report.
     void removedMovementsAreReadable()
     {

@@ -101,7 +101,8 @@ void Tmainfrm::firmaGuncelle()
     const auto text = [this](const char* field) { return firmalar.text(QLatin1String(field)); };
     db::Connection baglanti;
     if (!baglanti.open(srvframe::baglantimetniolustur(text("DBSERVER"), text("DBUSER"), text("DBPASS"), text("DBNAME")))) {
-        durumYaz(QStringLiteral("Bağlantı Kurulamadı"));
+        // The row keeps its short text; why the database could not be reached is its tooltip.
+        durumYaz(QStringLiteral("Bağlantı Kurulamadı"), baglanti.lastError());
         return;
     }
     durumYaz(QStringLiteral("Güncelleniyor..."));

@@ -20,7 +20,8 @@ VELT_EXPORT int VELTDBUpdate_ver_degistirilen();   // tables created and columns
 VELT_EXPORT const char* VELTDBUpdate_ver_dbsurum(); // "171231"
 VELT_EXPORT void VELTDBUpdate_handle(QWidget* window); // does nothing: the library has no window
 
-// The message of the database error that ended the last run, empty when it ran to the end.
+// The message of the database error that ended the last run, on one line; empty when it ran
+// to the end.
 VELT_EXPORT const char* VELTDBUpdate_ver_hata();
 // Steps of the last run that the database refused, and one line per such step:
 // "<step>|<table>|<column>|<message>" (step 0 for a table creation or a closing step).

@@ -119,6 +119,12 @@ private slots:
             done += QStringLiteral(", diğer kullanıcılara kapatıldı");
         QCOMPARE(aciklamalar(*w), (QStringList{QStringLiteral("Bağlantı Kurulamadı"), done, {}}));
         QCOMPARE(shown(QStringLiteral("bilgi")), QStringList{QStringLiteral("Güncelleme Tamamlandı")});
+        // Why the first firm could not be reached is its row's tooltip (the engine's own text).
+        const QString why = w->satirIpucu(0);
+        if (tdb->engine() == db::Engine::Sqlite)
+            QCOMPARE(why, QStringLiteral("Veritabanı klasörü bulunamadı: /var/empty/velt-yok"));
+        else
+            QVERIFY2(why.contains(QStringLiteral("127.0.0.1")), qPrintable(why));
         QVERIFY(w->satirIpucu(1).isEmpty());
         QVERIFY(w->DBGrid1->isEnabled() && w->btn_guncelle->isEnabled());
         QVERIFY(tdb->connection().scalar(QStringLiteral("SELECT COUNT(*) FROM depotanim")).toInt() == 1); // data kept
@@ -224,6 +230,21 @@ private slots:
             admin.exec(QStringLiteral("DROP OWNED BY %1").arg(role));
             admin.exec(QStringLiteral("DROP ROLE %1").arg(role));
         }
+    }
+
+    // A card that names an empty database (not made by the new-database window yet): its row
+    // says it is no firm database and nothing was changed, and no table was made in it.
+    void emptyDatabaseNotUpdated()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        serveFirms({firmOn(tdb->connectionText(), tdb->connection().databaseName(), QStringLiteral("Boş"))});
+        const std::unique_ptr<dbupdateext::Tmainfrm> w = updateFirstFirm();
+        QVERIFY(w);
+        QCOMPARE(aciklamalar(*w).value(0), QStringLiteral("Güncelleme Hatası (ERR:Veritabanı bir firma veritabanı değil "
+                                                          "(chtanim tablosu yok); hiçbir değişiklik yapılmadı)"));
+        QCOMPARE(shown(QStringLiteral("bilgi")), QStringList{QStringLiteral("Güncelleme Tamamlandı")});
+        QVERIFY(!tdb->connection().tableExists(QStringLiteral("log")));
+        QVERIFY(!tdb->connection().tableExists(QStringLiteral("iptal_carihareket")));
     }
 
     // Steps the database refuses: the row says how many, its tooltip lists them.
