@@ -60,6 +60,9 @@ QDate tarih_tamamla(const QString& yazilan, const QDate& bugun)
         return geriDeneyerek(bugun.year(), bugun.month(), gun, bugun);
     if (yilBos)
         return geriDeneyerek(bugun.year(), ay, gun, bugun);
+    // A blank month with a two-digit year ("15.  .27") is this month of that year.
+    if (ayBos && ikiHaneliYil(yazilan.mid(6, 4)))
+        return geriDeneyerek(yil, bugun.month(), gun, bugun);
     if (aday.isValid())
         return aday;
     // A whole date with a one-digit day or month ("3 .12.2026") is that day.

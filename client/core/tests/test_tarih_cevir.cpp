@@ -76,6 +76,9 @@ private slots:
         QTest::newRow("two-digit year, 29.02 of a common year") << "29.02.27  " << march << march;
         QTest::newRow("two-digit year, 29.02 of a leap year") << "29.02.28  " << march << QDate(2028, 2, 29);
         QTest::newRow("two-digit year, one-digit day") << "1 .1 .27  " << march << QDate(2027, 1, 1);
+        QTest::newRow("two-digit year, month blank") << "15.  .27  " << march << QDate(2027, 3, 15);
+        QTest::newRow("two-digit year, month blank, 31 steps back") << "31.  .27  " << QDate(2026, 4, 10)
+                                                                    << QDate(2027, 4, 30);
         QTest::newRow("one-digit year is missing") << "15.03.7   " << march << QDate(2026, 3, 15);
     }
     void completion()
