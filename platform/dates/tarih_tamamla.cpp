@@ -23,10 +23,19 @@ QDate geriDeneyerek(int yil, int ay, int gun, const QDate& bugun)
     return bugun;
 }
 
+// A two-digit year ("29.02.27  ") written whole ("29.02.2027"), so that it runs the rules of the
+// four-digit form: a day the month cannot hold is refused as such, not moved to another day.
+QString yiliTamYaz(const QString& metin)
+{
+    const QString yil = metin.mid(6, 4);
+    return ikiHaneliYil(yil) ? metin.left(6) + QStringLiteral("20") + yil.trimmed() : metin;
+}
+
 } // namespace
 
-QDate tarih_tamamla(const QString& metin, const QDate& bugun)
+QDate tarih_tamamla(const QString& yazilan, const QDate& bugun)
 {
+    const QString metin = yiliTamYaz(yazilan);
     QDate aday = QDate::fromString(metin, QStringLiteral("dd.MM.yyyy"));
     if (metin == QLatin1String(kBosTarih))
         return bugun;
@@ -43,10 +52,7 @@ QDate tarih_tamamla(const QString& metin, const QDate& bugun)
     if (gun <= 1)
         gun = 1;
     const int ay = sayiVeya0(ayMetni);
-    // A two-digit year ("15.03.27") is that year of this century: taken as missing, it became
-    // this year, so a due date typed for next year was stored a year early.
-    const bool kisaYil = ikiHaneliYil(yilMetni);
-    const int yil = kisaYil ? 2000 + sayiVeya0(yilMetni) : sayiVeya0(yilMetni);
+    const int yil = sayiVeya0(yilMetni);
     const bool ayBos = ay > 12 || ay < 1;
     const bool yilBos = yil < 1900 || yil > 2100;
 
@@ -54,8 +60,9 @@ QDate tarih_tamamla(const QString& metin, const QDate& bugun)
         return geriDeneyerek(bugun.year(), bugun.month(), gun, bugun);
     if (yilBos)
         return geriDeneyerek(bugun.year(), ay, gun, bugun);
-    if (kisaYil)
-        return geriDeneyerek(yil, ayBos ? bugun.month() : ay, gun, bugun);
+    // A blank month with a two-digit year ("15.  .27") is this month of that year.
+    if (ayBos && ikiHaneliYil(yazilan.mid(6, 4)))
+        return geriDeneyerek(yil, bugun.month(), gun, bugun);
     if (aday.isValid())
         return aday;
     // A whole date with a one-digit day or month ("3 .12.2026") is that day.
@@ -63,8 +70,9 @@ QDate tarih_tamamla(const QString& metin, const QDate& bugun)
     return tam.isValid() ? tam : bugun;
 }
 
-bool tarih_gecersiz(const QString& metin)
+bool tarih_gecersiz(const QString& yazilan)
 {
+    const QString metin = yiliTamYaz(yazilan);
     // Whole: a day and a month typed (one digit each is enough, "3 .12.2026") and a year of the
     // range; such a date is completed only when it is a day of the calendar.
     if (metin.size() != 10 || metin.mid(0, 2).trimmed().isEmpty() || metin.mid(3, 2).trimmed().isEmpty())

@@ -70,8 +70,15 @@ private slots:
         QTest::newRow("one-digit month of a whole date") << "28.2 .2026" << march << QDate(2026, 2, 28);
         QTest::newRow("two-digit year is this century") << "15.03.27  " << march << QDate(2027, 3, 15);
         QTest::newRow("two-digit year, last year") << "01.12.25  " << march << QDate(2025, 12, 1);
-        QTest::newRow("two-digit year, 31.02 steps back") << "31.02.28  " << march << QDate(2028, 2, 29);
+        // A two-digit year is the four-digit one: a day its month cannot hold is no date of it
+        // (today, as "31.02.2028" gives), never a day moved back; the fields refuse it first.
+        QTest::newRow("two-digit year, 31.02 as 31.02.2028") << "31.02.28  " << march << march;
+        QTest::newRow("two-digit year, 29.02 of a common year") << "29.02.27  " << march << march;
+        QTest::newRow("two-digit year, 29.02 of a leap year") << "29.02.28  " << march << QDate(2028, 2, 29);
         QTest::newRow("two-digit year, one-digit day") << "1 .1 .27  " << march << QDate(2027, 1, 1);
+        QTest::newRow("two-digit year, month blank") << "15.  .27  " << march << QDate(2027, 3, 15);
+        QTest::newRow("two-digit year, month blank, 31 steps back") << "31.  .27  " << QDate(2026, 4, 10)
+                                                                    << QDate(2027, 4, 30);
         QTest::newRow("one-digit year is missing") << "15.03.7   " << march << QDate(2026, 3, 15);
     }
     void completion()
@@ -98,6 +105,12 @@ private slots:
         QTest::newRow("one-digit month, a real day") << "28.2 .2026" << false;
         QTest::newRow("no year") << "31.02.    " << false;
         QTest::newRow("year out of range is completed") << "31.02.1850" << false;
+        QTest::newRow("two-digit year, 29 February of 2027") << "29.02.27  " << true;
+        QTest::newRow("two-digit year, 31 April") << "31.04.26  " << true;
+        QTest::newRow("two-digit year, month 13") << "12.13.26  " << true;
+        QTest::newRow("two-digit year, 29 February of 2028") << "29.02.28  " << false;
+        QTest::newRow("two-digit year, one-digit day and month") << "1 .1 .27  " << false;
+        QTest::newRow("one-digit year is no year") << "31.02.7   " << false;
     }
     void impossibleDateRule()
     {
@@ -118,6 +131,8 @@ private slots:
         QTest::newRow("30 February of a leap year") << "30022028" << "30.02.2028";
         QTest::newRow("29 February of a leap year is a day") << "29022028" << QString();
         QTest::newRow("day and month only completes") << "3102" << QString();
+        QTest::newRow("29 February, two-digit year") << "290227" << "29.02.27  ";
+        QTest::newRow("31 April, two-digit year") << "310426" << "31.04.26  ";
     }
     void impossibleDateRefused()
     {
@@ -139,7 +154,7 @@ private slots:
         const QList<ui::ShownDialog> gorulen = ui::DialogSeam::instance().shown();
         QCOMPARE(gorulen.size(), 1);
         QCOMPARE(gorulen.first().kind, QStringLiteral("hata"));
-        QVERIFY2(gorulen.first().text.contains(kalan), qPrintable(gorulen.first().text));
+        QVERIFY2(gorulen.first().text.contains(kalan.trimmed()), qPrintable(gorulen.first().text));
         // Corrected, the field lets the focus go and holds the corrected day.
         ui::DialogSeam::instance().clear();
         p.yazVeAyril(QStringLiteral("28022026"));
@@ -183,9 +198,11 @@ private slots:
         QTest::addColumn<bool>("reddedilir");
         QTest::newRow("one date, 31 February") << false << "Edit1" << "31022026" << true;
         QTest::newRow("one date, 29 February of a leap year is a day") << false << "Edit1" << "29022028" << false;
+        QTest::newRow("one date, 29 February with a two-digit year") << false << "Edit1" << "290227" << true;
         QTest::newRow("range, first date month 13, left by Enter") << true << "Edit1" << "12132016" << true;
         QTest::newRow("range, last date 30 February of a leap year") << true << "Edit2" << "30022028" << true;
         QTest::newRow("range, last date a real day") << true << "Edit2" << "29022028" << false;
+        QTest::newRow("range, last date 31 April with a two-digit year") << true << "Edit2" << "310426" << true;
     }
     void dialogKeepsImpossibleDate()
     {
@@ -212,7 +229,8 @@ private slots:
             QCOMPARE(alinan, QDate::fromString(rakamlar, QStringLiteral("ddMMyyyy")));
             return;
         }
-        const QString metin = rakamlar.left(2) + u'.' + rakamlar.mid(2, 2) + u'.' + rakamlar.mid(4);
+        // As the field shows it: a two-digit year leaves the mask's last two places blank.
+        const QString metin = (rakamlar.left(2) + u'.' + rakamlar.mid(2, 2) + u'.' + rakamlar.mid(4)).leftJustified(10);
         QVERIFY2(sonuc->boxTexts.join(u' ').contains(dates::gecersizTarihMesaji(metin)),
                  qPrintable(sonuc->boxTexts.join(u'|')));
         QVERIFY(sonuc->openAfterFirst);

@@ -47,7 +47,9 @@ int faturaDurumu(db::Connection& baglanti, qint64 faturaId, bool kilitle, bool i
 // True for faturaDurumu's 0; else the message of a cancelled or invoiced row (or the error).
 bool faturaDurumuUygun(db::Connection& baglanti, int durum, QString& hata);
 // True when the stored header `faturaId` is not locked; else false with the lock message (or the
-// read error). For a document its window loaded unlocked: a lock set since holds.
+// read error). For a document its window loaded unlocked: a lock set since holds. Read it after
+// `faturaDurumu` has taken the header row in the same transaction: a journal lock in flight
+// holds that row too, so it is waited for and its flag seen.
 bool faturaKilitsiz(db::Connection& baglanti, qint64 faturaId, QString& hata);
 
 class InvoiceStore : public core::DocumentWriter {

@@ -1,12 +1,18 @@
 // Cancelling stored documents without a window on the run's engine: the full delete with its
 // archive copy per kind, linked payments kept, an invoice turned back into its waybill, a merged
-// invoice giving its waybills back, and a failed archive copy that leaves every row in place.
+// invoice giving its waybills back, a lock set from the journal by another user meanwhile, and a
+// failed archive copy that leaves every row in place.
 #include "invoices/invoice_cancel.h"
 
 #include "kayitli_evraklar.h"
 
+#include "db/dialect.h"
 #include "dbupdate/firm_test_database.h"
 #include "ui/dialog_seam.h"
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 using namespace invoices;
 using faturaornek::s;
@@ -275,6 +281,51 @@ private slots:
         QVERIFY(!ben.iptalEt(Yol::TumunuSil));
         QVERIFY2(ben.hata().contains(mesaj), qPrintable(ben.hata()));
         QCOMPARE(o.sayilar(), once);
+        QVERIFY(!o.c.inTransaction());
+    }
+
+    // Another user locks the invoice from the journal while this clerk cancels it, loaded
+    // unlocked: the lock has taken the header and its movement, and sets the header's flag after
+    // a pause. The cancel waits for the header, then sees the lock and deletes nothing; read
+    // without holding the header, it took the flag as unlocked and deleted the locked invoice
+    // once the lock had committed (PostgreSQL).
+    void lockedFromTheJournalMeanwhile()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Ortam o(tdb->connection(), tdb->connectionText());
+        const qint64 id = kayitli::kaydet(o.c, o.evrak);
+        const qint64 hareket = o.sayi(s("SELECT CHISLEMID FROM fatura WHERE ID=?"), {id});
+        InvoiceCancel iptal(o.c, id);
+        iptal.yuklenenKilit(false);
+        QVERIFY(iptal.oku());
+        std::promise<void> basladi;
+        QString kilitHatasi;
+        std::thread kilit([&] { // the journal's lock of an invoice row, in its order
+            db::Connection b;
+            db::Dataset baslik;
+            const bool tuttu = b.open(tdb->connectionText()) && b.begin() &&
+                               b.query(s("SELECT ID FROM fatura WHERE CHISLEMID=?") + b.dialect().forUpdate(), baslik,
+                                       {hareket}) &&
+                               b.exec(s("UPDATE carihareket SET KILITLI=1 WHERE ISLEMID=? OR ID=?"), {hareket, hareket});
+            if (!tuttu)
+                kilitHatasi = b.lastError();
+            basladi.set_value();
+            if (!tuttu)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(800)); // the cancel runs now
+            if (!b.exec(s("UPDATE fatura SET KILITLI=1 WHERE ID=?"), {id}) || !b.commit())
+                kilitHatasi = b.lastError();
+        });
+        basladi.get_future().get();
+        const bool iptalEdildi = iptal.iptalEt(Yol::TumunuSil);
+        kilit.join();
+        QVERIFY2(kilitHatasi.isEmpty(), qPrintable(kilitHatasi));
+        QVERIFY(!iptalEdildi);
+        QCOMPARE(iptal.hata(), s("Üzerinde Çalıştığınız Evrak Değitirilmemesi İçin Kilitlenmiş"));
+        QCOMPARE(o.belgeSatirlari(id, hareket), (QList<qint64>{1, 1, 1, 0}));
+        QCOMPARE(o.sayi(s("SELECT KILITLI FROM fatura WHERE ID=?"), {id}), 1);
+        QCOMPARE(o.sayi(s("SELECT KILITLI FROM carihareket WHERE ID=?"), {hareket}), 1);
+        QCOMPARE(o.sayi(s("SELECT COUNT(*) FROM iptal_fatura WHERE ID=?"), {id}), 0);
         QVERIFY(!o.c.inTransaction());
     }
 

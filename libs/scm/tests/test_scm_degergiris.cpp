@@ -172,6 +172,8 @@ private slots:
         QTest::newRow("range, first date day 00, left by Enter") << true << ilk << "00052016" << true;
         QTest::newRow("range, last date 31 February, Enter") << true << son << "31022026" << true;
         QTest::newRow("range, last date a real day") << true << son << "29022028" << false;
+        QTest::newRow("one date, 29 February with a two-digit year") << false << ilk << "290227" << true;
+        QTest::newRow("range, first date 31 April with a two-digit year") << true << ilk << "310426" << true;
     }
     void imkansizTarihDuzeltilir()
     {
@@ -195,7 +197,8 @@ private slots:
             QCOMPARE(alinan, oleTarih(yazilan));
             return;
         }
-        const QString metin = rakamlar.left(2) + u'.' + rakamlar.mid(2, 2) + u'.' + rakamlar.mid(4);
+        // As the edit shows it: a two-digit year leaves the mask's last two places blank.
+        const QString metin = (rakamlar.left(2) + u'.' + rakamlar.mid(2, 2) + u'.' + rakamlar.mid(4)).leftJustified(10);
         QVERIFY2(sonuc->boxTexts.join(u' ').contains(gecersizTarihMesaji(metin)), qPrintable(sonuc->boxTexts.join(u'|')));
         QVERIFY(sonuc->openAfterFirst);
         QCOMPARE(sonuc->keptText, metin);
