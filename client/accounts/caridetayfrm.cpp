@@ -28,12 +28,12 @@
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
 #include "grid/number_width.h"
+#include "grid/text_width.h"
 #include "text/cp1254.h"
 #include "text/save_file.h"
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -52,7 +52,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <functional>
 
 namespace accounts {
@@ -98,41 +97,13 @@ QList<grid::ColumnDef> ledgerSutunlari()
     return s;
 }
 
-// The width `metin` takes in a cell of column `sutun` of `g`, drawn in that cell's font (the
-// ledger's bold columns take the model's font, not the grid's).
-int hucreEni(const grid::GridView* g, const grid::GridModel& m, int sutun, const QString& metin)
-{
-    const QVariant yazi = m.rowCount() > 0 ? m.index(0, m.modelColumnOf(sutun)).data(Qt::FontRole) : QVariant();
-    const QFont hucre = yazi.isValid() ? yazi.value<QFont>() : g->font();
-    const qreal fark =
-        QFontMetricsF(hucre).horizontalAdvance(metin) - QFontMetricsF(g->font()).horizontalAdvance(metin);
-    return grid::cellWidth(g, metin) + qMax(0, int(std::ceil(fark)) + 1); // + 1: the two widths' roundings
-}
-
-// A text column as wide as its longest text (in characters), at least `enAz`: the date column
-// shows a movement's time whole ("18.09.2026 14:35:00" was cut to "18.09.2026 1..."), the kind
-// its longest text ("Kredi Kartı ile Gider Ödemesi") and the document number a 16-character
-// invoice number ("ABC2026000000123" was cut to "ABC20260000...").
-int metinSutunuEni(const grid::GridView* g, const grid::GridModel& m, int sutun, int enAz)
-{
-    const db::Dataset* d = m.dataset();
-    int enUzun = -1;
-    qsizetype uzunluk = 0;
-    for (int r = 0; d && r < d->recordCount(); ++r)
-        if (const qsizetype n = m.displayText(r, sutun).size(); n > uzunluk) {
-            uzunluk = n;
-            enUzun = r;
-        }
-    return enUzun < 0 ? enAz : qMax(enAz, hucreEni(g, m, sutun, m.displayText(enUzun, sutun)));
-}
-
 // An amount column as wide as its footer sum and its largest and most negative values
 // (12.345.678,90 was cut to "12.345.678...").
 int tutarSutunuEni(const grid::GridView* g, const grid::GridModel& m, int sutun)
 {
-    int en = qMax(kTutarSutunEni, hucreEni(g, m, sutun, m.footerText(m.modelColumnOf(sutun))));
+    int en = qMax(kTutarSutunEni, grid::columnCellWidth(g, m, sutun, m.footerText(m.modelColumnOf(sutun))));
     for (int r : grid::extremeNumberRows(m, sutun))
-        en = qMax(en, hucreEni(g, m, sutun, m.displayText(r, sutun)));
+        en = qMax(en, grid::columnCellWidth(g, m, sutun, m.displayText(r, sutun)));
     return en;
 }
 
@@ -529,9 +500,13 @@ void Tcaridetayfrm::hareketleriYukle()
         baslangic_ = ekstre.baslangic;
     hareketler_ = std::move(okunan);
     model->setDataset(&hareketler_);
-    model->setColumnWidth(kTarih, metinSutunuEni(grid, *model, kTarih, kTarihSutunEni));
-    model->setColumnWidth(kIslemTipi, metinSutunuEni(grid, *model, kIslemTipi, kIslemTipiSutunEni));
-    model->setColumnWidth(kEvrakNo, metinSutunuEni(grid, *model, kEvrakNo, kEvrakNoSutunEni));
+    // The text columns as wide as their longest text: the date column shows a movement's time
+    // whole ("18.09.2026 14:35:00" was cut to "18.09.2026 1..."), the kind its longest text
+    // ("Kredi Kartı ile Gider Ödemesi") and the document number a 16-character invoice number
+    // ("ABC2026000000123" was cut to "ABC20260000...").
+    model->setColumnWidth(kTarih, grid::textColumnWidth(grid, *model, kTarih, kTarihSutunEni));
+    model->setColumnWidth(kIslemTipi, grid::textColumnWidth(grid, *model, kIslemTipi, kIslemTipiSutunEni));
+    model->setColumnWidth(kEvrakNo, grid::textColumnWidth(grid, *model, kEvrakNo, kEvrakNoSutunEni));
     for (int c : {kBorc, kAlacak, kBorcBakiye, kAlacakBakiye})
         model->setColumnWidth(c, tutarSutunuEni(grid, *model, c));
     grid->applyColumns();

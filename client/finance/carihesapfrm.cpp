@@ -15,7 +15,7 @@
 
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
-#include "grid/number_width.h"
+#include "grid/text_width.h"
 #include "login_values.h"
 
 #include <QApplication>
@@ -46,18 +46,6 @@ QLabel* deger(QWidget* sahip, const char* ad)
 }
 
 constexpr int kEvrakNoSutunu = 3, kEvrakNoEni = 80;
-
-// The width "Evrak No" needs for the longest document number of the rows, at least its usual
-// one: a 16-character invoice number ("ABC2026000000123") was cut to "ABC2026…".
-int evrakNoEni(const QWidget* grid, const db::Dataset& satirlar)
-{
-    const int alan = satirlar.fieldIndex(QStringLiteral("EVRAKNO"));
-    QString enUzun;
-    for (int r = 0; alan >= 0 && r < satirlar.recordCount(); ++r)
-        if (const QString t = satirlar.valueAt(r, alan).toString(); t.size() > enUzun.size())
-            enUzun = t;
-    return qMax(kEvrakNoEni, grid::cellWidth(grid, enUzun));
-}
 
 const QList<QPair<QString, QString>>& nakitKalemleri()
 {
@@ -202,7 +190,9 @@ void Tcarihesapfrm::ekstreHesapla()
     if (!ekstre_.ekstreHesapla())
         core::mesajfrm().basarisizGoster(ekstre_.hata());
     model_->setDataset(&ekstre_.satirlar);
-    model_->setColumnWidth(kEvrakNoSutunu, evrakNoEni(DBGrid1, ekstre_.satirlar));
+    // "Evrak No" as wide as the longest document number, at least its usual width: a
+    // 16-character invoice number ("ABC2026000000123") was cut to "ABC2026…".
+    model_->setColumnWidth(kEvrakNoSutunu, grid::textColumnWidth(DBGrid1, *model_, kEvrakNoSutunu, kEvrakNoEni));
     DBGrid1->applyColumns();
     etiketleriDoldur();
 }

@@ -3,6 +3,7 @@
 // leg deleted. Each is one db::Transaction that first reads the legs' lock again.
 #include "finance/transaction_poster.h"
 
+#include "finance/paper_movement_delete.h"
 #include "finance/paper_moves.h"
 #include "finance/transaction_checks.h"
 #include "finance/transaction_input.h"
@@ -73,6 +74,13 @@ bool TransactionPoster::duzeltKaydet(qint64 islemId, const TransactionInput& g, 
 // the transaction is either seen here or waits for this rewrite, never written over by it.
 bool TransactionPoster::duzeltBacaklari(qint64 islemId, const TransactionInput& g, bool yuklenenKilitli)
 {
+    // A part payment's note card before its legs, as every writer of both takes them (slips,
+    // card deletes): the two wait for each other instead of deadlocking (PostgreSQL).
+    if (kodlardan(g.kod, {"NA", "P5", "N9"}))
+        if (const qint64 kart = db::Dataset::toInteger(
+                baglanti_.scalar(QStringLiteral("SELECT SENETID FROM carihareket WHERE ID=?"), {islemId}));
+            kart > 0)
+            kagitKartlariniKilitle(baglanti_, QStringLiteral("senettanim"), {kart});
     db::Dataset d;
     if (!baglanti_.query(QStringLiteral("SELECT ID, SIRA, KILITLI, SENETID FROM carihareket WHERE ISLEMID=? ORDER BY SIRA, ID") +
                              baglanti_.dialect().forUpdate(),

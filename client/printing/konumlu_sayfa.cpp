@@ -127,7 +127,9 @@ QStringList KonumluSayfa::kagidinAltindakiSayilar() const
             const QString& satir = satirlar[i];
             const bool sayilir = m.butun ? !satir.trimmed().isEmpty()
                                          : std::any_of(satir.begin(), satir.end(), [](QChar c) { return c.isDigit(); });
-            if (sayilir && m.alan.y() + (i + 1) * fm.height() > boy + 0.5)
+            // A line's digits and letters stand above its baseline: the room below it (the
+            // font's descent, in 12 pt more than a row's 17 units hold) may fall past the edge.
+            if (sayilir && m.alan.y() + i * fm.height() + fm.ascent() > boy + 0.5)
                 r << satir.simplified();
         }
     }

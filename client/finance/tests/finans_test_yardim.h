@@ -67,13 +67,15 @@ inline bool reddiKaldir(db::Connection& c)
 }
 
 // Another user on a connection of their own: `baska` runs in an open transaction, then `kendi`
-// runs here while that transaction is still open, and it commits after a pause that lets `kendi`
-// reach the rows it holds (a race of two workstations made to happen). The other side's error,
-// or empty.
+// runs here while that transaction is still open; after a pause that lets `kendi` reach the rows
+// it holds, the other side runs `sonra` (when given) and commits (a race of two workstations made
+// to happen). The other side's error, or empty.
 inline QString baskaKullaniciIken(const QString& baglantiMetni, const std::function<bool(db::Connection&)>& baska,
-                                  const std::function<void()>& kendi)
+                                  const std::function<void()>& kendi,
+                                  const std::function<bool(db::Connection&)>& sonra = {})
 {
     std::promise<QString> basladi;
+    QString sonHata;
     std::thread t([&] {
         db::Connection b;
         if (!b.open(baglantiMetni) || !b.begin() || !baska(b)) {
@@ -82,13 +84,14 @@ inline QString baskaKullaniciIken(const QString& baglantiMetni, const std::funct
         }
         basladi.set_value({});
         std::this_thread::sleep_for(std::chrono::milliseconds(800)); // `kendi` runs now
-        b.commit();
+        if ((sonra && !sonra(b)) || !b.commit())
+            sonHata = b.lastError().isEmpty() ? QStringLiteral("bitmedi") : b.lastError();
     });
     const QString hata = basladi.get_future().get();
     if (hata.isEmpty())
         kendi();
     t.join();
-    return hata;
+    return hata.isEmpty() ? sonHata : hata;
 }
 
 } // namespace finanstest

@@ -3,6 +3,7 @@
 // header, rows that fail; the refused bulk cancel; the extra columns with their layout file.
 #include "finance/journal_locks.h"
 
+#include "finans_test_yardim.h"
 #include "kasa_firmasi.h"
 #include "pencere_testi.h"
 
@@ -17,10 +18,6 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <chrono>
-#include <future>
-#include <thread>
 
 using finance::JournalLocks;
 using ui::DialogSeam;
@@ -225,25 +222,12 @@ private slots:
         firma.c.set(QStringLiteral("HAR_F2"), QStringLiteral("111111"));
         const qint64 f2 = firma.bacak("F2", kGun, firma.cari, 0, 0, 118, 0);
         const qint64 fatura = firma.db.insert("fatura", {"CHISLEMID", "CHID", "KILITLI"}, {f2, firma.cari, 0});
-        std::promise<void> basladi;
-        QString kayitHatasi;
-        std::thread kayit([&] {
-            db::Connection b;
-            if (!b.open(tdb->connectionText()) || !b.begin() ||
-                !b.exec("UPDATE fatura SET KILITLI=0 WHERE ID=?", {fatura})) {
-                kayitHatasi = b.lastError();
-                basladi.set_value();
-                return;
-            }
-            basladi.set_value();
-            std::this_thread::sleep_for(std::chrono::milliseconds(800)); // the lock runs now
-            if (!b.exec("UPDATE carihareket SET ACIKLAMA=? WHERE ID=?", {s("çay ocağı"), f2}) || !b.commit())
-                kayitHatasi = b.lastError();
-        });
-        basladi.get_future().get();
         JournalLocks kilit(firma.db);
-        const bool kilitlendi = kilit.hareketKilitle(f2, QStringLiteral("F2"), true);
-        kayit.join();
+        bool kilitlendi = false;
+        const QString kayitHatasi = finanstest::baskaKullaniciIken(
+            tdb->connectionText(), [&](db::Connection& b) { return b.exec("UPDATE fatura SET KILITLI=0 WHERE ID=?", {fatura}); },
+            [&] { kilitlendi = kilit.hareketKilitle(f2, QStringLiteral("F2"), true); },
+            [&](db::Connection& b) { return b.exec("UPDATE carihareket SET ACIKLAMA=? WHERE ID=?", {s("çay ocağı"), f2}); });
         QVERIFY2(kayitHatasi.isEmpty(), qPrintable(kayitHatasi));
         QVERIFY2(kilitlendi, qPrintable(kilit.hata()));
         QCOMPARE(kilitler(firma, {f2}), QList<int>{1});

@@ -359,6 +359,32 @@ private slots:
         QVERIFY(!f.c.inTransaction());
     }
 
+    // A part payment rewritten while another user holds its note card (a slip, a card delete)
+    // and then reads the payment's legs: the rewrite waits for the card and then stores. It held
+    // the legs first and the card after, so the two deadlocked and one failed (PostgreSQL).
+    void partPaymentRewrittenWhileItsNoteIsHeld()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection());
+        const qint64 senet = f.kagit(true, "M1");
+        TransactionInput g = f.girdi("NA", 40);
+        g.senet = senet;
+        const qint64 islem = f.kaydet(g);
+        g.tutar = 60;
+        bool sonuc = false;
+        const QString kart = QStringLiteral("SELECT ID FROM senettanim WHERE ID=?") + f.c.dialect().forUpdate();
+        const QString bacaklar = QStringLiteral("SELECT KILITLI FROM carihareket WHERE ISLEMID=?") + f.c.dialect().forUpdate();
+        const QString hata = finanstest::baskaKullaniciIken(
+            tdb->connectionText(), [&](db::Connection& b) { db::Dataset d; return b.query(kart, d, {senet}); },
+            [&] { sonuc = f.poster.duzeltKaydet(islem, g); },
+            [&](db::Connection& b) { db::Dataset d; return b.query(bacaklar, d, {islem}); });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QVERIFY2(sonuc, qPrintable(f.poster.hata()));
+        QCOMPARE(f.senet(senet), QStringLiteral("M1|0|40"));
+        QCOMPARE(f.bacaklar(islem), QStringLiteral("1:p1:A60|2:cari1:B60|3:cari1:A60|4:kasa1:B60"));
+        QVERIFY(!f.c.inTransaction());
+    }
+
     // The delete of a transaction without a paper removes every leg of its ISLEMID; one locked
     // meanwhile stays, one loaded locked goes.
     void deleteByIslemId()

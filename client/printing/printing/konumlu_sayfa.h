@@ -51,7 +51,8 @@ public:
     // edge, or clipped by a box narrower than the number.
     QStringList kagittanTasanSayilar() const;
     // The texts with digits (or that must print whole) that would print nowhere or in part: a
-    // line of them reaching below the paper's bottom edge (a total placed past the page's length).
+    // line of them whose baseline falls below the paper's bottom edge (a total placed past the
+    // page's length).
     QStringList kagidinAltindakiSayilar() const;
 
     // Paints on `painter`'s device, whose resolution maps layout units to device units.

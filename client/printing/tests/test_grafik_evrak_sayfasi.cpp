@@ -642,6 +642,35 @@ private slots:
         baski::onizlemeDeUyarir(f, atama, hatalar);
     }
 
+    // Rows the page plan fills down to the paper's bottom edge print there in the largest font
+    // too (12 pt, whose line is taller than a row's 17 units): their digits stand above the
+    // edge. The bottom check counted the font's whole height below the digits and refused
+    // every print whose full page ended at the edge ("... kağıdın boyuna (192.35 mm) sığmıyor").
+    void satirlarKagidinAltKenarina()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayfa f(tdb->connectionText());
+        // 727 units: the header band (330) and 20 rows of 20, the last from 710 to the edge; the
+        // totals moved up onto the shorter paper.
+        f.duzen(QStringLiteral("KALEMSAYISI=0, PAGEHEIGHT=192.35, FONTSIZE=5, Y22=200, Y37=216, Y39=232, Y50=248, Y80=264"));
+        QList<double> fiyatlar;
+        for (int i = 0; i < 30; ++i)
+            fiyatlar << 100 + i;
+        const qint64 id = f.fatura(fiyatlar);
+        ui::DialogSeam::instance().clear();
+        int gonderilen = 0;
+        const QList<KonumluSayfa> sayfalar = f.yazdir(id, true, &gonderilen);
+        const QStringList hatalar = baski::hataMesajlari();
+        QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(u'\n')));
+        QCOMPARE(gonderilen, 2);
+        QCOMPARE(QDir(f.pdfKlasoru()).entryList({"*.pdf"}, QDir::Files).size(), 2);
+        QCOMPARE(sayfalar[0].birimBoyutu().height(), 727);
+        int enAlt = 0;
+        for (const printing::YerlesikMetin& m : sayfalar[0].metinler())
+            enAlt = std::max(enAlt, m.alan.y());
+        QCOMPARE(enAlt, 710); // the first page's last row, its 17 units ending at the edge
+    }
+
     // A document without lines on a layout of one line a page, or of all lines on one page,
     // makes no page: the print and the preview say so once and mark nothing, on both printer
     // kinds; with two lines a page it still prints its header and totals page.
