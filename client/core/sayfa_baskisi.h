@@ -13,6 +13,7 @@
 #include <QStringList>
 
 class QPainter;
+class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 
@@ -84,19 +85,36 @@ void sayfalariBas(QPrinter& yazici, const QList<Sayfa>& sayfalar, bool yatay, Ka
 void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, QWidget* sahip,
                      bool yatay = false, Kagit kagit = Kagit::A4);
 
+// The maximised preview's window itself, not yet shown, owned by `sahip` (or the caller). Its
+// print button asks the printer and copies (Qt's print dialog; kind "yazicisec" of the dialog
+// seam, its value a map of "Yazici", "Dosya" and "Kopya") and sends the pages as
+// sayfalariYazdir does; it closes the preview accepted once they went, and shows the reason
+// and keeps the preview open when they did not.
+QPrintPreviewDialog* onizlemePenceresi(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar,
+                                       QWidget* sahip, bool yatay = false, Kagit kagit = Kagit::A4);
+
+// The printer a print dialog chose: its queue (empty: the default printer), the PDF file it
+// prints to instead (empty: none) and the copies.
+struct YaziciSecimi {
+    QString kuyruk;
+    QString dosya;
+    int kopya = 1;
+};
+
 // The file name a title gives its PDF copies: the characters a file name cannot hold (path
 // separators, control characters, the ones other systems refuse) become "_", Turkish letters
 // and blanks stay ("Fatura Dökümü").
 QString pdfDosyaAdi(const QString& baslik);
 
 // The pages straight to the printer, without a preview: the queue `[Yazdirma] Yazici` of
-// VELTEntegre.ini names or the default printer (as one PDF job through libcups, counted only
-// when the queue took it), or numbered PDF files ("<baslik>-<n>.pdf") in the folder that
-// `[Yazdirma] PdfKlasoru` names. Told to the dialog seam (kind "yazdir", the title, `ozet`, the
-// PDF's path), so a test sees the job. False with `hata` when there is no printer, the queue
-// refuses the job (its reason) or the file cannot be written.
+// VELTEntegre.ini names, the one `secim` chose or the default printer (as one PDF job of
+// `secim`'s copies through libcups, counted only when the queue took it), the file `secim`
+// names, or numbered PDF files ("<baslik>-<n>.pdf") in the folder that `[Yazdirma] PdfKlasoru`
+// names. Told to the dialog seam (kind "yazdir", the title, `ozet`, the PDF's path), so a test
+// sees the job. False with `hata` when there is no printer, the queue refuses the job (its
+// reason) or the file cannot be written.
 bool sayfalariYazdir(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, bool yatay = false,
-                     QString* hata = nullptr);
+                     QString* hata = nullptr, Kagit kagit = Kagit::A4, const YaziciSecimi& secim = {});
 
 struct ListeSutunu {
     QString baslik;
