@@ -220,24 +220,35 @@ QString pdfDosyaAdi(const QString& baslik)
 
 namespace {
 
-// The pages as the PDF file `yol`; false when it cannot be written.
-bool pdfDosyasiYaz(const QString& yol, const QList<Sayfa>& sayfalar, bool yatay, Kagit kagit)
+// The pages `boya` paints, straight to the printer as sayfalariYazdir says.
+bool boyananiYazdir(const QString& baslik, const QString& ozet, const SayfaBoyaci& boya, QString* hata,
+                    const YaziciSecimi& secim);
+
+// What paints `sayfalar` on a printer, on the sheet they are laid out for.
+SayfaBoyaci sayfaBoyacisi(const QList<Sayfa>& sayfalar, bool yatay, Kagit kagit)
+{
+    return [sayfalar, yatay, kagit](QPrinter& yazici) {
+        yazici.setPageSize(kagitBoyu(kagit));
+        yazici.setPageOrientation(yatay ? QPageLayout::Landscape : QPageLayout::Portrait);
+        sayfalariBas(yazici, sayfalar, yatay, kagit);
+    };
+}
+
+// The pages `boya` paints as the PDF file `yol`; false when it cannot be written.
+bool pdfDosyasiYaz(const QString& yol, const SayfaBoyaci& boya)
 {
     QPrinter yazici(QPrinter::HighResolution);
     yazici.setOutputFormat(QPrinter::PdfFormat);
     yazici.setOutputFileName(yol);
-    yazici.setPageSize(kagitBoyu(kagit));
-    yazici.setPageOrientation(yatay ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (!yazici.isValid())
         return false;
-    sayfalariBas(yazici, sayfalar, yatay, kagit);
+    boya(yazici);
     return QFile::exists(yol) && yazici.printerState() != QPrinter::Error;
 }
 
 // The pages as the next free "<baslik>-<n>.pdf" of `klasor`: its path, or empty when the
 // folder cannot be made or the file cannot be written.
-QString pdfYaz(const QString& klasor, const QString& baslik, const QList<Sayfa>& sayfalar, bool yatay,
-               Kagit kagit = Kagit::A4)
+QString pdfYaz(const QString& klasor, const QString& baslik, const SayfaBoyaci& boya)
 {
     if (klasor.isEmpty() || !QDir().mkpath(klasor))
         return {};
@@ -245,7 +256,13 @@ QString pdfYaz(const QString& klasor, const QString& baslik, const QList<Sayfa>&
     QString yol;
     for (int n = 1; yol.isEmpty() || QFile::exists(yol); ++n)
         yol = QDir(klasor).filePath(QStringLiteral("%1-%2.pdf").arg(ad).arg(n));
-    return pdfDosyasiYaz(yol, sayfalar, yatay, kagit) ? yol : QString();
+    return pdfDosyasiYaz(yol, boya) ? yol : QString();
+}
+
+QString pdfYaz(const QString& klasor, const QString& baslik, const QList<Sayfa>& sayfalar, bool yatay,
+               Kagit kagit = Kagit::A4)
+{
+    return pdfYaz(klasor, baslik, sayfaBoyacisi(sayfalar, yatay, kagit));
 }
 
 // The printer the clerk chooses for a print from the preview: Qt's print dialog on `yazici`,
@@ -279,14 +296,13 @@ bool yaziciSec(QWidget* sahip, QPrinter& yazici, YaziciSecimi& secim)
 
 // The preview's print button: the pages go out as a print does, to the printer and copies
 // chosen; the preview closes once they went, and stays open with the reason when they did not.
-void onizlemedenYazdir(QPrintPreviewDialog& pencere, const QString& baslik, const QString& ozet,
-                       const QList<Sayfa>& sayfalar, bool yatay, Kagit kagit)
+void onizlemedenYazdir(QPrintPreviewDialog& pencere, const QString& baslik, const QString& ozet, const SayfaBoyaci& boya)
 {
     YaziciSecimi secim;
     if (!yaziciSec(&pencere, *pencere.printer(), secim))
         return;
     QString hata;
-    if (!sayfalariYazdir(baslik, ozet, sayfalar, yatay, &hata, kagit, secim)) {
+    if (!boyananiYazdir(baslik, ozet, boya, &hata, secim)) {
         mesajfrm().basarisizGoster(hata);
         return;
     }
@@ -294,6 +310,19 @@ void onizlemedenYazdir(QPrintPreviewDialog& pencere, const QString& baslik, cons
 }
 
 } // namespace
+
+void yazdirDugmesiniBagla(QPrintPreviewDialog& pencere, const QString& baslik, const QString& ozet, const SayfaBoyaci& boya)
+{
+    // Printed by Qt's own engine, the pages would go past the queue's answer: a queue that
+    // dropped the job would read as printed.
+    const QString yazdir = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* a : pencere.findChildren<QAction*>())
+        if (a->text() == yazdir) {
+            QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+            QObject::connect(a, &QAction::triggered, &pencere,
+                             [&pencere, baslik, ozet, boya] { onizlemedenYazdir(pencere, baslik, ozet, boya); });
+        }
+}
 
 QPrintPreviewDialog* onizlemePenceresi(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar,
                                        QWidget* sahip, bool yatay, Kagit kagit)
@@ -304,15 +333,7 @@ QPrintPreviewDialog* onizlemePenceresi(const QString& baslik, const QString& oze
     pencere->printer()->setPageOrientation(yatay ? QPageLayout::Landscape : QPageLayout::Portrait);
     QObject::connect(pencere, &QPrintPreviewDialog::paintRequested, pencere,
                      [sayfalar, yatay, kagit](QPrinter* yazici) { sayfalariBas(*yazici, sayfalar, yatay, kagit); });
-    // Printed by Qt's own engine, the pages would go past the queue's answer: a queue that
-    // dropped the job would read as printed.
-    const QString yazdir = QCoreApplication::translate("QPrintPreviewDialog", "Print");
-    for (QAction* a : pencere->findChildren<QAction*>())
-        if (a->text() == yazdir) {
-            QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
-            QObject::connect(a, &QAction::triggered, pencere,
-                             [=] { onizlemedenYazdir(*pencere, baslik, ozet, sayfalar, yatay, kagit); });
-        }
+    yazdirDugmesiniBagla(*pencere, baslik, ozet, sayfaBoyacisi(sayfalar, yatay, kagit));
     if (auto* w = pencere->findChild<QPrintPreviewWidget*>())
         w->fitInView();
     return pencere;
@@ -338,14 +359,22 @@ void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Say
 bool sayfalariYazdir(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, bool yatay, QString* hata,
                      Kagit kagit, const YaziciSecimi& secim)
 {
+    return boyananiYazdir(baslik, ozet, sayfaBoyacisi(sayfalar, yatay, kagit), hata, secim);
+}
+
+namespace {
+
+bool boyananiYazdir(const QString& baslik, const QString& ozet, const SayfaBoyaci& boya, QString* hata,
+                    const YaziciSecimi& secim)
+{
     const QString klasor = ayar("Yazdirma/PdfKlasoru");
     QString pdf, neden;
     bool tamam = true;
     if (!klasor.isEmpty()) {
-        pdf = pdfYaz(klasor, baslik, sayfalar, yatay, kagit);
+        pdf = pdfYaz(klasor, baslik, boya);
         tamam = !pdf.isEmpty();
     } else if (!secim.dosya.isEmpty()) {
-        tamam = pdfDosyasiYaz(secim.dosya, sayfalar, yatay, kagit);
+        tamam = pdfDosyasiYaz(secim.dosya, boya);
         pdf = tamam ? secim.dosya : QString();
         if (!tamam)
             neden = QStringLiteral("Dosya yazılamadı: ") + secim.dosya;
@@ -355,7 +384,7 @@ bool sayfalariYazdir(const QString& baslik, const QString& ozet, const QList<Say
         // The pages go as one PDF through libcups, whose answer tells whether the queue took the
         // job: a job handed over by Qt's own print engine reports nothing back.
         QTemporaryDir gecici;
-        const QString dosya = gecici.isValid() ? pdfYaz(gecici.path(), baslik, sayfalar, yatay, kagit) : QString();
+        const QString dosya = gecici.isValid() ? pdfYaz(gecici.path(), baslik, boya) : QString();
         tamam = !dosya.isEmpty() && cupsKuyrugunaGonder(kuyruk, dosya, baslik, &neden, secim.kopya);
         if (dosya.isEmpty())
             neden = QStringLiteral("Geçici dosya yazılamadı");
@@ -365,6 +394,8 @@ bool sayfalariYazdir(const QString& baslik, const QString& ozet, const QList<Say
     ui::DialogSeam::instance().note({QStringLiteral("yazdir"), baslik, ozet, pdf.isEmpty() ? QStringList() : QStringList{pdf}});
     return tamam;
 }
+
+} // namespace
 
 QList<Sayfa> listeSayfalari(const ListeBaskisi& b)
 {

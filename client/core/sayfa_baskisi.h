@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QPainter;
 class QPrintPreviewDialog;
 class QPrinter;
@@ -92,6 +94,15 @@ void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Say
 // and keeps the preview open when they did not.
 QPrintPreviewDialog* onizlemePenceresi(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar,
                                        QWidget* sahip, bool yatay = false, Kagit kagit = Kagit::A4);
+
+// Paints a document's pages on a printer (a PDF one when they go to a queue or a file), setting
+// the sheet they are laid out for.
+using SayfaBoyaci = std::function<void(QPrinter&)>;
+
+// Makes the print button of `pencere` work as onizlemePenceresi's does, for the pages `boya`
+// paints (job title `baslik`, `ozet` told to the dialog seam with the job).
+void yazdirDugmesiniBagla(QPrintPreviewDialog& pencere, const QString& baslik, const QString& ozet,
+                          const SayfaBoyaci& boya);
 
 // The printer a print dialog chose: its queue (empty: the default printer), the PDF file it
 // prints to instead (empty: none) and the copies.
