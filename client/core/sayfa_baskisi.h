@@ -83,7 +83,8 @@ void sayfalariBas(QPrinter& yazici, const QList<Sayfa>& sayfalar, bool yatay, Ka
 // ("<baslik>-<n>.pdf"), which is how jobs are looked at without a printer. Then told to the
 // dialog seam (kind "onizleme", the title, `ozet`, and the PDF's path as its detail), which a
 // test reads instead of a shown window. `yatay`: the pages are A4 landscape (kSayfaBoyu wide,
-// kSayfaEni high); `kagit` the sheet the pages are laid out for.
+// kSayfaEni high); `kagit` the sheet the pages are laid out for. The window is
+// onizlemePenceresi's, with its print button.
 void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, QWidget* sahip,
                      bool yatay = false, Kagit kagit = Kagit::A4);
 
