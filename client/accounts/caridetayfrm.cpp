@@ -10,7 +10,6 @@
 #include "accounts/ledger_statement.h"
 
 #include "bind_lgn.h"
-#include "bind_msg.h"
 #include "bind_scm.h"
 #include "client_context.h"
 #include "db_error.h"
@@ -294,12 +293,7 @@ void Tcaridetayfrm::aracCubuguKur()
     for (int i = 0; i < 3; ++i)
         mutabakatMenu->addAction(u8(mektuplar[i]), this, [this, i] { mektupYazdir(i); });
     digerMenu->addAction(QStringLiteral("Cari Kart Notları"), this, [this] { core::notlar_ac(kartId_, unvan_); });
-    digerMenu->addAction(QStringLiteral("E-Posta Gönder"), this, [this] {
-        const QVariant adres =
-            firma().scalar(QStringLiteral("SELECT EPOSTA from chtanim where ID=") + QString::number(kartId_));
-        msg_ayar_SMTP_alici(adres.toString());
-        msg_ac_mailgonder();
-    });
+    digerMenu->addAction(QStringLiteral("E-Posta Gönder"), this, [this] { epostaGonder(); });
     digerMenu->addAction(QStringLiteral("Harita Üzerinde Göster"), this, [this] { harita_cariac(kartId_); });
     digerMenu->addAction(QStringLiteral("Ziyaret"), this,
                          [this] { sabitrapor_ziyaretdetay(kartId_, altHesaplar_, this); });

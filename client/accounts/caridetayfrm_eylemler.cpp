@@ -7,6 +7,7 @@
 #include "accounts/caridetay_islemleri.h"
 #include "accounts/fixed_reports.h"
 
+#include "bind_msg.h"
 #include "bind_scm.h"
 #include "client_context.h"
 #include "db_error.h"
@@ -139,6 +140,17 @@ void Tcaridetayfrm::notlariOku()
     }
     scm_bekleme_kapat();
     notSayfasiAcik(true);
+}
+
+void Tcaridetayfrm::epostaGonder()
+{
+    db::Dataset adres;
+    if (!firma().query(QStringLiteral("SELECT EPOSTA from chtanim where ID=?"), adres, {kartId_})) {
+        scm_mesaj_kritikdur(firma().lastError());
+        return;
+    }
+    msg_ayar_SMTP_alici(adres.text(QStringLiteral("EPOSTA")));
+    msg_ac_mailgonder();
 }
 
 void Tcaridetayfrm::notSayfasiAcik(bool acik)

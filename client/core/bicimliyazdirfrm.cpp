@@ -6,6 +6,7 @@
 #include "grid_sheet.h"
 #include "mesajfrm.h"
 #include "onayfrm.h"
+#include "sayfa_baskisi.h"
 
 #include "grid/column_values.h"
 #include "ui/can_show_windows.h"
@@ -77,14 +78,18 @@ std::unique_ptr<QPrintPreviewDialog> Tbicimliyazdirfrm::onizleme(QWidget* sahip)
     const BicimliRapor rapor = rapor_;
     QObject::connect(pencere.get(), &QPrintPreviewDialog::paintRequested, pencere.get(),
                      [rapor](QPrinter* printer) { rapor.yazdir(*printer); });
+    yazdirDugmesiniBagla(*pencere, pencere->windowTitle(), ozet(), [rapor](QPrinter& printer) { rapor.yazdir(printer); });
     return pencere;
+}
+
+QString Tbicimliyazdirfrm::ozet() const
+{
+    return QStringLiteral("%1 sütun, %2 kayıt").arg(rapor_.sutunlar.size()).arg(rapor_.satirlar.size());
 }
 
 void Tbicimliyazdirfrm::onizlemeGoster() const
 {
-    const ui::ShownDialog gosterilen{QStringLiteral("onizleme"), rapor_.baslik,
-                                     QStringLiteral("%1 sütun, %2 kayıt").arg(rapor_.sutunlar.size()).arg(rapor_.satirlar.size()),
-                                     {}};
+    const ui::ShownDialog gosterilen{QStringLiteral("onizleme"), rapor_.baslik, ozet(), {}};
     if (ui::DialogSeam::instance().note(gosterilen) || !ui::canShowWindows())
         return;
     onizleme(QApplication::activeWindow())->exec();

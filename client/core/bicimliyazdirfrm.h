@@ -22,13 +22,15 @@ public:
 
     // The report of the latest call, as the preview shows it.
     const BicimliRapor& rapor() const { return rapor_; }
-    // A preview window of the report (the preview's own modal run is up to the caller).
+    // A preview window of the report (the preview's own modal run is up to the caller); its
+    // print button sends the pages as a list's preview does (sayfa_baskisi.h).
     std::unique_ptr<QPrintPreviewDialog> onizleme(QWidget* sahip = nullptr) const;
 
 private:
     bool sutunlariYerlestir(QTableView* grid);
     void satirlariOku(QTableView* grid);
     void onizlemeGoster() const;
+    QString ozet() const; // "n sütun, m kayıt"
 
     BicimliRapor rapor_;
 };

@@ -2,6 +2,8 @@
 #include "sayfa_baskisi.h"
 
 #include "cups_kuyrugu.h"
+#include "formlar.h"
+#include "mesajfrm.h"
 
 #include "grid/number_font.h"
 #include "ui/can_show_windows.h"
@@ -9,6 +11,7 @@
 
 #include "text/ini_text.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -17,6 +20,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -194,12 +198,12 @@ QString ayar(const char* anahtar)
     return text::iniText(QSettings(ini, QSettings::IniFormat), QLatin1String(anahtar));
 }
 
-// The queue `[Yazdirma] Yazici` names (a site's fixed queue), else the default printer's; empty
-// when there is none.
-QString yaziciKuyrugu()
+// The queue `[Yazdirma] Yazici` names (a site's fixed queue), else the one a print dialog chose,
+// else the default printer's; empty when there is none.
+QString yaziciKuyrugu(const QString& secilen)
 {
     const QString sabit = ayar("Yazdirma/Yazici");
-    return sabit.isEmpty() ? QPrinter().printerName() : sabit;
+    return !sabit.isEmpty() ? sabit : !secilen.isEmpty() ? secilen : QPrinter().printerName();
 }
 
 } // namespace
@@ -216,10 +220,35 @@ QString pdfDosyaAdi(const QString& baslik)
 
 namespace {
 
+// The pages `boya` paints, straight to the printer as sayfalariYazdir says.
+bool boyananiYazdir(const QString& baslik, const QString& ozet, const SayfaBoyaci& boya, QString* hata,
+                    const YaziciSecimi& secim);
+
+// What paints `sayfalar` on a printer, on the sheet they are laid out for.
+SayfaBoyaci sayfaBoyacisi(const QList<Sayfa>& sayfalar, bool yatay, Kagit kagit)
+{
+    return [sayfalar, yatay, kagit](QPrinter& yazici) {
+        yazici.setPageSize(kagitBoyu(kagit));
+        yazici.setPageOrientation(yatay ? QPageLayout::Landscape : QPageLayout::Portrait);
+        sayfalariBas(yazici, sayfalar, yatay, kagit);
+    };
+}
+
+// The pages `boya` paints as the PDF file `yol`; false when it cannot be written.
+bool pdfDosyasiYaz(const QString& yol, const SayfaBoyaci& boya)
+{
+    QPrinter yazici(QPrinter::HighResolution);
+    yazici.setOutputFormat(QPrinter::PdfFormat);
+    yazici.setOutputFileName(yol);
+    if (!yazici.isValid())
+        return false;
+    boya(yazici);
+    return QFile::exists(yol) && yazici.printerState() != QPrinter::Error;
+}
+
 // The pages as the next free "<baslik>-<n>.pdf" of `klasor`: its path, or empty when the
 // folder cannot be made or the file cannot be written.
-QString pdfYaz(const QString& klasor, const QString& baslik, const QList<Sayfa>& sayfalar, bool yatay,
-               Kagit kagit = Kagit::A4)
+QString pdfYaz(const QString& klasor, const QString& baslik, const SayfaBoyaci& boya)
 {
     if (klasor.isEmpty() || !QDir().mkpath(klasor))
         return {};
@@ -227,18 +256,88 @@ QString pdfYaz(const QString& klasor, const QString& baslik, const QList<Sayfa>&
     QString yol;
     for (int n = 1; yol.isEmpty() || QFile::exists(yol); ++n)
         yol = QDir(klasor).filePath(QStringLiteral("%1-%2.pdf").arg(ad).arg(n));
-    QPrinter yazici(QPrinter::HighResolution);
-    yazici.setOutputFormat(QPrinter::PdfFormat);
-    yazici.setOutputFileName(yol);
-    yazici.setPageSize(kagitBoyu(kagit));
-    yazici.setPageOrientation(yatay ? QPageLayout::Landscape : QPageLayout::Portrait);
-    if (!yazici.isValid())
-        return {};
-    sayfalariBas(yazici, sayfalar, yatay, kagit);
-    return QFile::exists(yol) ? yol : QString();
+    return pdfDosyasiYaz(yol, boya) ? yol : QString();
+}
+
+QString pdfYaz(const QString& klasor, const QString& baslik, const QList<Sayfa>& sayfalar, bool yatay,
+               Kagit kagit = Kagit::A4)
+{
+    return pdfYaz(klasor, baslik, sayfaBoyacisi(sayfalar, yatay, kagit));
+}
+
+// The printer the clerk chooses for a print from the preview: Qt's print dialog on `yazici`,
+// or the dialog seam's answer (kind "yazicisec", its value a map of "Yazici", "Dosya" and
+// "Kopya"). False when the choice is cancelled.
+bool yaziciSec(QWidget* sahip, QPrinter& yazici, YaziciSecimi& secim)
+{
+    ui::DialogAnswer cevap;
+    const ui::ShownDialog soru{QStringLiteral("yazicisec"), QStringLiteral("Yazıcı Seç"), yazici.printerName(), {}};
+    if (ui::DialogSeam::instance().intercept(soru, &cevap)) {
+        if (cevap.useDefault)
+            return true;
+        const QVariantMap m = cevap.value.toMap();
+        secim.kuyruk = m.value(QStringLiteral("Yazici")).toString();
+        secim.dosya = m.value(QStringLiteral("Dosya")).toString();
+        secim.kopya = qMax(1, m.value(QStringLiteral("Kopya"), 1).toInt());
+        return cevap.result == QDialog::Accepted;
+    }
+    if (!ui::canShowWindows())
+        return false;
+    QPrintDialog d(&yazici, sahip);
+    if (d.exec() != QDialog::Accepted)
+        return false;
+    // Qt's "Print to File" leaves a PDF printer with the file's name.
+    const bool dosyaya = yazici.outputFormat() == QPrinter::PdfFormat;
+    secim.kuyruk = dosyaya ? QString() : yazici.printerName();
+    secim.dosya = dosyaya ? yazici.outputFileName() : QString();
+    secim.kopya = qMax(1, yazici.copyCount());
+    return true;
+}
+
+// The preview's print button: the pages go out as a print does, to the printer and copies
+// chosen; the preview closes once they went, and stays open with the reason when they did not.
+void onizlemedenYazdir(QPrintPreviewDialog& pencere, const QString& baslik, const QString& ozet, const SayfaBoyaci& boya)
+{
+    YaziciSecimi secim;
+    if (!yaziciSec(&pencere, *pencere.printer(), secim))
+        return;
+    QString hata;
+    if (!boyananiYazdir(baslik, ozet, boya, &hata, secim)) {
+        mesajfrm().basarisizGoster(hata);
+        return;
+    }
+    pencere.accept();
 }
 
 } // namespace
+
+void yazdirDugmesiniBagla(QPrintPreviewDialog& pencere, const QString& baslik, const QString& ozet, const SayfaBoyaci& boya)
+{
+    // Printed by Qt's own engine, the pages would go past the queue's answer: a queue that
+    // dropped the job would read as printed.
+    const QString yazdir = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* a : pencere.findChildren<QAction*>())
+        if (a->text() == yazdir) {
+            QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+            QObject::connect(a, &QAction::triggered, &pencere,
+                             [&pencere, baslik, ozet, boya] { onizlemedenYazdir(pencere, baslik, ozet, boya); });
+        }
+}
+
+QPrintPreviewDialog* onizlemePenceresi(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar,
+                                       QWidget* sahip, bool yatay, Kagit kagit)
+{
+    auto* pencere = new QPrintPreviewDialog(sahip);
+    pencere->setWindowTitle(baslik);
+    pencere->printer()->setPageSize(kagitBoyu(kagit));
+    pencere->printer()->setPageOrientation(yatay ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QObject::connect(pencere, &QPrintPreviewDialog::paintRequested, pencere,
+                     [sayfalar, yatay, kagit](QPrinter* yazici) { sayfalariBas(*yazici, sayfalar, yatay, kagit); });
+    yazdirDugmesiniBagla(*pencere, baslik, ozet, sayfaBoyacisi(sayfalar, yatay, kagit));
+    if (auto* w = pencere->findChild<QPrintPreviewWidget*>())
+        w->fitInView();
+    return pencere;
+}
 
 void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, QWidget* sahip, bool yatay,
                      Kagit kagit)
@@ -250,36 +349,43 @@ void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Say
         return;
     // On the heap: the owner may be closed and freed while the preview runs, and takes the
     // preview with it then; a preview on the stack would be freed a second time.
-    const QPointer<QPrintPreviewDialog> pencere = new QPrintPreviewDialog(sahip);
-    pencere->setWindowTitle(baslik);
-    pencere->printer()->setPageSize(kagitBoyu(kagit));
-    pencere->printer()->setPageOrientation(yatay ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QObject::connect(pencere, &QPrintPreviewDialog::paintRequested, pencere,
-                     [&sayfalar, yatay, kagit](QPrinter* yazici) { sayfalariBas(*yazici, sayfalar, yatay, kagit); });
-    if (auto* w = pencere->findChild<QPrintPreviewWidget*>())
-        w->fitInView();
+    const QPointer<QPrintPreviewDialog> pencere = onizlemePenceresi(baslik, ozet, sayfalar, sahip, yatay, kagit);
     pencere->showMaximized();
     pencere->activateWindow(); // the keys go to the preview, not to the window behind it
     pencere->exec();
     delete pencere.data();
 }
 
-bool sayfalariYazdir(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, bool yatay, QString* hata)
+bool sayfalariYazdir(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, bool yatay, QString* hata,
+                     Kagit kagit, const YaziciSecimi& secim)
+{
+    return boyananiYazdir(baslik, ozet, sayfaBoyacisi(sayfalar, yatay, kagit), hata, secim);
+}
+
+namespace {
+
+bool boyananiYazdir(const QString& baslik, const QString& ozet, const SayfaBoyaci& boya, QString* hata,
+                    const YaziciSecimi& secim)
 {
     const QString klasor = ayar("Yazdirma/PdfKlasoru");
     QString pdf, neden;
     bool tamam = true;
     if (!klasor.isEmpty()) {
-        pdf = pdfYaz(klasor, baslik, sayfalar, yatay);
+        pdf = pdfYaz(klasor, baslik, boya);
         tamam = !pdf.isEmpty();
-    } else if (const QString kuyruk = yaziciKuyrugu(); kuyruk.isEmpty()) {
+    } else if (!secim.dosya.isEmpty()) {
+        tamam = pdfDosyasiYaz(secim.dosya, boya);
+        pdf = tamam ? secim.dosya : QString();
+        if (!tamam)
+            neden = QStringLiteral("Dosya yazılamadı: ") + secim.dosya;
+    } else if (const QString kuyruk = yaziciKuyrugu(secim.kuyruk); kuyruk.isEmpty()) {
         tamam = false;
     } else {
         // The pages go as one PDF through libcups, whose answer tells whether the queue took the
         // job: a job handed over by Qt's own print engine reports nothing back.
         QTemporaryDir gecici;
-        const QString dosya = gecici.isValid() ? pdfYaz(gecici.path(), baslik, sayfalar, yatay) : QString();
-        tamam = !dosya.isEmpty() && cupsKuyrugunaGonder(kuyruk, dosya, baslik, &neden);
+        const QString dosya = gecici.isValid() ? pdfYaz(gecici.path(), baslik, boya) : QString();
+        tamam = !dosya.isEmpty() && cupsKuyrugunaGonder(kuyruk, dosya, baslik, &neden, secim.kopya);
         if (dosya.isEmpty())
             neden = QStringLiteral("Geçici dosya yazılamadı");
     }
@@ -288,6 +394,8 @@ bool sayfalariYazdir(const QString& baslik, const QString& ozet, const QList<Say
     ui::DialogSeam::instance().note({QStringLiteral("yazdir"), baslik, ozet, pdf.isEmpty() ? QStringList() : QStringList{pdf}});
     return tamam;
 }
+
+} // namespace
 
 QList<Sayfa> listeSayfalari(const ListeBaskisi& b)
 {

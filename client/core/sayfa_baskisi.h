@@ -12,7 +12,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QPainter;
+class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 
@@ -80,9 +83,35 @@ void sayfalariBas(QPrinter& yazici, const QList<Sayfa>& sayfalar, bool yatay, Ka
 // ("<baslik>-<n>.pdf"), which is how jobs are looked at without a printer. Then told to the
 // dialog seam (kind "onizleme", the title, `ozet`, and the PDF's path as its detail), which a
 // test reads instead of a shown window. `yatay`: the pages are A4 landscape (kSayfaBoyu wide,
-// kSayfaEni high); `kagit` the sheet the pages are laid out for.
+// kSayfaEni high); `kagit` the sheet the pages are laid out for. The window is
+// onizlemePenceresi's, with its print button.
 void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, QWidget* sahip,
                      bool yatay = false, Kagit kagit = Kagit::A4);
+
+// The maximised preview's window itself, not yet shown, owned by `sahip` (or the caller). Its
+// print button asks the printer and copies (Qt's print dialog; kind "yazicisec" of the dialog
+// seam, its value a map of "Yazici", "Dosya" and "Kopya") and sends the pages as
+// sayfalariYazdir does; it closes the preview accepted once they went, and shows the reason
+// and keeps the preview open when they did not.
+QPrintPreviewDialog* onizlemePenceresi(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar,
+                                       QWidget* sahip, bool yatay = false, Kagit kagit = Kagit::A4);
+
+// Paints a document's pages on a printer (a PDF one when they go to a queue or a file), setting
+// the sheet they are laid out for.
+using SayfaBoyaci = std::function<void(QPrinter&)>;
+
+// Makes the print button of `pencere` work as onizlemePenceresi's does, for the pages `boya`
+// paints (job title `baslik`, `ozet` told to the dialog seam with the job).
+void yazdirDugmesiniBagla(QPrintPreviewDialog& pencere, const QString& baslik, const QString& ozet,
+                          const SayfaBoyaci& boya);
+
+// The printer a print dialog chose: its queue (empty: the default printer), the PDF file it
+// prints to instead (empty: none) and the copies.
+struct YaziciSecimi {
+    QString kuyruk;
+    QString dosya;
+    int kopya = 1;
+};
 
 // The file name a title gives its PDF copies: the characters a file name cannot hold (path
 // separators, control characters, the ones other systems refuse) become "_", Turkish letters
@@ -90,13 +119,14 @@ void sayfalariOnizle(const QString& baslik, const QString& ozet, const QList<Say
 QString pdfDosyaAdi(const QString& baslik);
 
 // The pages straight to the printer, without a preview: the queue `[Yazdirma] Yazici` of
-// VELTEntegre.ini names or the default printer (as one PDF job through libcups, counted only
-// when the queue took it), or numbered PDF files ("<baslik>-<n>.pdf") in the folder that
-// `[Yazdirma] PdfKlasoru` names. Told to the dialog seam (kind "yazdir", the title, `ozet`, the
-// PDF's path), so a test sees the job. False with `hata` when there is no printer, the queue
-// refuses the job (its reason) or the file cannot be written.
+// VELTEntegre.ini names, the one `secim` chose or the default printer (as one PDF job of
+// `secim`'s copies through libcups, counted only when the queue took it), the file `secim`
+// names, or numbered PDF files ("<baslik>-<n>.pdf") in the folder that `[Yazdirma] PdfKlasoru`
+// names. Told to the dialog seam (kind "yazdir", the title, `ozet`, the PDF's path), so a test
+// sees the job. False with `hata` when there is no printer, the queue refuses the job (its
+// reason) or the file cannot be written.
 bool sayfalariYazdir(const QString& baslik, const QString& ozet, const QList<Sayfa>& sayfalar, bool yatay = false,
-                     QString* hata = nullptr);
+                     QString* hata = nullptr, Kagit kagit = Kagit::A4, const YaziciSecimi& secim = {});
 
 struct ListeSutunu {
     QString baslik;

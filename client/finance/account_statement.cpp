@@ -3,6 +3,7 @@
 
 #include "bind_dbu.h"
 #include "data.h"
+#include "db_error.h"
 #include "field_binding.h"
 
 #include <QDateTime>
@@ -70,7 +71,13 @@ bool AccountStatement::ekstreHesapla()
     }
     // Dates as dates, so the grid shows them in the short form on both engines.
     satirlar.convertToDateTime({QStringLiteral("TARIH"), QStringLiteral("VADETARIH")}, true);
-    devir = data_.bakiyeVer(hesapId, baslangic.addDays(-1), anaHesap_);
+    try {
+        devir = data_.bakiyeVer(hesapId, baslangic.addDays(-1), anaHesap_);
+    } catch (const core::DbError& e) { // the carried-over balance unread: no statement, the reason told
+        hata_ = e.message();
+        satirlar = db::Dataset();
+        return false;
+    }
     double b = devir;
     satirlar.addField(QStringLiteral("BAKIYE"));
     satirlar.addField(QStringLiteral("BA"));

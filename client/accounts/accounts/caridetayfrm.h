@@ -62,6 +62,9 @@ public:
     void mektupYazdir(int hangisi); // 0 "Mütabakat Mektubu", 1 "(2)", 2 "İhtarname Mektubu"
     void ekstre(bool kalemAyrintili);
     void notlariOku();
+    // "E-Posta Gönder": the mail window to the card's address; an address that cannot be read
+    // is told and opens nothing.
+    void epostaGonder();
     void notKaydet();
     void kartSec(const QString& filtre);
     void kartAdim(bool ileri);

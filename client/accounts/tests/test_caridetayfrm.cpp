@@ -510,6 +510,26 @@ private slots:
         QCOMPARE(recording::calls(), (QStringList{"VELT_MSG_ayar_SMTP_alici('a@b.c')", "VELT_MSG_ac_mailgonder()"}));
     }
 
+    // "E-Posta Gönder" whose address cannot be read (the column out of reach) says why and opens
+    // no mail window; it opened one with an empty address, as if the card had none.
+    void mailWithUnreadableAddress()
+    {
+        const qint64 cari = kart(QStringLiteral("Cari"), 1);
+        std::unique_ptr<Tcaridetayfrm> f(ac(cari, 1));
+        QVERIFY(c().exec(QStringLiteral("ALTER TABLE chtanim RENAME COLUMN EPOSTA TO EPOSTA_X")));
+        DialogSeam::instance().clear();
+        recording::calls().clear();
+        f->digerMenu->actions().at(1)->trigger();
+        QVERIFY(c().exec(QStringLiteral("ALTER TABLE chtanim RENAME COLUMN EPOSTA_X TO EPOSTA")));
+        const QStringList hatalar = gorulen().filter(QStringLiteral("hata:"));
+        QCOMPARE(hatalar.size(), 1);
+        QVERIFY2(hatalar.first().contains(QStringLiteral("EPOSTA"), Qt::CaseInsensitive), qPrintable(hatalar.first()));
+        QCOMPARE(recording::calls(), QStringList());
+        // The column back, the same command mails the card's address.
+        f->digerMenu->actions().at(1)->trigger();
+        QCOMPARE(recording::calls(), (QStringList{"VELT_MSG_ayar_SMTP_alici('a@b.c')", "VELT_MSG_ac_mailgonder()"}));
+    }
+
     // A save writes one row per line and the stamp, in one go; the page reads them back in order.
     void notes()
     {

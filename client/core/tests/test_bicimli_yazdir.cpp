@@ -7,10 +7,14 @@
 #include "db/dataset.h"
 #include "grid/grid_model.h"
 #include "grid/grid_view.h"
+#include "testsupport/ipp_queue.h"
+#include "testsupport/print_server.h"
 #include "testsupport/text_recorder.h"
 #include "testsupport/xlsx_readback.h"
 #include "ui/dialog_seam.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -24,9 +28,11 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -393,6 +399,55 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(preview.get()));
         QTest::qWait(200);
         QVERIFY(preview->grab().save(screenshotFolder() + QStringLiteral("/bicimliyazdirfrm.png")));
+    }
+
+    // The preview's print button asks the printer and copies and sends the report to the queue
+    // with the copies chosen, the preview then closed; a queue that cannot be reached is told and
+    // the preview stays. Qt printed it with its own engine, so a dropped job read as printed.
+    void onizlemedenYazdirma_data()
+    {
+        QTest::addColumn<bool>("sunucu");
+        QTest::addColumn<int>("kopya"); // the job's "copies"
+        QTest::addColumn<int>("sonuc"); // the preview's result
+        QTest::newRow("iki kopya") << true << 2 << int(QDialog::Accepted);
+        QTest::newRow("sunucu yok") << false << -1 << 0;
+    }
+    void onizlemedenYazdirma()
+    {
+        QFETCH(bool, sunucu);
+        QFETCH(int, kopya);
+        QFETCH(int, sonuc);
+        Grid g({90, 160}, 3);
+        QVERIFY(core::bicimliyazdirfrm().gridYazdir(&g.view, true, QStringLiteral("Liste")));
+        std::optional<testsupport::IppQueueScope> kuyruk;
+        std::optional<testsupport::PrintServerScope> ulasilmaz;
+        if (sunucu)
+            kuyruk.emplace();
+        else
+            ulasilmaz.emplace(false);
+        auto preview = core::bicimliyazdirfrm().onizleme();
+        QAction* yazdir = nullptr;
+        for (QAction* a : preview->findChildren<QAction*>())
+            if (a->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print"))
+                yazdir = a;
+        QVERIFY(yazdir);
+        ui::DialogSeam::instance().queue(
+            ui::DialogAnswer{int(QDialog::Accepted), QVariantMap{{"Yazici", "Lazer"}, {"Kopya", 2}}, {}, false},
+            QStringLiteral("yazicisec"));
+        // Should Qt's own print dialog open instead, it is closed so that the test fails, not hangs.
+        QTimer::singleShot(5000, preview.get(), [] {
+            if (QWidget* m = QApplication::activeModalWidget())
+                m->close();
+        });
+        yazdir->trigger();
+        QCOMPARE(preview->result(), sonuc);
+        if (kuyruk)
+            QCOMPARE(kuyruk->integer("copies"), kopya);
+        const ui::ShownDialog son = ui::DialogSeam::instance().last();
+        if (sunucu)
+            QCOMPARE(son.kind + u':' + son.text, QString::fromUtf8("yazdir:2 sütun, 3 kayıt"));
+        else
+            QVERIFY2(son.text.contains(QString::fromUtf8("Yazdırma servisine (CUPS) ulaşılamıyor")), qPrintable(son.text));
     }
 
     void excel()

@@ -3,15 +3,20 @@
 // preview told to the dialog seam.
 #include "sayfa_baskisi.h"
 
+#include "client_context.h"
+
+#include "testsupport/ipp_queue.h"
 #include "testsupport/print_server.h"
 #include "testsupport/screenshot_dir.h"
 #include "testsupport/text_recorder.h"
 #include "ui/dialog_seam.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QPrintPreviewDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +28,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -460,6 +468,77 @@ private slots:
             QVERIFY(QFileInfo::exists(klasor.filePath(QStringLiteral("Liste-1.pdf"))));
         else
             QVERIFY2(hata.startsWith(neden), qPrintable(hata));
+    }
+
+    // The preview's print button asks the printer and copies and sends the pages as a print does:
+    // the queue gets the copies chosen and the preview closes; a queue that cannot take the job
+    // is told and the preview stays open; a cancelled choice sends nothing; a file chosen gets
+    // the pages. Qt printed them with its own engine, past the queue's answer.
+    void onizlemedenYazdirma_data()
+    {
+        QTest::addColumn<QVariantMap>("secim");
+        QTest::addColumn<int>("sonuc");     // the printer choice's answer
+        QTest::addColumn<bool>("sunucu");   // a print server that takes the job
+        QTest::addColumn<int>("kopya");     // the job's "copies"; -1: none sent
+        QTest::addColumn<bool>("kapandi");  // the preview closed accepted
+        QTest::addColumn<QString>("hata");
+        const QVariantMap lazer{{QStringLiteral("Yazici"), QStringLiteral("Lazer")}};
+        QVariantMap uc = lazer;
+        uc.insert(QStringLiteral("Kopya"), 3);
+        QTest::newRow("üç kopya") << uc << int(QDialog::Accepted) << true << 3 << true << QString();
+        QTest::newRow("bir kopya") << lazer << int(QDialog::Accepted) << true << -1 << true << QString();
+        QTest::newRow("sunucu yok") << uc << int(QDialog::Accepted) << false << -1 << false
+                                    << QStringLiteral("yerel_basarisiz:Yazıcıya gönderilemedi: Yazıcı kuyruğu işi almadı: Lazer "
+                                                      "(Yazdırma servisine (CUPS) ulaşılamıyor");
+        QTest::newRow("vazgeçildi") << uc << int(QDialog::Rejected) << true << -1 << false << QString();
+        QTest::newRow("dosyaya") << QVariantMap{{QStringLiteral("Dosya"), QStringLiteral("Liste.pdf")}} << int(QDialog::Accepted)
+                                 << true << -1 << true << QString();
+    }
+    void onizlemedenYazdirma()
+    {
+        QFETCH(QVariantMap, secim);
+        QFETCH(int, sonuc);
+        QFETCH(bool, sunucu);
+        QFETCH(int, kopya);
+        QFETCH(bool, kapandi);
+        QFETCH(QString, hata);
+        ui::DialogSeam::instance().setScripted(true);
+        const auto baglam = std::make_unique<core::ClientContext>(std::make_unique<core::TableLoginValues>());
+        QTemporaryDir klasor;
+        if (secim.contains(QStringLiteral("Dosya")))
+            secim[QStringLiteral("Dosya")] = klasor.filePath(secim.value(QStringLiteral("Dosya")).toString());
+        std::optional<testsupport::IppQueueScope> kuyruk;
+        std::optional<testsupport::PrintServerScope> ulasilmaz;
+        if (sunucu)
+            kuyruk.emplace();
+        else
+            ulasilmaz.emplace(false);
+        const core::ListeBaskisi b = liste(3);
+        std::unique_ptr<QPrintPreviewDialog> d(core::onizlemePenceresi(b.baslik, QString(), core::listeSayfalari(b), nullptr));
+        QAction* yazdir = nullptr;
+        for (QAction* a : d->findChildren<QAction*>())
+            if (a->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print"))
+                yazdir = a;
+        QVERIFY(yazdir);
+        ui::DialogSeam::instance().queue(ui::DialogAnswer{sonuc, secim, {}, false}, QStringLiteral("yazicisec"));
+        // Should Qt's own print dialog open instead, it is closed so that the test fails, not hangs.
+        QTimer::singleShot(5000, d.get(), [] {
+            if (QWidget* m = QApplication::activeModalWidget())
+                m->close();
+        });
+        yazdir->trigger();
+        QCOMPARE(d->result(), kapandi ? int(QDialog::Accepted) : 0);
+        if (kuyruk)
+            QCOMPARE(kuyruk->integer("copies"), kopya);
+        QStringList hatalar;
+        for (const ui::ShownDialog& g : ui::DialogSeam::instance().shown())
+            if (g.kind != QLatin1String("yazicisec") && g.kind != QLatin1String("yazdir"))
+                hatalar << g.kind + u':' + g.text;
+        QCOMPARE(hatalar.size(), hata.isEmpty() ? 0 : 1);
+        if (!hata.isEmpty())
+            QVERIFY2(hatalar.first().startsWith(hata), qPrintable(hatalar.first()));
+        if (secim.contains(QStringLiteral("Dosya")))
+            QVERIFY(QFileInfo::exists(secim.value(QStringLiteral("Dosya")).toString()));
     }
 };
 

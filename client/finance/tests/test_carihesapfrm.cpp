@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -126,6 +127,43 @@ private slots:
                                        s("onizleme:Cari Hesap Ekstresi"), s("onizleme:MUTABAKAT MEKTUBU"), "1.500,00", "249,50",
                                        "Alacak", "4"}));
         QCOMPARE(cagrilar, QStringList{QStringLiteral("N2 %1 0 1").arg(f.cari)});
+    }
+
+    // The carried-over balance cannot be read while the movements can (a view over the movements
+    // whose amounts before the range fail to add up, on both engines): the statement window and
+    // the print entry of the list windows' loop say why and show or print nothing; the error
+    // went uncaught and ended the program. The movements stay as they were.
+    void unreadableCarriedOverBalance()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma f(tdb->connection(), tdb->connectionText());
+        f.hareket(QDateTime(QDate(2026, 11, 30), QTime(0, 0)), 10, 0, s("Devir"), "DV-1");
+        QVERIFY(f.db.exec("ALTER TABLE carihareket RENAME TO carihareket_yedek"));
+        // SQLite: 1/0 is NULL and the integers' sum overflows; PostgreSQL: 1/0 fails.
+        QVERIFY(f.db.exec("CREATE VIEW carihareket AS SELECT ID,ISLEMTIPI,CHID,TARIH,ACIKLAMA,ISLEMTIPIA,EVRAKNO,"
+                          "ODENDIMIA,VADETARIH,CASE WHEN TARIH<'2026-12-02' THEN "
+                          "COALESCE(1/(BORC-BORC),9223372036854775807) ELSE BORC END AS BORC,ALACAK "
+                          "FROM carihareket_yedek"));
+        Tcarihesapfrm w;
+        w.ekstreYazdir(f.cari, QDate(2026, 12, 2), QDate(2026, 12, 3), finance::EkstreBaskisi::Devirli);
+        const QStringList yazdirma = openertest::shownDialogs();
+        aralik("02.12.2026", "3.12.2026");
+        QString adet;
+        pencere::modaldaYap([&](QWidget* p) {
+            adet = w.Label28->text();
+            static_cast<QDialog*>(p)->accept();
+        });
+        w.hesapAc(f.cari);
+        const QStringList pencere = openertest::shownDialogs().mid(yazdirma.size());
+        QVERIFY(f.db.exec("DROP VIEW carihareket"));
+        QVERIFY(f.db.exec("ALTER TABLE carihareket_yedek RENAME TO carihareket"));
+        QCOMPARE(yazdirma.size(), 1);
+        QVERIFY2(!yazdirma.first().startsWith(QStringLiteral("yazdir:")), qPrintable(yazdirma.first()));
+        const QStringList hatalar = pencere.filter(QRegularExpression(QStringLiteral("^(?!yerel_tariharalik:)")));
+        QVERIFY2(hatalar.size() == 1, qPrintable(pencere.join(u'\n')));
+        QCOMPARE(hatalar.first(), yazdirma.first());
+        QCOMPARE(adet, QStringLiteral("0"));
+        QCOMPARE(f.db.scalar("SELECT COUNT(*) FROM carihareket").toInt(), 4);
     }
 
     // A 16-character invoice number shows whole under "Evrak No" (it was cut to "ŞBE2026…"); a
