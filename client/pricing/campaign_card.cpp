@@ -518,8 +518,10 @@ bool CampaignCard::detaylariYukle(qint64 kartId)
     if (!connection().query(QStringLiteral("SELECT kk.*,st.STOKKOD,st.STOKISIM,st.BIRIM FROM kampanyatanimkalem kk"
                                            " LEFT OUTER JOIN stoktanim st ON kk.STOKID=st.ID WHERE kk.KAMPANYAID=?"
                                            " ORDER BY kk.ID"),
-                            k, {kartId}))
+                            k, {kartId})) {
+        setHata(connection().lastError());
         return false;
+    }
     for (k.first(); !k.eof(); k.next()) {
         const auto v = [&k](const char* alan) { return k.value(QLatin1String(alan)); };
         const QVariant stok = v("STOKID"), kod = v("STOKKOD"), isim = v("STOKISIM"), birim = v("BIRIM");

@@ -153,6 +153,30 @@ private slots:
         QCOMPARE(w.e4->currentIndex(), 0);
     }
 
+    // The card's lines cannot be read (here their table is gone): the clerk sees the database's
+    // error, not "Kart bulunamadı!" nor nothing, and the window turns into a new card.
+    void linesReadFailureShown()
+    {
+        KAMPANYA_FIRMASI("111111");
+        const qint64 a = stokKarti(c, "A");
+        pricing::CampaignCard k(c);
+        k.baslik.kod = QStringLiteral("K");
+        k.baslik.isim = s("ÇAY KAMPANYASI");
+        k.baslik.tip = 1;
+        k.tablo(3).append({a, "A", "A", "ADET", 1.0, 2.0, QVariant(), QVariant(), QVariant()});
+        QVERIFY(k.kaydet(QStringLiteral("ahmet")));
+        QVERIFY(c.exec(QStringLiteral("ALTER TABLE kampanyatanimkalem RENAME TO kampanyatanimkalem_yok")));
+        Tkampanyatanimfrm w(c);
+        DialogSeam::instance().clear();
+        QVERIFY(!w.kartYukle(k.id()));
+        const QStringList m = mesajlar();
+        QCOMPARE(m.size(), 1);
+        QVERIFY2(m[0].startsWith(QLatin1String("hata:")) && m[0].contains(QLatin1String("kampanyatanimkalem")), qPrintable(m[0]));
+        QVERIFY(w.kart().yeni());
+        QCOMPARE(w.e1->text(), QString());
+        QCOMPARE(w.model[3]->rowCount(), 0);
+    }
+
     // A saved campaign offers neither "Kayıt Bilgileri" nor "Kayıt Geçmişi": its table keeps no
     // saver or time, and the first failed with the engine's "no such column: KKULLANICI".
     void noRecordHistory()
