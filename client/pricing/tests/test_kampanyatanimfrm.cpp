@@ -177,6 +177,31 @@ private slots:
         QCOMPARE(w.model[3]->rowCount(), 0);
     }
 
+    // A campaign whose warehouse was deleted: the window shows the box empty and its save stores
+    // no warehouse, not the dead ID.
+    void deletedWarehouseNotKept()
+    {
+        KAMPANYA_FIRMASI("111111");
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO depotanim (ID, DEPOKOD, DEPOISIM) VALUES (5, 'D5', 'ANA DEPO')")));
+        pricing::CampaignCard k(c);
+        k.baslik.kod = QStringLiteral("K");
+        k.baslik.isim = s("DEPO KAMPANYASI");
+        k.baslik.depoSecim = 1;
+        k.baslik.depoId = 5;
+        QVERIFY(k.kaydet(QStringLiteral("ahmet")));
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM depotanim WHERE ID=5")));
+        Tkampanyatanimfrm w(c);
+        QVERIFY(w.kartYukle(k.id()));
+        QVERIFY(w.depoSecim[1]->isChecked());
+        QCOMPARE(w.depoKod->text(), QString());
+        QTest::keyClicks(w.e2, QStringLiteral(" 2"));
+        DialogSeam::instance().clear();
+        QVERIFY(w.kaydet());
+        QCOMPARE(mesajlar(), QStringList{s("bilgi2:Kampanya Kartı Güncellendi")});
+        QCOMPARE(sayi(c, QStringLiteral("SELECT DEPOID FROM kampanyatanim")), 0);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT DEPOSECIM FROM kampanyatanim")), 1);
+    }
+
     // A saved campaign offers neither "Kayıt Bilgileri" nor "Kayıt Geçmişi": its table keeps no
     // saver or time, and the first failed with the engine's "no such column: KKULLANICI".
     void noRecordHistory()
