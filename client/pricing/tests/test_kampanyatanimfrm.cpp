@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSortFilterProxyModel>
@@ -151,6 +152,38 @@ private slots:
         QCOMPARE(w.windowTitle(), s("Yeni Kampanya Kartı"));
         QCOMPARE(w.model[3]->rowCount(), 0);
         QCOMPARE(w.e4->currentIndex(), 0);
+    }
+
+    // The conversion rules of a kind 4 card are not stored: the page says so, and a save with
+    // rules tells the clerk they were not kept besides its notice; without rules it says nothing more.
+    void conversionRulesNotKeptTold()
+    {
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
+        w.e1->setText(QStringLiteral("K4"));
+        w.e2->setText(s("DÖNÜŞÜM"));
+        w.e4->setCurrentIndex(4);
+        w.icSayfalar->setCurrentIndex(2);
+        auto* not_ = w.findChild<QLabel*>(QStringLiteral("donusumNotu"));
+        QVERIFY(not_);
+        QCOMPARE(not_->text(), s("Ürün dönüşüm kuralları kampanya kartıyla birlikte kaydedilmez; yalnızca bu pencere açıkken tutulur."));
+        QVERIFY(pencere::ekranGoruntusu(w, "kampanyatanim_donusum"));
+        const QString uyari = s("Ürün dönüşüm kuralları kaydedilmedi: kampanya kartı bu kuralları saklamaz.");
+        DialogSeam::instance().clear();
+        QVERIFY(w.kaydet());
+        QVERIFY(!openertest::shownDialogs().join(u'|').contains(uyari));
+        secici.siradaki({a, b});
+        QVERIFY(w.kuralEkle());
+        DialogSeam::instance().clear();
+        QVERIFY(w.kaydet());
+        const QStringList gorulen = openertest::shownDialogs();
+        QVERIFY2(gorulen.size() == 2 && gorulen[0].endsWith(uyari) && gorulen[1] == s("bilgi2:Kampanya Kartı Güncellendi"),
+                 qPrintable(gorulen.join(u'|')));
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem")), 0);
+        w.e4->setCurrentIndex(1); // another kind: its save says nothing of the rules
+        DialogSeam::instance().clear();
+        QVERIFY(w.kaydet());
+        QCOMPARE(openertest::shownDialogs(), QStringList{s("bilgi2:Kampanya Kartı Güncellendi")});
     }
 
     // The card's lines cannot be read (here their table is gone): the clerk sees the database's
