@@ -92,7 +92,9 @@ protected:
     // every detail table. False with the reason in `hata` rolls the whole save back.
     virtual bool detaylariYaz(qint64 kartId, QString& hata);
     // Reads the detail rows of card `kartId`; the default reads every detail table by its parent key.
+    // A card's own read that fails names the reason with setHata(), so the load shows it.
     virtual bool detaylariYukle(qint64 kartId);
+    void setHata(const QString& hata) { hata_ = hata; }
     // After the card's row was read into the values (a load, and the read-back after a save):
     // a card turns stored forms into the values it shows. Nothing by default.
     virtual void satirOkundu() {}

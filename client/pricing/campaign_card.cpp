@@ -263,6 +263,29 @@ QList<const db::Dataset*> CampaignCard::yazilanTablolar() const
     }
 }
 
+bool CampaignCard::kapsamSilinmis(const QString& tablo, qint64 kimlik) const
+{
+    if (kimlik <= 0)
+        return false;
+    db::Dataset d;
+    // A failed read keeps the ID: it is not known to be gone.
+    return connection().query(QStringLiteral("SELECT ID FROM %1 WHERE ID=?").arg(tablo), d, {kimlik}) && d.isEmpty();
+}
+
+// The scope's group or warehouse, chosen while this window was open, deleted since: named, so the
+// card does not keep an ID that names no card.
+QString CampaignCard::silinmisKapsamHatasi() const
+{
+    const KampanyaBasligi& b = baslik;
+    if (b.chSecim == 2 && kapsamSilinmis(QStringLiteral("grup"), b.chGrupId))
+        return s("Seçili cari grup silinmiş. Cari grubu yeniden seçin.");
+    if (b.depoSecim == 1 && kapsamSilinmis(QStringLiteral("depotanim"), b.depoId))
+        return s("Seçili depo kartı silinmiş. Depo kartını yeniden seçin.");
+    if (b.depoSecim == 2 && kapsamSilinmis(QStringLiteral("grup"), b.depoGrupId))
+        return s("Seçili depo grubu silinmiş. Depo grubunu yeniden seçin.");
+    return {};
+}
+
 // A product whose stock card was deleted after it was picked: its row shows no code or name, the
 // save kept the dead ID and documents found no product for it.
 QString CampaignCard::silinmisUrunHatasi()
@@ -304,6 +327,8 @@ bool CampaignCard::kontrol(QString& hata)
     if (hata.isEmpty() && baslik.tip == 5)
         hata = core::metinUzunlukHatasi(QStringLiteral("kampanyatanimkalem"), QStringLiteral("OZELKOD"),
                                         s("Özel Kod Değeri"), ozelKodKosulu.ozelKod);
+    if (hata.isEmpty())
+        hata = silinmisKapsamHatasi();
     if (hata.isEmpty())
         hata = silinmisUrunHatasi();
     if (hata.isEmpty())
@@ -497,6 +522,11 @@ void CampaignCard::satirOkundu()
     b.depoSecim = qBound(0, n("DEPOSECIM"), 2);
     b.depoId = db::Dataset::toInteger(d("DEPOID"));
     b.depoGrupId = db::Dataset::toInteger(d("DEPOGRUPID"));
+    // A group or warehouse deleted since the card was saved shows empty boxes: its ID goes too, so
+    // the next save stores none rather than an ID a later card could take over.
+    for (qint64* kimlik : {&b.chGrupId, &b.depoId, &b.depoGrupId})
+        if (kapsamSilinmis(kimlik == &b.depoId ? QStringLiteral("depotanim") : QStringLiteral("grup"), *kimlik))
+            *kimlik = 0;
     b.k3StokSecim = n("K3STOKSECIM");
     b.k3ToplamKriteri = n("K3TOPLAMKRITERI");
     b.k4StokSecim = n("K4STOKSECIM");
@@ -518,8 +548,10 @@ bool CampaignCard::detaylariYukle(qint64 kartId)
     if (!connection().query(QStringLiteral("SELECT kk.*,st.STOKKOD,st.STOKISIM,st.BIRIM FROM kampanyatanimkalem kk"
                                            " LEFT OUTER JOIN stoktanim st ON kk.STOKID=st.ID WHERE kk.KAMPANYAID=?"
                                            " ORDER BY kk.ID"),
-                            k, {kartId}))
+                            k, {kartId})) {
+        setHata(connection().lastError());
         return false;
+    }
     for (k.first(); !k.eof(); k.next()) {
         const auto v = [&k](const char* alan) { return k.value(QLatin1String(alan)); };
         const QVariant stok = v("STOKID"), kod = v("STOKKOD"), isim = v("STOKISIM"), birim = v("BIRIM");

@@ -58,7 +58,15 @@ const char* const kNotlar[2][2] = {
     {"* Sonuç Listesinde promosyon edilebilecek ürünler toplam miktar kadar olabilir",
      "* Sonuç listesinde her bir ürünün ne kadar promosyon edilebileceği ayrı ayrı belirtilir."}};
 
+const char* const kDonusumSaklanmaz = "Ürün dönüşüm kuralları kampanya kartıyla birlikte kaydedilmez; yalnızca bu pencere açıkken tutulur.";
+
 } // namespace
+
+void Tkampanyatanimfrm::kaydedildi(bool)
+{
+    if (kart().baslik.tip == 4 && kart().rx11().recordCount() > 0)
+        scm_mesaj_tamam(s("Ürün dönüşüm kuralları kaydedilmedi: kampanya kartı bu kuralları saklamaz."));
+}
 
 CampaignGroups& Tkampanyatanimfrm::gruplar(int taraf) { return taraf == 0 ? kart().kosullar : kart().sonuclar; }
 
@@ -165,6 +173,11 @@ QWidget* Tkampanyatanimfrm::donusumSayfasiKur(QWidget* ebeveyn)
     auto* kutu = new QGroupBox(s("Ürün Dönüşümleri"), sayfa);
     auto* kd = new QVBoxLayout(kutu);
     kd->addWidget(new QLabel(s("Ürün Dönüşümleri Tek Yönlü Çalışır"), kutu));
+    // The card stores no conversion rule: the page says so rather than let a save look as if it kept them.
+    auto* saklanmaz = new QLabel(s(kDonusumSaklanmaz), kutu);
+    saklanmaz->setObjectName(QStringLiteral("donusumNotu"));
+    saklanmaz->setStyleSheet(QStringLiteral("color: #b00000;"));
+    kd->addWidget(saklanmaz);
     auto* basliklar = new QHBoxLayout;
     basliklar->addWidget(new QLabel(s("Dönüştürülebilecek Ürün"), kutu), 1);
     basliklar->addWidget(new QLabel(s("Dönüştürülebileceği Ürün"), kutu), 1);

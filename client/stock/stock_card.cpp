@@ -215,10 +215,30 @@ QString StockCard::altKartMesaji() const
                            + alt.text(QStringLiteral("STOKISIM")) + s(" stok kartının ana stok kartı."));
 }
 
+// A card that a campaign's line names stays: the campaign would keep a line of no product, which
+// documents cannot apply and its own save refuses until the line is taken out.
+QString StockCard::kampanyaMesaji() const
+{
+    const QString sql = QStringLiteral("SELECT k.KOD,k.ISIM FROM kampanyatanimkalem kk JOIN kampanyatanim k ON k.ID=kk.KAMPANYAID"
+                                       " WHERE kk.STOKID=? ORDER BY k.ID LIMIT 1");
+    db::Dataset kampanya;
+    if (!connection().query(sql, kampanya, {id()}))
+        throw core::DbError(connection().lastError(), {sql});
+    if (kampanya.isEmpty())
+        return {};
+    kampanya.first();
+    return silinemezMesaji(s("Seçili stok kartı (") + kampanya.text(QStringLiteral("KOD")) + QStringLiteral(") ")
+                           + kampanya.text(QStringLiteral("ISIM")) + s(" kampanya kartında kullanılıyor."));
+}
+
 QString StockCard::hareketKontrol()
 {
     try {
-        return hareketVarmi() ? hareketVarMesaji() : altKartMesaji();
+        if (hareketVarmi())
+            return hareketVarMesaji();
+        if (const QString alt = altKartMesaji(); !alt.isEmpty())
+            return alt;
+        return kampanyaMesaji();
     } catch (const core::DbError& e) {
         return e.message();
     }

@@ -108,6 +108,9 @@ private:
     static QString bantSinirHatasi(const db::Dataset& t);
     QList<const db::Dataset*> yazilanTablolar() const;
     QString silinmisUrunHatasi();
+    // Whether the group (`grup`) or warehouse (`depotanim`) of a scope ID is gone; false for 0.
+    bool kapsamSilinmis(const QString& tablo, qint64 kimlik) const;
+    QString silinmisKapsamHatasi() const;
     static bool bosBant(const db::Dataset& t, const db::Dataset::Row& r);
     static void bantlariDuzenle(db::Dataset& t, const QList<std::pair<const char*, const char*>>& sayilar);
     bool grupYaz(qint64 kartId, int tip, db::Dataset& rx, QString& hata);

@@ -125,6 +125,8 @@ protected:
     qint64 kartSecici() override;
     void kartYuklendi() override;
     void kayitHazirla() override;
+    // A kind 4 card saved with conversion rules: the clerk is told they were not stored.
+    void kaydedildi(bool yeniKayit) override;
     void yeniTusu() override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

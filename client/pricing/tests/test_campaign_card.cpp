@@ -12,6 +12,7 @@
 
 using namespace fiyattest;
 using pricing::CampaignCard;
+using pricing::KampanyaBasligi;
 
 namespace {
 
@@ -103,6 +104,9 @@ private slots:
         VELT_OPEN_FIRM_DATABASE(tdb);
         FiyatFirma f(tdb->connection(), tdb->connectionText());
         db::Connection& c = f.baglanti();
+        // The account group 9, the warehouse 5 and the warehouse group 8 the card names.
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO grup (ID, KOD, ISIM, GRUPTIP) VALUES (9, 'G9', 'BAYİLER', 0), (8, 'G8', 'ŞUBELER', 2)")));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO depotanim (ID, DEPOKOD, DEPOISIM) VALUES (5, 'D5', 'ANA DEPO')")));
         CampaignCard k(c);
         kart(k);
         k.baslik.chSecim = cari;
@@ -120,6 +124,67 @@ private slots:
             got << QLatin1String(a) + u'=' + db::Dataset::toText(r.value(a));
         QCOMPARE(got.join(u' '), beklenen);
         QCOMPARE(r.value("CHOZELKODVEVEYA").toInt(), cari == 1 ? 1 : 0);
+    }
+
+    // A scope's group or warehouse deleted after the card was saved: the load drops its ID (the box
+    // shows it empty) and the next save stores 0, not the ID a later group or warehouse would take
+    // over. One deleted while the card is open is named at the save, which stores nothing.
+    void deletedScope_data()
+    {
+        QTest::addColumn<int>("cari");
+        QTest::addColumn<int>("depo");
+        QTest::addColumn<QString>("silinen");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("account group") << 2 << 0 << "DELETE FROM grup WHERE ID=9" << "Seçili cari grup silinmiş. Cari grubu yeniden seçin.";
+        QTest::newRow("warehouse") << 0 << 1 << "DELETE FROM depotanim WHERE ID=5"
+                                   << "Seçili depo kartı silinmiş. Depo kartını yeniden seçin.";
+        QTest::newRow("warehouse group") << 0 << 2 << "DELETE FROM grup WHERE ID=8"
+                                         << "Seçili depo grubu silinmiş. Depo grubunu yeniden seçin.";
+    }
+    void deletedScope()
+    {
+        QFETCH(int, cari);
+        QFETCH(int, depo);
+        QFETCH(QString, silinen);
+        QFETCH(QString, mesaj);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        FiyatFirma f(tdb->connection(), tdb->connectionText());
+        db::Connection& c = f.baglanti();
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO grup (ID, KOD, ISIM, GRUPTIP) VALUES (9, 'G9', 'BAYİLER', 0), (8, 'G8', 'ŞUBELER', 2)")));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO depotanim (ID, DEPOKOD, DEPOISIM) VALUES (5, 'D5', 'ANA DEPO')")));
+        const auto kimlikler = [&c](qint64 id) {
+            const QVariantMap r = satir(c, id);
+            return QStringLiteral("%1/%2/%3").arg(r.value("CHGRUPID").toLongLong()).arg(r.value("DEPOID").toLongLong())
+                .arg(r.value("DEPOGRUPID").toLongLong());
+        };
+        CampaignCard k(c);
+        kart(k);
+        k.baslik.chSecim = cari;
+        k.baslik.chGrupId = 9;
+        k.baslik.depoSecim = depo;
+        k.baslik.depoId = 5;
+        k.baslik.depoGrupId = 8;
+        QVERIFY2(k.kaydet(QStringLiteral("ahmet")), qPrintable(k.hata()));
+        const QString saklanan = kimlikler(k.id());
+        QVERIFY(saklanan != QLatin1String("0/0/0"));
+        QVERIFY(c.exec(silinen));
+
+        // Deleted while this card is open: refused, the row as it was.
+        k.baslik.isim = s("DEĞİŞTİ");
+        QVERIFY(!k.kaydet(QStringLiteral("ahmet")));
+        QCOMPARE(k.hata(), mesaj);
+        QCOMPARE(satir(c, k.id()).value("ISIM").toString(), QStringLiteral("KAMPANYA"));
+        QCOMPARE(kimlikler(k.id()), saklanan);
+
+        // Opened again: the ID is gone with its card, and the save stores none.
+        CampaignCard yeniden(c);
+        QVERIFY(yeniden.yukle(k.id()));
+        const KampanyaBasligi& b = yeniden.baslik;
+        QCOMPARE(QStringLiteral("%1/%2/%3").arg(b.chGrupId).arg(b.depoId).arg(b.depoGrupId), QStringLiteral("0/0/0"));
+        QVERIFY2(yeniden.kaydet(QStringLiteral("ahmet")), qPrintable(yeniden.hata()));
+        QCOMPARE(kimlikler(k.id()), QStringLiteral("0/0/0"));
+        QCOMPARE(satir(c, k.id()).value("CHOZELKODSECIM").toInt(), cari);
+        QCOMPARE(satir(c, k.id()).value("DEPOSECIM").toInt(), depo);
     }
 
     // The pages' tables through a post, a save and a load.

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSortFilterProxyModel>
@@ -151,6 +152,87 @@ private slots:
         QCOMPARE(w.windowTitle(), s("Yeni Kampanya Kartı"));
         QCOMPARE(w.model[3]->rowCount(), 0);
         QCOMPARE(w.e4->currentIndex(), 0);
+    }
+
+    // The conversion rules of a kind 4 card are not stored: the page says so, and a save with
+    // rules tells the clerk they were not kept besides its notice; without rules it says nothing more.
+    void conversionRulesNotKeptTold()
+    {
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
+        w.e1->setText(QStringLiteral("K4"));
+        w.e2->setText(s("DÖNÜŞÜM"));
+        w.e4->setCurrentIndex(4);
+        w.icSayfalar->setCurrentIndex(2);
+        auto* not_ = w.findChild<QLabel*>(QStringLiteral("donusumNotu"));
+        QVERIFY(not_);
+        QCOMPARE(not_->text(), s("Ürün dönüşüm kuralları kampanya kartıyla birlikte kaydedilmez; yalnızca bu pencere açıkken tutulur."));
+        QVERIFY(pencere::ekranGoruntusu(w, "kampanyatanim_donusum"));
+        const QString uyari = s("Ürün dönüşüm kuralları kaydedilmedi: kampanya kartı bu kuralları saklamaz.");
+        DialogSeam::instance().clear();
+        QVERIFY(w.kaydet());
+        QVERIFY(!openertest::shownDialogs().join(u'|').contains(uyari));
+        secici.siradaki({a, b});
+        QVERIFY(w.kuralEkle());
+        DialogSeam::instance().clear();
+        QVERIFY(w.kaydet());
+        const QStringList gorulen = openertest::shownDialogs();
+        QVERIFY2(gorulen.size() == 2 && gorulen[0].endsWith(uyari) && gorulen[1] == s("bilgi2:Kampanya Kartı Güncellendi"),
+                 qPrintable(gorulen.join(u'|')));
+        QCOMPARE(sayi(c, QStringLiteral("SELECT COUNT(*) FROM kampanyatanimkalem")), 0);
+        w.e4->setCurrentIndex(1); // another kind: its save says nothing of the rules
+        DialogSeam::instance().clear();
+        QVERIFY(w.kaydet());
+        QCOMPARE(openertest::shownDialogs(), QStringList{s("bilgi2:Kampanya Kartı Güncellendi")});
+    }
+
+    // The card's lines cannot be read (here their table is gone): the clerk sees the database's
+    // error, not "Kart bulunamadı!" nor nothing, and the window turns into a new card.
+    void linesReadFailureShown()
+    {
+        KAMPANYA_FIRMASI("111111");
+        const qint64 a = stokKarti(c, "A");
+        pricing::CampaignCard k(c);
+        k.baslik.kod = QStringLiteral("K");
+        k.baslik.isim = s("ÇAY KAMPANYASI");
+        k.baslik.tip = 1;
+        k.tablo(3).append({a, "A", "A", "ADET", 1.0, 2.0, QVariant(), QVariant(), QVariant()});
+        QVERIFY(k.kaydet(QStringLiteral("ahmet")));
+        QVERIFY(c.exec(QStringLiteral("ALTER TABLE kampanyatanimkalem RENAME TO kampanyatanimkalem_yok")));
+        Tkampanyatanimfrm w(c);
+        DialogSeam::instance().clear();
+        QVERIFY(!w.kartYukle(k.id()));
+        const QStringList m = mesajlar();
+        QCOMPARE(m.size(), 1);
+        QVERIFY2(m[0].startsWith(QLatin1String("hata:")) && m[0].contains(QLatin1String("kampanyatanimkalem")), qPrintable(m[0]));
+        QVERIFY(w.kart().yeni());
+        QCOMPARE(w.e1->text(), QString());
+        QCOMPARE(w.model[3]->rowCount(), 0);
+    }
+
+    // A campaign whose warehouse was deleted: the window shows the box empty and its save stores
+    // no warehouse, not the dead ID.
+    void deletedWarehouseNotKept()
+    {
+        KAMPANYA_FIRMASI("111111");
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO depotanim (ID, DEPOKOD, DEPOISIM) VALUES (5, 'D5', 'ANA DEPO')")));
+        pricing::CampaignCard k(c);
+        k.baslik.kod = QStringLiteral("K");
+        k.baslik.isim = s("DEPO KAMPANYASI");
+        k.baslik.depoSecim = 1;
+        k.baslik.depoId = 5;
+        QVERIFY(k.kaydet(QStringLiteral("ahmet")));
+        QVERIFY(c.exec(QStringLiteral("DELETE FROM depotanim WHERE ID=5")));
+        Tkampanyatanimfrm w(c);
+        QVERIFY(w.kartYukle(k.id()));
+        QVERIFY(w.depoSecim[1]->isChecked());
+        QCOMPARE(w.depoKod->text(), QString());
+        QTest::keyClicks(w.e2, QStringLiteral(" 2"));
+        DialogSeam::instance().clear();
+        QVERIFY(w.kaydet());
+        QCOMPARE(mesajlar(), QStringList{s("bilgi2:Kampanya Kartı Güncellendi")});
+        QCOMPARE(sayi(c, QStringLiteral("SELECT DEPOID FROM kampanyatanim")), 0);
+        QCOMPARE(sayi(c, QStringLiteral("SELECT DEPOSECIM FROM kampanyatanim")), 1);
     }
 
     // A saved campaign offers neither "Kayıt Bilgileri" nor "Kayıt Geçmişi": its table keeps no

@@ -79,6 +79,9 @@ public:
     // The message of a delete refused because another card names this one as its main card
     // (ANASTOKID), naming the first such card; empty when none does. Throws core::DbError.
     QString altKartMesaji() const;
+    // The message of a delete refused because a campaign card's line names the card, naming the
+    // first such campaign; empty when none does. Throws core::DbError.
+    QString kampanyaMesaji() const;
 
     // The centre of the card: SM of a saved card, -1 for a new one until the save chose it.
     int merkez() const { return merkez_; }

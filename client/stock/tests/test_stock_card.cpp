@@ -269,7 +269,8 @@ private slots:
     // In use through a stock movement, an income/expense line, an order's or a recipe's line:
     // refused (an order or recipe whose card went would lose that line at its next opening and
     // save); named as the main card of another card: refused, naming that card (its movements
-    // would drop out of the movement listing); free, or its own main card only: the card and its
+    // would drop out of the movement listing); in a campaign's line: refused, naming the campaign
+    // (it would keep a line of no product); free, or its own main card only: the card and its
     // own extra barcodes go, another card's stay.
     void deleteWithMovementTest_data()
     {
@@ -285,6 +286,11 @@ private slots:
         QTest::newRow("main card of another")
             << "UPDATE stoktanim SET ANASTOKID=%1 WHERE STOKKOD='S3'"
             << s("Seçili stok kartı (S3) ÇAY 1 KG stok kartının ana stok kartı. Kartı Silemezsiniz. Bu kart ile "
+                 "çalışmak istemiyorsanız \"Pasif\" seçeneğini işaretleyin");
+        QTest::newRow("campaign line")
+            << "INSERT INTO kampanyatanim (ID, KOD, ISIM, KAMPANYATIP) VALUES (7, 'K7', 'YAZ KAMPANYASI', 1); "
+               "INSERT INTO kampanyatanimkalem (KAMPANYAID, TIP, STOKID, MIKTAR) VALUES (7, 3, %1, 5)"
+            << s("Seçili stok kartı (K7) YAZ KAMPANYASI kampanya kartında kullanılıyor. Kartı Silemezsiniz. Bu kart ile "
                  "çalışmak istemiyorsanız \"Pasif\" seçeneğini işaretleyin");
         QTest::newRow("its own main card") << "UPDATE stoktanim SET ANASTOKID=%1 WHERE ID=%1" << QString();
         QTest::newRow("free") << "" << QString();
@@ -302,10 +308,13 @@ private slots:
         QVERIFY(f.exec(QStringLiteral("INSERT INTO barkod (STOKID, BARKOD1, BARKOD2) VALUES (%1, 'E1', ''), (%1, '', 'E2'), "
                                       "(%2, 'B1', '')").arg(id).arg(baska)));
         if (!hareket.isEmpty())
-            QVERIFY(f.exec(hareket.arg(id)));
+            for (const QString& komut : hareket.arg(id).split(QStringLiteral("; ")))
+                QVERIFY(f.exec(komut));
         StockCard k(f.baglanti());
         QVERIFY(k.kartYukle(id));
-        QCOMPARE(k.hareketVarmi(), QTest::currentDataTag() != QLatin1String("main card of another") && !mesaj.isEmpty());
+        const bool baskaKartta = QTest::currentDataTag() == QLatin1String("main card of another")
+                              || QTest::currentDataTag() == QLatin1String("campaign line");
+        QCOMPARE(k.hareketVarmi(), !baskaKartta && !mesaj.isEmpty());
         QCOMPARE(k.sil(), mesaj.isEmpty());
         QCOMPARE(k.kullanimda(), !mesaj.isEmpty());
         QCOMPARE(k.hata(), mesaj);
