@@ -213,13 +213,15 @@ int fatura_cariac(const QString& kod, bool kaydedinceKapat, qint64 chId, Yenile 
 int fatura_kalemliac(const QString& kod, bool kaydedinceKapat, qint64 chId, Yenile yenile, const db::Dataset* kalemler,
                      qint64 siparisId, const SiparisDegerleri& siparis, const QDate& tarih)
 {
+    // A refused or unopened document keeps nothing: fatura_goster must not bring forward the
+    // window an earlier conversion left open, as if this one had opened it.
+    kalemlifaturafrm = nullptr;
     if (!yetki_harizleme(kod))
         return 0;
     SiparisDegerleri degerler = siparis;
     degerler.chId = chId;
-    if (QWidget* w = tablo().fatura.kalemliYeniEvrakAc(kod, kaydedinceKapat, kalemler, siparisId, degerler, tarih,
-                                                       std::move(yenile)))
-        kalemlifaturafrm = w;
+    kalemlifaturafrm = tablo().fatura.kalemliYeniEvrakAc(kod, kaydedinceKapat, kalemler, siparisId, degerler, tarih,
+                                                         std::move(yenile));
     return 0;
 }
 

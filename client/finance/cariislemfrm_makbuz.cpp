@@ -11,6 +11,7 @@
 #include "bind_dbu.h"
 #include "bind_scm.h"
 #include "client_context.h"
+#include "db_error.h"
 #include "field_binding.h"
 #include "login_values.h"
 #include "metin_yazici_cikisi.h"
@@ -88,19 +89,33 @@ bool kuyrukSec(QWidget* sahip, QString& kuyruk)
 
 } // namespace
 
-MakbuzVerisi Tcariislemfrm::makbuzVerisiHazirla(bool noktaVuruslu) const
+MakbuzVerisi Tcariislemfrm::makbuzVerisiHazirla(bool noktaVuruslu, QString* hata) const
 {
     core::ClientContext* c = core::ClientContext::current();
     const TransactionInput g = girdi();
     const Kart* cari = kartlar_.value(QStringLiteral("c1a2"));
     db::Dataset k;
+    QString neden; // the account's address or balance that could not be read
     if (g.cari1 > 0
         && !c->data.FirmaConnection.query(
             QStringLiteral("SELECT CHADRESFATURA AS ADRES,VERGIDAIRESI,VERGINO,ILI,ILCESI FROM chtanim WHERE ID=?"), k,
             {g.cari1}))
-        qWarning("VELTEntegre: makbuz adresi okunamadı: %s", qPrintable(c->data.FirmaConnection.lastError()));
+        neden = c->data.FirmaConnection.lastError();
+    double bakiye = 0;
+    if (g.cari1 > 0 && neden.isEmpty()) {
+        try {
+            bakiye = yuvarla(c->data.tipliBakiyeVer(g.cari1));
+        } catch (const core::DbError& e) {
+            neden = e.message();
+        }
+    }
+    if (!neden.isEmpty()) {
+        if (hata)
+            *hata = QStringLiteral("Makbuz yazdırılmadı, cari bilgileri okunamadı:\n") + neden;
+        else
+            qWarning("VELTEntegre: makbuz için cari bilgileri okunamadı: %s", qPrintable(neden));
+    }
     const auto adres = [&k](const char* alan, int en) { return k.isEmpty() ? QString() : k.text(QLatin1String(alan)).left(en); };
-    const double bakiye = g.cari1 > 0 ? yuvarla(c->data.tipliBakiyeVer(g.cari1)) : 0;
     const QString baslik = makbuzBaslikVer(tip_);
     const auto harf = [noktaVuruslu](const QString& t) { return noktaVuruslu ? turkceKarakterDuzelt(t) : t; };
     return {{QStringLiteral("TARIH"), g.tarih},
@@ -124,9 +139,18 @@ void Tcariislemfrm::yazdirbutonClick()
 {
     if (!makbuzTutariGecerli(d8_))
         return;
-    if (const std::optional<MakbuzDuzeni> nokta = noktaDuzeni(noktaDosyasi(tip_))) {
+    // A receipt whose account fields could not be read would print without the address or with
+    // a balance of 0.
+    const std::optional<MakbuzDuzeni> nokta = noktaDuzeni(noktaDosyasi(tip_));
+    QString okumaHatasi;
+    const MakbuzVerisi veri = makbuzVerisiHazirla(nokta.has_value(), &okumaHatasi);
+    if (!okumaHatasi.isEmpty()) {
+        scm_mesaj_kritikdur(okumaHatasi);
+        return;
+    }
+    if (nokta) {
         QStringList kesilenler;
-        const QStringList satirlar = makbuzMetinSatirlari(*nokta, makbuzVerisiHazirla(true), &kesilenler);
+        const QStringList satirlar = makbuzMetinSatirlari(*nokta, veri, &kesilenler);
         if (!kesilenler.isEmpty()) { // an amount or date cut at its width would print another value
             scm_mesaj_kritikdur(makbuzKesikSayiMesaji(kesilenler.first()));
             return;
@@ -138,8 +162,7 @@ void Tcariislemfrm::yazdirbutonClick()
             scm_mesaj_kritikdur(QStringLiteral("Yazıcıya gönderilemedi: ") + kuyruk + u'\n' + hata);
         return;
     }
-    makbuzOnizle(makbuzBaslikVer(tip_), makbuzDuzeniSec(sayfaDosyasi(tip_), kYerlesikMakbuz), makbuzVerisiHazirla(false),
-                 this);
+    makbuzOnizle(makbuzBaslikVer(tip_), makbuzDuzeniSec(sayfaDosyasi(tip_), kYerlesikMakbuz), veri, this);
 }
 
 void Tcariislemfrm::btn_yazdirdizaynClick()

@@ -62,7 +62,8 @@ bool yetkili(const QString& tip, bool kilitle)
 JournalLocks::JournalLocks(db::Connection& baglanti) : baglanti_(baglanti) {}
 
 // The legs by ISLEMID and the row itself by ID (a row without a stored ISLEMID is its own
-// transaction, and an invoice's row is reached so); an invoice's header too; all or nothing. An
+// transaction, and an invoice's row is reached so); an invoice's header too; all or nothing, and
+// false when no leg is left to update. An
 // invoice's header is taken first, as the invoice's own save takes it before its movement: the
 // two wait for each other instead of deadlocking (PostgreSQL), which failed one of them.
 bool JournalLocks::calistir(qint64 islemId, bool fatura, bool kilitle)
@@ -75,6 +76,10 @@ bool JournalLocks::calistir(qint64 islemId, bool fatura, bool kilitle)
                                          f, {islemId});
     ok = ok && baglanti_.exec(QStringLiteral("UPDATE carihareket SET KILITLI=? where ISLEMID=? or ID=?"),
                               {deger, islemId, islemId});
+    // A transaction another user deleted (or an invoice cancelled) after the list was read has no
+    // rows left: nothing was locked, so the row is not counted as done.
+    if (ok && baglanti_.rowsAffected() == 0)
+        return false;
     if (ok && fatura && f.recordCount() > 0)
         ok = baglanti_.exec(QStringLiteral("UPDATE fatura set KILITLI=? where ID=?"), {deger, f.integer(QStringLiteral("ID"))});
     if (ok && t.commit())

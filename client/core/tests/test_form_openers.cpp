@@ -367,6 +367,21 @@ private slots:
         QVERIFY(!document->isVisible());
         core::fatura_goster();
         QVERIFY(document->isVisible());
+        // A later conversion the user may not open (no right for I2) is refused, and one whose
+        // window did not open opens nothing: the document the first conversion left open stays
+        // hidden in both.
+        document->hide();
+        core::fatura_kalemliac(QStringLiteral("I2"), true, 14, [] {}, nullptr, 78, values, kGun);
+        core::fatura_goster();
+        QVERIFY(!document->isVisible());
+        QCOMPARE(r.calls.size(), 1); // refused before the entry
+        c.table().fatura.kalemliYeniEvrakAc = [](const QString&, bool, const db::Dataset*, qint64,
+                                                 const core::SiparisDegerleri&, const QDate&, core::Yenile) -> QWidget* {
+            return nullptr;
+        };
+        core::fatura_kalemliac(QStringLiteral("F2"), true, 14, [] {}, nullptr, 79, values, kGun);
+        core::fatura_goster();
+        QVERIFY(!document->isVisible());
         delete document;
         core::fatura_goster(); // gone: nothing happens
     }

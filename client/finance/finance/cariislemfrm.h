@@ -54,8 +54,10 @@ public:
     void SpeedButton12Click(); // "Bakiye Belirle"
     static QString turkceKarakterDuzelt(const QString& metin);
     // The receipt row of the code's receipt title and the first account field; `noktaVuruslu`
-    // writes five of its texts without Turkish letters for a dot-matrix printer.
-    MakbuzVerisi makbuzVerisiHazirla(bool noktaVuruslu) const;
+    // writes five of its texts without Turkish letters for a dot-matrix printer. When the
+    // account's address or balance cannot be read, `hata` gets the message (those fields stay
+    // empty, the balance 0); without `hata` the failure is only logged.
+    MakbuzVerisi makbuzVerisiHazirla(bool noktaVuruslu, QString* hata = nullptr) const;
     void yazdirbutonClick();     // "Yazdır": the receipt
     void btn_yazdirdizaynClick(); // the receipt's layout editor
     bool terminalKisitlamaKontrol() const;

@@ -27,7 +27,8 @@ public:
 
     // Locks (kilitle) or unlocks one row's transaction: its carihareket legs by ISLEMID and, for
     // an invoice row (TIP F..), its own leg by ID and the fatura header whose CHISLEMID it is. False
-    // for an empty TIP, without the user's lock (unlock) right of the kind, or when a statement
+    // for an empty TIP, without the user's lock (unlock) right of the kind, when no leg of the
+    // transaction is left (another user deleted it; hata() stays empty), or when a statement
     // failed; the statements run in one transaction, so a failure leaves nothing changed.
     bool hareketKilitle(qint64 islemId, const QString& tip, bool kilitle);
 

@@ -412,6 +412,58 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), d8);
     }
 
+    // The account's address or its balance cannot be read when "Yazdır" is pressed: the error
+    // is shown and nothing is printed, on both layouts, instead of a receipt without the address
+    // (or a balance read that ended the program).
+    void accountReadFailurePrintsNothing_data()
+    {
+        QTest::addColumn<bool>("nokta");
+        QTest::addColumn<QString>("bozma");  // the statement that makes the read fail
+        QTest::addColumn<QString>("onarma"); // and the one that undoes it
+        QTest::addColumn<QString>("ad");     // what the error names
+        const QString adres = s("ALTER TABLE chtanim RENAME COLUMN CHADRESFATURA TO ESKI_ADRES");
+        const QString adresGeri = s("ALTER TABLE chtanim RENAME COLUMN ESKI_ADRES TO CHADRESFATURA");
+        const QString kart = s("ALTER TABLE chtanim RENAME TO eski_tablo");
+        const QString kartGeri = s("ALTER TABLE eski_tablo RENAME TO chtanim");
+        const QString bakiye = s("ALTER TABLE carihareket RENAME TO eski_tablo");
+        const QString bakiyeGeri = s("ALTER TABLE eski_tablo RENAME TO carihareket");
+        for (bool nokta : {false, true}) {
+            const char* duzen = nokta ? "dot-matrix layout" : "page layout";
+            QTest::addRow("address column, %s", duzen) << nokta << adres << adresGeri << s("chadresfatura");
+            QTest::addRow("account table, %s", duzen) << nokta << kart << kartGeri << s("chtanim");
+            QTest::addRow("balance, %s", duzen) << nokta << bakiye << bakiyeGeri << s("carihareket");
+        }
+    }
+    void accountReadFailurePrintsNothing()
+    {
+        QFETCH(bool, nokta);
+        QFETCH(QString, bozma);
+        QFETCH(QString, onarma);
+        QFETCH(QString, ad);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        if (nokta)
+            QVERIFY(finance::makbuzDuzeniYaz(noktaDosyasi("N1"), finance::yerlesikMakbuzDuzeni(s("CARI_MAKBUZ"))));
+        Tcariislemfrm f;
+        hazirla(f, s("N1"), firma.cari, 12.5);
+        QVERIFY2(firma.db.exec(bozma), qPrintable(firma.db.lastError()));
+        QTemporaryDir isler;
+        DialogSeam::instance().clear();
+        klasoreYazdir(f, isler.path());
+        QVERIFY(firma.db.exec(onarma));
+        const QList<ui::ShownDialog> gorulen = DialogSeam::instance().shown();
+        QCOMPARE(gorulen.size(), 1);
+        QCOMPARE(gorulen.first().kind, s("hata"));
+        QVERIFY2(gorulen.first().text.startsWith(s("Makbuz yazdırılmadı, cari bilgileri okunamadı:\n"))
+                     && gorulen.first().text.contains(ad, Qt::CaseInsensitive),
+                 qPrintable(gorulen.first().text));
+        QCOMPARE(QDir(isler.path()).entryList(QDir::Files), QStringList());
+        // Readable again, the same receipt prints.
+        DialogSeam::instance().clear();
+        klasoreYazdir(f, isler.path());
+        QCOMPARE(DialogSeam::instance().last().kind, nokta ? s("yazicisec") : s("onizleme"));
+    }
+
     // The design button edits the layout that "Yazdır" prints. A dot-matrix file left there by
     // another program is not ours: the print previews the page layout, so the editor opens that
     // one, saves the moved field into it, and the foreign file keeps its bytes.

@@ -211,6 +211,33 @@ private slots:
         QCOMPARE(faturaKilidi(fatura), 1);
     }
 
+    // Rows another user removed after the list was read: an invoice cancelled (header and leg)
+    // and a two-leg transaction deleted. Nothing of them is left to lock, so they count as not
+    // locked and the report names only the transaction that was.
+    void rowsGoneBeforeTheWalk()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Firma firma(tdb->connection(), tdb->connectionText());
+        for (const char* k : {"HAR_F2", "HAR_N1"})
+            firma.c.set(QLatin1String(k), QStringLiteral("111111"));
+        const qint64 f2 = firma.bacak("F2", kGun, firma.cari, 0, 0, 118, 0);
+        firma.db.insert("fatura", {"CHISLEMID", "CHID", "KILITLI"}, {f2, firma.cari, 0});
+        const auto [a, b] = firma.ikiBacak("N1", kGun, firma.cari, firma.portfoy, 10);
+        const auto [c, d] = firma.ikiBacak("N1", kGun, firma.cari, firma.portfoy, 20);
+        yurut(firma, kGun, true, true, [&] {
+            QVERIFY(firma.db.exec("DELETE FROM fatura WHERE CHISLEMID=?", {f2}));
+            QVERIFY(firma.db.exec("DELETE FROM carihareket WHERE ID IN (?,?,?)", {f2, a, b}));
+        });
+        QCOMPARE(kutular(), (QStringList{kilitSorusu(), s("bilgi:2 Evrak Kilitlendi, 3 Evrak Kilitlenemedi")}));
+        QCOMPARE(kilitler(firma, {c, d}), (QList<int>{1, 1}));
+        JournalLocks kilit(firma.db);
+        for (qint64 id : {f2, a}) {
+            QVERIFY(!kilit.hareketKilitle(id, id == f2 ? QStringLiteral("F2") : QStringLiteral("N1"), false));
+            QVERIFY2(kilit.hata().isEmpty(), qPrintable(kilit.hata()));
+        }
+        QCOMPARE(firma.db.scalar("SELECT COUNT(*) FROM carihareket WHERE ID IN (?,?,?)", {f2, a, b}).toInt(), 0);
+    }
+
     // An invoice row locked while another user saves that invoice: the save has written its
     // header and writes its account movement after a pause. The lock waits for the save and then
     // locks both; it took the movement first and the header after, so the two deadlocked and one
