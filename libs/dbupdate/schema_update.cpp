@@ -17,6 +17,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <exception>
+
 namespace dbupdate {
 
 QString mobileSyncUrl(const QString& host)
@@ -557,7 +559,16 @@ bool SchemaUpdate::run(db::Connection* connection, const UpdateOptions& options)
     const db::CommandTimeoutScope unbounded(*connection, std::chrono::milliseconds(0));
     const LockWaitScope lockWait(*connection, options.lockWait);
     Run run(*this, *connection, options);
-    return run.execute();
+    // A run that an exception ends reports the exception's text, so the firm's row names why.
+    try {
+        return run.execute();
+    } catch (const std::exception& e) {
+        error_ = QString::fromLocal8Bit(e.what()).trimmed();
+    } catch (...) {
+    }
+    if (error_.isEmpty())
+        error_ = QStringLiteral("Beklenmeyen hata");
+    return false;
 }
 
 } // namespace dbupdate
