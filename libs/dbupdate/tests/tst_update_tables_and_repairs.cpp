@@ -438,6 +438,7 @@ private slots:
                                                     << 12345678.901234 << 12345678.9012;
         QTest::newRow("float discount rate") << "fatura" << "ISKONTO1ORAN" << "float" << "numeric(18,2)" << 12.345 << 12.5;
         QTest::newRow("float quantity") << "gelirgiderkalem" << "MIKTAR" << "float" << "numeric(18,3)" << 2.0005 << 0.3;
+        QTest::newRow("fraction in a flag") << "terminal" << "AYNITERAZIBARKODDAUYAR" << "numeric(18,2)" << "int" << 1.5 << 2.0;
     }
     void pricesEndWithFourDecimals()
     {
