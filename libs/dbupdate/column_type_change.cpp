@@ -36,6 +36,10 @@ QString unfitTest(const db::Dialect& dialect, const TypeChange& change)
         const QString exact = QStringLiteral("CAST(%1 AS numeric)").arg(name);
         return QStringLiteral("%1 OR %2 <> ROUND(%2, %3)").arg(tooLarge, exact).arg(scale);
     }
+    // PostgreSQL's cast to int rounds a fraction: such a value (its text has a decimal digit
+    // other than 0) does not fit. SQLite keeps the stored value.
+    if (change.type.compare(QLatin1String("int"), Qt::CaseInsensitive) == 0 && dialect.engine() == db::Engine::Postgres)
+        return QStringLiteral("CAST(%1 AS text) ~ '[.][0-9]*[1-9]'").arg(name);
     return {};
 }
 

@@ -17,6 +17,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <exception>
+
 namespace dbupdate {
 
 QString mobileSyncUrl(const QString& host)
@@ -113,12 +115,14 @@ private:
         return true;
     }
 
-    // The message of a statement that failed on a table: on PostgreSQL a table that other
-    // connections hold (the statement ran past the lock wait) is named as in use.
+    // The message of a statement that failed on a table: on PostgreSQL a statement that ran
+    // past the lock wait while other connections hold the table names it as in use; any other
+    // failure keeps the database's message, even when clients hold the table too.
     QString failureOn(const QString& table)
     {
         const QString message = connection_.lastError();
-        return heldByOthers(connection_, table) ? tableInUseMessage(table) : message;
+        const bool lockWait = connection_.lastErrorWasLockTimeout();
+        return lockWait && heldByOthers(connection_, table) ? tableInUseMessage(table) : message;
     }
 
     // A firm database made while every role could connect to it is closed to all but the firm's
@@ -557,7 +561,16 @@ bool SchemaUpdate::run(db::Connection* connection, const UpdateOptions& options)
     const db::CommandTimeoutScope unbounded(*connection, std::chrono::milliseconds(0));
     const LockWaitScope lockWait(*connection, options.lockWait);
     Run run(*this, *connection, options);
-    return run.execute();
+    // A run that an exception ends reports the exception's text, so the firm's row names why.
+    try {
+        return run.execute();
+    } catch (const std::exception& e) {
+        error_ = QString::fromLocal8Bit(e.what()).trimmed();
+    } catch (...) {
+    }
+    if (error_.isEmpty())
+        error_ = QStringLiteral("Beklenmeyen hata");
+    return false;
 }
 
 } // namespace dbupdate

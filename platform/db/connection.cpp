@@ -133,6 +133,7 @@ void Connection::forgetStatements()
 bool Connection::run(const QString& sql, const QVariantList& params, Dataset* out, bool timed, qint64* firstInteger)
 {
     rowsAffected_ = 0;
+    lockTimedOut_ = false;
     if (!isOpen())
         return fail(QStringLiteral("Veritabanı bağlantısı açık değil"));
     // SQLite ends a transaction by itself when a statement in it is interrupted: what follows
@@ -170,6 +171,7 @@ bool Connection::runOnEngine(const QString& sql, const QVariantList& params, Dat
                                           firstInteger);
     if (!ok && cache_->postgres->timedOut())
         *error = timeoutMessage(commandTimeout_);
+    lockTimedOut_ = !ok && cache_->postgres->lockTimedOut();
     return ok;
 }
 

@@ -55,6 +55,9 @@ public:
     QString connectionText() const { return text_; }
     QString databaseName() const { return databaseName_; }
     QString lastError() const { return lastError_; }
+    // Whether the last statement failed because it waited for a lock longer than the session's
+    // lock_timeout (PostgreSQL; never on SQLite).
+    bool lastErrorWasLockTimeout() const { return lockTimedOut_; }
     QSqlDatabase database() const { return db_; }
 
     // Runs one statement; parameters bind to '?' in order. Statements with parameters stay
@@ -159,6 +162,7 @@ private:
     QString text_;
     QString databaseName_;
     QString lastError_;
+    bool lockTimedOut_ = false;
     Engine engine_ = Engine::None;
     int rowsAffected_ = 0;
     int depth_ = 0;

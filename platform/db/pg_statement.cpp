@@ -204,6 +204,13 @@ bool isTimeout(const PGresult* r)
     return state && qstrcmp(state, "57014") == 0;
 }
 
+// The server's code for a statement that waited for a lock longer than its lock_timeout.
+bool isLockTimeout(const PGresult* r)
+{
+    const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    return state && qstrcmp(state, "55P03") == 0;
+}
+
 QString messageOf(const PGresult* r, pg_conn* handle)
 {
     QString m = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(handle)).trimmed();
@@ -439,6 +446,7 @@ bool PgStatements::run(const QString& sql, const QVariantList& params, bool mayR
 {
     finishReading();
     timedOut_ = false;
+    lockTimedOut_ = false;
     if (params.isEmpty())
         return finish(PQexec(handle_, sql.toUtf8().constData()), out, firstInteger, rowsAffected, error);
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -487,6 +495,7 @@ bool PgStatements::finish(PGresult* r, Dataset* out, qint64* firstInteger, int* 
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         *error = messageOf(r, handle_);
         timedOut_ = isTimeout(r);
+        lockTimedOut_ = isLockTimeout(r);
         PQclear(r);
         return false;
     }

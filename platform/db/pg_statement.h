@@ -56,6 +56,8 @@ public:
     void forgetTimeout() { serverTimeout_ = -1; }
     // Whether the last statement run failed on the server's statement time-out.
     bool timedOut() const { return timedOut_; }
+    // Whether the last statement run failed on the session's lock_timeout.
+    bool lockTimedOut() const { return lockTimedOut_; }
 
 private:
     friend class PgRowReader;
@@ -77,6 +79,7 @@ private:
     quint64 next_ = 0;
     qint64 serverTimeout_ = -1; // statement_timeout in ms the session holds, -1 when not known
     bool timedOut_ = false;
+    bool lockTimedOut_ = false;
 };
 
 // The statement text with each '?' outside quotes and comments replaced by $1, $2, ...

@@ -13,6 +13,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <stdexcept>
+
 using namespace dbupdate;
 using schemachecks::fullRunChecks;
 using schemachecks::makeBase;
@@ -306,6 +308,45 @@ private slots:
         QCOMPARE(t.text("ISIM"), QStringLiteral("Şube Kasası"));
         verifyRun(update, again);
         QCOMPARE(update.changed(), 0);
+    }
+
+    // A run that an exception ends returns false with the exception's text as its error, which
+    // the firm's row shows; one without a text is named as unexpected.
+    void exceptionEndsTheRunWithItsText_data()
+    {
+        QTest::addColumn<bool>("standard");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("std::exception") << true << QStringLiteral("Sunucuda yer kalmadı");
+        QTest::newRow("other") << false << QStringLiteral("Beklenmeyen hata");
+    }
+    void exceptionEndsTheRunWithItsText()
+    {
+        QFETCH(bool, standard);
+        QFETCH(QString, error);
+        VELT_OPEN_BASE_DATABASE(tdb, c);
+        SchemaUpdate update;
+        UpdateOptions options;
+        options.afterStep = [&](int step) {
+            if (step != 50)
+                return;
+            if (standard)
+                throw std::runtime_error("Sunucuda yer kalmadı");
+            throw 50;
+        };
+        bool finished = true;
+        try {
+            finished = update.run(c, options);
+        } catch (...) {
+            QFAIL("the exception left the run");
+        }
+        QVERIFY(!finished);
+        QCOMPARE(update.error(), error);
+        QVERIFY(update.checked() > 0);
+
+        // A run after it finishes the work.
+        verifyRun(update, c);
+        for (const AddColumnStep& s : def.steps)
+            QVERIFY2(c.columnExists(s.table, s.column.name), qPrintable(s.table + u'.' + s.column.name));
     }
 
     // Texts, amounts and dates in added columns read back as written.

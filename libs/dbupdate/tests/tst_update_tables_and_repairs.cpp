@@ -438,6 +438,7 @@ private slots:
                                                     << 12345678.901234 << 12345678.9012;
         QTest::newRow("float discount rate") << "fatura" << "ISKONTO1ORAN" << "float" << "numeric(18,2)" << 12.345 << 12.5;
         QTest::newRow("float quantity") << "gelirgiderkalem" << "MIKTAR" << "float" << "numeric(18,3)" << 2.0005 << 0.3;
+        QTest::newRow("fraction in a flag") << "terminal" << "AYNITERAZIBARKODDAUYAR" << "numeric(18,2)" << "int" << 1.5 << 2.0;
     }
     void pricesEndWithFourDecimals()
     {
@@ -607,6 +608,37 @@ private slots:
         QCOMPARE(liveType(c, "chtanim", "CHKOD"),
                  postgres || !typeChange ? schemachecks::expectedType(c.dialect(), "nvarchar(150)") : wide);
         QCOMPARE(c.scalar("SELECT CHKOD FROM chtanim WHERE ID = ?", {account}).toString(), QStringLiteral("120.01 Şişeci Gıda"));
+    }
+
+    // A step that fails for its own reason while a clerk merely reads the table (his open
+    // transaction holds it, but the step did not wait for it) is reported with the database's
+    // message: naming the table as in use would send the administrator to close clients for
+    // nothing.
+    void stepFailingWhileATableIsRead()
+    {
+        VELT_OPEN_BASE_DATABASE(tdb, c);
+        if (c.engine() != db::Engine::Postgres)
+            QSKIP("SQLite holds no table for a reader");
+        SchemaUpdate update;
+        verifyRun(update, c);
+        const qint64 terminal = c.insert("terminal", {"KOD", "ISIM"}, {"T1", "Şube Kasası"});
+        QVERIFY2(terminal > 0, qPrintable(c.lastError()));
+        QVERIFY(c.exec("UPDATE terminal SET AKTARIMPORT = NULL WHERE ID = ?", {terminal}));
+        QVERIFY2(c.exec("ALTER TABLE terminal ADD CONSTRAINT port_kucuk CHECK (AKTARIMPORT < 1000)"), qPrintable(c.lastError()));
+        db::Connection clerk;
+        QVERIFY2(clerk.open(tdb->connectionText()), qPrintable(clerk.lastError()));
+        db::Transaction reading(clerk);
+        QVERIFY(reading.started());
+        QVERIFY(clerk.scalar("SELECT COUNT(*) FROM terminal").toInt() > 0);
+
+        UpdateOptions options;
+        options.lockWait = std::chrono::milliseconds(500);
+        QVERIFY2(update.run(c, options), qPrintable(update.error()));
+        const FailedStep* failure = failureOf(update, "terminal", "AKTARIMPORT");
+        QVERIFY(failure);
+        QVERIFY2(failure->message.contains(QStringLiteral("port_kucuk")), qPrintable(failure->message));
+        QVERIFY(failure->message != tableInUseMessage("terminal"));
+        QVERIFY(c.scalar("SELECT AKTARIMPORT FROM terminal WHERE ID = ?", {terminal}).isNull());
     }
 
     // A repair or a default fill that meets a row a clerk's open transaction holds gives up
