@@ -6,10 +6,12 @@
 #include "bind_scm.h"
 #include "client_context.h"
 #include "db_error.h"
+#include "sec_parcalari.h"
 #include "u_sec_cari.h"
 #include "u_sec_cek.h"
 
 #include "db/connection.h"
+#include "db/dialect.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -100,9 +102,19 @@ namespace {
 
 db::Connection& firma() { return core::ClientContext::current()->data.FirmaConnection; }
 
-qint64 ilkId(const QString& sql, const QVariantList& params)
+// The card of `tablo` whose `kodKolonu` is the typed code, compared in Turkish upper case as the
+// pickers' search compares it ("b05" finds "B05"), the code as typed first, then the oldest;
+// `kosul` narrows the cards as the field's picker does (its kind, active and centre lines).
+qint64 kodluId(const QString& tablo, const QString& kodKolonu, const QString& kod, const QString& kosul = {},
+               QVariantList params = {})
 {
-    return firma().scalar(sql, params, 0).toLongLong();
+    db::Connection& c = firma();
+    params.prepend(kod);
+    params << kod;
+    return c.scalar(QStringLiteral("SELECT ID from %1 where (%2) %3 ORDER BY CASE WHEN %4=? THEN 0 ELSE 1 END, ID LIMIT 1")
+                        .arg(tablo, c.dialect().equalsIgnoreCaseTr(kodKolonu, QStringLiteral("?")), kosul, kodKolonu),
+                    params, 0)
+        .toLongLong();
 }
 
 } // namespace
@@ -111,7 +123,7 @@ BagliKartAlani* bankaAlani(QWidget* parent)
 {
     return new BagliKartAlani(
         [](const QString& metin, bool otomatik, qint64 mevcut) { return sec_banka(metin, otomatik, mevcut); },
-        [](const QString& kod) { return ilkId(QStringLiteral("SELECT MIN(ID) from bankatanim where BANKAKOD=?"), {kod}); },
+        [](const QString& kod) { return kodluId(QStringLiteral("bankatanim"), QStringLiteral("BANKAKOD"), kod); },
         [](qint64 id, QString& kod, QString& ad) {
             core::Tdata2& d = core::ClientContext::current()->data2;
             if (!d.bankatanimAc(id))
@@ -128,8 +140,9 @@ BagliKartAlani* bankaHesabiAlani(QWidget* parent)
     return new BagliKartAlani(
         [](const QString& metin, bool otomatik, qint64 mevcut) { return sec_bankahesabi(metin, otomatik, false, mevcut); },
         [](const QString& kod) {
-            return ilkId(QStringLiteral("SELECT MIN(ID) from chtanim where CHKOD=? and CHMUSTERITIP=? and AKTIF=1"),
-                         {kod, hesapTipiMetni(HesapTuru::BankaHesabi)});
+            return kodluId(QStringLiteral("chtanim"), QStringLiteral("CHKOD"), kod,
+                           QStringLiteral("and CHMUSTERITIP=? and AKTIF=1 ") + core::smKosulu(QString()),
+                           {hesapTipiMetni(HesapTuru::BankaHesabi)});
         },
         [](qint64 id, QString& kod, QString& ad) {
             db::Dataset d;

@@ -6,6 +6,7 @@
 #include "u_log.h"
 
 #include "db/connection.h"
+#include "db/dialect.h"
 
 namespace core {
 namespace {
@@ -206,16 +207,24 @@ bool CardRecord::sil()
     kullanimda_ = false;
     if (yeni())
         return false;
-    const QString kullanim = hareketKontrol();
-    if (!kullanim.isEmpty()) {
-        hata_ = kullanim;
-        kullanimda_ = true;
-        return false;
-    }
     db::Transaction t(connection_);
     if (!t.started()) {
         hata_ = connection_.lastError();
         return false;
+    }
+    // The card is held before its movements are read: another user's save that holds it to
+    // write a movement is waited for and then seen, so the card never goes from under it.
+    db::Dataset kart;
+    if (!connection_.query(QStringLiteral("SELECT ID FROM %1 WHERE ID=?%2").arg(tablo_, connection_.dialect().forUpdate()),
+                           kart, {id_})) {
+        hata_ = connection_.lastError();
+        return false;
+    }
+    const QString kullanim = hareketKontrol();
+    if (!kullanim.isEmpty()) {
+        hata_ = kullanim;
+        kullanimda_ = true;
+        return false; // the guard rolls back
     }
     QList<QPair<QString, QString>> alt = silinecekler_;
     for (const DetayTablosu& d : detaylar_)

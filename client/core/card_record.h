@@ -70,9 +70,9 @@ public:
     // one log row (logTuru, ID, `kullanici`) is written; a failed log row leaves the save done
     // (logHatasi()). False with hata() when nothing was written.
     bool kaydet(const QString& kullanici);
-    // The in-use test (hareketKontrol) first: a card in use answers false with that text in
-    // hata() and kullanimda() true; else the detail rows and the card go in one transaction and
-    // the record becomes a cleared new card.
+    // One transaction that holds the card row, then runs the in-use test (hareketKontrol): a card
+    // in use answers false with that text in hata() and kullanimda() true; else the detail rows and
+    // the card go and the record becomes a cleared new card.
     bool sil();
     // The movement test alone: the refusal text, empty when the card may be deleted.
     QString kullanimKontrol() { return hareketKontrol(); }

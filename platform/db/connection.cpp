@@ -433,9 +433,13 @@ bool Connection::createDatabase(const QString& connectionText, QString* error)
     if (!made)
         return false;
     Connection created; // opening once sets the database up (journal mode, case functions)
-    if (!created.open(connectionText))
-        return failWith(created.lastError());
-    return true;
+    if (created.open(connectionText))
+        return true;
+    // A database that cannot be opened (a server that refuses the login to it) is of no use: the
+    // one this call made goes again, so that a corrected retry can make it anew.
+    const QString reason = created.lastError();
+    dropDatabase(connectionText);
+    return failWith(reason);
 }
 
 bool Connection::copyDatabase(const QString& sourceText, const QString& targetText, QString* error)

@@ -39,7 +39,8 @@ public:
     bool isOpen() const;
 
     // Creates the empty database the text names (SQLite: the file; PostgreSQL: CREATE DATABASE
-    // through the server's maintenance database). False when it exists already or on failure.
+    // through the server's maintenance database). False when it exists already or on failure; a
+    // database this call made that then cannot be opened is dropped again.
     static bool createDatabase(const QString& connectionText, QString* error = nullptr);
     static bool dropDatabase(const QString& connectionText, QString* error = nullptr);
     // Creates the database `targetText` names as a copy of the one `sourceText` names, which no

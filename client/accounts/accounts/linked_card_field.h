@@ -1,10 +1,11 @@
 // A field that links a card to another one by its ID: the code box and the read-only name beside
 // it. Typing over the code drops the linked card until a new choice. Enter looks the typed code up
-// (an exact code, else the list with the typed text), F2 opens the list on the current card; a
-// choice shows the chosen card's code and name, reports it and moves the focus on. In a card's
-// Enter/Esc chain the field takes the focus into its code box, whose Enter stays the look-up. The
-// bank field (bankatanim through Tdata2.bankatanimAc) and the active bank-account field (chtanim)
-// are made by the two functions below.
+// (the code in any letter case among the cards the list would show, else the list with the typed
+// text), F2 opens the list on the current card; a choice shows the chosen card's code and name,
+// reports it and moves the focus on. In a card's Enter/Esc chain the field takes the focus into
+// its code box, whose Enter stays the look-up. The bank field (bankatanim through
+// Tdata2.bankatanimAc) and the active bank-account field (chtanim) are made by the two functions
+// below.
 #pragma once
 
 #include <QPointer>

@@ -12,6 +12,10 @@
 
 #include <QTest>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 using cariornek::s;
 using accounts::AccountCard;
 
@@ -320,6 +324,45 @@ private slots:
         QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE ID=60"), kullanimda ? 1 : 0);
         QCOMPARE(f.adresSayisi(60), kullanimda ? 2 : 0);
         QCOMPARE(f.adresSayisi(61), 1);
+    }
+
+    // Another user's account transaction holds the card and writes its movement, not yet
+    // committed, when this user deletes the card that the window read unmoved: the delete waits
+    // for it and refuses with the in-use message; card, addresses and the movement stay. The
+    // delete read the movements before its transaction, missed that one and took the card from
+    // under it.
+    void deleteWhileAnotherUserMovesIt()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        cariornek::Firma f(tdb->connection(), tdb->connectionText());
+        QVERIFY(f.cari(60, "C060", "SILINECEK"));
+        QVERIFY(f.exec("INSERT INTO faturaadres (CHID,ADRES) VALUES (60,'A1')"));
+        AccountCard k(f.baglanti());
+        QVERIFY(k.yukle(60));
+        QVERIFY(k.kullanimKontrol().isEmpty());
+        std::promise<QString> basladi;
+        std::thread baska([&] {
+            db::Connection b;
+            const bool yazdi = b.open(tdb->connectionText()) && b.begin()
+                               && !b.query("SELECT ID FROM chtanim WHERE ID=60" + b.dialect().forUpdate()).isEmpty()
+                               && b.insert("carihareket", {"TIP", "SIRA", "CHID"}, {"C1", 1, 60}) > 0;
+            basladi.set_value(yazdi ? QString() : b.lastError());
+            if (!yazdi)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(800)); // this user's delete runs now
+            b.commit();
+        });
+        const QString hata = basladi.get_future().get();
+        const bool silindi = hata.isEmpty() && k.sil();
+        baska.join();
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QVERIFY(!silindi);
+        QVERIFY(k.kullanimda());
+        QCOMPARE(k.hata(), s("Seçili cari hesap kartının hareketleri var. Kartı Silemezsiniz. Bu kart ile çalışmak "
+                             "istemiyorsanız \"Pasif\" seçeneğini işaretleyin"));
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM chtanim WHERE ID=60"), 1);
+        QCOMPARE(f.adresSayisi(60), 1);
+        QCOMPARE(f.sayi("SELECT COUNT(*) FROM carihareket WHERE CHID=60"), 1);
     }
 
     // Moving all records: CHID moves in all eight tables in one transaction; a failure at the

@@ -220,6 +220,61 @@ private slots:
         QCOMPARE(logSayisi(f, 105, id), 1);
     }
 
+    // Enter on a typed code finds the card in any letter case, the code as typed first, among the
+    // cards its list shows: every bank; for a bank account the active ones of the user's centre
+    // (mode 1) or of no centre. A code outside them opens the list with the typed text instead
+    // (closed here, so the field stays empty). "b05" opened the list over "B05" and "B050", and
+    // the account of another centre was found.
+    void typedCodeLookup_data()
+    {
+        QTest::addColumn<bool>("hesap");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("bulunan");
+        QTest::newRow("bank in lower case") << false << "b05" << "B05";
+        QTest::newRow("bank as typed first") << false << s("çi1") << s("çi1");
+        QTest::newRow("bank in upper case") << false << s("ÇI1") << s("ÇI1");
+        QTest::newRow("dotted i") << false << s("iş") << s("İŞ");
+        QTest::newRow("account in lower case") << true << "b05" << "B05";
+        QTest::newRow("account of no centre") << true << "b07" << "B07";
+        QTest::newRow("account of another centre") << true << "B06" << QString();
+        QTest::newRow("account of another centre, lower case") << true << "b06" << QString();
+        QTest::newRow("passive account") << true << "b08" << QString();
+    }
+    void typedCodeLookup()
+    {
+        QFETCH(bool, hesap);
+        QFETCH(QString, yazilan);
+        QFETCH(QString, bulunan);
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        finans::Firma f(tdb->connection(), tdb->connectionText());
+        f.merkezler(1, 2, {QStringLiteral("2|MERKEZ"), s("3|ŞUBE")});
+        for (const QString& kod : {QStringLiteral("B050"), QStringLiteral("B05"), s("ÇI1"), s("çi1"), s("İŞ")})
+            QVERIFY(f.banka(kod, kod + QStringLiteral(" BANKASI")) > 0);
+        const QString tip = s("Banka Hesabı");
+        QVERIFY(f.hesap(101, QStringLiteral("B050"), tip, 2) > 0);
+        QVERIFY(f.hesap(102, QStringLiteral("B05"), tip, 2) > 0);
+        QVERIFY(f.hesap(103, QStringLiteral("B06"), tip, 3) > 0);
+        QVERIFY(f.hesap(104, QStringLiteral("B07"), tip, 0) > 0);
+        QVERIFY(f.hesap(105, QStringLiteral("B08"), tip, 2) > 0);
+        QVERIFY(f.exec("UPDATE chtanim SET AKTIF=0 WHERE ID=105"));
+        QWidget ust;
+        accounts::BagliKartAlani* alan = hesap ? accounts::bankaHesabiAlani(&ust) : accounts::bankaAlani(&ust);
+        const QString tablo = hesap ? QStringLiteral("chtanim") : QStringLiteral("bankatanim");
+        const QString kolon = hesap ? QStringLiteral("CHKOD") : QStringLiteral("BANKAKOD");
+        const qint64 beklenen =
+            bulunan.isEmpty() ? 0 : f.db->scalar(QStringLiteral("SELECT ID FROM %1 WHERE %2=?").arg(tablo, kolon), {bulunan}).toLongLong();
+        DialogSeam::instance().clear();
+        alan->kodKutusu()->setText(yazilan);
+        alan->koduBul();
+        QCOMPARE(alan->id(), beklenen);
+        if (beklenen > 0) {
+            QCOMPARE(gorulen(), QStringList{}); // no list opened
+            QCOMPARE(alan->kodKutusu()->text(), bulunan);
+        } else {
+            QCOMPARE(gorulen().size(), 1); // the list, closed
+        }
+    }
+
     // The stored centre: in mode 2 (no box) the question's answer, in mode 1 the box's choice
     // while the answer only becomes the next proposal.
     void storedCentre_data()

@@ -2,15 +2,18 @@
 // Turkish comparison and many threads.
 #include "db/connection.h"
 #include "db/connection_provider.h"
+#include "db/connection_text.h"
 #include "db/dialect.h"
 #include "db/row_reader.h"
 #include "testsupport/test_database.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMutex>
 #include <QSemaphore>
 #include <QSqlDatabase>
 #include <QTest>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <atomic>
@@ -789,6 +792,48 @@ private Q_SLOTS:
             QVERIFY2(reason.contains(QStringLiteral("bozuk şema")), qPrintable(reason));
         }
         QCOMPARE(failures, 1);
+    }
+
+    // A new database that the server then refuses to open for the login (here a library that
+    // it cannot load in any database but the maintenance one, as a pg_hba rule refuses one) is
+    // not left behind: the call fails with the server's reason and the database is gone, so the
+    // retry after the administrator's correction makes it. The database stayed and every retry
+    // said it existed already. A database that was there before the call is never dropped.
+    void createdDatabaseThatCannotBeOpenedIsDropped()
+    {
+        VELT_OPEN_TEST_DATABASE(tdb);
+        if (tdb->engine() != db::Engine::Postgres)
+            QSKIP("a server's refusal of one database is a PostgreSQL matter");
+        Connection& sunucu = tdb->connection();
+        const QString rol = QStringLiteral("velt_yenidb_%1").arg(QCoreApplication::applicationPid());
+        const QString ad = QStringLiteral("velt_acilmayan_%1").arg(QCoreApplication::applicationPid());
+        const auto temizle = qScopeGuard([&] {
+            Connection::dropDatabase(tdb->connectionTextFor(ad));
+            sunucu.exec(QStringLiteral("DROP ROLE IF EXISTS ") + rol);
+        });
+        QVERIFY2(sunucu.exec(QStringLiteral("CREATE ROLE %1 LOGIN CREATEDB PASSWORD 'Yeni;1'").arg(rol)), qPrintable(sunucu.lastError()));
+        QVERIFY(sunucu.exec(QStringLiteral("ALTER ROLE %1 SET session_preload_libraries = 'velt_olmayan_kitaplik'").arg(rol)));
+        QVERIFY(sunucu.exec(QStringLiteral("ALTER ROLE %1 IN DATABASE postgres SET session_preload_libraries = 'plpgsql'").arg(rol)));
+        db::ConnectionText metin = db::ConnectionText::parse(tdb->connectionTextFor(ad));
+        metin.setValue(QStringLiteral("User ID"), rol);
+        metin.setValue(QStringLiteral("Password"), QStringLiteral("Yeni;1"));
+        const auto varMi = [&] {
+            return sunucu.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname=?"), {ad}).toInt();
+        };
+
+        QString hata;
+        QVERIFY(!Connection::createDatabase(metin.toString(), &hata));
+        QVERIFY2(hata.contains(QStringLiteral("velt_olmayan_kitaplik")), qPrintable(hata));
+        QCOMPARE(varMi(), 0);
+
+        QVERIFY(sunucu.exec(QStringLiteral("ALTER ROLE %1 RESET session_preload_libraries").arg(rol)));
+        hata.clear();
+        QVERIFY2(Connection::createDatabase(metin.toString(), &hata), qPrintable(hata));
+        QCOMPARE(varMi(), 1);
+        // Made already and refused again: the call fails as before and the database stays.
+        QVERIFY(sunucu.exec(QStringLiteral("ALTER ROLE %1 SET session_preload_libraries = 'velt_olmayan_kitaplik'").arg(rol)));
+        QVERIFY(!Connection::createDatabase(metin.toString(), &hata));
+        QCOMPARE(varMi(), 1);
     }
 
     // A query read a portion at a time: fields before any row, every row once in order, and
