@@ -809,9 +809,12 @@ private Q_SLOTS:
         const QString ad = QStringLiteral("velt_acilmayan_%1").arg(QCoreApplication::applicationPid());
         const auto temizle = qScopeGuard([&] {
             Connection::dropDatabase(tdb->connectionTextFor(ad));
+            sunucu.exec(QStringLiteral("REVOKE CONNECT ON DATABASE postgres FROM ") + rol);
             sunucu.exec(QStringLiteral("DROP ROLE IF EXISTS ") + rol);
         });
         QVERIFY2(sunucu.exec(QStringLiteral("CREATE ROLE %1 LOGIN CREATEDB PASSWORD 'Yeni;1'").arg(rol)), qPrintable(sunucu.lastError()));
+        // The maintenance database may be closed to PUBLIC by an earlier test on this server.
+        QVERIFY(sunucu.exec(QStringLiteral("GRANT CONNECT ON DATABASE postgres TO %1").arg(rol)));
         QVERIFY(sunucu.exec(QStringLiteral("ALTER ROLE %1 SET session_preload_libraries = 'velt_olmayan_kitaplik'").arg(rol)));
         QVERIFY(sunucu.exec(QStringLiteral("ALTER ROLE %1 IN DATABASE postgres SET session_preload_libraries = 'plpgsql'").arg(rol)));
         db::ConnectionText metin = db::ConnectionText::parse(tdb->connectionTextFor(ad));
