@@ -210,6 +210,33 @@ private slots:
         QCOMPARE(w.model[3]->rowCount(), 0);
     }
 
+    // The group and warehouse boxes cannot be read (their tables are gone): each failed read
+    // tells the database's error instead of leaving the boxes silently empty.
+    void groupAndWarehouseReadFailureShown()
+    {
+        KAMPANYA_FIRMASI("111111");
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO depotanim (ID, DEPOKOD, DEPOISIM) VALUES (5, 'D5', 'ANA DEPO')")));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO grup (ID, KOD, ISIM) VALUES (3, 'G3', 'BAYİLER')")));
+        pricing::CampaignCard k(c);
+        k.baslik.kod = QStringLiteral("K");
+        k.baslik.isim = s("ÇAY KAMPANYASI");
+        k.baslik.chSecim = 2;
+        k.baslik.chGrupId = 3;
+        k.baslik.depoSecim = 1;
+        k.baslik.depoId = 5;
+        QVERIFY(k.kaydet(QStringLiteral("ahmet")));
+        QVERIFY(c.exec(QStringLiteral("ALTER TABLE grup RENAME TO grup_yok")));
+        QVERIFY(c.exec(QStringLiteral("ALTER TABLE depotanim RENAME TO depotanim_yok")));
+        Tkampanyatanimfrm w(c);
+        DialogSeam::instance().clear();
+        w.kartYukle(k.id());
+        const QStringList m = mesajlar();
+        QVERIFY2(m.size() == 2, qPrintable(m.join(u'|')));
+        QVERIFY2(m[0].startsWith(QLatin1String("hata:")) && m[0].contains(QLatin1String("grup")), qPrintable(m[0]));
+        QVERIFY2(m[1].startsWith(QLatin1String("hata:")) && m[1].contains(QLatin1String("depotanim")), qPrintable(m[1]));
+        QCOMPARE(w.depoKod->text(), QString());
+    }
+
     // A campaign whose warehouse was deleted: the window shows the box empty and its save stores
     // no warehouse, not the dead ID.
     void deletedWarehouseNotKept()
