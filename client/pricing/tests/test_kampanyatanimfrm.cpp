@@ -186,6 +186,28 @@ private slots:
         QCOMPARE(openertest::shownDialogs(), QStringList{s("bilgi2:Kampanya Kartı Güncellendi")});
     }
 
+    // The conversion rules are held by the window, not by a card: "Yeni Kart" keeps them, as
+    // loading another card does, and the page shows the rules that are held.
+    void conversionRulesSurviveNewCard()
+    {
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
+        w.e1->setText(QStringLiteral("K4"));
+        w.e2->setText(s("DÖNÜŞÜM"));
+        w.e4->setCurrentIndex(4);
+        QVERIFY(w.kaydet());
+        const qint64 ilk = w.kart().id();
+        secici.siradaki({a, b});
+        QVERIFY(w.kuralEkle());
+        w.yeniKart();
+        QCOMPARE(w.kart().rx11().recordCount(), 1);
+        QCOMPARE(w.donusumModeli->rowCount(), 1);
+        QCOMPARE(w.donusumModeli->index(0, 0).data().toString(), QStringLiteral("A"));
+        QVERIFY(w.kartYukle(ilk));
+        QCOMPARE(w.kart().rx11().recordCount(), 1);
+        QCOMPARE(w.donusumModeli->rowCount(), 1);
+    }
+
     // The card's lines cannot be read (here their table is gone): the clerk sees the database's
     // error, not "Kart bulunamadı!" nor nothing, and the window turns into a new card.
     void linesReadFailureShown()
