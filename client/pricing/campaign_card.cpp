@@ -60,7 +60,7 @@ void CampaignCard::sifirla()
     ozelKodKosulu = OzelKodKosulu();
     kosullar.temizle();
     sonuclar.temizle();
-    rx11_.clear();
+    // The conversion rules (rx11) belong to the window, not to a card: a new card keeps them.
     rxStoSonuc_.clear();
 }
 

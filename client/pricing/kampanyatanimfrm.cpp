@@ -30,6 +30,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace pricing {
 
 namespace {
@@ -78,6 +80,17 @@ QWidget* kodIsim(const QString& baslik, QLineEdit*& kod, QLineEdit*& isim, QWidg
     d->addWidget(kod);
     d->addWidget(isim, 1);
     return kutu;
+}
+
+// Shows the code and name of the row `id` in the two boxes (empty when there is none). A failed
+// read tells the database's error: empty boxes alone would read as "no group/warehouse chosen".
+void kodIsimDoldur(db::Connection& c, const QString& sql, qint64 id, std::pair<QLineEdit*, QLineEdit*> kutular)
+{
+    db::Dataset d;
+    if (id >= 1 && !c.query(sql, d, {id}))
+        scm_mesaj_kritikdur(c.lastError());
+    kutular.first->setText(d.isEmpty() ? QString() : d.valueAt(0, 0).toString());
+    kutular.second->setText(d.isEmpty() ? QString() : d.valueAt(0, 1).toString());
 }
 
 } // namespace
@@ -334,17 +347,12 @@ void Tkampanyatanimfrm::baslikYaz() { setWindowTitle(baslikMetni()); }
 
 void Tkampanyatanimfrm::grupDoldur(QLineEdit* kod, QLineEdit* isim, qint64 id)
 {
-    const db::Dataset d = id >= 1 ? connection_.query(QStringLiteral("SELECT KOD,ISIM FROM grup WHERE ID=?"), {id}) : db::Dataset();
-    kod->setText(d.isEmpty() ? QString() : d.text(QStringLiteral("KOD")));
-    isim->setText(d.isEmpty() ? QString() : d.text(QStringLiteral("ISIM")));
+    kodIsimDoldur(connection_, QStringLiteral("SELECT KOD,ISIM FROM grup WHERE ID=?"), id, {kod, isim});
 }
 
 void Tkampanyatanimfrm::depoDoldur(qint64 id)
 {
-    const db::Dataset d =
-        id >= 1 ? connection_.query(QStringLiteral("SELECT DEPOKOD,DEPOISIM FROM depotanim WHERE ID=?"), {id}) : db::Dataset();
-    depoKod->setText(d.isEmpty() ? QString() : d.text(QStringLiteral("DEPOKOD")));
-    depoIsim->setText(d.isEmpty() ? QString() : d.text(QStringLiteral("DEPOISIM")));
+    kodIsimDoldur(connection_, QStringLiteral("SELECT DEPOKOD,DEPOISIM FROM depotanim WHERE ID=?"), id, {depoKod, depoIsim});
 }
 
 void Tkampanyatanimfrm::kartYuklendi()

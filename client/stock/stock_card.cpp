@@ -219,16 +219,35 @@ QString StockCard::altKartMesaji() const
 // documents cannot apply and its own save refuses until the line is taken out.
 QString StockCard::kampanyaMesaji() const
 {
-    const QString sql = QStringLiteral("SELECT k.KOD,k.ISIM FROM kampanyatanimkalem kk JOIN kampanyatanim k ON k.ID=kk.KAMPANYAID"
-                                       " WHERE kk.STOKID=? ORDER BY k.ID LIMIT 1");
-    db::Dataset kampanya;
-    if (!connection().query(sql, kampanya, {id()}))
+    return kullananMesaji(QStringLiteral("SELECT k.KOD,k.ISIM FROM kampanyatanimkalem kk JOIN kampanyatanim k ON k.ID=kk.KAMPANYAID"
+                                         " WHERE kk.STOKID=? ORDER BY k.ID LIMIT 1"),
+                          s(" kampanya kartında kullanılıyor."));
+}
+
+// A card that a special price or a price list's line names stays: the price would point at no
+// card, its window showing a blank row and refusing to save it.
+QString StockCard::fiyatMesaji() const
+{
+    const QString ozel = kullananMesaji(QStringLiteral("SELECT c.CHKOD,c.CHUNVAN FROM fiyat f LEFT JOIN chtanim c ON c.ID=f.CHID"
+                                                       " WHERE f.STOKID=? ORDER BY f.ID LIMIT 1"),
+                                        s(" cari kartının özel fiyatında kullanılıyor."));
+    if (!ozel.isEmpty())
+        return ozel;
+    return kullananMesaji(QStringLiteral("SELECT l.KOD,l.ISIM FROM fiyatlistekalem fk LEFT JOIN fiyatliste l ON l.ID=fk.FIYATLISTEID"
+                                         " WHERE fk.STOKID=? ORDER BY fk.ID LIMIT 1"),
+                          s(" fiyat listesinde kullanılıyor."));
+}
+
+// The first row of `sql` (code, name; the card's ID bound) named in a refused delete's message.
+QString StockCard::kullananMesaji(const QString& sql, const QString& nerede) const
+{
+    db::Dataset kullanan;
+    if (!connection().query(sql, kullanan, {id()}))
         throw core::DbError(connection().lastError(), {sql});
-    if (kampanya.isEmpty())
+    if (kullanan.isEmpty())
         return {};
-    kampanya.first();
-    return silinemezMesaji(s("Seçili stok kartı (") + kampanya.text(QStringLiteral("KOD")) + QStringLiteral(") ")
-                           + kampanya.text(QStringLiteral("ISIM")) + s(" kampanya kartında kullanılıyor."));
+    return silinemezMesaji(s("Seçili stok kartı (") + kullanan.valueAt(0, 0).toString() + QStringLiteral(") ")
+                           + kullanan.valueAt(0, 1).toString() + nerede);
 }
 
 QString StockCard::hareketKontrol()
@@ -238,7 +257,9 @@ QString StockCard::hareketKontrol()
             return hareketVarMesaji();
         if (const QString alt = altKartMesaji(); !alt.isEmpty())
             return alt;
-        return kampanyaMesaji();
+        if (const QString kampanya = kampanyaMesaji(); !kampanya.isEmpty())
+            return kampanya;
+        return fiyatMesaji();
     } catch (const core::DbError& e) {
         return e.message();
     }

@@ -58,7 +58,7 @@ public:
 
     // The page table rx1..rx7 (n 1-7).
     db::Dataset& tablo(int n) { return rx_[n - 1]; }
-    // A new card: the header's defaults and every page table emptied.
+    // A new card: the header's defaults and every page table emptied; the conversion rules stay.
     void sifirla();
     // The normalisation after a row of rx1, rx2 or rx3 was posted: quantities of rx1 rounded to
     // 3 decimals (blank 0); values of rx2/rx3 rounded to 3 decimals, negative ones emptied; rows

@@ -186,6 +186,28 @@ private slots:
         QCOMPARE(openertest::shownDialogs(), QStringList{s("bilgi2:Kampanya Kartı Güncellendi")});
     }
 
+    // The conversion rules are held by the window, not by a card: "Yeni Kart" keeps them, as
+    // loading another card does, and the page shows the rules that are held.
+    void conversionRulesSurviveNewCard()
+    {
+        KAMPANYA_FIRMASI("111111");
+        YENI_KART(c);
+        w.e1->setText(QStringLiteral("K4"));
+        w.e2->setText(s("DÖNÜŞÜM"));
+        w.e4->setCurrentIndex(4);
+        QVERIFY(w.kaydet());
+        const qint64 ilk = w.kart().id();
+        secici.siradaki({a, b});
+        QVERIFY(w.kuralEkle());
+        w.yeniKart();
+        QCOMPARE(w.kart().rx11().recordCount(), 1);
+        QCOMPARE(w.donusumModeli->rowCount(), 1);
+        QCOMPARE(w.donusumModeli->index(0, 0).data().toString(), QStringLiteral("A"));
+        QVERIFY(w.kartYukle(ilk));
+        QCOMPARE(w.kart().rx11().recordCount(), 1);
+        QCOMPARE(w.donusumModeli->rowCount(), 1);
+    }
+
     // The card's lines cannot be read (here their table is gone): the clerk sees the database's
     // error, not "Kart bulunamadı!" nor nothing, and the window turns into a new card.
     void linesReadFailureShown()
@@ -208,6 +230,33 @@ private slots:
         QVERIFY(w.kart().yeni());
         QCOMPARE(w.e1->text(), QString());
         QCOMPARE(w.model[3]->rowCount(), 0);
+    }
+
+    // The group and warehouse boxes cannot be read (their tables are gone): each failed read
+    // tells the database's error instead of leaving the boxes silently empty.
+    void groupAndWarehouseReadFailureShown()
+    {
+        KAMPANYA_FIRMASI("111111");
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO depotanim (ID, DEPOKOD, DEPOISIM) VALUES (5, 'D5', 'ANA DEPO')")));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO grup (ID, KOD, ISIM) VALUES (3, 'G3', 'BAYİLER')")));
+        pricing::CampaignCard k(c);
+        k.baslik.kod = QStringLiteral("K");
+        k.baslik.isim = s("ÇAY KAMPANYASI");
+        k.baslik.chSecim = 2;
+        k.baslik.chGrupId = 3;
+        k.baslik.depoSecim = 1;
+        k.baslik.depoId = 5;
+        QVERIFY(k.kaydet(QStringLiteral("ahmet")));
+        QVERIFY(c.exec(QStringLiteral("ALTER TABLE grup RENAME TO grup_yok")));
+        QVERIFY(c.exec(QStringLiteral("ALTER TABLE depotanim RENAME TO depotanim_yok")));
+        Tkampanyatanimfrm w(c);
+        DialogSeam::instance().clear();
+        w.kartYukle(k.id());
+        const QStringList m = mesajlar();
+        QVERIFY2(m.size() == 2, qPrintable(m.join(u'|')));
+        QVERIFY2(m[0].startsWith(QLatin1String("hata:")) && m[0].contains(QLatin1String("grup")), qPrintable(m[0]));
+        QVERIFY2(m[1].startsWith(QLatin1String("hata:")) && m[1].contains(QLatin1String("depotanim")), qPrintable(m[1]));
+        QCOMPARE(w.depoKod->text(), QString());
     }
 
     // A campaign whose warehouse was deleted: the window shows the box empty and its save stores

@@ -82,10 +82,16 @@ public:
     // The message of a delete refused because a campaign card's line names the card, naming the
     // first such campaign; empty when none does. Throws core::DbError.
     QString kampanyaMesaji() const;
+    // The same for a special price (fiyat) or a price list's line (fiyatlistekalem) that names
+    // the card, naming the account or the list. Throws core::DbError.
+    QString fiyatMesaji() const;
 
     // The centre of the card: SM of a saved card, -1 for a new one until the save chose it.
     int merkez() const { return merkez_; }
     void setMerkez(int merkez) { merkez_ = merkez; }
+
+private:
+    QString kullananMesaji(const QString& sql, const QString& nerede) const;
 
 protected:
     QString hareketKontrol() override;

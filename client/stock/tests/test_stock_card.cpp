@@ -270,7 +270,8 @@ private slots:
     // refused (an order or recipe whose card went would lose that line at its next opening and
     // save); named as the main card of another card: refused, naming that card (its movements
     // would drop out of the movement listing); in a campaign's line: refused, naming the campaign
-    // (it would keep a line of no product); free, or its own main card only: the card and its
+    // (it would keep a line of no product); in a special price or a price list's line: refused,
+    // naming the account or the list (the price would point at no card); free, or its own main card only: the card and its
     // own extra barcodes go, another card's stay.
     void deleteWithMovementTest_data()
     {
@@ -291,6 +292,16 @@ private slots:
             << "INSERT INTO kampanyatanim (ID, KOD, ISIM, KAMPANYATIP) VALUES (7, 'K7', 'YAZ KAMPANYASI', 1); "
                "INSERT INTO kampanyatanimkalem (KAMPANYAID, TIP, STOKID, MIKTAR) VALUES (7, 3, %1, 5)"
             << s("Seçili stok kartı (K7) YAZ KAMPANYASI kampanya kartında kullanılıyor. Kartı Silemezsiniz. Bu kart ile "
+                 "çalışmak istemiyorsanız \"Pasif\" seçeneğini işaretleyin");
+        QTest::newRow("special price")
+            << "INSERT INTO chtanim (ID, CHKOD, CHUNVAN) VALUES (4, 'C4', 'BAKKAL AHMET'); "
+               "INSERT INTO fiyat (STOKID, CHID, SATISFIYAT) VALUES (%1, 4, 12.5)"
+            << s("Seçili stok kartı (C4) BAKKAL AHMET cari kartının özel fiyatında kullanılıyor. Kartı Silemezsiniz. "
+                 "Bu kart ile çalışmak istemiyorsanız \"Pasif\" seçeneğini işaretleyin");
+        QTest::newRow("price list line")
+            << "INSERT INTO fiyatliste (ID, KOD, ISIM) VALUES (2, 'L2', 'TOPTAN LİSTE'); "
+               "INSERT INTO fiyatlistekalem (FIYATLISTEID, STOKID, FIYAT) VALUES (2, %1, 1234.5)"
+            << s("Seçili stok kartı (L2) TOPTAN LİSTE fiyat listesinde kullanılıyor. Kartı Silemezsiniz. Bu kart ile "
                  "çalışmak istemiyorsanız \"Pasif\" seçeneğini işaretleyin");
         QTest::newRow("its own main card") << "UPDATE stoktanim SET ANASTOKID=%1 WHERE ID=%1" << QString();
         QTest::newRow("free") << "" << QString();
@@ -313,7 +324,9 @@ private slots:
         StockCard k(f.baglanti());
         QVERIFY(k.kartYukle(id));
         const bool baskaKartta = QTest::currentDataTag() == QLatin1String("main card of another")
-                              || QTest::currentDataTag() == QLatin1String("campaign line");
+                              || QTest::currentDataTag() == QLatin1String("campaign line")
+                              || QTest::currentDataTag() == QLatin1String("special price")
+                              || QTest::currentDataTag() == QLatin1String("price list line");
         QCOMPARE(k.hareketVarmi(), !baskaKartta && !mesaj.isEmpty());
         QCOMPARE(k.sil(), mesaj.isEmpty());
         QCOMPARE(k.kullanimda(), !mesaj.isEmpty());
