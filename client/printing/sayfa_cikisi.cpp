@@ -20,11 +20,30 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 
 namespace printing {
 namespace {
+
+// The files print-to-file has written in this run of the program. A bulk print starts every
+// document at page 1 again: a later document's pages go to the next free names beside the chosen
+// file instead of over an earlier document's pages.
+QSet<QString>& yazilanDosyalar()
+{
+    static QSet<QString> dosyalar;
+    return dosyalar;
+}
+
+// Page n of a print to the chosen file: the file itself for page 1, "<ad>-<n>.<uzantı>" beside it.
+QString sayfaDosyasi(const QFileInfo& secilen, int n)
+{
+    if (n <= 1)
+        return secilen.filePath();
+    return secilen.dir().filePath(secilen.completeBaseName() + QStringLiteral("-%1").arg(n) +
+                                  (secilen.suffix().isEmpty() ? QString() : u'.' + secilen.suffix()));
+}
 
 void kagidiAyarla(QPrinter& yazici, const KonumluSayfa& sayfa)
 {
@@ -84,11 +103,12 @@ bool SayfaCikisi::yazdir(const KonumluSayfa& sayfa, int sayfaNo, QString* hata)
         if (secilen.isEmpty())
             return hataVer(QStringLiteral("Yazıcı bulunamadı"));
         // Printing to the file the printer dialog named: each page is a job of its own, so a later
-        // page goes to a file of its own beside it ("Evrak-2.pdf") instead of over the first.
+        // page goes to a file of its own beside it ("Evrak-2.pdf") instead of over the first, and
+        // a page whose name an earlier document of this run took goes to the next free one.
         const QFileInfo bilgi(secilen);
-        const QString ad = sayfaNo <= 1 ? secilen
-                                        : bilgi.dir().filePath(bilgi.completeBaseName() + QStringLiteral("-%1").arg(sayfaNo)
-                                                               + (bilgi.suffix().isEmpty() ? QString() : u'.' + bilgi.suffix()));
+        QString ad = sayfaDosyasi(bilgi, sayfaNo);
+        for (int n = qMax(sayfaNo, 2); yazilanDosyalar().contains(ad) && QFileInfo::exists(ad); ++n)
+            ad = sayfaDosyasi(bilgi, n);
         yazici_.setOutputFileName(ad);
         QPainter p;
         kagidiAyarla(yazici_, sayfa);
@@ -102,6 +122,7 @@ bool SayfaCikisi::yazdir(const KonumluSayfa& sayfa, int sayfaNo, QString* hata)
             return hataVer(QStringLiteral("Yazıcı açılamadı: ") + ad);
         if (!bitti)
             return hataVer(QStringLiteral("Yazıcı işi tamamlayamadı: ") + ad);
+        yazilanDosyalar().insert(ad);
     } else {
         // A printer queue: the page goes as a PDF through libcups, whose answer tells whether the
         // queue took the job (a job handed over by Qt's own print engine reports nothing back).

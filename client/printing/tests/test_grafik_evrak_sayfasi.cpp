@@ -415,6 +415,35 @@ private slots:
         QCOMPARE(f.yazici.outputFileName(), dosya);
     }
 
+    // A bulk print to the file the printer dialog named: every document starts at page 1 again,
+    // and each one's first page went over the same file, so only the last invoice was kept while
+    // every one counted as printed. A later document's pages go to the next free names beside it.
+    void topluDosyayaYazdirma()
+    {
+        VELT_OPEN_FIRM_DATABASE(tdb);
+        Sayfa f(tdb->connectionText());
+        QSettings(f.ayarDosyasi(), QSettings::IniFormat).remove(QStringLiteral("Yazdirma/PdfKlasoru"));
+        f.duzen(QStringLiteral("KALEMSAYISI=3"));
+        const QString dosya = f.klasor.filePath(QStringLiteral("Toplu.pdf"));
+        f.yazici.setOutputFileName(dosya);
+        int ilkGiden = 0, ikinciGiden = 0;
+        f.yazdir(f.fatura({10, 20, 30, 40, 50}), true, &ilkGiden);
+        f.yazdir(f.fatura({61.25}), true, &ikinciGiden);
+        QCOMPARE(ilkGiden, 2);
+        QCOMPARE(ikinciGiden, 1);
+        const auto metni = [&f](const QString& ad) {
+            QProcess p;
+            p.start(QStringLiteral("pdftotext"), {f.klasor.filePath(ad), QStringLiteral("-")});
+            return p.waitForFinished(30000) ? QString::fromUtf8(p.readAllStandardOutput()).simplified() : QString();
+        };
+        const QString ilk = metni(QStringLiteral("Toplu.pdf")), ikinci = metni(QStringLiteral("Toplu-2.pdf")),
+                      son = metni(QStringLiteral("Toplu-3.pdf"));
+        QVERIFY2(ilk.contains(QStringLiteral("30,00")) && !ilk.contains(QStringLiteral("61,25")), qPrintable(ilk));
+        QVERIFY2(ikinci.contains(QStringLiteral("40,00")), qPrintable(ikinci));
+        QVERIFY2(son.contains(QStringLiteral("61,25")), qPrintable(son));
+        QCOMPARE(f.yazici.outputFileName(), dosya);
+    }
+
     // Printing writes one PDF a page at 215 mm by PAGEHEIGHT; pdftoppm at 96 dpi shows a
     // label set at X 96, Y 192 one inch right and two down; the font follows FONTSIZE.
     void pdfSayfalari()
