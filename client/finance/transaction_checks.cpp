@@ -160,7 +160,7 @@ KontrolSonucu TransactionChecks::kartlarDuruyor(db::Connection& c, const Transac
             idler << k.id;
         db::Dataset d;
         if (!c.query(QStringLiteral("SELECT ID FROM %1 WHERE ID IN (%2)%3")
-                         .arg(tablo, db::placeholders(idler.size()), c.dialect().forUpdate()),
+                         .arg(tablo, db::placeholders(idler.size()), c.dialect().forKeyShare()),
                      d, idler))
             return {c.lastError(), {}, std::nullopt};
         QSet<qint64> var;

@@ -137,6 +137,11 @@ QString Dialect::forUpdate() const
     return engine_ == Engine::Postgres ? QStringLiteral(" FOR UPDATE") : QString();
 }
 
+QString Dialect::forKeyShare() const
+{
+    return engine_ == Engine::Postgres ? QStringLiteral(" FOR KEY SHARE") : QString();
+}
+
 QString Dialect::concat(const QStringList& parts) const
 {
     return u'(' + parts.join(QStringLiteral(" || ")) + u')';

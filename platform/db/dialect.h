@@ -40,6 +40,10 @@ public:
     // Ends a SELECT whose rows stay locked against other writers until the transaction ends
     // (" FOR UPDATE" on PostgreSQL; empty on SQLite, where a transaction holds the write lock).
     QString forUpdate() const;
+    // Ends a SELECT whose rows stay as they are against a delete or a key change until the
+    // transaction ends, while other writers may still lock and update them (" FOR KEY SHARE" on
+    // PostgreSQL; empty on SQLite, as above).
+    QString forKeyShare() const;
     QString concat(const QStringList& parts) const;
 
     // Turkish case rules: "istanbul" equals "İSTANBUL", "i" does not equal "I".

@@ -33,7 +33,8 @@ public:
     // The cards the window chose for the code's legs (not its cheque or note), still there: a
     // card without movements may be deleted by another user while it stands in a window, and a
     // leg on it would be in no statement or balance. Run inside the posting's transaction on
-    // `baglanti`; the cards' rows stay locked to its end where the engine locks rows. A missing
+    // `baglanti`; the cards' rows are kept from a delete to its end (a key-share lock, so postings
+    // on one cash desk do not wait for each other; SQLite's transaction holds the write lock). A missing
     // card answers the message of an empty field, on that field.
     static KontrolSonucu kartlarDuruyor(db::Connection& baglanti, const TransactionInput& girdi);
     // The save of a loaded transaction: a card the rewrite keeps (the account, portfolio, desk
