@@ -123,7 +123,7 @@ void Tfirmafrm::sutunlariYerlestir()
         const int def = model->defColumnOf(column);
         int width = header->sectionSizeHint(column);
         for (int r = 0; r < model->rowCount(); ++r)
-            width = qMax(width, DBGrid1->fontMetrics().horizontalAdvance(model->index(r, column).data().toString()) + margin);
+            width = qMax(width, SariliHucre::metinEni(DBGrid1->font(), model->index(r, column).data().toString()) + margin);
         content[column] = width;
         natural[column] = qMax(width, def >= 0 ? model->columns().at(def).width : DBGrid1->columnWidth(column));
         const bool wraps = def >= 0 && kUzunMetinler.contains(model->columns().at(def).field);

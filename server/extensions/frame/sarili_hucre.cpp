@@ -25,6 +25,24 @@ int SariliHucre::kenar(const QWidget* view)
     return styleOf(view)->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
 }
 
+int SariliHucre::metinEni(const QFont& font, const QString& text)
+{
+    QTextOption oneLine = sarma(Qt::AlignLeft);
+    oneLine.setWrapMode(QTextOption::NoWrap);
+    QTextLayout layout(text, font);
+    layout.setTextOption(oneLine);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    qreal width = 0;
+    if (line.isValid()) {
+        line.setLineWidth(1e6); // a line is laid out only once it has a width
+        width = line.naturalTextWidth();
+    }
+    layout.endLayout();
+    // A pixel over the laid-out width: a line exactly as wide breaks its last letter off.
+    return int(std::ceil(width)) + 1;
+}
+
 int SariliHucre::sariliYukseklik(const QFont& font, const QString& text, int width)
 {
     QTextLayout layout(text, font);

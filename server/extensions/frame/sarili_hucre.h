@@ -17,6 +17,8 @@ public:
 
     // The room a cell keeps on each side of its text.
     static int kenar(const QWidget* view);
+    // The width `text` takes in `font` on one line, laid out as paint lays it out.
+    static int metinEni(const QFont& font, const QString& text);
     // The height `text` takes in `font` wrapped at `width` pixels.
     static int sariliYukseklik(const QFont& font, const QString& text, int width);
 };
